@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QString>
+
+#include <functional>
+
+// A small timed tool for the heavy paths. Each case registers itself with
+// QUILLON_BENCH and prints its own figures and ratios; "quillon-bench" runs
+// every case, "quillon-bench <name>..." only the named ones.
+namespace bench {
+
+using Case = std::function<void()>;
+bool registerCase(const char *name, Case run);
+
+// Seconds taken by one call of work.
+double seconds(const std::function<void()> &work);
+// Prints one figure line: name, value, unit.
+void report(const QString &name, double value, const QString &unit);
+// Prints a ratio line with the limit it must stay under.
+void ratio(const QString &name, double value, double limit);
+
+} // namespace bench
+
+#define QUILLON_BENCH_CONCAT2(a, b) a##b
+#define QUILLON_BENCH_CONCAT(a, b) QUILLON_BENCH_CONCAT2(a, b)
+#define QUILLON_BENCH(name)                                                                   \
+    static void QUILLON_BENCH_CONCAT(bench_, name)();                                         \
+    static const bool QUILLON_BENCH_CONCAT(registered_, name) =                               \
+        bench::registerCase(#name, &QUILLON_BENCH_CONCAT(bench_, name));                      \
+    static void QUILLON_BENCH_CONCAT(bench_, name)()

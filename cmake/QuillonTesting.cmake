@@ -1,0 +1,36 @@
+# quillon_add_test(<name> SOURCES <files...> [LIBS <targets...>] [TIMEOUT <s>] [ENVIRONMENT <k=v...>])
+#
+# One Qt Test executable per unit. Every test runs on the offscreen platform
+# with Qt's standard-paths test mode switched on by the test itself
+# (QStandardPaths::setTestModeEnabled in QTEST_* main via QUILLON_TEST_MAIN),
+# and with HOME and the XDG folders pointed into the build tree, so no test
+# ever touches the real home folder or settings.
+function(quillon_add_test name)
+    cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE Qt5::Test ${ARG_LIBS})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    target_compile_definitions(${name} PRIVATE
+        QUILLON_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
+        QUILLON_BINARY_DIR="${CMAKE_BINARY_DIR}")
+    add_test(NAME ${name} COMMAND ${name})
+    set(home ${CMAKE_BINARY_DIR}/test-home/${name})
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 120)
+    endif()
+    set_tests_properties(${name} PROPERTIES
+        TIMEOUT ${ARG_TIMEOUT}
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;XDG_CACHE_HOME=${home}/.cache;XDG_RUNTIME_DIR=${home}/run;QT_QUICK_BACKEND=software;${ARG_ENVIRONMENT}")
+endfunction()
+
+# Registers every tst_<unit>.cpp of the calling folder as its own test,
+# named <prefix>_<unit>, linked to the given libraries.
+function(quillon_add_folder_tests prefix)
+    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+    foreach(src ${tests})
+        get_filename_component(unit ${src} NAME_WE)
+        string(REGEX REPLACE "^tst_" "" unit ${unit})
+        quillon_add_test(${prefix}_${unit} SOURCES ${src} LIBS ${ARG_LIBS})
+    endforeach()
+endfunction()

@@ -1,0 +1,130 @@
+#include "capppaths.h"
+
+#include <QCoreApplication>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QStandardPaths>
+
+namespace {
+
+QMutex &pathsMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+QString &cacheOverride()
+{
+    static QString path;
+    return path;
+}
+
+QString &resourcesOverride()
+{
+    static QString path;
+    return path;
+}
+
+QString withSeparator(QString path)
+{
+    path = QDir::cleanPath(path);
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    return path;
+}
+
+QString dataRoot()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+}
+
+} // namespace
+
+QString CAppPaths::cachePath()
+{
+    {
+        QMutexLocker lock(&pathsMutex());
+        if (!cacheOverride().isEmpty())
+            return cacheOverride();
+    }
+    return withSeparator(dataRoot() + QLatin1String("/workspace"));
+}
+
+QDir CAppPaths::cacheDir()
+{
+    return QDir(cachePath());
+}
+
+QUrl CAppPaths::cacheUrl()
+{
+    return QUrl::fromLocalFile(cachePath());
+}
+
+QString CAppPaths::tempPath()
+{
+    return withSeparator(QStandardPaths::writableLocation(QStandardPaths::TempLocation)
+                         + QLatin1String("/quillon-") + QString::number(QCoreApplication::applicationPid()));
+}
+
+QDir CAppPaths::tempDir()
+{
+    return QDir(tempPath());
+}
+
+QString CAppPaths::resourcesPath()
+{
+    {
+        QMutexLocker lock(&pathsMutex());
+        if (!resourcesOverride().isEmpty())
+            return resourcesOverride();
+    }
+    return withSeparator(QCoreApplication::applicationDirPath() + QLatin1String("/../Resources"));
+}
+
+QString CAppPaths::fontsPath()
+{
+    return withSeparator(dataRoot() + QLatin1String("/fonts"));
+}
+
+QString CAppPaths::appDataPath()
+{
+    return withSeparator(dataRoot());
+}
+
+QString CAppPaths::sendmailPath()
+{
+    return withSeparator(dataRoot() + QLatin1String("/sendmail"));
+}
+
+QString CAppPaths::currentPath()
+{
+    return QDir::cleanPath(resourcesPath());
+}
+
+QString CAppPaths::runtimePath()
+{
+    QString path = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (path.isEmpty())
+        path = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    return withSeparator(path);
+}
+
+void CAppPaths::setCachePathOverride(const QString &path)
+{
+    QMutexLocker lock(&pathsMutex());
+    cacheOverride() = path.isEmpty() ? QString() : withSeparator(path);
+}
+
+void CAppPaths::setResourcesPathOverride(const QString &path)
+{
+    QMutexLocker lock(&pathsMutex());
+    resourcesOverride() = path.isEmpty() ? QString() : withSeparator(path);
+}
+
+bool CAppPaths::ensureFolders()
+{
+    bool ok = true;
+    for (const QString &path : {cachePath(), tempPath(), fontsPath(), appDataPath()})
+        ok = QDir().mkpath(path) && ok;
+    return ok;
+}

@@ -1,0 +1,18 @@
+#include "cpropertytable.h"
+
+#include <QtGlobal>
+
+CPropertyTable::CPropertyTable(const CPropertyTable *parent, std::initializer_list<CPropertyInfo> own,
+                               const char *className)
+{
+    if (parent)
+        m_rows = parent->m_rows;
+    for (const CPropertyInfo &row : own) {
+        if (row.index != m_rows.size())
+            qFatal("%s: property %s has number %d, expected %d", className, row.name, row.index,
+                   m_rows.size());
+        m_rows.append(row);
+    }
+    for (const CPropertyInfo &row : qAsConst(m_rows))
+        m_byName.insert(QString::fromLatin1(row.name), row.index);
+}
