@@ -40,7 +40,7 @@ void CGeneratedClass::reset()
 {
     const CPropertyTable &table = propertyTable();
     for (int i = 0; i < table.count(); ++i) {
-        if (table.at(i).flags & CPropertyInfo::ReadOnly)
+        if (isPropertyReadOnly(i))
             continue;
         setPropertyOrDefault(i, propertyDefault(i));
     }
@@ -90,8 +90,29 @@ QString CGeneratedClass::propertyEnumName(int index) const
 
 bool CGeneratedClass::isPropertyReadOnly(int index) const
 {
+    if (index < 0 || index >= propertiesCount())
+        return true;
     const CPropertyTable &table = propertyTable();
-    return !table.contains(index) || (table.at(index).flags & CPropertyInfo::ReadOnly);
+    return table.contains(index) && (table.at(index).flags & CPropertyInfo::ReadOnly);
+}
+
+bool CGeneratedClass::isPropertyTransient(int index) const
+{
+    const CPropertyTable &table = propertyTable();
+    return table.contains(index) && (table.at(index).flags & (CPropertyInfo::ReadOnly | CPropertyInfo::Transient));
+}
+
+int CGeneratedClass::propertyIndex(const QString &name) const
+{
+    const CPropertyTable &table = propertyTable();
+    if (table.count() == propertiesCount())
+        return table.indexOf(name);
+    // A class that answers the numbered interface by itself.
+    for (int i = 0; i < propertiesCount(); ++i) {
+        if (propertyName(i) == name)
+            return i;
+    }
+    return -1;
 }
 
 QString CGeneratedClass::propertyDefault(int index) const
@@ -306,6 +327,15 @@ bool CGeneratedClass::setValueAt(int index, const QVariant &value)
 }
 
 bool CGeneratedClass::emitOwnChanged(int)
+{
+    return false;
+}
+
+void CGeneratedClass::writeXmlExtra(QXmlStreamWriter &) const
+{
+}
+
+bool CGeneratedClass::readXmlExtra(QXmlStreamReader &)
 {
     return false;
 }

@@ -9,14 +9,19 @@
 #include <QVector>
 
 class QMetaObject;
+class QXmlStreamReader;
+class QXmlStreamWriter;
 
 // Base of every object whose properties are numbered and cross as text.
 //
 // A subclass lists its own properties once, as an X-macro of rows
-//     X(number, name, Name, C++ type, "default text", "Enum::Name" or nullptr)
+//     P(number, name, Name, C++ type, "default text", "Enum::Name" or nullptr)
 // and expands it twice: QL_GENERATED_CLASS in the class body (Qt property,
 // getter, setter and change signal per row) and QL_DEFINE_PROPERTY_TABLE in
 // the source file (the data table). Its numbers continue the parent's.
+//
+// Name the list macro's parameter P, not X: a row whose capitalised name is
+// "X" would otherwise be replaced by the parameter.
 //
 // Value texts: bool "true"/"false"; numbers in decimal; colours "#rrggbb" or
 // "#aarrggbb"; file names relative to the working folder, several joined by
@@ -51,11 +56,14 @@ public:
 
     using QObject::setProperty;
 
-    int propertyIndex(const QString &name) const { return propertyTable().indexOf(name); }
-    QString propertyDefault(int index) const;
+    // Number of the property with that name, -1 when there is none.
+    int propertyIndex(const QString &name) const;
+    virtual QString propertyDefault(int index) const;
+    // Whether the property is left out of the model file.
+    bool isPropertyTransient(int index) const;
     // The qualified enum name of an enum-valued property, or an empty text.
     QString propertyEnumName(int index) const;
-    bool isPropertyReadOnly(int index) const;
+    virtual bool isPropertyReadOnly(int index) const;
     QVariant propertyValue(int index) const { return valueAt(index); }
     // Marks property index as an enum of the given meta-object.
     void addEnumInformation(const QMetaObject *metaObject, const char *enumName, int index);
@@ -75,6 +83,14 @@ public:
     void setPropertyOrDefault(int index, const QString &value);
     // Copies every value of another object of the same class.
     void copyValuesFrom(const CGeneratedClass *other);
+
+    // Model-file hooks for content beyond the numbered properties and the
+    // plugged objects (item models, lists). The writer is inside this
+    // object's element; readXmlExtra gets each child element that the generic
+    // reader does not know and returns true when it consumed it (the reader
+    // then stands on that element's end).
+    virtual void writeXmlExtra(QXmlStreamWriter &writer) const;
+    virtual bool readXmlExtra(QXmlStreamReader &reader);
 
 signals:
     // Emitted after every change of a numbered property, beside its own signal.

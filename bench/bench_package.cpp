@@ -1,0 +1,232 @@
+#include "bench.h"
+
+#include "capppaths.h"
+#include "ccachecontroller.h"
+#include "cvariables.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QEventLoop>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+// Saving and opening a project with 500 MB of media, beside "zip -0 -r" and
+// "unzip" of the same folder.
+namespace {
+
+constexpr int mediaFiles = 50;
+constexpr int mediaFileSize = 10 * 1024 * 1024;
+constexpr int runs = 3;
+
+QTextStream &out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+// Puts earlier writes on the disk, so one run does not pay for the last.
+void settle()
+{
+#ifdef Q_OS_UNIX
+    ::sync();
+#endif
+}
+
+bool fillFolder(const QString &folder)
+{
+    QByteArray model = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quillon version=\"1\">\n";
+    for (int i = 0; i < mediaFiles; ++i)
+        model += "  <page title=\"Page " + QByteArray::number(i) + "\" media=\"media/clip" + QByteArray::number(i)
+                 + ".mp4\"/>\n";
+    model += "</quillon>\n";
+    QFile modelFile(folder + CVariables::magazineFilename());
+    if (!QDir().mkpath(folder + QLatin1String("media")) || !modelFile.open(QIODevice::WriteOnly)
+        || modelFile.write(model) != model.size())
+        return false;
+
+    QByteArray bytes(mediaFileSize, Qt::Uninitialized);
+    QRandomGenerator generator(42);
+    for (int i = 0; i < mediaFiles; ++i) {
+        generator.fillRange(reinterpret_cast<quint32 *>(bytes.data()), bytes.size() / 4);
+        QFile file(folder + QStringLiteral("media/clip%1.mp4").arg(i));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return false;
+    }
+    return true;
+}
+
+qint64 folderSize(const QString &folder)
+{
+    qint64 total = 0;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        total += it.fileInfo().size();
+    }
+    return total;
+}
+
+// Runs one controller operation and waits for its result signal.
+template<typename Signal>
+bool runOperation(CCacheController &controller, const std::function<void()> &start, Signal done)
+{
+    QEventLoop loop;
+    bool ok = false;
+    const auto finished = QObject::connect(&controller, done, &loop, [&] {
+        ok = true;
+        loop.quit();
+    });
+    const auto exportFailed = QObject::connect(&controller, &CCacheController::exportFailed, &loop,
+                                               [&](const QString &, const QString &message) {
+                                                   out() << "  save failed: " << message << Qt::endl;
+                                                   loop.quit();
+                                               });
+    const auto importFailed =
+        QObject::connect(&controller, &CCacheController::importFailed, &loop, [&](const QString &message) {
+            out() << "  load failed: " << message << Qt::endl;
+            loop.quit();
+        });
+    start();
+    loop.exec();
+    QObject::disconnect(finished);
+    QObject::disconnect(exportFailed);
+    QObject::disconnect(importFailed);
+    return ok;
+}
+
+bool runProgram(const QString &program, const QStringList &arguments, const QString &folder)
+{
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.start(program, arguments);
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        out() << "  " << program << " failed" << Qt::endl;
+        return false;
+    }
+    return true;
+}
+
+double best(const std::function<double()> &run)
+{
+    double fastest = -1;
+    for (int i = 0; i < runs; ++i) {
+        settle();
+        const double time = run();
+        if (time < 0)
+            return -1;
+        fastest = fastest < 0 ? time : std::min(fastest, time);
+    }
+    return fastest;
+}
+
+} // namespace
+
+QUILLON_BENCH(package)
+{
+    QTemporaryDir root;
+    if (!root.isValid()) {
+        out() << "  no temporary folder" << Qt::endl;
+        return;
+    }
+    const QString work = root.path() + QLatin1String("/work/");
+    const QString package = root.path() + QLatin1String("/project") + CVariables::cacheFileExtension();
+    CAppPaths::setCachePathOverride(work);
+    if (!fillFolder(work)) {
+        out() << "  cannot write the media files" << Qt::endl;
+        return;
+    }
+    const qint64 size = folderSize(work);
+    const double megabytes = size / (1024.0 * 1024.0);
+    bench::report(QStringLiteral("working folder"), megabytes, QStringLiteral("MiB"));
+
+    CCacheController controller;
+    const double save = best([&] {
+        QFile::remove(package);
+        settle();
+        bool ok = false;
+        const double time = bench::seconds([&] {
+            ok = runOperation(
+                controller, [&] { controller.saveCacheFile(package); }, &CCacheController::exportFinished);
+        });
+        return ok ? time : -1.0;
+    });
+    if (save < 0)
+        return;
+    bench::report(QStringLiteral("package save"), save, QStringLiteral("s"));
+    bench::report(QStringLiteral("package save throughput"), megabytes / save, QStringLiteral("MiB/s"));
+
+    const double load = best([&] {
+        if (!runOperation(controller, [&] { controller.cleanupCache(); }, &CCacheController::cacheCleaned))
+            return -1.0;
+        settle();
+        bool ok = false;
+        const double time = bench::seconds([&] {
+            ok = runOperation(
+                controller, [&] { controller.loadCacheFile(package); }, &CCacheController::cacheImported);
+        });
+        return ok && folderSize(work) == size ? time : -1.0;
+    });
+    if (load < 0) {
+        out() << "  the loaded working folder differs" << Qt::endl;
+        return;
+    }
+    bench::report(QStringLiteral("package load"), load, QStringLiteral("s"));
+    bench::report(QStringLiteral("package load throughput"), megabytes / load, QStringLiteral("MiB/s"));
+
+    const QString zipProgram = QStandardPaths::findExecutable(QStringLiteral("zip"));
+    if (zipProgram.isEmpty()) {
+        out() << "  zip is not installed: no comparison for saving" << Qt::endl;
+    } else {
+        const QString archive = root.path() + QLatin1String("/reference.zip");
+        const double zip = best([&] {
+            QFile::remove(archive);
+            settle();
+            bool ok = false;
+            const double time = bench::seconds([&] {
+                ok = runProgram(zipProgram, {QStringLiteral("-0"), QStringLiteral("-r"), QStringLiteral("-q"),
+                                             archive, QStringLiteral(".")},
+                                work);
+            });
+            return ok ? time : -1.0;
+        });
+        if (zip > 0) {
+            bench::report(QStringLiteral("zip -0 -r"), zip, QStringLiteral("s"));
+            bench::ratio(QStringLiteral("save / zip -0"), save / zip, 1.3);
+        }
+    }
+
+    const QString unzipProgram = QStandardPaths::findExecutable(QStringLiteral("unzip"));
+    if (unzipProgram.isEmpty()) {
+        out() << "  unzip is not installed: no comparison for loading" << Qt::endl;
+    } else {
+        const QString target = root.path() + QLatin1String("/unzipped");
+        const double unzip = best([&] {
+            QDir(target).removeRecursively();
+            QDir().mkpath(target);
+            settle();
+            bool ok = false;
+            const double time = bench::seconds([&] {
+                ok = runProgram(unzipProgram, {QStringLiteral("-q"), package, QStringLiteral("-d"), target}, target);
+            });
+            return ok && folderSize(target) == size ? time : -1.0;
+        });
+        if (unzip > 0) {
+            bench::report(QStringLiteral("unzip"), unzip, QStringLiteral("s"));
+            bench::ratio(QStringLiteral("load / unzip"), load / unzip, 1.3);
+        }
+    }
+
+    CAppPaths::setCachePathOverride(QString());
+}

@@ -1,0 +1,246 @@
+#include "cbase.h"
+
+#include "cmagazine.h"
+#include "cpageitem.h"
+#include "cscriptadaptor.h"
+#include "cstyle.h"
+#include "cxmldata.h"
+
+#include <QAtomicInteger>
+#include <QDebug>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+namespace {
+
+QAtomicInteger<unsigned int> &lastId()
+{
+    static QAtomicInteger<unsigned int> id(0);
+    return id;
+}
+
+} // namespace
+
+const CPropertyTable &CBase::staticPropertyTable()
+{
+    static const CPropertyTable table(
+        &CGeneratedClass::staticPropertyTable(),
+        {CPropertyInfo{0, "baseId", QMetaType::UInt, "0", nullptr, CPropertyInfo::ReadOnly},
+         CBASE_PROPERTIES(QL_PROPERTY_INFO)},
+        "CBase");
+    return table;
+}
+
+unsigned int CBase::allocateId()
+{
+    return lastId().fetchAndAddOrdered(1) + 1;
+}
+
+void CBase::noteUsedId(unsigned int id)
+{
+    unsigned int current = lastId().loadAcquire();
+    while (id > current && !lastId().testAndSetOrdered(current, id))
+        current = lastId().loadAcquire();
+}
+
+void CBase::setIdForLoad(unsigned int id)
+{
+    m_id = id;
+    noteUsedId(id);
+}
+
+CBase::CBase(CEnums::ObjectType type, QObject *parent)
+    : CGeneratedClass(parent)
+    , m_type(type)
+    , m_id(allocateId())
+{
+    m_style = new CStyle(type, this);
+    m_scriptAdaptor = new CScriptAdaptor(this);
+    plugObject(m_scriptAdaptor, QStringLiteral("scriptAdaptor"));
+}
+
+CBase::~CBase()
+{
+    m_goingDown = true;
+    // Leave the parent first, while the subtree is whole, so the tree can
+    // tell what went away.
+    detachFromParent();
+    while (!m_children.isEmpty())
+        delete m_children.last();
+}
+
+void CBase::detachFromParent()
+{
+    if (!m_parent)
+        return;
+    CBase *parent = m_parent;
+    const int row = parent->m_children.indexOf(this);
+    parent->m_children.remove(row);
+    m_parent = nullptr;
+    QObject::setParent(nullptr);
+    if (!parent->m_goingDown) {
+        parent->childrenChanged(this, false);
+        emit parent->childRemoved(this, row);
+    }
+}
+
+int CBase::indexInParent() const
+{
+    return m_parent ? m_parent->m_children.indexOf(const_cast<CBase *>(this)) : -1;
+}
+
+CBase *CBase::childAt(int row) const
+{
+    return row >= 0 && row < m_children.size() ? m_children.at(row) : nullptr;
+}
+
+CBase *CBase::rootBase() const
+{
+    const CBase *b = this;
+    while (b->m_parent)
+        b = b->m_parent;
+    return const_cast<CBase *>(b);
+}
+
+CMagazine *CBase::magazine() const
+{
+    CBase *root = rootBase();
+    return root->m_type == CEnums::Project ? static_cast<CMagazine *>(root) : nullptr;
+}
+
+bool CBase::canInsertChild(int row, const CBase *child) const
+{
+    if (!child || child == this || child->m_parent || row < 0 || row > m_children.size())
+        return false;
+    // Refuse to make the tree cyclic: child must not be an ancestor of this.
+    for (const CBase *b = this; b; b = b->m_parent) {
+        if (b == child)
+            return false;
+    }
+    return child->m_type != CEnums::Project;
+}
+
+bool CBase::insertChild(int row, CBase *child)
+{
+    if (!canInsertChild(row, child))
+        return false;
+    m_children.insert(row, child);
+    child->m_parent = this;
+    child->QObject::setParent(this);
+    childrenChanged(child, true);
+    emit childInserted(child, row);
+    return true;
+}
+
+CBase *CBase::takeChild(int row)
+{
+    CBase *child = childAt(row);
+    if (child)
+        child->detachFromParent();
+    return child;
+}
+
+void CBase::childrenChanged(CBase *child, bool inserted)
+{
+    if (!child || child->objectType() != CEnums::Page)
+        return;
+    CMagazine *m = magazine();
+    if (!m)
+        return;
+    int pages = 0;
+    for (Container<const CBase *>::iterator it(child, 0), end(child, -1); it != end; ++it) {
+        if ((*it)->objectType() == CEnums::Page)
+            ++pages;
+    }
+    m->adjustPagesCount(inserted ? pages : -pages);
+}
+
+QString CBase::getProperty(int index) const
+{
+    if (index == 0)
+        return QString::number(m_id);
+    return CGeneratedClass::getProperty(index);
+}
+
+void CBase::reset()
+{
+    CGeneratedClass::reset();
+    m_style->reset();
+    m_scriptAdaptor->clear();
+}
+
+QStringList CBase::filesRecursive() const
+{
+    QStringList result = CGeneratedClass::filesRecursive();
+    for (const QString &name : m_style->filesRecursive()) {
+        if (!result.contains(name))
+            result.append(name);
+    }
+    return result;
+}
+
+void CBase::writeXmlExtra(QXmlStreamWriter &writer) const
+{
+    // Most objects keep their style's defaults; leave those out.
+    bool styled = m_style->isModified();
+    const QStringList fonts = m_style->pluggedObjectNames();
+    for (int i = 0; !styled && i < fonts.size(); ++i) {
+        auto *font = qobject_cast<CGeneratedClass *>(m_style->getPluggedObject(fonts.at(i)));
+        styled = font && font->isModified();
+    }
+    if (styled)
+        CXmlData::writeObject(writer, m_style, QStringLiteral("style"));
+    m_scriptAdaptor->writeXml(writer);
+}
+
+bool CBase::readXmlExtra(QXmlStreamReader &reader)
+{
+    if (reader.name() == QLatin1String("style")) {
+        CXmlData::readObject(reader, m_style);
+        return true;
+    }
+    if (reader.name() == CScriptAdaptor::xmlElementName()) {
+        m_scriptAdaptor->readXml(reader);
+        return true;
+    }
+    return false;
+}
+
+void CBase::copyContentTo(CBase *target) const
+{
+    target->copyValuesFrom(this);
+    target->m_style->copy(m_style, true);
+    target->m_scriptAdaptor->setEntries(m_scriptAdaptor->entries());
+}
+
+CBase *CBase::clone(bool keepIds) const
+{
+    return cloneImpl(keepIds, nullptr);
+}
+
+CBase *CBase::copy(QMap<unsigned int, unsigned int> *map) const
+{
+    return cloneImpl(false, map);
+}
+
+CBase *CBase::cloneImpl(bool keepIds, QMap<unsigned int, unsigned int> *map) const
+{
+    CBase *target = createEmpty();
+    if (!target)
+        return nullptr;
+    if (keepIds)
+        target->m_id = m_id;
+    if (map)
+        map->insert(m_id, target->m_id);
+    copyContentTo(target);
+    for (const CBase *child : m_children) {
+        // Shadows belong to their master; the copy's masters make their own.
+        if (child->objectType() == CEnums::Block && static_cast<const CPageItem *>(child)->isShadow())
+            continue;
+        if (CBase *childCopy = child->cloneImpl(keepIds, map)) {
+            if (!target->insertChild(target->m_children.size(), childCopy))
+                delete childCopy;
+        }
+    }
+    return target;
+}

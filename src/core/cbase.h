@@ -1,0 +1,184 @@
+#pragma once
+
+#include "cenums.h"
+#include "cgeneratedclass.h"
+
+#include <QMap>
+#include <QVector>
+
+class CStyle;
+class CScriptAdaptor;
+class CMagazine;
+
+// Every object of a presentation's tree: the magazine, pages, groups and
+// blocks. A base owns its children, its style and its action entries.
+//
+// Tree shape: the magazine's children are pages; a page's children are its
+// child pages first, then its page items (groups and blocks); a group's
+// children are page items; blocks have no children.
+#define CBASE_PROPERTIES(X)                                                    \
+    X(1, title, Title, QString, "", nullptr)                                   \
+    X(2, userQml, UserQml, QString, "", nullptr)
+
+class CBase : public CGeneratedClass
+{
+    Q_OBJECT
+    Q_PROPERTY(unsigned int baseId READ id CONSTANT)
+    QL_GENERATED_CLASS(CBase, CGeneratedClass, CBASE_PROPERTIES)
+
+public:
+    // Pre-order walk over a subtree. Index 0 stands at the root, -1 is the
+    // end. With skipPages, child pages are left out with their subtrees (the
+    // root itself is always visited).
+    template <typename T>
+    class Container
+    {
+    public:
+        class iterator
+        {
+        public:
+            iterator(T root, int index = 0, bool skipPages = false);
+            T operator*() const { return m_current; }
+            iterator &operator++();
+            bool operator!=(const iterator &other) const { return m_current != other.m_current; }
+            bool operator==(const iterator &other) const { return m_current == other.m_current; }
+            int index() const { return m_index; }
+
+        private:
+            struct Level
+            {
+                T base;
+                int next;
+            };
+            T m_root = nullptr;
+            T m_current = nullptr;
+            bool m_skipPages = false;
+            int m_index = -1;
+            QVector<Level> m_stack;
+        };
+
+        explicit Container(T root, bool skipPages = false) : m_root(root), m_skipPages(skipPages) {}
+        iterator begin() const { return iterator(m_root, 0, m_skipPages); }
+        iterator end() const { return iterator(m_root, -1, m_skipPages); }
+        // Whether base lies in the subtree of root (root included).
+        static bool contains(T root, T base);
+
+    private:
+        T m_root;
+        bool m_skipPages;
+    };
+
+    CBase(CEnums::ObjectType type, QObject *parent = nullptr);
+    ~CBase() override;
+
+    CEnums::ObjectType objectType() const { return m_type; }
+    unsigned int id() const { return m_id; }
+    CStyle *style() const { return m_style; }
+    virtual CScriptAdaptor *scriptAdaptor() const { return m_scriptAdaptor; }
+
+    CBase *parentBase() const { return m_parent; }
+    int indexInParent() const;
+    CBase *childAt(int row) const;
+    int childrenCount() const { return m_children.size(); }
+    const QVector<CBase *> &children() const { return m_children; }
+    // The root of the tree this base stands in (itself when detached).
+    CBase *rootBase() const;
+    CMagazine *magazine() const;
+
+    // Whether child may stand at row among this base's children.
+    virtual bool canInsertChild(int row, const CBase *child) const;
+    // Puts a detached base at row; false and nothing changed when refused
+    // (not detached, would make the tree cyclic, wrong kind or row).
+    bool insertChild(int row, CBase *child);
+    // Detaches a child without deleting it; it keeps its subtree and ids.
+    CBase *takeChild(int row);
+
+    // A detached deep copy. With keepIds every id stays as it is; without,
+    // every object of the copy gets a fresh id.
+    virtual CBase *clone(bool keepIds) const;
+    // A detached deep copy with fresh ids; map receives old id -> new id.
+    CBase *copy(QMap<unsigned int, unsigned int> *map) const;
+
+    bool isGoingDown() const { return m_goingDown; }
+
+    QString getProperty(int index) const override;
+    void reset() override;
+    QStringList filesRecursive() const override;
+    void writeXmlExtra(QXmlStreamWriter &writer) const override;
+    bool readXmlExtra(QXmlStreamReader &reader) override;
+
+    // Project-wide id allocation: fresh ids stay above every id seen.
+    static unsigned int allocateId();
+    static void noteUsedId(unsigned int id);
+    // Gives this base a fresh id (used when a loaded id is a duplicate).
+    void renewId() { m_id = allocateId(); }
+    void setIdForLoad(unsigned int id);
+
+signals:
+    void childInserted(CBase *child, int row);
+    void childRemoved(CBase *child, int row);
+
+protected:
+    // Makes an empty base of the same class; clone fills it.
+    virtual CBase *createEmpty() const = 0;
+    // Copies this base's own content (values, style, scripts, class extras)
+    // into target, which is of the same class.
+    virtual void copyContentTo(CBase *target) const;
+    // Called after a child was inserted or removed.
+    virtual void childrenChanged(CBase *child, bool inserted);
+
+private:
+    CBase *cloneImpl(bool keepIds, QMap<unsigned int, unsigned int> *map) const;
+    void detachFromParent();
+
+    CEnums::ObjectType m_type;
+    unsigned int m_id;
+    bool m_goingDown = false;
+    CBase *m_parent = nullptr;
+    QVector<CBase *> m_children;
+    CStyle *m_style = nullptr;
+    CScriptAdaptor *m_scriptAdaptor = nullptr;
+};
+
+template <typename T>
+CBase::Container<T>::iterator::iterator(T root, int index, bool skipPages)
+    : m_root(root)
+    , m_skipPages(skipPages)
+{
+    if (index == 0 && root) {
+        m_current = root;
+        m_index = 0;
+        m_stack.append({root, 0});
+    }
+}
+
+template <typename T>
+typename CBase::Container<T>::iterator &CBase::Container<T>::iterator::operator++()
+{
+    while (!m_stack.isEmpty()) {
+        Level &top = m_stack.last();
+        if (top.next < top.base->childrenCount()) {
+            T child = top.base->childAt(top.next++);
+            if (m_skipPages && child->objectType() == CEnums::Page)
+                continue;
+            m_current = child;
+            ++m_index;
+            m_stack.append({child, 0});
+            return *this;
+        }
+        m_stack.removeLast();
+    }
+    m_current = nullptr;
+    m_index = -1;
+    return *this;
+}
+
+template <typename T>
+bool CBase::Container<T>::contains(T root, T base)
+{
+    for (T b = base; b; b = b->parentBase()) {
+        if (b == root)
+            return true;
+    }
+    return false;
+}

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "cpageitem.h"
+
+#include <QPointer>
+
+class CChartModel;
+class CGenericMapModel;
+class CItemsContainer;
+
+#define CBLOCK_PROPERTIES_A(X)                                                 \
+    X(9, rotationX, RotationX, double, "0", nullptr)                           \
+    X(10, rotationY, RotationY, double, "0", nullptr)                          \
+    X(11, rotationZ, RotationZ, double, "0", nullptr)                          \
+    X(12, rotationXOriginX, RotationXOriginX, double, "0.5", nullptr)          \
+    X(13, rotationXOriginY, RotationXOriginY, double, "0.5", nullptr)          \
+    X(14, rotationYOriginX, RotationYOriginX, double, "0.5", nullptr)          \
+    X(15, rotationSnap, RotationSnap, int, "0", "Qt::Alignment")               \
+    X(16, maximized, Maximized, bool, "false", nullptr)                        \
+    X(17, expansible, Expansible, bool, "false", nullptr)                      \
+    X(18, masterBlock, MasterBlock, bool, "false", nullptr)                    \
+    X(19, interactive, Interactive, bool, "true", nullptr)                     \
+    X(20, stationary, Stationary, bool, "false", nullptr)                      \
+    X(21, action, Action, bool, "false", nullptr)                              \
+    X(22, database, Database, QString, "", nullptr)                            \
+    X(23, sqlQuery, SqlQuery, QString, "SELECT * FROM data LIMIT 0, -1", nullptr)
+
+#define CBLOCK_PROPERTIES_B(X)                                                 \
+    X(25, dbField, DbField, int, "-1", nullptr)                                \
+    X(26, dbRowStart, DbRowStart, int, "0", nullptr)                           \
+    X(27, dbRowCount, DbRowCount, int, "-1", nullptr)                          \
+    X(28, dbRowId, DbRowId, int, "-1", nullptr)                                \
+    X(29, dbFieldName, DbFieldName, QString, "", nullptr)                      \
+    X(30, zOrder, ZOrder, int, "0", nullptr)                                   \
+    X(31, notUnload, NotUnload, bool, "false", nullptr)
+
+#define CBLOCK_PROPERTIES(X) CBLOCK_PROPERTIES_A(X) CBLOCK_PROPERTIES_B(X)
+
+// A widget on a page. Its kind decides its content delegate, which holds the
+// kind's own numbered properties. Property 8 is the kind and 24 the id of the
+// master block of a shadow (0 otherwise); both are read-only and not saved.
+class CBlock : public CPageItem
+{
+    Q_OBJECT
+    Q_PROPERTY(int kind READ kind CONSTANT)
+    Q_PROPERTY(QObject *delegate READ delegateObject CONSTANT)
+    Q_PROPERTY(QString typeStr READ typeStr CONSTANT)
+    QL_GENERATED_CLASS(CBlock, CPageItem, CBLOCK_PROPERTIES)
+
+public:
+    enum DelegateType {
+        Text = 0,
+        Gallery = 1,
+        Audio = 2,
+        Web = 3,
+        OnlineVideo = 4,
+        OnlineMap = 5,
+        Video = 6,
+        Animation = 7,
+        Camera = 8,
+        Pdf = 9,
+        InteractiveImage = 10,
+        Model3D = 11,
+        Chart = 12,
+        Table = 13,
+        Controls = 14,
+        Calendar = 15,
+        QmlAddon = 17,
+        NoBlock = 18,
+    };
+    Q_ENUM(DelegateType)
+
+    // With a container the block is appended to it; with null it is
+    // detached. With a master the block is that block's shadow.
+    CBlock(CItemsContainer *container, DelegateType type, CBlock *master = nullptr);
+    ~CBlock() override;
+
+    DelegateType delegateType() const { return m_delegateType; }
+    int kind() const { return int(m_delegateType); }
+    CGeneratedClass *delegate() const { return m_delegate; }
+    QObject *delegateObject() const;
+    QString typeStr() const { return typeString(m_delegateType); }
+    static QString typeString(DelegateType type);
+    static bool typeFromString(const QString &text, DelegateType *type);
+
+    // Position among the page items of its container, from 0.
+    int blockIndexInPage() const;
+
+    CBlock *master() const { return m_master; }
+    bool isShadow() const override { return m_master != nullptr; }
+    bool isMasterBlock() const { return masterBlock(); }
+    const QVector<QPointer<CBlock>> &shadows() const { return m_shadows; }
+
+    CGenericMapModel *mapModel() const { return m_mapModel; }
+    CChartModel *chartModel() const { return m_chartModel; }
+
+    bool isSnapshotShown() const { return m_snapshot; }
+    Q_INVOKABLE void takeSnapshot(bool show);
+
+    QString getProperty(int index) const override;
+    bool isPropertyReadOnly(int index) const override;
+    void reset() override;
+    void writeXmlExtra(QXmlStreamWriter &writer) const override;
+    bool readXmlExtra(QXmlStreamReader &reader) override;
+
+    // Makes or removes the shadows of this master block on the child pages
+    // of its page, so they match the master flag.
+    void updateShadows();
+
+signals:
+    void snapshotChanged(bool shown);
+
+protected:
+    CBase *createEmpty() const override;
+    void copyContentTo(CBase *target) const override;
+
+private:
+    void followMaster();
+    void removeShadows();
+
+    DelegateType m_delegateType;
+    CGeneratedClass *m_delegate = nullptr;
+    CGenericMapModel *m_mapModel = nullptr;
+    CChartModel *m_chartModel = nullptr;
+    QPointer<CBlock> m_master;
+    QVector<QPointer<CBlock>> m_shadows;
+    bool m_snapshot = false;
+};

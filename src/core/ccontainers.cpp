@@ -1,0 +1,101 @@
+#include "citemscontainer.h"
+#include "cpagescontainer.h"
+
+#include "cbase.h"
+#include "cpage.h"
+#include "cpageitem.h"
+
+int CPagesContainer::pagesCount() const
+{
+    int count = 0;
+    for (const CBase *child : m_self->children()) {
+        if (child->objectType() != CEnums::Page)
+            break;
+        ++count;
+    }
+    return count;
+}
+
+CPage *CPagesContainer::pageAt(int index) const
+{
+    CBase *child = m_self->childAt(index);
+    return child && child->objectType() == CEnums::Page ? static_cast<CPage *>(child) : nullptr;
+}
+
+int CPagesContainer::pagesCountAbs() const
+{
+    int count = 0;
+    const int direct = pagesCount();
+    for (int i = 0; i < direct; ++i)
+        count += 1 + pageAt(i)->pagesCountAbs();
+    return count;
+}
+
+CPage *CPagesContainer::pageAtAbs(int index) const
+{
+    if (index < 0)
+        return nullptr;
+    const int direct = pagesCount();
+    for (int i = 0; i < direct; ++i) {
+        CPage *page = pageAt(i);
+        if (index == 0)
+            return page;
+        --index;
+        const int below = page->pagesCountAbs();
+        if (index < below)
+            return page->pageAtAbs(index);
+        index -= below;
+    }
+    return nullptr;
+}
+
+CPage *CPagesContainer::createPage()
+{
+    if (!canCreatePage())
+        return nullptr;
+    auto *page = new CPage(nullptr);
+    if (!m_self->insertChild(pagesCount(), page)) {
+        delete page;
+        return nullptr;
+    }
+    return page;
+}
+
+int CItemsContainer::firstItemRow() const
+{
+    if (auto *pages = dynamic_cast<const CPagesContainer *>(m_self))
+        return pages->pagesCount();
+    return 0;
+}
+
+QList<CPageItem *> CItemsContainer::items() const
+{
+    QList<CPageItem *> list;
+    const QVector<CBase *> &children = m_self->children();
+    for (int i = firstItemRow(); i < children.size(); ++i)
+        list.append(static_cast<CPageItem *>(children.at(i)));
+    return list;
+}
+
+int CItemsContainer::itemsCount() const
+{
+    return m_self->childrenCount() - firstItemRow();
+}
+
+CPageItem *CItemsContainer::itemAt(int index) const
+{
+    if (index < 0)
+        return nullptr;
+    CBase *child = m_self->childAt(firstItemRow() + index);
+    return child && child->objectType() != CEnums::Page ? static_cast<CPageItem *>(child) : nullptr;
+}
+
+bool CItemsContainer::insertItem(CPageItem *item, int index)
+{
+    if (!item)
+        return false;
+    const int count = itemsCount();
+    if (index < 0 || index > count)
+        index = count;
+    return m_self->insertChild(firstItemRow() + index, item);
+}

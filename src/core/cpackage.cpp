@@ -1,0 +1,428 @@
+#include "cpackage.h"
+
+#include "cxmldata.h"
+
+#include "cvariables.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QVector>
+#include <QXmlStreamReader>
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+#include <quazip/quazipfileinfo.h>
+#include <quazip/quazipnewinfo.h>
+
+#include <algorithm>
+
+namespace {
+
+// Size of one read or write while streaming an entry. Big enough that the
+// per-call cost vanishes, small enough that an abort is seen at once.
+constexpr qint64 chunkSize = 4 * 1024 * 1024;
+
+// Unix file types in the high 16 bits of an entry's external attributes.
+constexpr quint32 unixTypeMask = 0170000;
+constexpr quint32 unixTypeLink = 0120000;
+// "Made by" host of the entries we write: Unix, so readers honour the modes.
+constexpr uint unixOsCode = 3;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("CPackage", text);
+}
+
+QString quoted(const QString &path)
+{
+    return QLatin1Char('"') + QDir::toNativeSeparators(path) + QLatin1Char('"');
+}
+
+// Entries carry a fixed timestamp, so the same folder always gives the same
+// package bytes.
+QDateTime entryTimestamp()
+{
+    return QDateTime(QDate(2000, 1, 1), QTime(0, 0));
+}
+
+// Modes of what we write: 0644 for files, 0755 for folders. What a package
+// says is never applied when unpacking.
+QFile::Permissions filePermissions()
+{
+    return QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup
+           | QFile::ReadOther;
+}
+
+QFile::Permissions folderPermissions()
+{
+    return filePermissions() | QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup | QFile::ExeOther;
+}
+
+struct Entry
+{
+    QString name; // relative, with "/" separators; folders end with "/"
+    QString path; // absolute path on disk
+    bool folder = false;
+};
+
+bool collectEntries(const QString &root, const QString &relative, const QStringList &excludedNames,
+                    const QString &skippedPath, QVector<Entry> *entries, QString *error)
+{
+    const QDir dir(root + relative);
+    if (!dir.exists()) {
+        *error = tr("The folder %1 cannot be read.").arg(quoted(dir.path()));
+        return false;
+    }
+    const QFileInfoList children =
+        dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::NoSort);
+    for (const QFileInfo &child : children) {
+        const QString name = relative + child.fileName();
+        if (relative.isEmpty() && excludedNames.contains(child.fileName()))
+            continue;
+        if (child.absoluteFilePath() == skippedPath)
+            continue;
+        // A link could pull files from anywhere on the disk into the package.
+        if (child.isSymLink()) {
+            qWarning() << Q_FUNC_INFO << "skipping the link" << child.absoluteFilePath();
+            continue;
+        }
+        if (child.isDir()) {
+            entries->append({name + QLatin1Char('/'), child.absoluteFilePath(), true});
+            if (!collectEntries(root, name + QLatin1Char('/'), excludedNames, skippedPath, entries, error))
+                return false;
+        } else if (child.isFile()) {
+            entries->append({name, child.absoluteFilePath(), false});
+        } else {
+            qWarning() << Q_FUNC_INFO << "skipping the special file" << child.absoluteFilePath();
+        }
+    }
+    return true;
+}
+
+QString parentStepMessage(const QString &package, const QString &name)
+{
+    return tr("The package %1 holds an entry with a \"..\" step that leads out of its folder: \"%2\".")
+        .arg(quoted(package), name);
+}
+
+// Why an entry name must not be unpacked, or an empty text when it is sound.
+QString entryNameProblem(const QString &package, const QString &name)
+{
+    if (name.isEmpty())
+        return tr("The package %1 holds an entry without a name.").arg(quoted(package));
+    const bool driveLetter = name.size() >= 2 && name.at(1) == QLatin1Char(':') && name.at(0).isLetter();
+    if (name.startsWith(QLatin1Char('/')) || name.startsWith(QLatin1Char('\\')) || driveLetter)
+        return tr("The package %1 holds an entry with an absolute path: \"%2\".").arg(quoted(package), name);
+    static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
+    if (name.split(separators).contains(QStringLiteral("..")))
+        return parentStepMessage(package, name);
+    return QString();
+}
+
+bool isLinkEntry(const QuaZipFileInfo64 &info)
+{
+    return ((info.externalAttr >> 16) & unixTypeMask) == unixTypeLink;
+}
+
+QString damagedMessage(const QString &package)
+{
+    return tr("The package %1 is truncated or damaged.").arg(quoted(package));
+}
+
+bool fail(QString *error, const QString &message)
+{
+    *error = message;
+    return false;
+}
+
+bool writePackage(const QString &folder, const QString &package, const QStringList &excludedNames,
+                  CPackage::AbortFlag *abort, QString *error);
+bool extractPackage(const QString &package, const QString &target, CPackage::AbortFlag *abort, QString *error);
+
+// One log line per failed operation; an abort is no failure.
+void logFailure(const char *function, const QString &message)
+{
+    if (message == CPackage::abortedMessage())
+        qInfo() << function << message;
+    else
+        qWarning() << function << message;
+}
+
+} // namespace
+
+bool CPackage::AbortFlag::requestAbort()
+{
+    int expected = Running;
+    return m_state.compare_exchange_strong(expected, Aborted) || expected == Aborted;
+}
+
+bool CPackage::AbortFlag::isAborted() const
+{
+    return m_state.load() == Aborted;
+}
+
+bool CPackage::AbortFlag::commit()
+{
+    int expected = Running;
+    return m_state.compare_exchange_strong(expected, Committed) || expected == Committed;
+}
+
+void CPackage::AbortFlag::reset()
+{
+    m_state.store(Running);
+}
+
+QString CPackage::abortedMessage()
+{
+    return tr("The operation was aborted.");
+}
+
+bool CPackage::write(const QString &folder, const QString &package, const QStringList &excludedNames,
+                     AbortFlag *abort, QString *error)
+{
+    QString message;
+    if (writePackage(folder, package, excludedNames, abort, &message))
+        return true;
+    logFailure(Q_FUNC_INFO, message);
+    if (error)
+        *error = message;
+    return false;
+}
+
+bool CPackage::extract(const QString &package, const QString &target, AbortFlag *abort, QString *error)
+{
+    QString message;
+    if (extractPackage(package, target, abort, &message))
+        return true;
+    logFailure(Q_FUNC_INFO, message);
+    if (error)
+        *error = message;
+    return false;
+}
+
+namespace {
+
+bool writePackage(const QString &folder, const QString &package, const QStringList &excludedNames,
+                  CPackage::AbortFlag *abort, QString *error)
+{
+    QString root = QDir::cleanPath(folder);
+    if (!root.endsWith(QLatin1Char('/')))
+        root += QLatin1Char('/');
+
+    QVector<Entry> entries;
+    QString message;
+    if (!collectEntries(root, QString(), excludedNames, QFileInfo(package).absoluteFilePath(), &entries, &message))
+        return fail(error, message);
+    std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.name < b.name; });
+
+    const QString modelName = CVariables::magazineFilename();
+    const bool hasModel = std::any_of(entries.cbegin(), entries.cend(),
+                                      [&](const Entry &entry) { return !entry.folder && entry.name == modelName; });
+    // A package without its model could never be opened again; refuse it
+    // rather than replace a good package with it.
+    if (!hasModel)
+        return fail(error, tr("The working folder has no model file \"%1\"; nothing was saved.").arg(modelName));
+
+    QSaveFile file(package);
+    // Never fall back to writing in place: the old package must stay whole
+    // until the new one is complete.
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(error, tr("The package %1 cannot be written: %2").arg(quoted(package), file.errorString()));
+
+    QuaZip zip(&file);
+    zip.setZip64Enabled(true);
+    zip.setUtf8Enabled(true);
+    zip.setDataDescriptorWritingEnabled(false);
+    zip.setOsCode(unixOsCode);
+    if (!zip.open(QuaZip::mdCreate)) {
+        file.cancelWriting();
+        return fail(error, tr("The package %1 cannot be written: %2").arg(quoted(package), file.errorString()));
+    }
+
+    // Drops the half-written temporary file; the old package stays.
+    auto cancel = [&](const QString &why) {
+        file.cancelWriting();
+        zip.close();
+        return fail(error, why);
+    };
+
+    QByteArray buffer(chunkSize, Qt::Uninitialized);
+    for (const Entry &entry : qAsConst(entries)) {
+        if (abort && abort->isAborted())
+            return cancel(CPackage::abortedMessage());
+
+        QuaZipNewInfo info(entry.name);
+        info.dateTime = entryTimestamp();
+        info.setPermissions(entry.folder ? folderPermissions() : filePermissions());
+        // The model compresses well; media are compressed already and are
+        // stored, which also keeps saving and opening at disk speed.
+        const bool deflate = !entry.folder && entry.name == modelName;
+        QuaZipFile out(&zip);
+        if (!out.open(QIODevice::WriteOnly, info, nullptr, 0, deflate ? Z_DEFLATED : 0,
+                      deflate ? Z_DEFAULT_COMPRESSION : 0))
+            return cancel(tr("The package %1 cannot be written: %2").arg(quoted(package), file.errorString()));
+
+        if (!entry.folder) {
+            QFile in(entry.path);
+            if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+                return cancel(tr("The file %1 cannot be read: %2").arg(quoted(entry.path), in.errorString()));
+            for (;;) {
+                const qint64 read = in.read(buffer.data(), buffer.size());
+                if (read < 0)
+                    return cancel(tr("The file %1 cannot be read: %2").arg(quoted(entry.path), in.errorString()));
+                if (read == 0)
+                    break;
+                if (out.write(buffer.constData(), read) != read)
+                    return cancel(
+                        tr("The package %1 cannot be written: %2").arg(quoted(package), file.errorString()));
+                if (abort && abort->isAborted())
+                    return cancel(CPackage::abortedMessage());
+            }
+        }
+        out.close();
+        if (out.getZipError() != ZIP_OK)
+            return cancel(tr("The package %1 cannot be written: %2").arg(quoted(package), file.errorString()));
+    }
+
+    if (abort && !abort->commit())
+        return cancel(CPackage::abortedMessage());
+    // Writes the central directory, then renames the temporary file over the
+    // old package.
+    zip.close();
+    if (zip.getZipError() != ZIP_OK || file.error() != QFileDevice::NoError)
+        return fail(error, tr("The package %1 cannot be written: %2").arg(quoted(package), file.errorString()));
+    return true;
+}
+
+bool extractPackage(const QString &package, const QString &target, CPackage::AbortFlag *abort, QString *error)
+{
+    const QFileInfo packageInfo(package);
+    if (!packageInfo.exists())
+        return fail(error, tr("The package %1 does not exist.").arg(quoted(package)));
+
+    QFile file(package);
+    if (packageInfo.isDir() || !file.open(QIODevice::ReadOnly))
+        return fail(error, tr("The package %1 cannot be read: %2").arg(quoted(package), file.errorString()));
+    const QByteArray head = file.read(4);
+    file.close();
+
+    QuaZip zip(&file);
+    if (!zip.open(QuaZip::mdUnzip)) {
+        // Zip files begin with "PK"; one that does but has no readable
+        // directory at its end was cut short or damaged.
+        if (head.startsWith("PK"))
+            return fail(error, damagedMessage(package));
+        return fail(error, tr("The file %1 is not a project package: it is not a zip archive.").arg(quoted(package)));
+    }
+
+    // Check every name before anything is written.
+    const QString modelName = CVariables::magazineFilename();
+    bool hasModel = false;
+    QuaZipFileInfo64 info;
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        if (!zip.getCurrentFileInfo(&info))
+            return fail(error, damagedMessage(package));
+        const QString problem = entryNameProblem(package, info.name);
+        if (!problem.isEmpty())
+            return fail(error, problem);
+        if (isLinkEntry(info))
+            return fail(error, tr("The package %1 holds a link: \"%2\".").arg(quoted(package), info.name));
+        if (info.flags & 1)
+            return fail(error, tr("The package %1 holds an encrypted entry: \"%2\".").arg(quoted(package), info.name));
+        if (QDir::cleanPath(info.name) == modelName && !info.name.endsWith(QLatin1Char('/')))
+            hasModel = true;
+    }
+    if (zip.getZipError() != UNZ_OK)
+        return fail(error, damagedMessage(package));
+    if (!hasModel)
+        return fail(error, tr("The package %1 has no model file \"%2\".").arg(quoted(package), modelName));
+
+    QString root = QDir::cleanPath(target);
+    if (!root.endsWith(QLatin1Char('/')))
+        root += QLatin1Char('/');
+    const QString autosaveName = CVariables::autosaveFilename();
+    QByteArray buffer(chunkSize, Qt::Uninitialized);
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        if (abort && abort->isAborted())
+            return fail(error, CPackage::abortedMessage());
+        if (!zip.getCurrentFileInfo(&info))
+            return fail(error, damagedMessage(package));
+
+        const QString name = QDir::cleanPath(info.name);
+        // Another run's autosave file would be offered as this project's
+        // crash copy; it never belongs in a package.
+        if (name.isEmpty() || name == QLatin1String(".") || name == autosaveName)
+            continue;
+        const QString destination = root + name;
+        if (!QDir::cleanPath(destination).startsWith(root))
+            return fail(error, parentStepMessage(package, info.name));
+
+        if (info.name.endsWith(QLatin1Char('/')) || info.name.endsWith(QLatin1Char('\\'))) {
+            if (!QDir().mkpath(destination))
+                return fail(error, tr("The folder %1 cannot be created.").arg(quoted(destination)));
+            continue;
+        }
+        if (!QDir().mkpath(QFileInfo(destination).absolutePath()))
+            return fail(error, tr("The folder %1 cannot be created.").arg(quoted(QFileInfo(destination).absolutePath())));
+
+        QuaZipFile in(&zip);
+        if (!in.open(QIODevice::ReadOnly))
+            return fail(error, tr("The entry \"%1\" of the package %2 cannot be read: it is damaged or uses an "
+                                  "unsupported compression.")
+                                   .arg(info.name, quoted(package)));
+        QFile out(destination);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return fail(error, tr("The file %1 cannot be written: %2").arg(quoted(destination), out.errorString()));
+        quint64 total = 0;
+        for (;;) {
+            const qint64 read = in.read(buffer.data(), buffer.size());
+            if (read < 0)
+                return fail(error, damagedMessage(package));
+            if (read == 0)
+                break;
+            if (out.write(buffer.constData(), read) != read)
+                return fail(error, tr("The file %1 cannot be written: %2").arg(quoted(destination), out.errorString()));
+            total += quint64(read);
+            if (abort && abort->isAborted())
+                return fail(error, CPackage::abortedMessage());
+        }
+        // Closing the entry compares the CRC of what was read.
+        in.close();
+        if (in.getZipError() == UNZ_CRCERROR)
+            return fail(error, tr("The package %1 is damaged: the entry \"%2\" fails its CRC check.")
+                                   .arg(quoted(package), info.name));
+        if (in.getZipError() != UNZ_OK || total != info.uncompressedSize)
+            return fail(error, damagedMessage(package));
+        out.close();
+        if (out.error() != QFileDevice::NoError)
+            return fail(error, tr("The file %1 cannot be written: %2").arg(quoted(destination), out.errorString()));
+    }
+    if (zip.getZipError() != UNZ_OK)
+        return fail(error, damagedMessage(package));
+    zip.close();
+
+    QString problem;
+    if (!CPackage::checkModelFile(root + modelName, &problem))
+        return fail(error, tr("The model file of the package %1 does not parse: %2").arg(quoted(package), problem));
+    return true;
+}
+
+} // namespace
+
+bool CPackage::checkModelFile(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return CXmlData::checkModel(&file, error) == CXmlData::NoError;
+}

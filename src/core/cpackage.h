@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+
+// Reading and writing of project packages: zip archives of a project's
+// working folder (see docs/package-format.md). The functions block; the cache
+// controller runs them on a worker thread. They are safe to run on any thread.
+class CPackage
+{
+public:
+    // Lets another thread abort a running package operation. An operation
+    // asks commit() right before its one step that cannot be undone (the
+    // rename that replaces a file or folder): from then on an abort comes too
+    // late, and the operation ends as if no abort had been asked for.
+    class AbortFlag
+    {
+    public:
+        // Asks the operation to stop. False when it has already committed.
+        bool requestAbort();
+        bool isAborted() const;
+        // True when the operation may go on with its final step.
+        bool commit();
+        void reset();
+
+    private:
+        enum State { Running, Aborted, Committed };
+        std::atomic<int> m_state{Running};
+    };
+
+
+    // Packs every file and folder in `folder` into the package `package`,
+    // except the top-level names in `excludedNames`. The package is written to
+    // a temporary file beside it and renamed into place at the end, so a
+    // failed or aborted write leaves an existing package as it was. The
+    // folder must hold the model file (CVariables::magazineFilename()).
+    // On failure returns false and sets `error` to a message for the user.
+    static bool write(const QString &folder, const QString &package, const QStringList &excludedNames,
+                      AbortFlag *abort, QString *error);
+
+    // Unpacks `package` into the existing, empty folder `target` and checks
+    // the model file in it. Entries that are absolute, that step out of the
+    // folder, or that are links are refused before anything is written; CRCs
+    // are checked while unpacking. On failure returns false, sets `error`, and
+    // `target` may hold part of the package: the caller removes it. Does not
+    // commit `abort`: the caller decides what follows a successful unpack.
+    static bool extract(const QString &package, const QString &target, AbortFlag *abort, QString *error);
+
+    // Whether `path` is well-formed XML whose root element is the model root.
+    static bool checkModelFile(const QString &path, QString *error);
+
+    // The message of an operation that was aborted.
+    static QString abortedMessage();
+};

@@ -1,0 +1,144 @@
+#include "cproject.h"
+
+#include "cblock.h"
+#include "citemscontainer.h"
+#include "cmagazine.h"
+#include "cpage.h"
+#include "cxmldata.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QSaveFile>
+
+CProject *CProject::instance()
+{
+    static CProject *project = new CProject;
+    return project;
+}
+
+CProject::CProject(QObject *parent)
+    : QObject(parent)
+    , m_magazine(new CMagazine(this))
+{
+}
+
+QObject *CProject::magazineObject() const
+{
+    return m_magazine;
+}
+
+void CProject::setResetInProgress(bool inProgress)
+{
+    if (m_resetInProgress == inProgress)
+        return;
+    m_resetInProgress = inProgress;
+    emit resetInProgressChanged(inProgress);
+}
+
+void CProject::reset()
+{
+    setResetInProgress(true);
+    m_magazine->reset();
+    setResetInProgress(false);
+}
+
+bool CProject::loadFromFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_lastError = file.errorString();
+        qWarning() << Q_FUNC_INFO << path << m_lastError;
+        return false;
+    }
+    const QByteArray content = file.readAll();
+    int error = 0;
+    const QByteArray xml = CXmlData::generateXmlContentFromFileContent(content, &error);
+    if (error != CXmlData::NoError) {
+        CXmlData::checkModel(content, &m_lastError);
+        qWarning() << Q_FUNC_INFO << path << m_lastError;
+        return false;
+    }
+    setResetInProgress(true);
+    m_magazine->reset();
+    const bool ok = CXmlData::readProject(xml, m_magazine, &m_lastError);
+    setResetInProgress(false);
+    return ok;
+}
+
+bool CProject::testModelFile(const QString &path) const
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_lastError = file.errorString();
+        return false;
+    }
+    return CXmlData::checkModel(file.readAll(), &m_lastError) == CXmlData::NoError;
+}
+
+bool CProject::saveToFile(const QString &path) const
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        m_lastError = file.errorString();
+        qWarning() << Q_FUNC_INFO << path << m_lastError;
+        return false;
+    }
+    const QByteArray xml = generateXmlContent();
+    if (file.write(xml) != xml.size() || !file.commit()) {
+        m_lastError = file.errorString();
+        qWarning() << Q_FUNC_INFO << path << m_lastError;
+        return false;
+    }
+    return true;
+}
+
+QByteArray CProject::generateXmlContent() const
+{
+    return CXmlData::writeProject(m_magazine);
+}
+
+CBase *CProject::baseByPath(const QString &path) const
+{
+    CBase *base = m_magazine;
+    if (path.isEmpty())
+        return base;
+    const QStringList parts = path.split(QLatin1Char(' '));
+    for (const QString &part : parts) {
+        bool ok = false;
+        const int row = part.toInt(&ok);
+        // Only plain decimal rows name a child ("+1" or " 1" name nothing).
+        if (!ok || part.isEmpty() || !part.at(0).isDigit())
+            return nullptr;
+        base = base->childAt(row);
+        if (!base)
+            return nullptr;
+    }
+    return base;
+}
+
+CBlock *CProject::blockByPath(const QString &path) const
+{
+    CBase *base = baseByPath(path);
+    return base && base->objectType() == CEnums::Block ? static_cast<CBlock *>(base) : nullptr;
+}
+
+CPage *CProject::pageByPath(const QString &path) const
+{
+    CBase *base = baseByPath(path);
+    return base && base->objectType() == CEnums::Page ? static_cast<CPage *>(base) : nullptr;
+}
+
+CItemsContainer *CProject::itemsContainerByPath(const QString &path) const
+{
+    return dynamic_cast<CItemsContainer *>(baseByPath(path));
+}
+
+CBase *CProject::baseById(unsigned int id, CBase *scope) const
+{
+    CBase *root = scope ? scope : m_magazine;
+    for (CBase::Container<CBase *>::iterator it(root, 0), end(root, -1); it != end; ++it) {
+        if ((*it)->id() == id)
+            return *it;
+    }
+    return nullptr;
+}

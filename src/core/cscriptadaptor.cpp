@@ -1,0 +1,111 @@
+#include "cscriptadaptor.h"
+
+#include "cbase.h"
+
+#include <QDebug>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+CScriptAdaptor::CScriptAdaptor(CBase *base)
+    : QObject(base)
+    , m_base(base)
+{
+}
+
+void CScriptAdaptor::setEntries(const QList<CScriptEntry> &entries)
+{
+    if (entries == m_entries)
+        return;
+    m_entries = entries;
+    emit entriesChanged();
+}
+
+void CScriptAdaptor::addEntry(const CScriptEntry &entry)
+{
+    m_entries.append(entry);
+    emit entriesChanged();
+}
+
+bool CScriptAdaptor::removeEntry(const CScriptEntry &entry)
+{
+    const int index = m_entries.indexOf(entry);
+    if (index < 0)
+        return false;
+    m_entries.removeAt(index);
+    emit entriesChanged();
+    return true;
+}
+
+void CScriptAdaptor::clear()
+{
+    if (m_entries.isEmpty())
+        return;
+    m_entries.clear();
+    emit entriesChanged();
+}
+
+void CScriptAdaptor::setActive(bool active)
+{
+    if (m_active == active)
+        return;
+    m_active = active;
+    emit activeChanged(active);
+}
+
+int CScriptAdaptor::getAffectedScriptsCount(const CBase *base)
+{
+    if (!base)
+        return 0;
+    int count = 0;
+    const CBase *root = base->rootBase();
+    for (CBase::Container<const CBase *>::iterator it(root, 0), end(root, -1); it != end; ++it) {
+        for (const CScriptEntry &entry : (*it)->scriptAdaptor()->m_entries) {
+            if (entry.refersTo(base->id()))
+                ++count;
+        }
+    }
+    return count;
+}
+
+void CScriptAdaptor::recursiveApplyScriptMapping(CBase *root, const QMap<unsigned int, unsigned int> &map)
+{
+    if (!root || map.isEmpty())
+        return;
+    for (CBase::Container<CBase *>::iterator it(root, 0), end(root, -1); it != end; ++it) {
+        CScriptAdaptor *adaptor = (*it)->scriptAdaptor();
+        QList<CScriptEntry> entries = adaptor->m_entries;
+        for (CScriptEntry &entry : entries)
+            entry.applyIdMapping(map);
+        adaptor->setEntries(entries);
+    }
+}
+
+void CScriptAdaptor::writeXml(QXmlStreamWriter &writer) const
+{
+    if (m_entries.isEmpty())
+        return;
+    writer.writeStartElement(xmlElementName());
+    for (const CScriptEntry &entry : m_entries)
+        writer.writeTextElement(QStringLiteral("entry"), entry.toString());
+    writer.writeEndElement();
+}
+
+void CScriptAdaptor::readXml(QXmlStreamReader &reader)
+{
+    QList<CScriptEntry> entries;
+    while (reader.readNextStartElement()) {
+        if (reader.name() == QLatin1String("entry")) {
+            bool ok = false;
+            const QString text = reader.readElementText();
+            const CScriptEntry entry = CScriptEntry::fromStr(text, &ok);
+            if (ok)
+                entries.append(entry);
+            else
+                qWarning() << Q_FUNC_INFO << "skipping an unreadable action entry";
+        } else {
+            qWarning() << Q_FUNC_INFO << "skipping unknown element" << reader.name();
+            reader.skipCurrentElement();
+        }
+    }
+    setEntries(entries);
+}

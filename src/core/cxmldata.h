@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class CBase;
+class CGeneratedClass;
+class QIODevice;
+class QXmlStreamReader;
+class QXmlStreamWriter;
+
+// The model file: UTF-8 XML under the root element "quillon" with the
+// attribute "format" (the format version). Each object is one element whose
+// attributes are its numbered properties that differ from their defaults,
+// in property order; plugged objects are <plug name="..."> children;
+// classes add their own child elements (styles, delegates, item models,
+// action entries); bases hold their children as <page>, <group> and
+// <block kind="..."> elements in tree order. The same project always gives
+// the same bytes.
+class CXmlData
+{
+public:
+    enum Error { NoError = 0, NotXml = 1, NotAModel = 2, NewerFormat = 3 };
+
+    // Model-file bytes of a project's XML. With check, empty when the XML is
+    // not a model. Thread-safe.
+    static QByteArray generateFileContentFromXmlContent(const QByteArray &xml, bool check);
+    // The XML of model-file bytes; empty on failure, with the reason in error.
+    static QByteArray generateXmlContentFromFileContent(const QByteArray &content, int *error = nullptr);
+    // Checks that content is a well-formed model of a format we can read.
+    static Error checkModel(const QByteArray &content, QString *message = nullptr);
+    // The same for a device (read to its end, never whole into memory).
+    static Error checkModel(QIODevice *device, QString *message = nullptr);
+
+    static QByteArray writeProject(const CBase *magazine);
+    // Reads a project's XML into the magazine, which must be empty. False
+    // when the XML is not well formed; unknown content is skipped.
+    static bool readProject(const QByteArray &xml, CBase *magazine, QString *message = nullptr);
+
+    // One object: properties, plugged objects, class extras.
+    static void writeObject(QXmlStreamWriter &writer, const CGeneratedClass *object, const QString &element);
+    // The reader stands on the object's start element; reads through its end.
+    static void readObject(QXmlStreamReader &reader, CGeneratedClass *object);
+
+    static QString rootElementName() { return QStringLiteral("quillon"); }
+};

@@ -1,0 +1,221 @@
+#include "testmain.h"
+
+#include "capppaths.h"
+#include "cblock.h"
+#include "cblockgroup.h"
+#include "cmagazine.h"
+#include "cpage.h"
+#include "cproject.h"
+#include "cscriptadaptor.h"
+#include "cstyle.h"
+#include "cstylebar.h"
+#include "cstylecirclemenu.h"
+#include "cstylemagazine.h"
+#include "cxmldata.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+// Every generated object of the tree below (and including) base, with its
+// plugged objects, styles and delegates.
+void collect(CGeneratedClass *object, QList<CGeneratedClass *> *list)
+{
+    if (!object || list->contains(object))
+        return;
+    list->append(object);
+    for (const QString &name : object->pluggedObjectNames())
+        collect(qobject_cast<CGeneratedClass *>(object->getPluggedObject(name)), list);
+    if (auto *base = qobject_cast<CBase *>(object)) {
+        collect(base->style(), list);
+        if (auto *block = qobject_cast<CBlock *>(base))
+            collect(block->delegate(), list);
+        if (auto *magazine = qobject_cast<CMagazine *>(base)) {
+            collect(magazine->styleMagazine(), list);
+            collect(magazine->styleBar(), list);
+            collect(magazine->styleCircleMenu(), list);
+        }
+        for (CBase *child : base->children())
+            collect(child, list);
+    }
+}
+
+QList<CGeneratedClass *> allObjects()
+{
+    QList<CGeneratedClass *> list;
+    collect(CProject::instance()->magazine(), &list);
+    return list;
+}
+
+// A value of the property's type that differs from its default.
+QString otherValue(const CGeneratedClass *object, int index, int salt)
+{
+    const QString def = object->propertyDefault(index);
+    switch (object->propertyType(index)) {
+    case QMetaType::Bool:
+        return def == QLatin1String("true") ? QStringLiteral("false") : QStringLiteral("true");
+    case QMetaType::Int:
+        return QString::number(def.toInt() + 3 + salt % 5);
+    case QMetaType::UInt:
+        return QString::number(def.toUInt() + 3);
+    case QMetaType::Double:
+        return QString::number(def.toDouble() + 0.125 + (salt % 7) / 8.0);
+    default:
+        return QStringLiteral("text %1 <&>\n\"%2\"").arg(salt).arg(index);
+    }
+}
+
+QStringList dump()
+{
+    QStringList lines;
+    for (CGeneratedClass *object : allObjects()) {
+        QString line = QString::fromLatin1(object->metaObject()->className());
+        for (int i = 0; i < object->propertiesCount(); ++i)
+            line += QLatin1Char('|') + object->getProperty(i);
+        lines << line;
+    }
+    return lines;
+}
+
+// Every object kind: pages, a nested page, a group, a block of every kind.
+void buildEveryKind()
+{
+    CProject::instance()->reset();
+    CMagazine *m = CProject::instance()->magazine();
+    auto *first = new CPage(m);
+    auto *nested = new CPage(first);
+    auto *second = new CPage(m);
+    auto *group = new CBlockGroup(second);
+    new CBlock(group, CBlock::Text);
+    const int kinds[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 18};
+    for (int kind : kinds)
+        new CBlock(kind % 2 ? static_cast<CItemsContainer *>(first) : nested, CBlock::DelegateType(kind));
+    CScriptEntry entry;
+    entry.setType(CScriptEntry::Connection);
+    entry.setSource(CScriptObject(CEnums::Page, CEnums::Self, first->id()));
+    entry.setTarget(CScriptObject(CEnums::Group, CEnums::Self, group->id()));
+    entry.setDelay(250);
+    first->scriptAdaptor()->addEntry(entry);
+}
+
+} // namespace
+
+class TestProject : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        CAppPaths::setCachePathOverride(m_dir.path() + QStringLiteral("/work"));
+    }
+
+    void everyTableRoundTrips()
+    {
+        buildEveryKind();
+        int salt = 0;
+        for (CGeneratedClass *object : allObjects()) {
+            for (int i = 0; i < object->propertiesCount(); ++i) {
+                if (object->isPropertyReadOnly(i) || object->propertyName(i) == QLatin1String("masterBlock"))
+                    continue;
+                QVERIFY2(object->setProperty(i, otherValue(object, i, ++salt)),
+                         qPrintable(object->propertyName(i)));
+            }
+        }
+        const QStringList before = dump();
+        const QByteArray xml = CProject::instance()->generateXmlContent();
+        QCOMPARE(CProject::instance()->generateXmlContent(), xml); // the same bytes every time
+
+        const QString file = m_dir.filePath(QStringLiteral("model.xml"));
+        QVERIFY(CProject::instance()->saveToFile(file));
+        QVERIFY(CProject::instance()->testModelFile(file));
+        CProject::instance()->reset();
+        QVERIFY(dump() != before);
+        QVERIFY(CProject::instance()->loadFromFile(file));
+        const QStringList after = dump();
+        QCOMPARE(after.size(), before.size());
+        for (int i = 0; i < after.size(); ++i)
+            QCOMPARE(after.at(i), before.at(i));
+        QCOMPARE(CProject::instance()->generateXmlContent(), xml);
+    }
+
+    void idsSurviveAndStayUnique()
+    {
+        buildEveryKind();
+        CMagazine *m = CProject::instance()->magazine();
+        const unsigned int groupId = m->childAt(1)->childAt(0)->id();
+        const QByteArray xml = CProject::instance()->generateXmlContent();
+        CProject::instance()->reset();
+        QVERIFY(CXmlData::readProject(xml, m));
+        QCOMPARE(m->childAt(1)->childAt(0)->id(), groupId);
+        auto *fresh = new CPage(m);
+        for (CBase::Container<CBase *>::iterator it(m, 0), end(m, -1); it != end; ++it) {
+            if (*it != fresh)
+                QVERIFY(fresh->id() != (*it)->id());
+        }
+    }
+
+    void badModelFiles_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("error");
+        QTest::newRow("empty") << QByteArray() << int(CXmlData::NotXml);
+        QTest::newRow("not xml") << QByteArray("PK\x03\x04 binary") << int(CXmlData::NotXml);
+        QTest::newRow("other root") << QByteArray("<svg format=\"1\"/>") << int(CXmlData::NotAModel);
+        QTest::newRow("no format") << QByteArray("<quillon/>") << int(CXmlData::NotAModel);
+        QTest::newRow("newer") << QByteArray("<quillon format=\"99\"/>") << int(CXmlData::NewerFormat);
+        QTest::newRow("truncated") << QByteArray("<quillon format=\"1\"><magazine id=\"1\"><page")
+                                   << int(CXmlData::NotXml);
+    }
+
+    void badModelFiles()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, error);
+        buildEveryKind();
+        const QByteArray before = CProject::instance()->generateXmlContent();
+        const QString file = m_dir.filePath(QStringLiteral("bad.xml"));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        f.close();
+        QCOMPARE(int(CXmlData::checkModel(content)), error);
+        QVERIFY(!CProject::instance()->testModelFile(file));
+        QVERIFY(!CProject::instance()->loadFromFile(file));
+        QCOMPARE(CProject::instance()->generateXmlContent(), before);
+        QVERIFY(!CProject::instance()->loadFromFile(m_dir.filePath(QStringLiteral("missing.xml"))));
+    }
+
+    void forgivingReader()
+    {
+        const QByteArray xml =
+            "<quillon format=\"1\"><magazine id=\"1\" width=\"800\" bogus=\"1\">"
+            "<page id=\"5\" title=\"one\" scrollCacheSize=\"many\"><mystery><deep/></mystery>"
+            "<block id=\"6\" kind=\"article\" x=\"0.5\"/>"
+            "<block id=\"6\" kind=\"gallery\"/>"
+            "<block id=\"7\" kind=\"no-such-kind\"/>"
+            "<page id=\"8\" title=\"after items\"/>"
+            "</page><page id=\"9\" title=\"two\"/></magazine></quillon>";
+        CProject::instance()->reset();
+        CMagazine *m = CProject::instance()->magazine();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(".*"));
+        QVERIFY(CXmlData::readProject(xml, m));
+        QCOMPARE(m->width(), 800);
+        QCOMPARE(m->pagesCount(), 2);
+        auto *one = static_cast<CPage *>(m->childAt(0));
+        QCOMPARE(one->title(), QStringLiteral("one"));
+        QCOMPARE(one->scrollCacheSize(), 0); // wrong type falls back to the default
+        QCOMPARE(one->blocksCount(), 2);     // the unknown kind is skipped
+        QCOMPARE(one->pagesCount(), 0);      // a page after the items cannot stand there
+        QCOMPARE(one->itemAt(0)->x(), 0.5);
+        QCOMPARE(one->itemAt(0)->id(), 6u);
+        QVERIFY(one->itemAt(1)->id() != 6u); // the duplicate got a fresh id
+        QCOMPARE(m->childAt(1)->title(), QStringLiteral("two"));
+    }
+};
+
+QUILLON_TEST_MAIN(TestProject)
+#include "tst_project.moc"
