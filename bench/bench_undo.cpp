@@ -1,0 +1,117 @@
+#include "bench.h"
+
+#include "cbasepropertycommand.h"
+#include "cblock.h"
+#include "cmagazine.h"
+#include "cpage.h"
+#include "cproject.h"
+
+#include <QFile>
+#include <QUndoStack>
+#include <QVector>
+
+namespace {
+
+const int blocksCount = 10000;
+const int blocksPerPage = 20;
+// CBlock's zOrder, an int: edits of it would merge on one block, so
+// consecutive commands address different blocks.
+const int zOrderProperty = 30;
+
+void build()
+{
+    CProject::instance()->reset();
+    CMagazine *m = CProject::instance()->magazine();
+    CPage *page = nullptr;
+    for (int i = 0; i < blocksCount; ++i) {
+        if (i % blocksPerPage == 0)
+            page = new CPage(m);
+        auto *block = new CBlock(page, CBlock::DelegateType(i % 16));
+        block->setTitle(QStringLiteral("Block %1").arg(i));
+    }
+}
+
+// Resident memory of the process in kB; 0 where /proc is not there.
+qint64 residentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
+        return 0;
+    while (!status.atEnd()) {
+        const QByteArray line = status.readLine();
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return 0;
+}
+
+struct Figures
+{
+    double push;
+    double undo;
+    double redo;
+    double bytes;
+};
+
+Figures measure(int commands, const QVector<QString> &paths)
+{
+    QUndoStack stack;
+    stack.setUndoLimit(0);
+    const qint64 before = residentKb();
+    const double push = bench::seconds([&] {
+        for (int i = 0; i < commands; ++i) {
+            auto *command = new CBasePropertyCommand(QStringList(paths.at(i % blocksCount)));
+            command->setProperty(zOrderProperty, i % 1000 + 1);
+            stack.push(command);
+        }
+    });
+    const qint64 after = residentKb();
+    const double undo = bench::seconds([&] {
+        while (stack.canUndo())
+            stack.undo();
+    });
+    const double redo = bench::seconds([&] {
+        while (stack.canRedo())
+            stack.redo();
+    });
+    if (stack.count() != commands)
+        qFatal("%d commands pushed, %d on the stack", commands, stack.count());
+
+    const Figures figures{push / commands, undo / commands, redo / commands,
+                          double(after - before) * 1024.0 / commands};
+    const QString size = QStringLiteral("%1 commands").arg(commands);
+    bench::report(size + QStringLiteral(": push"), figures.push * 1e6, QStringLiteral("us/command"));
+    bench::report(size + QStringLiteral(": undo"), figures.undo * 1e6, QStringLiteral("us/command"));
+    bench::report(size + QStringLiteral(": redo"), figures.redo * 1e6, QStringLiteral("us/command"));
+    bench::report(size + QStringLiteral(": memory held"), figures.bytes, QStringLiteral("bytes/command"));
+    return figures;
+}
+
+} // namespace
+
+QUILLON_BENCH(undo)
+{
+    qSetMessagePattern(QStringLiteral("%{if-critical}%{message}%{endif}"));
+    build();
+    QVector<QString> paths;
+    paths.reserve(blocksCount);
+    for (int i = 0; i < blocksCount; ++i)
+        paths.append(QStringLiteral("%1 %2").arg(i / blocksPerPage).arg(i % blocksPerPage));
+
+    // One unmeasured round first, so that the heap and the caches of the
+    // first measured size are not cold.
+    { QUndoStack warmUp;
+      for (int i = 0; i < 1000; ++i) {
+          auto *command = new CBasePropertyCommand(QStringList(paths.at(i)));
+          command->setProperty(zOrderProperty, 1);
+          warmUp.push(command);
+      } }
+
+    const Figures small = measure(1000, paths);
+    measure(10000, paths);
+    const Figures large = measure(100000, paths);
+    bench::ratio(QStringLiteral("push cost per command, 100000 / 1000"), large.push / small.push, 1.5);
+    bench::ratio(QStringLiteral("undo cost per command, 100000 / 1000"), large.undo / small.undo, 1.5);
+    bench::ratio(QStringLiteral("redo cost per command, 100000 / 1000"), large.redo / small.redo, 1.5);
+    CProject::instance()->reset();
+}

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts the editor. Without a display
+# the editor runs on a virtual X server (Xvfb).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/build.sh"
+build=${QUILLON_BUILD_DIR:-$root/build}
+editor="$build/bin/quillon-vurozire"
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "run-editor: no display; starting the editor on a virtual X server"
+    exec xvfb-run -a -s "-screen 0 1920x1080x24" "$editor" "$@"
+fi
+exec "$editor" "$@"

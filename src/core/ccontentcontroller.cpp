@@ -1,0 +1,609 @@
+#include "ccontentcontroller.h"
+
+#include "capppaths.h"
+#include "cblock.h"
+#include "cblockgroup.h"
+#include "ccachecontroller.h"
+#include "ccachefonts.h"
+#include "cgenericmapmodel.h"
+#include "clogger.h"
+#include "cmagazine.h"
+#include "cpage.h"
+#include "cpointersmodel.h"
+#include "cproject.h"
+#include "cstyle.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QLockFile>
+#include <QOpenGLContext>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlError>
+#include <QQuickView>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QTimer>
+
+// Resources of a static library must be pulled in by name; outside any
+// namespace, as Q_INIT_RESOURCE requires.
+static void initQmlResources()
+{
+    Q_INIT_RESOURCE(qml);
+}
+
+CContentController *CContentController::m_instance = nullptr;
+
+namespace {
+
+const char *const basicRenderLoopKey = "basicRenderLoop";
+const char *const renderLoopVariable = "QSG_RENDER_LOOP";
+
+bool softwareBackendRequested()
+{
+    const QString backend = QQuickWindow::sceneGraphBackend();
+    if (backend == QLatin1String("software") || backend == QLatin1String("softwarecontext"))
+        return true;
+    const QString variable = qEnvironmentVariable("QT_QUICK_BACKEND");
+    if (variable == QLatin1String("software") || variable == QLatin1String("softwarecontext"))
+        return true;
+    return qEnvironmentVariable("QMLSCENE_DEVICE") == QLatin1String("softwarecontext");
+}
+
+bool canCreateOpenGLContext()
+{
+    QOpenGLContext context;
+    return context.create();
+}
+
+// The page that takes over when `dying` (and its child pages) go away: the
+// first surviving page from the dying page's position on, else the last one.
+CPage *replacementPage(CMagazine *magazine, CPage *dying)
+{
+    if (!magazine)
+        return nullptr;
+    CPage *before = nullptr;
+    bool passed = false;
+    const int count = magazine->pagesCountAbs();
+    for (int i = 0; i < count; ++i) {
+        CPage *page = magazine->pageAtAbs(i);
+        if (!page)
+            continue;
+        if (CBase::Container<const CBase *>::contains(dying, page)) {
+            passed = true;
+            continue;
+        }
+        if (passed)
+            return page;
+        before = page;
+    }
+    return before;
+}
+
+// Whether a name from a model file stays inside the working folder.
+bool isSafeRelativeName(const QString &name)
+{
+    if (name.isEmpty() || QDir::isAbsolutePath(name) || name.contains(QLatin1Char('\\')))
+        return false;
+    const QString clean = QDir::cleanPath(name);
+    return clean != QLatin1String("..") && !clean.startsWith(QLatin1String("../")) && !clean.contains(QLatin1Char(':'));
+}
+
+} // namespace
+
+void CContentController::prepare(QCoreApplication *app, AppMode mode)
+{
+    Q_UNUSED(app)
+    QCoreApplication::setOrganizationName(QStringLiteral("Quillon"));
+    QCoreApplication::setApplicationName(mode == Player ? QStringLiteral("Quillon Player")
+                                                        : QStringLiteral("Quillon Vurozire"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUILLON_VERSION));
+    initQmlResources();
+
+    // The render loop is chosen when the first window is made, so the stored
+    // choice is applied here, ahead of every window. An explicit environment
+    // setting wins.
+    if (QSettings().value(QLatin1String(basicRenderLoopKey), false).toBool() && !qEnvironmentVariableIsSet(renderLoopVariable))
+        qputenv(renderLoopVariable, QByteArrayLiteral("basic"));
+}
+
+QString CContentController::lockFilePath()
+{
+    return CAppPaths::runtimePath() + QStringLiteral("quillon-editor.lock");
+}
+
+int CContentController::init(AppMode mode, QCoreApplication *app, QObject *parent)
+{
+    if (m_instance) {
+        qWarning() << Q_FUNC_INFO << "already initialised";
+        return InitFailed;
+    }
+    if (!qobject_cast<QGuiApplication *>(app)) {
+        qWarning() << Q_FUNC_INFO << "a GUI application is needed";
+        return InitFailed;
+    }
+    initQmlResources();
+
+    if (!CAppPaths::ensureFolders() || !QDir().mkpath(CAppPaths::runtimePath())) {
+        qWarning() << Q_FUNC_INFO << "cannot create the working folders";
+        return InitNoFolders;
+    }
+
+    if (!softwareBackendRequested() && !canCreateOpenGLContext()) {
+        qWarning() << Q_FUNC_INFO << "no OpenGL context can be created";
+        return InitNoOpenGL;
+    }
+
+    std::unique_ptr<QLockFile> lock;
+    if (mode != Player) {
+        lock = std::make_unique<QLockFile>(lockFilePath());
+        // Only a lock of a process that no longer runs counts as stale, never
+        // an old one: a long editing session keeps its lock.
+        lock->setStaleLockTime(0);
+        if (!lock->tryLock(0)) {
+            const QLockFile::LockError error = lock->error();
+            qWarning() << Q_FUNC_INFO << "cannot take the instance lock" << lockFilePath() << error;
+            return error == QLockFile::LockFailedError ? InitAlreadyRunning : InitFailed;
+        }
+    }
+
+    m_instance = new CContentController(mode, parent);
+    m_instance->m_lock = std::move(lock);
+    return InitOk;
+}
+
+CContentController::CContentController(AppMode mode, QObject *parent)
+    : QObject(parent)
+    , m_appMode(mode)
+{
+    qRegisterMetaType<CPage *>();
+    qRegisterMetaType<CContentController::AppMode>();
+    m_basicRenderLoop = QSettings().value(QLatin1String(basicRenderLoopKey), false).toBool();
+
+    m_engine = new QQmlEngine(this);
+    m_project = CProject::instance();
+    m_cacheController = new CCacheController(this);
+    m_pointersModel = new CPointersModel(this);
+
+    connect(m_engine, &QQmlEngine::warnings, CLogger::instance(), [](const QList<QQmlError> &warnings) {
+        for (const QQmlError &error : warnings) {
+            QString message = error.description();
+            if (error.line() > 0)
+                message = QStringLiteral("%1:%2: %3").arg(error.line()).arg(qMax(error.column(), 0)).arg(message);
+            CLogger::instance()->addMessage(message, error.url().toString());
+        }
+    });
+
+    QQmlContext *context = m_engine->rootContext();
+    context->setContextProperty(QStringLiteral("contentController"), this);
+    context->setContextProperty(QStringLiteral("cacheUrl"), CAppPaths::cacheUrl());
+
+    connect(m_project, &CProject::resetInProgressChanged, this, &CContentController::whenResetInProgressChanged);
+    if (CMagazine *m = magazine())
+        connect(m, &CMagazine::pagesCountAbsChanged, this, &CContentController::whenPagesCountChanged);
+    connect(m_cacheController, &CCacheController::cacheImported, this, &CContentController::whenCacheImported);
+    connect(m_cacheController, &CCacheController::importFailed, this, &CContentController::whenImportFailed);
+
+    if (!m_project->isResetInProgress() && magazine() && magazine()->pagesCountAbs() > 0)
+        showPage(magazine()->pageAtAbs(0), false);
+}
+
+CContentController::~CContentController()
+{
+    unwatchCurrentPage();
+    if (m_instance == this)
+        m_instance = nullptr;
+}
+
+CMagazine *CContentController::magazine() const
+{
+    return m_project ? m_project->magazine() : nullptr;
+}
+
+QObject *CContentController::pointersModelObject() const
+{
+    return m_pointersModel;
+}
+
+QObject *CContentController::magazineObject() const
+{
+    return magazine();
+}
+
+void CContentController::setView(QQuickView *view)
+{
+    if (m_view && view && m_view != view)
+        qWarning() << Q_FUNC_INFO << "the view is replaced";
+    m_view = view;
+}
+
+void CContentController::shutdown()
+{
+    if (m_shutDown)
+        return;
+    m_shutDown = true;
+    CCacheFonts::stopAll();
+    if (m_lock) {
+        m_lock->unlock();
+        m_lock.reset();
+    }
+    QDir temp(CAppPaths::tempPath());
+    if (temp.exists() && !temp.removeRecursively())
+        qWarning() << Q_FUNC_INFO << "cannot remove" << temp.path();
+}
+
+QObject *CContentController::currentPageObject() const
+{
+    return m_currentPage;
+}
+
+int CContentController::currentIndex() const
+{
+    return m_currentPage ? m_currentPage->indexAbs() : -1;
+}
+
+int CContentController::pageCount() const
+{
+    CMagazine *m = magazine();
+    return m ? m->pagesCountAbs() : 0;
+}
+
+bool CContentController::setCurrentPageNumber(int absoluteIndex, bool animated)
+{
+    CMagazine *m = magazine();
+    CPage *page = m && absoluteIndex >= 0 && absoluteIndex < m->pagesCountAbs() ? m->pageAtAbs(absoluteIndex) : nullptr;
+    if (!page) {
+        qWarning() << Q_FUNC_INFO << "no page" << absoluteIndex;
+        return false;
+    }
+    if (page == m_currentPage)
+        return true;
+    beginPageChange();
+    showPage(page, animated);
+    endPageChange();
+    return true;
+}
+
+bool CContentController::nextPage()
+{
+    const int index = currentIndex();
+    return index >= 0 && index + 1 < pageCount() && setCurrentPageNumber(index + 1, true);
+}
+
+bool CContentController::previousPage()
+{
+    const int index = currentIndex();
+    return index > 0 && setCurrentPageNumber(index - 1, true);
+}
+
+void CContentController::beginPageChange()
+{
+    if (m_pageChanging)
+        return;
+    m_pageChanging = true;
+    emit pageChangingInProgressChanged(true);
+}
+
+void CContentController::endPageChange()
+{
+    if (!m_pageChanging)
+        return;
+    m_pageChanging = false;
+    emit pageChangingInProgressChanged(false);
+}
+
+void CContentController::showPage(CPage *page, bool animated)
+{
+    if (page == m_currentPage)
+        return;
+    unwatchCurrentPage();
+    m_currentPage = page;
+    m_pageChangeAnimated = animated;
+    if (page)
+        m_lastIndex = qMax(page->indexAbs(), 0);
+    watchCurrentPage();
+    emit currentPageChanged(page);
+    emit currentIndexChanged(currentIndex());
+    emit pageBackgroundChanged();
+    bumpItemsRevision();
+}
+
+void CContentController::unwatchCurrentPage()
+{
+    for (const QMetaObject::Connection &connection : qAsConst(m_pageConnections))
+        disconnect(connection);
+    m_pageConnections.clear();
+}
+
+void CContentController::watchCurrentPage()
+{
+    CPage *page = m_currentPage;
+    if (!page)
+        return;
+    m_pageConnections << connect(page, &CPage::pageDestroyed, this, &CContentController::whenCurrentPageDestroyed);
+
+    // The background comes from the page's style or, inherited, from the
+    // styles of the pages and the magazine above it.
+    for (CBase *base = page; base; base = base->parentBase()) {
+        m_pageConnections << connect(base->style(), &CGeneratedClass::propertyChanged, this, [this](int index) {
+            if (index == 49 || index == 50 || index == 51)
+                emit pageBackgroundChanged();
+        });
+    }
+
+    // The items of the page and of every group on it, and the picture lists
+    // of its widgets. Child pages are not drawn with the page.
+    for (CBase::Container<CBase *>::iterator it(page, 0, true), end(page, -1, true); it != end; ++it) {
+        CBase *base = *it;
+        if (base == page || base->objectType() == CEnums::Group) {
+            m_pageConnections << connect(base, &CBase::childInserted, this, [this](CBase *child) {
+                if (child->objectType() != CEnums::Page)
+                    bumpItemsRevision();
+            });
+            m_pageConnections << connect(base, &CBase::childRemoved, this, [this](CBase *child) {
+                if (child->objectType() != CEnums::Page)
+                    bumpItemsRevision();
+            });
+        }
+        if (base->objectType() == CEnums::Block) {
+            if (CGenericMapModel *model = static_cast<CBlock *>(base)->mapModel()) {
+                auto bump = [this] { bumpContentRevision(); };
+                m_pageConnections << connect(model, &QAbstractItemModel::dataChanged, this, bump);
+                m_pageConnections << connect(model, &QAbstractItemModel::rowsInserted, this, bump);
+                m_pageConnections << connect(model, &QAbstractItemModel::rowsRemoved, this, bump);
+                m_pageConnections << connect(model, &QAbstractItemModel::rowsMoved, this, bump);
+                m_pageConnections << connect(model, &QAbstractItemModel::modelReset, this, bump);
+            }
+        }
+    }
+}
+
+void CContentController::bumpItemsRevision()
+{
+    // New groups and widgets must be watched as well.
+    if (m_currentPage) {
+        unwatchCurrentPage();
+        watchCurrentPage();
+    }
+    ++m_itemsRevision;
+    emit itemsRevisionChanged();
+    bumpContentRevision();
+}
+
+void CContentController::bumpContentRevision()
+{
+    ++m_contentRevision;
+    emit contentRevisionChanged();
+}
+
+void CContentController::whenResetInProgressChanged(bool inProgress)
+{
+    if (inProgress) {
+        // The tree is emptied now: nothing may point into it.
+        beginPageChange();
+        showPage(nullptr, false);
+        m_lastIndex = 0;
+        return;
+    }
+    beginPageChange();
+    CMagazine *m = magazine();
+    showPage(m && m->pagesCountAbs() > 0 ? m->pageAtAbs(0) : nullptr, false);
+    emit pageCountChanged(pageCount());
+    endPageChange();
+}
+
+void CContentController::whenPagesCountChanged(int count)
+{
+    emit pageCountChanged(count);
+    if (m_project->isResetInProgress())
+        return;
+    if (!m_currentPage) {
+        if (count > 0) {
+            beginPageChange();
+            showPage(magazine()->pageAtAbs(0), false);
+            endPageChange();
+        }
+        return;
+    }
+    emit currentIndexChanged(currentIndex());
+    // The shown page left the tree without being deleted: most often a move
+    // that puts it back at once. Look again when the change is over.
+    if (m_currentPage->magazine() != magazine() && !m_detachCheckQueued) {
+        m_detachCheckQueued = true;
+        QTimer::singleShot(0, this, &CContentController::checkDetachedCurrentPage);
+    }
+}
+
+void CContentController::checkDetachedCurrentPage()
+{
+    m_detachCheckQueued = false;
+    if (!m_currentPage || m_currentPage->magazine() == magazine() || m_project->isResetInProgress())
+        return;
+    CMagazine *m = magazine();
+    const int count = pageCount();
+    beginPageChange();
+    showPage(count > 0 ? m->pageAtAbs(qBound(0, m_lastIndex, count - 1)) : nullptr, false);
+    endPageChange();
+}
+
+void CContentController::whenCurrentPageDestroyed(CPage *page)
+{
+    if (page != m_currentPage)
+        return;
+    // The page is still in the tree while it is destroyed. Switch at once so
+    // no pointer dangles, and end the change once the deletion is over, when
+    // the tree is consistent again.
+    beginPageChange();
+    CPage *next = m_project->isResetInProgress() ? nullptr : replacementPage(magazine(), page);
+    showPage(next, false);
+    QTimer::singleShot(0, this, &CContentController::endPageChange);
+}
+
+void CContentController::setAppMode(AppMode mode)
+{
+    if (mode == m_appMode)
+        return;
+    m_appMode = mode;
+    emit appModeChanged(mode);
+}
+
+void CContentController::setBasicRenderLoop(bool on, bool store)
+{
+    m_basicRenderLoop = on;
+    if (store)
+        QSettings().setValue(QLatin1String(basicRenderLoopKey), on);
+}
+
+void CContentController::unloadCustomFonts()
+{
+    for (int id : qAsConst(m_customFontIds)) {
+        if (!QFontDatabase::removeApplicationFont(id))
+            qWarning() << Q_FUNC_INFO << "cannot remove font" << id;
+    }
+    m_customFontIds.clear();
+}
+
+void CContentController::reloadCustomFonts()
+{
+    unloadCustomFonts();
+    const QString folder = CAppPaths::cachePath() + QStringLiteral("fonts/");
+    if (!QFileInfo(folder).isDir())
+        return;
+    QDirIterator it(folder, CCacheFonts::fontFileFilters(), QDir::Files | QDir::Readable, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const int id = QFontDatabase::addApplicationFont(file);
+        if (id < 0)
+            qWarning() << Q_FUNC_INFO << "not a usable font" << file;
+        else
+            m_customFontIds << id;
+    }
+}
+
+bool CContentController::openPackage(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    if (!QFileInfo(path).isFile()) {
+        qWarning() << Q_FUNC_INFO << "no such package" << path;
+        emit packageOpenFailed(path, tr("The file does not exist."));
+        return false;
+    }
+    if (m_packageLoading || m_cacheController->currentOperation() != CCacheController::Idle) {
+        qWarning() << Q_FUNC_INFO << "another package operation runs" << path;
+        emit packageOpenFailed(path, tr("Another package operation is running."));
+        return false;
+    }
+    m_packagePath = path;
+    setPackageLoading(true);
+    m_cacheController->loadCacheFile(path);
+    return true;
+}
+
+void CContentController::whenCacheImported(const QString &modelFile)
+{
+    if (!m_packageLoading)
+        return;
+    const QString path = m_packagePath;
+    reloadCustomFonts();
+    const bool ok = m_project->loadFromFile(modelFile);
+    setPackageLoading(false);
+    if (ok) {
+        emit packageOpened(path);
+    } else {
+        qWarning() << Q_FUNC_INFO << "cannot load" << modelFile << m_project->lastError();
+        emit packageOpenFailed(path, m_project->lastError());
+    }
+}
+
+void CContentController::whenImportFailed(const QString &message)
+{
+    if (!m_packageLoading)
+        return;
+    qWarning() << Q_FUNC_INFO << m_packagePath << message;
+    setPackageLoading(false);
+    emit packageOpenFailed(m_packagePath, message);
+}
+
+void CContentController::setPackageLoading(bool loading)
+{
+    if (loading == m_packageLoading)
+        return;
+    m_packageLoading = loading;
+    emit packageLoadingChanged(loading);
+}
+
+QVariantList CContentController::itemsOf(QObject *container) const
+{
+    QVariantList result;
+    auto *base = qobject_cast<CBase *>(container);
+    if (!base || (base->objectType() != CEnums::Page && base->objectType() != CEnums::Group))
+        return result;
+    for (CBase *child : base->children()) {
+        if (child->objectType() != CEnums::Block && child->objectType() != CEnums::Group)
+            continue;
+        // The tree owns its objects; QML must never collect them.
+        QQmlEngine::setObjectOwnership(child, QQmlEngine::CppOwnership);
+        result << QVariant::fromValue<QObject *>(child);
+    }
+    return result;
+}
+
+QUrl CContentController::cacheFileUrl(const QString &relativeName) const
+{
+    if (!isSafeRelativeName(relativeName))
+        return QUrl();
+    const QString path = CAppPaths::cachePath() + QDir::cleanPath(relativeName);
+    if (!QFileInfo(path).isFile())
+        return QUrl();
+    return QUrl::fromLocalFile(path);
+}
+
+QUrl CContentController::firstPictureOf(QObject *block) const
+{
+    auto *b = qobject_cast<CBlock *>(block);
+    if (!b || !b->mapModel() || b->mapModel()->rowCount() == 0)
+        return QUrl();
+    return cacheFileUrl(b->mapModel()->getData(0, CGenericMapModel::ImageColumn).toString());
+}
+
+QUrl CContentController::blockIconUrl(const QString &typeStr) const
+{
+    if (typeStr.isEmpty() || typeStr.contains(QLatin1Char('/')))
+        return QUrl();
+    const QString name = QStringLiteral(":/resources/blocks/") + typeStr + QStringLiteral(".png");
+    return QFile::exists(name) ? QUrl(QStringLiteral("qrc") + name) : QUrl();
+}
+
+bool CContentController::isGroup(QObject *item) const
+{
+    auto *base = qobject_cast<CBase *>(item);
+    return base && base->objectType() == CEnums::Group;
+}
+
+QUrl CContentController::cacheUrl() const
+{
+    return CAppPaths::cacheUrl();
+}
+
+QColor CContentController::pageBackgroundColor() const
+{
+    const QColor color(m_currentPage ? m_currentPage->style()->effectiveProperty(49) : QString());
+    return color.isValid() ? color : QColor(Qt::white);
+}
+
+QUrl CContentController::pageBackgroundSource() const
+{
+    return m_currentPage ? cacheFileUrl(m_currentPage->style()->effectiveProperty(50)) : QUrl();
+}
+
+int CContentController::pageBackgroundFillMode() const
+{
+    return m_currentPage ? m_currentPage->style()->effectiveProperty(51).toInt() : 2;
+}

@@ -1,0 +1,142 @@
+#include "ceditorproperties.h"
+
+namespace {
+
+const char *const names[] = {"pageLayout", "mobileOSCompatibilityMode", "scale"};
+const int count = 3;
+
+} // namespace
+
+CEditorProperties::CEditorProperties(QObject *parent)
+    : CGeneratedClass(parent)
+{
+    addEnumInformation(&CEnums::staticMetaObject, "PageLayout", 0);
+    addEnumInformation(&CEditorProperties::staticMetaObject, "ScaleMode", 2);
+}
+
+QString CEditorProperties::staticPropertyName(int index)
+{
+    return index >= 0 && index < count ? QString::fromLatin1(names[index]) : QString();
+}
+
+void CEditorProperties::reset()
+{
+    setPageLayout(CEnums::Random);
+    setMobileOSCompatibilityMode(false);
+    setScale(ScaleToFit);
+}
+
+int CEditorProperties::propertiesCount() const
+{
+    return count;
+}
+
+QString CEditorProperties::propertyName(int index) const
+{
+    return staticPropertyName(index);
+}
+
+int CEditorProperties::propertyType(int index) const
+{
+    switch (index) {
+    case 0:
+    case 2:
+        return QMetaType::Int;
+    case 1:
+        return QMetaType::Bool;
+    default:
+        return -1;
+    }
+}
+
+bool CEditorProperties::propertyEnumType(int index) const
+{
+    return index == 0 || index == 2;
+}
+
+QString CEditorProperties::getProperty(int index) const
+{
+    switch (index) {
+    case 0:
+        return QStringLiteral("%1").arg(m_pageLayout);
+    case 1:
+        return m_mobileOSCompatibilityMode ? QStringLiteral("true") : QStringLiteral("false");
+    case 2:
+        return QStringLiteral("%1").arg(m_scale);
+    default:
+        return QString();
+    }
+}
+
+bool CEditorProperties::setProperty(int index, const QString &value)
+{
+    switch (index) {
+    case 0:
+        setPageLayout(CEnums::PageLayout(value.toInt()));
+        return true;
+    case 1:
+        setMobileOSCompatibilityMode(value == QLatin1String("true"));
+        return true;
+    case 2:
+        setScale(ScaleMode(value.toInt()));
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CEditorProperties::isModified() const
+{
+    return false;
+}
+
+CGeneratedClass *CEditorProperties::inheritanceParent() const
+{
+    return nullptr;
+}
+
+QString CEditorProperties::propertyDefault(int index) const
+{
+    switch (index) {
+    case 0:
+        return QStringLiteral("1");
+    case 1:
+        return QStringLiteral("false");
+    case 2:
+        return QStringLiteral("0");
+    default:
+        return QString();
+    }
+}
+
+bool CEditorProperties::isPropertyReadOnly(int index) const
+{
+    return index < 0 || index >= count;
+}
+
+void CEditorProperties::setPageLayout(CEnums::PageLayout newPageLayout)
+{
+    if (m_pageLayout == int(newPageLayout))
+        return;
+    m_pageLayout = newPageLayout;
+    emit pageLayoutChanged(newPageLayout);
+    emit propertyChanged(0);
+}
+
+void CEditorProperties::setMobileOSCompatibilityMode(bool newMobileOSCompatibilityMode)
+{
+    if (m_mobileOSCompatibilityMode == newMobileOSCompatibilityMode)
+        return;
+    m_mobileOSCompatibilityMode = newMobileOSCompatibilityMode;
+    emit mobileOSCompatibilityModeChanged(newMobileOSCompatibilityMode);
+    emit propertyChanged(1);
+}
+
+void CEditorProperties::setScale(ScaleMode newScale)
+{
+    if (m_scale == int(newScale))
+        return;
+    m_scale = newScale;
+    emit scaleChanged(newScale);
+    emit propertyChanged(2);
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QVariant>
+
+class CUndoCommand;
+class QQuickView;
+class QWidget;
+
+// Helpers that the editor's controls share. Static members only; the class
+// also gives their texts the translation context "CEditorUtils".
+class CEditorUtils : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Marks a widget while the program writes it from the model
+    // ("programmaticalChange") or while a user's edit made on it runs as an
+    // undo command ("reactiveChange"). Slots that turn a widget's change
+    // into an edit ask getReason first and return on ProgrammaticalChange;
+    // model-to-widget updates leave a widget alone on ReactiveChange.
+    //
+    // A helper restores the mark that the widget had before it, so helpers
+    // nest: an inner write does not clear an outer one's mark. The protocol
+    // relies on direct, same-thread signal delivery.
+    class ChangeHelper
+    {
+    public:
+        enum Reason {
+            NoChangeReason = 0,
+            ProgrammaticalChange = 1,
+            ReactiveChange = 2,
+        };
+
+        ChangeHelper(QObject *object, Reason reason);
+        virtual ~ChangeHelper();
+
+        ChangeHelper(const ChangeHelper &) = delete;
+        ChangeHelper &operator=(const ChangeHelper &) = delete;
+
+        // ProgrammaticalChange wins when both marks are set.
+        static Reason getReason(QObject *object);
+        // Writes value into the named property unless it already holds an
+        // equal value, marked as the program's change meanwhile. False for a
+        // null object or an empty property name.
+        static bool setProgrammatically(QObject *object, const char *propertyName, const QVariant &value);
+        // The same for the widget's value property (getObjectUserProperty).
+        static bool setProgrammatically(QObject *object, const QVariant &value);
+        // Runs command through the main window's undo stack with the widget
+        // marked as the origin of the change. The stack takes the command;
+        // without a main window the command is deleted and false returned.
+        static bool setFromUser(QObject *object, CUndoCommand *command);
+
+    private:
+        QPointer<QObject> object;
+        Reason reason;
+        bool previous = false;
+    };
+
+    // Names of the widget metadata: the model values in combo-box order,
+    // the factor and addendum between model and widget values
+    // (widget = (model - addendum) x factor) and the key of the data that
+    // a combo box was filled from.
+    static const char *uiValuesListProperty();
+    static const char *uiValueFactorProperty();
+    static const char *uiValueAddendumProperty();
+    static const char *uiDataKey();
+
+    // The position of a model value in the widget's "uiValuesList"; the
+    // value itself without a list or when the list lacks it.
+    static int valueToUiValue(QObject *object, int value);
+    // The model value at a position of the widget's "uiValuesList"; the
+    // position itself without a list or outside it.
+    static int uiValueToValue(QObject *object, int index);
+    // The property that carries a widget's value: "currentText" of a font
+    // combo box, "currentIndex" of any other combo box, else the USER
+    // property; empty when there is none.
+    static const char *getObjectUserProperty(const QObject *object);
+
+    // Set by the main window: itself, and the view of the page preview.
+    static QWidget *mainWindow;
+    static QQuickView *view;
+
+private:
+    CEditorUtils() = delete;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QTranslator;
+
+// The editor program's start-up and shut-down.
+namespace CStartup {
+
+// The first argument after the program that names a project package
+// (extension compared without regard to case), or an empty text.
+QString packageArgument(const QStringList &arguments);
+
+struct TranslationFiles
+{
+    QString editorCatalogue; // full path of the editor's own catalogue
+    QString qtCatalogue;     // Qt's catalogue, e.g. "qt_en_US"
+};
+// Which catalogues a system locale loads: Russian for "ru_RU" exactly,
+// English for any other.
+TranslationFiles translationFiles(const QString &localeName, const QString &programFolder);
+
+// Shows the box for a failed core start-up and returns the exit code (-1).
+int reportInitFailure(int result);
+// The text of that box.
+QString initFailureText(int result);
+
+// Offers to move the program into the Applications folder. Only on macOS;
+// elsewhere programs are installed by the system's packages and nothing
+// is offered.
+void offerMoveToApplications();
+
+// The whole program.
+int run(int argc, char **argv);
+
+} // namespace CStartup

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class CBase;
+class CBindingProcessor;
+class CBlock;
+class CEditorContentModel;
+class CEditorDataProcessor;
+class CEditorProperties;
+class CMagazine;
+class CPage;
+class CPagesContainer;
+class CProject;
+class CUndoCommand;
+class QWidget;
+
+// What the rest of the editor knows of the main window. There is one main
+// window per run; IEditor::instance points to it from early in its
+// construction on and is never reset.
+class IEditor
+{
+public:
+    virtual ~IEditor() = default;
+
+    static IEditor *instance;
+
+    virtual QString currentPath() const = 0;
+    virtual QStringList selectedPaths() const = 0;
+    virtual bool isPathSelected(const QString &path) const = 0;
+    // Whether the magazine's page is portrait (height greater than width).
+    virtual bool isTransposeRequired() const = 0;
+    virtual QStringList selectedPagePaths() const = 0;
+    virtual QStringList selectedPageItemPaths() const = 0;
+    virtual QStringList selectedBlockGroupPaths() const = 0;
+    virtual QStringList selectedBlockPaths() const = 0;
+    virtual bool currentPageHaveSelectedItem() const = 0;
+    // The selected blocks of one widget kind, in selection order.
+    virtual QStringList selectedDelegatePaths(int delegateType) const = 0;
+    virtual CProject *project() const = 0;
+    virtual CMagazine *magazine() const = 0;
+    virtual CBase *currentBase() const = 0;
+    virtual CPagesContainer *currentPagesContainer() const = 0;
+    virtual CPage *currentPage() const = 0;
+    virtual CBlock *currentBlock() const = 0;
+    virtual CEditorContentModel *contentModel() const = 0;
+    virtual double scale() const = 0;
+    virtual void setScale(const double &scale) = 0;
+    virtual QWidget *quickViewContainer() const = 0;
+    virtual QWidget *mainWidget() = 0;
+    virtual CBindingProcessor *bindingProcessor() const = 0;
+    virtual CEditorDataProcessor *dataProcessor() const = 0;
+    virtual CEditorProperties *properties() const = 0;
+    virtual void showHelpUrl(const QString &url) = 0;
+    // Pushes the command on the undo stack, which owns it and runs its redo
+    // before this returns. A null command is refused.
+    virtual void execCommand(CUndoCommand *command) = 0;
+    // The placement lock: a flag, not a counter.
+    virtual void refactorLockBlockPlacementUpdate() = 0;
+    virtual void refactorUnlockBlockPlacementUpdate() = 0;
+    virtual void viewWarning(const QString &text, const QString &informativeText) = 0;
+};
+
+// The base path of base: the decimal rows from the magazine down, joined by
+// single blanks; empty for the magazine and for a base outside the tree.
+QString pathByBase(const CBase *base);

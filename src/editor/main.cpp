@@ -1,0 +1,6 @@
+#include "cstartup.h"
+
+int main(int argc, char **argv)
+{
+    return CStartup::run(argc, argv);
+}

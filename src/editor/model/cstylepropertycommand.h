@@ -1,0 +1,26 @@
+#pragma once
+
+#include "cabstractgeneratedclasscommand.h"
+
+#include <QCoreApplication>
+
+class CStyle;
+
+// Edits one property of a held style, or of the styles of the bases at
+// given paths.
+class CStylePropertyCommand : public CAbstractGeneratedClassCommand
+{
+    Q_DECLARE_TR_FUNCTIONS(CStylePropertyCommand)
+
+public:
+    CStylePropertyCommand(CStyle *style, CUndoCommand *parent = nullptr);
+    CStylePropertyCommand(const QStringList &paths, CUndoCommand *parent = nullptr);
+    ~CStylePropertyCommand() override;
+
+protected:
+    void updateCommandName() override;
+    CGeneratedClass *getBaseByPath(const QString &path) const override;
+
+private:
+    CStyle *m_style = nullptr;
+};

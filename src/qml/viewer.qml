@@ -1,0 +1,79 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+
+// The player: the presentation's pages full screen, one at a time. Setting
+// packageFile opens that package.
+Item {
+    id: root
+    objectName: "viewerRoot"
+    width: Screen.width > 0 ? Screen.width : 800
+    height: Screen.height > 0 ? Screen.height : 600
+    focus: true
+
+    property string packageFile: ""
+
+    onPackageFileChanged: {
+        if (packageFile !== "")
+            contentController.openPackage(packageFile);
+    }
+
+    Keys.onLeftPressed: contentController.previousPage()
+    Keys.onUpPressed: contentController.previousPage()
+    Keys.onRightPressed: contentController.nextPage()
+    Keys.onDownPressed: contentController.nextPage()
+
+    Rectangle {
+        anchors.fill: parent
+        color: "black"
+    }
+
+    PageView {
+        id: pageView
+        objectName: "pageView"
+        anchors.fill: parent
+
+        NumberAnimation on opacity {
+            id: fadeIn
+            running: false
+            from: 0.3
+            to: 1
+            duration: 200
+        }
+    }
+
+    Connections {
+        target: contentController
+        function onCurrentPageChanged() {
+            if (contentController.pageChangeAnimated)
+                fadeIn.restart();
+            else
+                pageView.opacity = 1;
+        }
+    }
+
+    // A swipe turns the page in its direction; a click turns back on the
+    // left half and forward on the right half.
+    MouseArea {
+        anchors.fill: parent
+        property real pressX: 0
+
+        onPressed: pressX = mouse.x
+        onReleased: {
+            var dx = mouse.x - pressX;
+            if (Math.abs(dx) > Math.max(30, width * 0.05)) {
+                if (dx < 0)
+                    contentController.nextPage();
+                else
+                    contentController.previousPage();
+            } else if (mouse.x < width / 2) {
+                contentController.previousPage();
+            } else {
+                contentController.nextPage();
+            }
+        }
+    }
+
+    PointerMarks {
+        anchors.fill: parent
+    }
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "cblock.h"
+#include "cproject.h"
+#include "cundocommand.h"
+#include "ieditor.h"
+
+#include <QDebug>
+#include <QStringList>
+#include <QUndoStack>
+
+// A stand-in for the main window: an undo stack and a selection list. It
+// becomes IEditor::instance while it lives.
+class FakeEditor : public IEditor
+{
+public:
+    FakeEditor() { IEditor::instance = this; }
+    ~FakeEditor() override
+    {
+        stack.clear();
+        if (IEditor::instance == this)
+            IEditor::instance = nullptr;
+    }
+
+    QUndoStack stack;
+    QStringList selection;
+    CEditorProperties *editorProperties = nullptr;
+    int refusedCommands = 0;
+
+    QString currentPath() const override { return selection.value(0); }
+    QStringList selectedPaths() const override { return selection; }
+    bool isPathSelected(const QString &path) const override { return selection.contains(path); }
+    bool isTransposeRequired() const override { return false; }
+    QStringList selectedPagePaths() const override { return ofKind(CEnums::Page); }
+    QStringList selectedPageItemPaths() const override
+    {
+        return ofKind(CEnums::Group) + ofKind(CEnums::Block);
+    }
+    QStringList selectedBlockGroupPaths() const override { return ofKind(CEnums::Group); }
+    QStringList selectedBlockPaths() const override { return ofKind(CEnums::Block); }
+    bool currentPageHaveSelectedItem() const override { return !selectedPageItemPaths().isEmpty(); }
+    QStringList selectedDelegatePaths(int delegateType) const override
+    {
+        QStringList paths;
+        for (const QString &path : selection) {
+            const CBlock *block = CProject::instance()->blockByPath(path);
+            if (block && int(block->delegateType()) == delegateType)
+                paths.append(path);
+        }
+        return paths;
+    }
+    CProject *project() const override { return CProject::instance(); }
+    CMagazine *magazine() const override { return CProject::instance()->magazine(); }
+    CBase *currentBase() const override { return CProject::instance()->baseByPath(currentPath()); }
+    CPagesContainer *currentPagesContainer() const override { return nullptr; }
+    CPage *currentPage() const override { return nullptr; }
+    CBlock *currentBlock() const override { return CProject::instance()->blockByPath(currentPath()); }
+    CEditorContentModel *contentModel() const override { return nullptr; }
+    double scale() const override { return 1.0; }
+    void setScale(const double &) override {}
+    QWidget *quickViewContainer() const override { return nullptr; }
+    QWidget *mainWidget() override { return nullptr; }
+    CBindingProcessor *bindingProcessor() const override { return nullptr; }
+    CEditorDataProcessor *dataProcessor() const override { return nullptr; }
+    CEditorProperties *properties() const override { return editorProperties; }
+    void showHelpUrl(const QString &) override {}
+    void execCommand(CUndoCommand *command) override
+    {
+        if (!command) {
+            ++refusedCommands;
+            qDebug() << "Error: execCommand(null)";
+            return;
+        }
+        stack.push(command);
+    }
+    void refactorLockBlockPlacementUpdate() override {}
+    void refactorUnlockBlockPlacementUpdate() override {}
+    void viewWarning(const QString &, const QString &) override {}
+
+private:
+    QStringList ofKind(CEnums::ObjectType type) const
+    {
+        QStringList paths;
+        for (const QString &path : selection) {
+            const CBase *base = CProject::instance()->baseByPath(path);
+            if (base && base->objectType() == type)
+                paths.append(path);
+        }
+        return paths;
+    }
+};
