@@ -37,8 +37,9 @@ qint64 residentKb()
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
         return 0;
-    while (!status.atEnd()) {
-        const QByteArray line = status.readLine();
+    // Files of /proc report no size: read them whole, not up to atEnd().
+    const QList<QByteArray> lines = status.readAll().split('\n');
+    for (const QByteArray &line : lines) {
         if (line.startsWith("VmRSS:"))
             return line.mid(6).trimmed().split(' ').value(0).toLongLong();
     }
@@ -53,7 +54,7 @@ struct Figures
     double bytes;
 };
 
-Figures measure(int commands, const QVector<QString> &paths)
+Figures round(int commands, const QVector<QString> &paths)
 {
     QUndoStack stack;
     stack.setUndoLimit(0);
@@ -77,8 +78,20 @@ Figures measure(int commands, const QVector<QString> &paths)
     if (stack.count() != commands)
         qFatal("%d commands pushed, %d on the stack", commands, stack.count());
 
-    const Figures figures{push / commands, undo / commands, redo / commands,
-                          double(after - before) * 1024.0 / commands};
+    return {push / commands, undo / commands, redo / commands, double(after - before) * 1024.0 / commands};
+}
+
+// The best time of three rounds, each on a fresh stack; the memory that
+// the first round's stack held.
+Figures measure(int commands, const QVector<QString> &paths)
+{
+    Figures figures = round(commands, paths);
+    for (int i = 0; i < 2; ++i) {
+        const Figures again = round(commands, paths);
+        figures.push = qMin(figures.push, again.push);
+        figures.undo = qMin(figures.undo, again.undo);
+        figures.redo = qMin(figures.redo, again.redo);
+    }
     const QString size = QStringLiteral("%1 commands").arg(commands);
     bench::report(size + QStringLiteral(": push"), figures.push * 1e6, QStringLiteral("us/command"));
     bench::report(size + QStringLiteral(": undo"), figures.undo * 1e6, QStringLiteral("us/command"));
@@ -98,14 +111,9 @@ QUILLON_BENCH(undo)
     for (int i = 0; i < blocksCount; ++i)
         paths.append(QStringLiteral("%1 %2").arg(i / blocksPerPage).arg(i % blocksPerPage));
 
-    // One unmeasured round first, so that the heap and the caches of the
-    // first measured size are not cold.
-    { QUndoStack warmUp;
-      for (int i = 0; i < 1000; ++i) {
-          auto *command = new CBasePropertyCommand(QStringList(paths.at(i)));
-          command->setProperty(zOrderProperty, 1);
-          warmUp.push(command);
-      } }
+    // One unmeasured round first, so that the first measured size does not
+    // pay for cold caches.
+    round(1000, paths);
 
     const Figures small = measure(1000, paths);
     measure(10000, paths);

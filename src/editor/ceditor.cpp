@@ -1,6 +1,8 @@
 #include "ceditor.h"
 
+#include "capppaths.h"
 #include "cblock.h"
+#include "ccachefonts.h"
 #include "ccachecontroller.h"
 #include "ccontentcontroller.h"
 #include "ceditorproperties.h"
@@ -49,6 +51,14 @@ CEditor::CEditor(QWidget *parent)
             connect(cache, &CCacheController::importFailed, this, &CEditor::whenImportFailed);
         }
     }
+    // Register the system's, the program's and the extracted project fonts
+    // in the background; the thread deletes itself when done.
+    auto *fonts = new CCacheFonts(true);
+    fonts->setSystemFontPath(CCacheFonts::systemFontFolders());
+    fonts->setResourceFontPath(CAppPaths::resourcesPath() + QStringLiteral("fonts/"));
+    fonts->setCacheFontPath(CAppPaths::fontsPath());
+    fonts->start(QThread::LowPriority);
+
     updateCaption();
 }
 
