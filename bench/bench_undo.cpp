@@ -10,6 +10,10 @@
 #include <QUndoStack>
 #include <QVector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 
 const int blocksCount = 10000;
@@ -46,19 +50,45 @@ qint64 residentKb()
     return 0;
 }
 
+// Bytes the heap has handed out and not taken back; -1 without glibc.
+qint64 heapInUse()
+{
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks + info.hblkhd);
+#else
+    return -1;
+#endif
+}
+
 struct Figures
 {
     double push;
     double undo;
     double redo;
     double bytes;
+    double residentBytes;
 };
+
+// Pushes the caches' content out, so that every timed phase starts from
+// the same cold state whatever the number of commands: the figures then
+// compare the work per command, not how much of the stack the caches hold.
+void evictCaches()
+{
+    static QVector<char> buffer(128 * 1024 * 1024);
+    static char round = 0;
+    ++round;
+    for (int i = 0; i < buffer.size(); i += 64)
+        buffer[i] = round;
+}
 
 Figures round(int commands, const QVector<QString> &paths)
 {
     QUndoStack stack;
     stack.setUndoLimit(0);
+    const qint64 heapBefore = heapInUse();
     const qint64 before = residentKb();
+    evictCaches();
     const double push = bench::seconds([&] {
         for (int i = 0; i < commands; ++i) {
             auto *command = new CBasePropertyCommand(QStringList(paths.at(i % blocksCount)));
@@ -67,10 +97,13 @@ Figures round(int commands, const QVector<QString> &paths)
         }
     });
     const qint64 after = residentKb();
+    const qint64 heapAfter = heapInUse();
+    evictCaches();
     const double undo = bench::seconds([&] {
         while (stack.canUndo())
             stack.undo();
     });
+    evictCaches();
     const double redo = bench::seconds([&] {
         while (stack.canRedo())
             stack.redo();
@@ -78,7 +111,8 @@ Figures round(int commands, const QVector<QString> &paths)
     if (stack.count() != commands)
         qFatal("%d commands pushed, %d on the stack", commands, stack.count());
 
-    return {push / commands, undo / commands, redo / commands, double(after - before) * 1024.0 / commands};
+    return {push / commands, undo / commands, redo / commands, double(heapAfter - heapBefore) / commands,
+            double(after - before) * 1024.0 / commands};
 }
 
 // The best time of three rounds, each on a fresh stack; the memory that
@@ -96,7 +130,10 @@ Figures measure(int commands, const QVector<QString> &paths)
     bench::report(size + QStringLiteral(": push"), figures.push * 1e6, QStringLiteral("us/command"));
     bench::report(size + QStringLiteral(": undo"), figures.undo * 1e6, QStringLiteral("us/command"));
     bench::report(size + QStringLiteral(": redo"), figures.redo * 1e6, QStringLiteral("us/command"));
-    bench::report(size + QStringLiteral(": memory held"), figures.bytes, QStringLiteral("bytes/command"));
+    bench::report(size + QStringLiteral(": heap held"), figures.bytes, QStringLiteral("bytes/command"));
+    // Coarse: freed memory of earlier rounds is used again before the
+    // process grows.
+    bench::report(size + QStringLiteral(": resident growth"), figures.residentBytes, QStringLiteral("bytes/command"));
     return figures;
 }
 
@@ -121,5 +158,6 @@ QUILLON_BENCH(undo)
     bench::ratio(QStringLiteral("push cost per command, 100000 / 1000"), large.push / small.push, 1.5);
     bench::ratio(QStringLiteral("undo cost per command, 100000 / 1000"), large.undo / small.undo, 1.5);
     bench::ratio(QStringLiteral("redo cost per command, 100000 / 1000"), large.redo / small.redo, 1.5);
+    bench::ratio(QStringLiteral("heap held per command, 100000 / 1000"), large.bytes / small.bytes, 1.5);
     CProject::instance()->reset();
 }

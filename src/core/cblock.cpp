@@ -6,6 +6,7 @@
 #include "citemscontainer.h"
 #include "cpage.h"
 #include "cstyle.h"
+#include "cstylefont.h"
 #include "cxmldata.h"
 
 #include <QXmlStreamReader>
@@ -202,6 +203,10 @@ void CBlock::followMaster()
     connect(m_master, &CGeneratedClass::propertyChanged, this, sync);
     connect(m_master->delegate(), &CGeneratedClass::propertyChanged, this, sync);
     connect(m_master->style(), &CGeneratedClass::propertyChanged, this, sync);
+    for (int i = 0; i < 3; ++i) {
+        if (CGeneratedClass *font = m_master->style()->font(i))
+            connect(font, &CGeneratedClass::propertyChanged, this, sync);
+    }
 }
 
 void CBlock::removeShadows()

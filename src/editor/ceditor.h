@@ -5,9 +5,13 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include "ccachecontroller.h"
+
 class CEditorProperties;
+class CSaveWorker;
 class QQuickView;
 class QScrollArea;
+class QThread;
 class QUndoStack;
 
 // The editor's main window, the one implementation of IEditor.
@@ -73,7 +77,12 @@ public:
     void setCurrenPageHaveSelectedItems(bool have);
     void setScriptingDisabled(bool disabled);
 
-    QString fileName() const { return m_fileName; }
+    QString fileName() const { return m_projectFileName; }
+    CSaveWorker *saveWorker() const { return m_saveWorker; }
+
+    // Compares two versions group by group as numbers ("2.2" > "2.1.10");
+    // missing groups count as 0. Negative, zero or positive.
+    static int compareVersions(const QString &a, const QString &b);
 
 public slots:
     void execCommand(CUndoCommand *command) override;
@@ -85,13 +94,33 @@ public slots:
     void whenInitFinished();
     void setViewer(QQuickView *view);
     void onClickedOutOfQuickView();
-    // Opens a project package.
-    void openMagazine(const QString &fileName);
-    // Starts an empty project with its first page.
+    // Replaces the project by a new one with one page (asynchronous).
     void newMagazine();
+    // Asks for a package and opens it.
+    void openMagazineDialog();
+    // Replaces the project by the package fileName (asynchronous).
+    void openMagazine(const QString &fileName);
     // Without a project named on the command line: decides by the working
-    // folder whether to start anew or to offer the autosaved work.
-    void tryToRestoreSession();
+    // folder whether to start anew or to offer the autosaved work. True when
+    // the restore question is scheduled.
+    bool tryToRestoreSession();
+    void doAutosave();
+    bool saveMagazine();
+    bool saveAsMagazine();
+
+protected slots:
+    void newMagazinePart2();
+    void openMagazinePart2();
+    void resetMagazine();
+    void onImportFinished(const QString &xmlFilename);
+    void whenImportFailed(const QString &message);
+    void updateVersionInfo();
+    void whenCleanupFinished();
+    void whenExportFinished(const QString &package);
+    void whenExportFailed(const QString &package, const QString &message);
+    void whenCacheControllerOperationChanged(CCacheController::CacheControllerState op);
+    void updateCaption();
+    void askForRestore();
 
 signals:
     void currentPathChanged(const QString &path);
@@ -108,9 +137,11 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void updateCaption();
-    void whenCacheImported(const QString &modelFile);
-    void whenImportFailed(const QString &message);
+    CCacheController *cacheController() const;
+    void loadCachePackage(const QString &fileName);
+    void saveCachePackage(const QString &fileName);
+    // Keeps what a crashed session left behind in a folder of its own.
+    QString setAsideWorkingFolder();
 
     CProject *m_project;
     CMagazine *m_magazine;
@@ -119,6 +150,7 @@ private:
     QScrollArea *m_scrollAreaQuick;
     QPointer<QQuickView> m_view;
     QPointer<QWidget> m_quickViewContainer;
+    QPointer<QThread> m_fontCache;
 
     QString m_currentPath;
     QStringList m_selectedPaths;
@@ -130,7 +162,10 @@ private:
     bool m_scriptingDisabled = false;
     bool m_busy = false;
     bool m_initFinished = false;
-    QString m_fileName;
-    QString m_pendingFileName;
+    CSaveWorker *m_saveWorker;
+    QString m_projectFileName;
     QString m_customCaption;
+    int m_cleanupFollowUp = 0;
+    int m_saveFollowUp = 0;
+    int m_savingIndex = -1;
 };

@@ -61,6 +61,7 @@ private slots:
         project->reset();
         project->magazine()->createPage()->setTitle(QStringLiteral("first"));
         project->magazine()->createPage()->setTitle(QStringLiteral("second"));
+        project->magazine()->setSavedFormat(QCoreApplication::applicationVersion());
         QVERIFY(project->saveToFile(CAppPaths::cachePath() + CVariables::magazineFilename()));
         CCacheController *cache = CContentController::m_instance->cacheController();
         QSignalSpy saved(cache, &CCacheController::exportFinished);
@@ -69,6 +70,7 @@ private slots:
         QVERIFY(saved.wait(10000));
 
         m_editor->newMagazine();
+        QTRY_VERIFY(cache->currentOperation() == CCacheController::Idle && !m_editor->isBusy());
         m_boxes.clear();
         m_editor->openMagazine(package);
         QTRY_COMPARE(project->magazine()->pagesCount(), 2);

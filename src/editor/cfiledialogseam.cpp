@@ -1,0 +1,34 @@
+#include "cfiledialogseam.h"
+
+#include <QFileDialog>
+
+namespace {
+
+CFileDialogSeam::Handler &handler()
+{
+    static CFileDialogSeam::Handler h;
+    return h;
+}
+
+} // namespace
+
+QString CFileDialogSeam::getOpenFileName(QWidget *parent, const QString &caption, const QString &start,
+                                         const QString &filter)
+{
+    if (handler())
+        return handler()(Open, parent, caption, start, filter);
+    return QFileDialog::getOpenFileName(parent, caption, start, filter);
+}
+
+QString CFileDialogSeam::getSaveFileName(QWidget *parent, const QString &caption, const QString &start,
+                                         const QString &filter)
+{
+    if (handler())
+        return handler()(Save, parent, caption, start, filter);
+    return QFileDialog::getSaveFileName(parent, caption, start, filter);
+}
+
+void CFileDialogSeam::setHandler(const Handler &h)
+{
+    handler() = h;
+}

@@ -1,0 +1,116 @@
+#include "csaveworker.h"
+
+#include "capppaths.h"
+#include "ccontentmodel.h"
+#include "cproject.h"
+#include "cvariables.h"
+#include "cxmldata.h"
+
+#include <QDebug>
+#include <QSaveFile>
+#include <QThread>
+#include <QTimer>
+
+CAutosaver::CAutosaver(QObject *parent)
+    : QObject(parent)
+{
+}
+
+QString CAutosaver::autosavePath()
+{
+    return CAppPaths::cachePath() + CVariables::autosaveFilename();
+}
+
+void CAutosaver::autosave(QByteArray content)
+{
+    const QByteArray data = CXmlData::generateFileContentFromXmlContent(content, true);
+    QSaveFile file(autosavePath());
+    if (data.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
+        qWarning() << Q_FUNC_INFO << "cannot write" << autosavePath() << file.errorString();
+        emit failed();
+        return;
+    }
+    emit saved();
+}
+
+CSaveWorker::CSaveWorker(QObject *parent)
+    : QObject(parent)
+    , m_thread(new QThread)
+    , m_autosaver(new CAutosaver)
+{
+    m_thread->setObjectName(QStringLiteral("autosave"));
+    m_autosaver->moveToThread(m_thread);
+    connect(m_autosaver, SIGNAL(saved()), this, SLOT(whenAutosaved()));
+    connect(m_autosaver, SIGNAL(failed()), this, SLOT(whenAutosaveFailed()));
+}
+
+CSaveWorker::~CSaveWorker()
+{
+    // The writer may still be busy: wait for it to finish before either
+    // object goes.
+    m_thread->quit();
+    m_thread->wait();
+    delete m_autosaver;
+    delete m_thread;
+}
+
+void CSaveWorker::setModel(CContentModel *model)
+{
+    m_model = model;
+}
+
+bool CSaveWorker::isModelResetting() const
+{
+    return m_model && m_model->isResetInProgress();
+}
+
+void CSaveWorker::doAutosave()
+{
+    if (m_requestPending)
+        return;
+    m_requestPending = true;
+    if (!m_writeInProgress)
+        QTimer::singleShot(100, this, SLOT(privateDoAutosave()));
+}
+
+void CSaveWorker::setEnabled(bool enable)
+{
+    if (m_enabled == enable)
+        return;
+    m_enabled = enable;
+    if (enable) {
+        m_thread->start();
+    } else {
+        m_thread->quit();
+        m_thread->wait(100);
+    }
+}
+
+void CSaveWorker::privateDoAutosave()
+{
+    if (!m_enabled || !m_requestPending || isModelResetting()) {
+        m_requestPending = false;
+        return;
+    }
+    const QByteArray content = CProject::instance()->generateXmlContent();
+    m_writeInProgress = true;
+    QMetaObject::invokeMethod(m_autosaver, "autosave", Qt::QueuedConnection, Q_ARG(QByteArray, content));
+    m_requestPending = false;
+}
+
+void CSaveWorker::whenAutosaved()
+{
+    m_writeInProgress = false;
+    emit autosaveFinished(true);
+    if (m_requestPending)
+        QTimer::singleShot(100, this, SLOT(privateDoAutosave()));
+}
+
+void CSaveWorker::whenAutosaveFailed()
+{
+    // A failed write ends the write all the same, so the next edit is saved.
+    m_writeInProgress = false;
+    emit autosaveFinished(false);
+    if (m_requestPending)
+        QTimer::singleShot(100, this, SLOT(privateDoAutosave()));
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class CContentModel;
+class QThread;
+
+// Writes the autosave file on the worker's thread.
+class CAutosaver : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CAutosaver(QObject *parent = nullptr);
+
+    static QString autosavePath();
+
+public slots:
+    // Writes content, the project's XML, as the autosave file. The file is
+    // replaced whole or not at all.
+    void autosave(QByteArray content);
+
+signals:
+    void saved();
+    void failed();
+};
+
+// Throttles autosave requests: at most one request waits and at most one
+// write runs, so a burst of edits gives one write 100 ms after its first
+// edit, and edits during a write give one more write after it.
+class CSaveWorker : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CSaveWorker(QObject *parent = nullptr);
+    ~CSaveWorker() override;
+
+    void setModel(CContentModel *model);
+    bool isEnabled() const { return m_enabled; }
+    bool isRequestPending() const { return m_requestPending; }
+    bool isWriteInProgress() const { return m_writeInProgress; }
+
+public slots:
+    void doAutosave();
+    void setEnabled(bool enable);
+
+signals:
+    // After each write attempt, for whoever watches (tests, status).
+    void autosaveFinished(bool ok);
+
+private slots:
+    void privateDoAutosave();
+    void whenAutosaved();
+    void whenAutosaveFailed();
+
+private:
+    bool isModelResetting() const;
+
+    QPointer<CContentModel> m_model;
+    QThread *m_thread;
+    CAutosaver *m_autosaver;
+    bool m_requestPending = false;
+    bool m_writeInProgress = false;
+    bool m_enabled = false;
+};

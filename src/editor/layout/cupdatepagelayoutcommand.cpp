@@ -1,0 +1,114 @@
+#include "cupdatepagelayoutcommand.h"
+
+#include "cblock.h"
+#include "cblockplacer.h"
+#include "ceditorcontentmodel.h"
+#include "cpage.h"
+#include "ieditor.h"
+
+#include <QDebug>
+
+CUpdatePageLayoutCommand::CUpdatePageLayoutCommand(CUndoCommand *parent)
+    : CUndoCommand(parent)
+{
+}
+
+CUpdatePageLayoutCommand::~CUpdatePageLayoutCommand() = default;
+
+CUpdatePageLayoutCommand *CUpdatePageLayoutCommand::updatePlacement(CPage *page, CEnums::PageLayout layout,
+                                                                    CUndoCommand *parent)
+{
+    if (!page)
+        return nullptr;
+    auto *command = new CUpdatePageLayoutCommand(parent);
+    command->protectedUpdatePlacement(page, layout);
+    return command;
+}
+
+bool CUpdatePageLayoutCommand::protectedUpdatePlacement(CPage *page, CEnums::PageLayout layout)
+{
+    if (!m_pagePath.isEmpty() || !page)
+        return false;
+    CEditorContentModel *contentModel = model();
+    m_pagePath = contentModel ? contentModel->pathOfBase(page) : pathByBase(page);
+    m_layout = layout;
+    return true;
+}
+
+bool CUpdatePageLayoutCommand::protectedGrabPlacement(const CUpdatePageLayoutCommand *other)
+{
+    m_layout = other->m_layout;
+    m_pagePath = other->m_pagePath;
+    m_savedGeometries = other->m_savedGeometries;
+    m_newGeometries = other->m_newGeometries;
+    return true;
+}
+
+void CUpdatePageLayoutCommand::setGeometryToPageBlocks(CPage *page, const QList<QRectF> &rects)
+{
+    const int count = page->blocksCountWithoutShadows();
+    if (rects.size() != count) {
+        qWarning() << Q_FUNC_INFO << "Block geometry list is not correct";
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        const QRectF &r = rects.at(i);
+        if (CBlock *block = page->blockAtIndexWithoutShadows(i))
+            block->setGeometry(r.x(), r.y(), r.width(), r.height());
+    }
+}
+
+void CUpdatePageLayoutCommand::ensureGeometrySaved(CPage *page)
+{
+    if (!m_savedGeometries.isEmpty())
+        return;
+    const int count = page->blocksCountWithoutShadows();
+    for (int i = 0; i < count; ++i) {
+        const CBlock *block = page->blockAtIndexWithoutShadows(i);
+        m_savedGeometries.append(block ? QRectF(block->x(), block->y(), block->width(), block->height()) : QRectF());
+    }
+}
+
+CEditorContentModel *CUpdatePageLayoutCommand::model()
+{
+    return CEditorContentModel::m_editableInstance;
+}
+
+void CUpdatePageLayoutCommand::lockBlockPlacementUpdate()
+{
+    if (IEditor::instance)
+        IEditor::instance->refactorLockBlockPlacementUpdate();
+}
+
+void CUpdatePageLayoutCommand::unlockBlockPlacementUpdate()
+{
+    if (IEditor::instance)
+        IEditor::instance->refactorUnlockBlockPlacementUpdate();
+}
+
+void CUpdatePageLayoutCommand::redoImplementation()
+{
+    if (m_pagePath.isEmpty())
+        return;
+    CPage *page = model() ? model()->pageByPath(m_pagePath) : nullptr;
+    if (!page) {
+        qWarning() << Q_FUNC_INFO << "Could not resolve page for update placement";
+        return;
+    }
+    ensureGeometrySaved(page);
+    if (m_newGeometries.isEmpty())
+        m_newGeometries = CBlockPlacer::generateLayout(page->blocksCountWithoutShadows(), m_layout);
+    setGeometryToPageBlocks(page, m_newGeometries);
+}
+
+void CUpdatePageLayoutCommand::undoImplementation()
+{
+    if (m_pagePath.isEmpty() || m_savedGeometries.isEmpty())
+        return;
+    CPage *page = model() ? model()->pageByPath(m_pagePath) : nullptr;
+    if (!page) {
+        qWarning() << Q_FUNC_INFO << "Could not resolve page to undo placement update";
+        return;
+    }
+    setGeometryToPageBlocks(page, m_savedGeometries);
+}

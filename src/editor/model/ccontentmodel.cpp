@@ -1,0 +1,457 @@
+#include "ccontentmodel.h"
+
+#include "cblock.h"
+#include "cintrospection.h"
+#include "cmagazine.h"
+#include "cpage.h"
+#include "cproject.h"
+
+#include <QDebug>
+#include <QPixmap>
+#include <QVarLengthArray>
+
+#include <algorithm>
+
+CContentModel *CContentModel::m_instance = nullptr;
+
+namespace {
+
+// A plain decimal row: digits only, no sign, no blanks.
+bool parseRow(const QString &part, int *row)
+{
+    if (part.isEmpty())
+        return false;
+    for (const QChar c : part) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    bool ok = false;
+    *row = part.toInt(&ok);
+    return ok;
+}
+
+} // namespace
+
+CContentModel::CContentModel(QObject *parent, bool registerInstance)
+    : QAbstractItemModel(parent)
+    , m_magazine(CProject::instance()->magazine())
+{
+    if (registerInstance)
+        m_instance = this;
+    connect(CProject::instance(), &CProject::resetInProgressChanged, this, &CContentModel::setResetInProgress);
+}
+
+CContentModel::~CContentModel()
+{
+    if (m_instance == this)
+        m_instance = nullptr;
+}
+
+QModelIndex CContentModel::index(int row, int column, const QModelIndex &parent) const
+{
+    if (!hasIndex(row, column, parent))
+        return QModelIndex();
+    CBase *child = baseByIndex(parent)->childAt(row);
+    // The row is known, so the index is made directly.
+    return child ? createIndex(row, column, child) : QModelIndex();
+}
+
+QModelIndex CContentModel::parent(const QModelIndex &index) const
+{
+    if (!index.isValid() || !index.internalPointer())
+        return QModelIndex();
+    const CBase *base = static_cast<const CBase *>(index.internalPointer());
+    if (base->objectType() == CEnums::None)
+        return QModelIndex();
+    CBase *parentBase = base->parentBase();
+    if (!parentBase || parentBase->objectType() == CEnums::Project || parentBase->objectType() == CEnums::None)
+        return QModelIndex();
+    const int row = rowOf(parentBase);
+    return row < 0 ? QModelIndex() : createIndex(row, 0, parentBase);
+}
+
+int CContentModel::rowCount(const QModelIndex &parent) const
+{
+    if (parent.column() > 0)
+        return 0;
+    const CBase *base = baseByIndex(parent);
+    return base ? base->childrenCount() : 0;
+}
+
+int CContentModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.column() <= 0 ? 1 : 0;
+}
+
+bool CContentModel::hasChildren(const QModelIndex &parent) const
+{
+    return rowCount(parent) != 0;
+}
+
+QVariant CContentModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || !index.internalPointer() || index.column() != 0)
+        return QVariant();
+    const CBase *base = static_cast<const CBase *>(index.internalPointer());
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return base->title();
+    case Qt::DecorationRole:
+        return QVariant::fromValue(CIntrospection::getIconForBase(base));
+    case Qt::CheckStateRole:
+        if (base->objectType() == CEnums::Block || base->objectType() == CEnums::Group)
+            return int(static_cast<const CPageItem *>(base)->isVisible() ? Qt::Checked : Qt::Unchecked);
+        return QVariant();
+    default:
+        return QVariant();
+    }
+}
+
+Qt::ItemFlags CContentModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid() || !index.internalPointer())
+        return Qt::ItemIsEnabled | Qt::ItemIsDropEnabled;
+    const CBase *base = static_cast<const CBase *>(index.internalPointer());
+    Qt::ItemFlags result;
+    switch (base->objectType()) {
+    case CEnums::Page:
+    case CEnums::Group:
+        result = Qt::ItemIsEnabled | Qt::ItemIsDropEnabled | Qt::ItemIsDragEnabled | Qt::ItemIsSelectable;
+        break;
+    case CEnums::Block:
+        result = Qt::ItemIsEnabled | Qt::ItemNeverHasChildren | Qt::ItemIsDragEnabled | Qt::ItemIsSelectable;
+        break;
+    default:
+        result = Qt::ItemIsEnabled | Qt::ItemIsDragEnabled | Qt::ItemIsSelectable;
+        break;
+    }
+    if (index.column() == 0) {
+        result |= Qt::ItemIsEditable;
+        if (base->objectType() == CEnums::Group || base->objectType() == CEnums::Block)
+            result |= Qt::ItemIsUserCheckable;
+    }
+    return result;
+}
+
+bool CContentModel::removeRows(int row, int count, const QModelIndex &parent)
+{
+    if (row < 0 || count <= 0 || (parent.isValid() && parent.model() != this))
+        return false;
+    CBase *parentBase = baseByIndex(parent);
+    if (!parentBase)
+        return false;
+
+    // The rows that really go: shadow blocks stay where they are.
+    QVector<int> rows;
+    for (int r = row; r < row + count; ++r) {
+        CBase *child = parentBase->childAt(r);
+        if (!child)
+            continue;
+        if (child->objectType() == CEnums::Block && static_cast<CBlock *>(child)->isShadow())
+            continue;
+        rows.append(r);
+    }
+    if (rows.isEmpty())
+        return false;
+
+    bool pagesRemoved = false;
+    // Each run of adjacent rows is announced on its own, highest first, so
+    // that the rows announced are exactly the rows that go and the lower
+    // runs keep their numbers meanwhile.
+    int end = rows.size();
+    while (end > 0) {
+        int begin = end - 1;
+        while (begin > 0 && rows.at(begin - 1) == rows.at(begin) - 1)
+            --begin;
+        const int first = rows.at(begin);
+        const int last = rows.at(end - 1);
+        for (int r = first; r <= last; ++r) {
+            CBase *child = parentBase->childAt(r);
+            if (child->objectType() == CEnums::Block && static_cast<CBlock *>(child)->isMasterBlock()) {
+                auto *master = static_cast<CBlock *>(child);
+                removeShadowsAnnounced(master);
+                master->setMasterBlock(false);
+            }
+        }
+        beginRemoveRows(parent, first, last);
+        for (int r = last; r >= first; --r) {
+            CBase *child = parentBase->childAt(r);
+            if (child->objectType() == CEnums::Page)
+                pagesRemoved = true;
+            delete child;
+        }
+        endRemoveRows();
+        end = begin;
+    }
+    // The core keeps the page count itself; the recount only matters when
+    // pages went away.
+    if (pagesRemoved)
+        updateMagazinePagesCount();
+    emitStructureChanged(pathOfBase(parentBase));
+    return true;
+}
+
+CBase *CContentModel::baseByIndex(const QModelIndex &index) const
+{
+    if (!index.isValid() || index.row() < 0 || index.column() < 0 || !index.model())
+        return m_magazine;
+    return static_cast<CBase *>(index.internalPointer());
+}
+
+CBlock *CContentModel::blockByIndex(const QModelIndex &index) const
+{
+    CBase *base = baseByIndex(index);
+    return base && base->objectType() == CEnums::Block ? static_cast<CBlock *>(base) : nullptr;
+}
+
+CPage *CContentModel::pageByIndex(const QModelIndex &index) const
+{
+    CBase *base = baseByIndex(index);
+    return base && base->objectType() == CEnums::Page ? static_cast<CPage *>(base) : nullptr;
+}
+
+CPagesContainer *CContentModel::containerByIndex(const QModelIndex &index) const
+{
+    return dynamic_cast<CPagesContainer *>(baseByIndex(index));
+}
+
+CItemsContainer *CContentModel::itemsContainerByIndex(const QModelIndex &index) const
+{
+    return dynamic_cast<CItemsContainer *>(baseByIndex(index));
+}
+
+QModelIndex CContentModel::indexOfItem(const CBase *base, int column) const
+{
+    if (!base) {
+        qWarning() << Q_FUNC_INFO << "Requested index of null base";
+        return QModelIndex();
+    }
+    if (base->objectType() == CEnums::Project)
+        return QModelIndex();
+    const int row = rowOf(base);
+    if (row < 0)
+        return QModelIndex();
+    return createIndex(row, column, const_cast<CBase *>(base));
+}
+
+QModelIndex CContentModel::indexByPath(const QString &path) const
+{
+    const QStringList parts = path.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QModelIndex current;
+    for (const QString &part : parts) {
+        int row = 0;
+        if (!parseRow(part, &row))
+            return QModelIndex();
+        current = index(row, 0, current);
+        if (!current.isValid())
+            return QModelIndex();
+    }
+    return current;
+}
+
+QString CContentModel::pathByIndex(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return QString();
+    return pathOfBase(baseByIndex(index));
+}
+
+QString CContentModel::pathOfBase(const CBase *base) const
+{
+    if (!base || !base->parentBase())
+        return QString();
+    QVarLengthArray<int, 16> rows;
+    for (const CBase *b = base; b->parentBase(); b = b->parentBase())
+        rows.append(rowOf(b));
+    QString path;
+    path.reserve(rows.size() * 4);
+    for (int i = rows.size() - 1; i >= 0; --i) {
+        path.append(QString::number(rows.at(i)));
+        if (i > 0)
+            path.append(QLatin1Char(' '));
+    }
+    return path;
+}
+
+CBase *CContentModel::baseByPath(const QString &path) const
+{
+    return CProject::instance()->baseByPath(path.simplified());
+}
+
+CBlock *CContentModel::blockByPath(const QString &path) const
+{
+    return CProject::instance()->blockByPath(path.simplified());
+}
+
+CPage *CContentModel::pageByPath(const QString &path) const
+{
+    return CProject::instance()->pageByPath(path.simplified());
+}
+
+CPagesContainer *CContentModel::containerByPath(const QString &path) const
+{
+    if (path.simplified().isEmpty())
+        return m_magazine;
+    return pageByPath(path);
+}
+
+CItemsContainer *CContentModel::itemsContainerByPath(const QString &path) const
+{
+    return CProject::instance()->itemsContainerByPath(path.simplified());
+}
+
+CBase *CContentModel::baseById(unsigned int id, CBase *scope) const
+{
+    if (scope)
+        return CProject::instance()->baseById(id, scope);
+    // A hint counts only while its object lives, keeps the id and stands in
+    // the project tree.
+    auto valid = [this, id](const QPointer<CBase> &hint) {
+        return hint && hint->id() == id && hint->rootBase() == m_magazine;
+    };
+    auto it = m_idHints.constFind(id);
+    if (it != m_idHints.constEnd() && valid(*it))
+        return *it;
+    rebuildIdHints();
+    it = m_idHints.constFind(id);
+    return it != m_idHints.constEnd() && valid(*it) ? it->data() : nullptr;
+}
+
+void CContentModel::rebuildIdHints() const
+{
+    m_idHints.clear();
+    if (!m_magazine)
+        return;
+    for (CBase::Container<CBase *>::iterator it(m_magazine, 0), end(m_magazine, -1); it != end; ++it) {
+        // The first base in tree order wins, as in the project's own lookup.
+        if (!m_idHints.contains((*it)->id()))
+            m_idHints.insert((*it)->id(), *it);
+    }
+}
+
+int CContentModel::rowOf(const CBase *base) const
+{
+    const CBase *parent = base->parentBase();
+    if (!parent)
+        return -1;
+    auto it = m_rowHints.constFind(base);
+    if (it != m_rowHints.constEnd() && parent->childAt(*it) == base)
+        return *it;
+    // Refresh the hints of all siblings at once: after a change of the
+    // container they are all stale alike.
+    int row = -1;
+    const QVector<CBase *> &children = parent->children();
+    for (int i = 0; i < children.size(); ++i) {
+        m_rowHints.insert(children.at(i), i);
+        if (children.at(i) == base)
+            row = i;
+    }
+    return row;
+}
+
+void CContentModel::clearLookupHints()
+{
+    m_rowHints.clear();
+    m_idHints.clear();
+}
+
+void CContentModel::removeShadowsAnnounced(CBlock *master)
+{
+    const QVector<QPointer<CBlock>> shadows = master->shadows();
+    for (const QPointer<CBlock> &shadow : shadows) {
+        if (!shadow)
+            continue;
+        CBase *parentBase = shadow->parentBase();
+        if (!parentBase || parentBase->rootBase() != m_magazine) {
+            delete shadow.data();
+            continue;
+        }
+        const int row = rowOf(shadow);
+        beginRemoveRows(indexOfItem(parentBase), row, row);
+        delete shadow.data();
+        endRemoveRows();
+        emitStructureChanged(pathOfBase(parentBase));
+    }
+}
+
+void CContentModel::announceNewShadows(CBase *inserted)
+{
+    if (!inserted || inserted->objectType() != CEnums::Block)
+        return;
+    auto *master = static_cast<CBlock *>(inserted);
+    if (!master->isMasterBlock())
+        return;
+    // The core put the shadows in place without telling anyone; views learn
+    // of them as if they arrived now.
+    const QVector<QPointer<CBlock>> shadows = master->shadows();
+    for (const QPointer<CBlock> &shadow : shadows) {
+        if (!shadow)
+            continue;
+        CBase *parentBase = shadow->parentBase();
+        if (!parentBase || parentBase->rootBase() != m_magazine)
+            continue;
+        const int row = rowOf(shadow);
+        parentBase->takeChild(row);
+        beginInsertRows(indexOfItem(parentBase), row, row);
+        parentBase->insertChild(row, shadow);
+        endInsertRows();
+        emitStructureChanged(pathOfBase(parentBase));
+    }
+}
+
+void CContentModel::emitStructureChanged(const QString &path)
+{
+    if (m_holdStructureChanged) {
+        m_heldStructurePaths.append(path);
+        return;
+    }
+    emit CProject::instance()->structureChanged(path);
+}
+
+void CContentModel::holdStructureChanged(bool hold)
+{
+    m_holdStructureChanged = hold;
+    if (hold)
+        return;
+    m_heldStructurePaths.removeDuplicates();
+    while (!m_heldStructurePaths.isEmpty() && !m_holdStructureChanged) {
+        const QString path = m_heldStructurePaths.takeFirst();
+        emit CProject::instance()->structureChanged(path);
+    }
+}
+
+void CContentModel::updateMagazinePagesCount()
+{
+    if (m_magazine)
+        m_magazine->updatePagesCount();
+}
+
+void CContentModel::setResetInProgress(bool newState)
+{
+    if (newState == m_resetInProgress)
+        return;
+    m_resetInProgress = newState;
+    clearLookupHints();
+    if (m_resetInProgress)
+        beginResetModel();
+    else
+        endResetModel();
+    emit resetInProgressChanged(m_resetInProgress);
+}
+
+void CContentModel::reset()
+{
+    if (!m_resetInProgress) {
+        m_resetInProgress = true;
+        clearLookupHints();
+        beginResetModel();
+        emit resetInProgressChanged(true);
+        if (!m_resetInProgress)
+            return;
+    }
+    m_resetInProgress = false;
+    clearLookupHints();
+    endResetModel();
+    emit resetInProgressChanged(false);
+}

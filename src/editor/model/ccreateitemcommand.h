@@ -1,0 +1,76 @@
+#pragma once
+
+#include "cblock.h"
+#include "cupdatepagelayoutcommand.h"
+
+#include <QList>
+#include <QStringList>
+
+class CBlockGroup;
+class CPage;
+class CPageItem;
+
+// Creates a page, a block of a widget kind, an empty group or a group
+// around existing items; replaces a page's content; or only re-places a
+// page's blocks (a placement that merges into the block creation below it).
+// Each redo inserts a copy of the command's template that keeps the
+// template's ids, so actions made after the creation keep their target.
+class CCreateItemCommand : public CUpdatePageLayoutCommand
+{
+    Q_DECLARE_TR_FUNCTIONS(CCreateItemCommand)
+
+public:
+    explicit CCreateItemCommand(CUndoCommand *parent = nullptr);
+    ~CCreateItemCommand() override;
+
+    // Null when the container does not resolve.
+    static CCreateItemCommand *addPage(CBase *container, CUndoCommand *parent = nullptr);
+    static CCreateItemCommand *addPage(const QString &containerPath, CUndoCommand *parent = nullptr);
+    // geometry is x, y, width and height of an area in page fractions; the
+    // block takes its middle half. Null unless container is a page or a
+    // group and geometry has four entries.
+    static CCreateItemCommand *addBlock(const CBase *container, int row, CBlock::DelegateType type,
+                                        QList<double> geometry, CUndoCommand *parent = nullptr);
+    static CCreateItemCommand *addBlockGroup(const CBase *container, int row, CUndoCommand *parent = nullptr);
+    static CCreateItemCommand *addBlockGroupWithItems(const CBase *container, const QList<CPageItem *> &items,
+                                                      CUndoCommand *parent = nullptr);
+    static CCreateItemCommand *updatePlacement(CPage *page, CEnums::PageLayout layout,
+                                               CUndoCommand *parent = nullptr);
+    static CCreateItemCommand *replacePage(CPage *page, const CPage *source, CUndoCommand *parent = nullptr);
+
+    static void setPageDefaults(CPage *page);
+    static void setBlockDefaults(CBlock *block);
+    static void setGroupDefaults(CBlockGroup *group);
+
+    // The path that the new page, block or group gets.
+    const QString &createdPath() const { return m_itemPath; }
+    const QString &containerPath() const { return m_containerPath; }
+    int row() const { return m_row; }
+    const QStringList &basePaths() const { return m_basePaths; }
+
+    void ensureBasePathsSaved();
+    bool mergeWith(const QUndoCommand *other) override;
+
+protected:
+    void redoImplementation() override;
+    void undoImplementation() override;
+
+private:
+    static int itemRow(const CBase *container, int row);
+    // Inserts a copy of a template under the container path; null when the
+    // tree refuses it.
+    CBase *insertCopy(const CBase *templateBase);
+    void removeAt(const QString &path);
+
+    CPageItem *m_item = nullptr;
+    CPage *m_page = nullptr;
+    CPage *m_replacementPage = nullptr;
+    QString m_containerPath;
+    QString m_itemPath;
+    QStringList m_basePaths;
+    QList<unsigned int> m_ids;
+    int m_row = -1;
+    // Whether the last redo inserted the new base; undo removes only that.
+    bool m_inserted = false;
+    bool m_moved = false;
+};
