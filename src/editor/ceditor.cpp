@@ -1,71 +1,84 @@
 #include "ceditor.h"
+#include "ui_ceditor.h"
 
-#include "capppaths.h"
 #include "canalytics.h"
+#include "capppaths.h"
+#include "cbinder.h"
+#include "cbindingprocessor.h"
 #include "cblock.h"
+#include "cblockgroup.h"
 #include "ccachefonts.h"
-#include "ccachecontroller.h"
 #include "ccontentcontroller.h"
+#include "ccontenttreemenu.h"
+#include "ccreateitemcommand.h"
+#include "ceditorbinder.h"
+#include "ceditorcontentmodel.h"
+#include "ceditordataprocessor.h"
+#include "ceditoreventsfilter.h"
 #include "ceditorproperties.h"
-#include "cmagazine.h"
+#include "ceditorutils.h"
 #include "cfiledialogseam.h"
+#include "cinspector.h"
+#include "cmagazine.h"
 #include "cmodalseam.h"
+#include "cmoveitemcommand.h"
 #include "cobjectpropertyselector.h"
 #include "cpage.h"
+#include "cpageitemeditor.h"
 #include "cproject.h"
 #include "csaveworker.h"
+#include "cscriptadaptor.h"
+#include "cstyle.h"
 #include "cundocommand.h"
 #include "cvariables.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QTimer>
-#include <QCoreApplication>
 #include <QDebug>
 #include <QDesktopServices>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
-#include <QMenuBar>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMenu>
+#include <QProgressDialog>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickView>
-#include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTimer>
 #include <QUndoStack>
+#include <QUndoView>
 #include <QUrl>
 
 CEditor::CEditor(QWidget *parent)
     : QMainWindow(parent)
+    , m_ui(new Ui::CEditor)
+    , m_undoStack(new QUndoStack(this))
+    , m_bindingProcessor(new CBindingProcessor(this))
+    , m_dataProcessor(new CEditorDataProcessor(this, this))
+    , m_contentModel(new CEditorContentModel(this, true))
     , m_project(CProject::instance())
     , m_magazine(m_project->magazine())
-    , m_undoStack(new QUndoStack(this))
-    , m_properties(new CEditorProperties(this))
-    , m_scrollAreaQuick(new QScrollArea(this))
+    , m_contentTreeMenu(new CContentTreeMenu(this))
+    , m_currentBase(m_magazine)
+    , m_delayedSelectionTimer(new QTimer(this))
     , m_saveWorker(new CSaveWorker(this))
+    , m_properties(new CEditorProperties(this))
+    , m_pageItemEditor(new CPageItemEditor(this))
+    , m_copiedStyle(new CStyle(CEnums::None, this))
+    , m_inspectors(IInspector::AllInOne + 1)
+    , m_inspectorShown(IInspector::AllInOne + 1, false)
 {
     IEditor::instance = this;
-    setObjectName(QStringLiteral("CEditor"));
-    m_undoStack->setUndoLimit(100);
-    m_magazine->plugObject(m_properties, QStringLiteral("editorProperties"));
+    CEditorUtils::mainWindow = this;
 
-    m_scrollAreaQuick->setObjectName(QStringLiteral("scrollAreaQuick"));
-    m_scrollAreaQuick->setWidgetResizable(true);
-    m_scrollAreaQuick->setFrameShape(QFrame::NoFrame);
-    setCentralWidget(m_scrollAreaQuick);
+    m_ui->setupUi(this);
 
-    connect(m_undoStack, &QUndoStack::cleanChanged, this, &CEditor::updateCaption);
-    connect(m_undoStack, &QUndoStack::indexChanged, this, &CEditor::doAutosave);
-    if (CCacheController *cache = cacheController()) {
-        connect(cache, &CCacheController::cacheImported, this, &CEditor::onImportFinished);
-        connect(cache, &CCacheController::exportFinished, this, &CEditor::whenExportFinished);
-        connect(cache, &CCacheController::currentOperationChanged, this,
-                &CEditor::whenCacheControllerOperationChanged);
-        connect(cache, &CCacheController::cacheCleaned, this, &CEditor::whenCleanupFinished);
-        connect(cache, &CCacheController::importFailed, this, &CEditor::whenImportFailed);
-        connect(cache, &CCacheController::exportFailed, this, &CEditor::whenExportFailed);
-    }
-    m_saveWorker->setEnabled(true);
-    connect(qApp, &QCoreApplication::aboutToQuit, m_saveWorker, [this] { m_saveWorker->setEnabled(false); },
-            Qt::DirectConnection);
     // Register the system's, the program's and the extracted project fonts
     // in the background; the thread deletes itself when done.
     auto *fonts = new CCacheFonts(true);
@@ -75,7 +88,156 @@ CEditor::CEditor(QWidget *parent)
     fonts->setCacheFontPath(CAppPaths::fontsPath());
     fonts->start(QThread::LowPriority);
 
+    m_magazine->plugObject(m_properties, QStringLiteral("editorProperties"));
+
+    m_ui->frameNavigation->setWindowTitle(tr("Content tree"));
+    m_ui->presentationFrame->setWindowTitle(tr("Presentation View"));
+    m_ui->errorStatus->hide();
+    m_ui->fixErrorButton->hide();
+    connect(m_ui->fixErrorButton, &QPushButton::clicked, m_contentModel, &CEditorContentModel::fixIntegrity);
+
+    constructUndoView();
+    m_undoStack->setUndoLimit(100);
+
+    m_saveWorker->setModel(m_contentModel);
+    m_saveWorker->setEnabled(true);
+    connect(qApp, &QCoreApplication::aboutToQuit, qApp, [this] { m_saveWorker->setEnabled(false); },
+            Qt::DirectConnection);
+
+    CEditorBinder::editor = this;
+
+    // The menu entries and their tool buttons follow each other.
+    CBinder::bindProperties(m_ui->actionInspector, "checked", m_ui->buttonOpenInspector, "checked", this);
+    CBinder::bindProperties(m_ui->buttonOpenInspector, "checked", m_ui->actionInspector, "checked", this);
+    CBinder::bindProperties(m_ui->actionActions, "checked", m_ui->buttonOpenActions, "checked", this);
+    CBinder::bindProperties(m_ui->buttonOpenActions, "checked", m_ui->actionActions, "checked", this);
+    CBinder::bindProperties(m_ui->buttonPauseActions, "checked", this, "scriptingDisabled", this);
+    CBinder::bindProperties(this, "scriptingDisabled", m_ui->buttonPauseActions, "checked", this);
+
+    connect(m_pageItemEditor, &CPageItemEditor::execCommand, this, &CEditor::execCommand);
+    connect(m_contentModel, &CEditorContentModel::execCommand, this, &CEditor::execCommand);
+    connect(m_undoStack, &QUndoStack::cleanChanged, this, &CEditor::updateCaption);
+    connect(m_undoStack, &QUndoStack::indexChanged, this, &CEditor::doAutosave);
+
+    // The import's progress stays hidden until the import front shows it.
+    auto *progress = new QProgressDialog(this, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+    progress->cancel();
+    progress->setWindowModality(Qt::ApplicationModal);
+    connect(progress, &QProgressDialog::canceled, m_dataProcessor, &CEditorDataProcessor::stop);
+    m_dataProcessor->setProgressDialog(progress);
+    m_dataProcessor->setImageSize(1920);
+
+    connect(m_dataProcessor, &CEditorDataProcessor::execCommand, this, &CEditor::execCommand);
+    connect(m_dataProcessor, &CEditorDataProcessor::videoFound, this, &CEditor::whenDndVideoFinded);
+    connect(m_dataProcessor, &CEditorDataProcessor::blocksProcessingFinished, this,
+            &CEditor::whenDndProcessingFinished);
+    connect(m_dataProcessor, &CEditorDataProcessor::busyChanged, this, &CEditor::onDataProcessorBusyChanged);
+    connect(m_ui->dndWidget, &CDnDWidget::addFiles, m_dataProcessor, &CEditorDataProcessor::processAddFiles);
+    connect(m_ui->dndWidget, &CDnDWidget::addDragNDropData, m_dataProcessor,
+            &CEditorDataProcessor::processDragNDropData, Qt::DirectConnection);
+
+    m_ui->contentsTree->setModel(m_contentModel);
+
+    connect(m_contentModel, &QAbstractItemModel::modelAboutToBeReset, this, &CEditor::whenModelResetBegin);
+    connect(m_contentModel, &CContentModel::wantMoveRows, this, &CEditor::moveItems);
+    if (CContentController *controller = CContentController::m_instance)
+        connect(controller, &CContentController::pageChangingInProgressChanged, this,
+                &CEditor::whenPageChangingInProgressChanged);
+
+    qmlRegisterType<CPageItemEditor>("BlockEditor", 1, 0, "BlockEditor");
+    qmlRegisterType<CEditorProperties>("CEditorProperties", 1, 0, "CEditorProperties");
+
+    connect(this, &CEditor::currentBaseChanged, this, &CEditor::updateContentMenuActions);
+    connect(this, &CEditor::currentBaseChanged, this, &CEditor::reconnectAndUpdateActionsNumber);
+    connect(this, &CEditor::copiedStyleChanged, this, &CEditor::updateContentMenuActions);
+
+    m_delayedSelectionTimer->setInterval(0);
+    m_delayedSelectionTimer->setSingleShot(true);
+    connect(m_delayedSelectionTimer, &QTimer::timeout, this, &CEditor::whenDelayedSelectionTriggered);
+
+    if (CCacheController *cache = cacheController()) {
+        connect(cache, &CCacheController::cacheImported, this, &CEditor::onImportFinished);
+        connect(cache, &CCacheController::exportFinished, this, &CEditor::whenExportFinished);
+        connect(cache, &CCacheController::currentOperationChanged, this,
+                &CEditor::whenCacheControllerOperationChanged);
+        connect(cache, &CCacheController::cacheCleaned, this, &CEditor::whenCleanupFinished);
+        connect(cache, &CCacheController::importFailed, this, &CEditor::whenImportFailed);
+        connect(cache, &CCacheController::exportFailed, this, &CEditor::whenExportFailed);
+    }
+    connect(m_magazine, &CMagazine::pagesCountAbsChanged, this, &CEditor::whenPagesCountAbsChanged);
+    connect(m_magazine, &CMagazine::widthChanged, this, &CEditor::whenMagazineGeometryChanged);
+    connect(m_magazine, &CMagazine::heightChanged, this, &CEditor::whenMagazineGeometryChanged);
+    connect(m_contentModel, &QAbstractItemModel::modelReset, this, &CEditor::whenModelResetEnd);
+    connect(m_ui->contentsTree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CEditor::whenContentSelectionChanged);
+    connect(m_ui->contentsTree, &QTreeView::doubleClicked, this, &CEditor::whenDoubleClickOnContentTree);
+    connect(this, &CEditor::selectedPathsChanged, this, &CEditor::whenSelectionChanged);
+
+    connect(m_contentTreeMenu->addPageAction, &QAction::triggered, this, &CEditor::addPage);
+    connect(m_contentTreeMenu->attachPageAction, &QAction::triggered, this, &CEditor::attachPage);
+    connect(m_contentTreeMenu->addGroupAction, &QAction::triggered, this, &CEditor::addBlockGroup);
+    connect(m_contentTreeMenu->groupBlocksAction, &QAction::triggered, this, &CEditor::groupSelectedItems);
+    connect(m_contentTreeMenu->copyItemAction, &QAction::triggered, this, &CEditor::copyItem);
+    connect(m_contentTreeMenu->pasteItemAfterAction, &QAction::triggered, this, &CEditor::pasteItemAfter);
+    connect(m_contentTreeMenu->pasteItemIntoAction, &QAction::triggered, this, &CEditor::pasteItemInto);
+    connect(m_contentTreeMenu->deleteItemAction, &QAction::triggered, this, &CEditor::deleteSelectedItems);
+    connect(m_contentTreeMenu->copyStyleAction, &QAction::triggered, this, &CEditor::copyStyle);
+    connect(m_contentTreeMenu->pasteStyleAction, &QAction::triggered, this, &CEditor::pasteStyle);
+    connect(m_ui->commandLinkAddPage, &QAbstractButton::clicked, this, &CEditor::addPage);
+    connect(m_ui->commandLinkAddGroup, &QAbstractButton::clicked, this, &CEditor::addBlockGroup);
+    connect(m_ui->commandLinkButtonDeleteItem, &QAbstractButton::clicked, this, &CEditor::deleteSelectedItems);
+
+    m_ui->scrollAreaWidgetQuick->setMinimumWidth(0);
+    m_ui->scrollAreaWidgetQuick->setMinimumHeight(0);
+
     updateCaption();
+    updateContentMenuActions();
+
+    if (QMenu *layoutMenu = m_ui->buttonPageLayoutTool->menu())
+        layoutMenu->setStyleSheet(QStringLiteral("QWidget {\n background-color: #333;\n}\n"
+                                                 "QMenu::item:selected {\n background-color: #0381ef;\n}\n"));
+    applyScale();
+
+    connectMenuActions();
+
+    QSettings settings;
+    m_ui->checkBoxCompatibilityMode->hide();
+    m_ui->actionConvert->setChecked(settings.value(QStringLiteral("mp4")).toBool());
+    m_dataProcessor->setVideoCompatibility(settings.value(QStringLiteral("mp4")).toBool());
+    m_ui->checkBoxAlignment->setChecked(settings.value(QStringLiteral("alignment")).toBool());
+    if (settings.contains(QStringLiteral("basicRenderLoop")))
+        m_ui->actionFix_fast_render->setChecked(settings.value(QStringLiteral("basicRenderLoop")).toBool());
+
+    // The selection fans out: the binding registry drops the old bindings
+    // before any inspector binds anew.
+    connect(this, &CEditor::currentBaseChanged, m_bindingProcessor, &CBindingProcessor::whenCurrentBaseChanged);
+    connect(this, &CEditor::currentPagesContainerChanged, m_bindingProcessor,
+            &CBindingProcessor::whenCurrentPagesContainerChanged);
+    connect(this, &CEditor::currentPageChanged, m_bindingProcessor, &CBindingProcessor::whenCurrentPageChanged);
+    connect(this, &CEditor::currentPageChanged, this, &CEditor::whenCurrentPageChanged);
+    connect(this, &CEditor::selectedPageItemPathsChanged, m_pageItemEditor, &CPageItemEditor::setItemPaths);
+    connect(this, &CEditor::playModeChanged, this, &CEditor::whenPlayModeChanged);
+    m_bindingProcessor->bindUiToGeneratedClass(m_ui->comboBoxScaleWindow, m_properties, 2, CommandEditorProperty);
+    m_bindingProcessor->bindGeneratedClassToUiComponent(m_properties, 2, m_ui->comboBoxScaleWindow,
+                                                        CBindingProcessor::BindingPermanent);
+    m_bindingProcessor->bindUiToGeneratedClass(m_ui->checkBoxCompatibilityMode, m_properties, 1,
+                                               CommandEditorProperty);
+    m_bindingProcessor->bindGeneratedClassToUiComponent(m_properties, 1, m_ui->checkBoxCompatibilityMode,
+                                                        CBindingProcessor::BindingPermanent);
+
+    if (!settings.contains(QStringLiteral("ShowBoundingBox")))
+        settings.setValue(QStringLiteral("ShowBoundingBox"), true);
+    connect(m_ui->checkBoxShowBoundingBox, &QCheckBox::clicked, this, &CEditor::setShowBoundingBoxes);
+    const bool boxes = settings.value(QStringLiteral("ShowBoundingBox")).toBool();
+    m_ui->checkBoxShowBoundingBox->setChecked(boxes);
+    setShowBoundingBoxes(boxes);
+
+    QTimer::singleShot(0, this, SLOT(startInspector()));
+    if (!settings.value(QStringLiteral("firstRun")).toBool()) {
+        settings.setValue(QStringLiteral("firstRun"), true);
+        QTimer::singleShot(500, this, SLOT(showTemplatesWizard()));
+    }
+    connect(m_properties, &CEditorProperties::scaleChanged, this, &CEditor::applyScale);
 }
 
 CEditor::~CEditor()
@@ -86,8 +248,95 @@ CEditor::~CEditor()
         m_fontCache->wait();
     }
     // The view belongs to start-up; only its container is ours.
-    if (m_quickViewContainer && m_view)
+    if (m_view)
         m_view->setParent(static_cast<QWindow *>(nullptr));
+    for (int type = IInspector::AllInOne; type >= IInspector::Geometry; --type)
+        delete m_inspectors.at(type).data();
+    delete m_ui;
+}
+
+void CEditor::notAvailable(const char *function) const
+{
+    qInfo().noquote() << function << "is not available yet";
+}
+
+void CEditor::constructUndoView()
+{
+    m_undoView = new QUndoView(m_undoStack, this);
+    m_undoView->setWindowFlags(Qt::Tool);
+    m_undoView->setWindowTitle(tr("Undo stack view"));
+    m_undoView->setStyleSheet(QStringLiteral("QListView {\n background: #333;\n}\nQListView:item {\n padding: "
+                                             "2px;\n}\nQListView::item:selected {\n    background-color: "
+                                             "#0381ef;\n}\n"));
+    connect(m_ui->actionShowUndoActions, &QAction::toggled, m_undoView, &QWidget::setVisible);
+    auto *filter = new CEditorEventsFilter(this);
+    m_undoView->installEventFilter(filter);
+    connect(filter, &CEditorEventsFilter::visibleChanged, m_ui->actionShowUndoActions, &QAction::setChecked);
+}
+
+void CEditor::connectMenuActions()
+{
+    // File
+    connect(m_ui->actionNew, &QAction::triggered, this, &CEditor::newMagazine);
+    connect(m_ui->actionTemplates, &QAction::triggered, this, &CEditor::showTemplatesWizard);
+    connect(m_ui->actionOpen, &QAction::triggered, this, &CEditor::openMagazineDialog);
+    connect(m_ui->actionSave, &QAction::triggered, this, &CEditor::saveMagazine);
+    connect(m_ui->actionSaveAs, &QAction::triggered, this, &CEditor::saveAsMagazine);
+    connect(m_ui->actionQuit, &QAction::triggered, this, &QWidget::close);
+    connect(m_ui->actionRun, &QAction::triggered, this, &CEditor::on_commandLinkButtonPlay_clicked);
+    m_ui->actionNew->setShortcut(QKeySequence::New);
+    m_ui->actionOpen->setShortcut(QKeySequence::Open);
+    m_ui->actionSave->setShortcut(QKeySequence::Save);
+    m_ui->actionSaveAs->setShortcut(QKeySequence::SaveAs);
+    m_ui->actionQuit->setShortcut(QKeySequence::Quit);
+
+    // Edit
+    connect(m_ui->actionUndo, &QAction::triggered, m_undoStack, &QUndoStack::undo);
+    connect(m_ui->actionRedo, &QAction::triggered, m_undoStack, &QUndoStack::redo);
+    connect(m_undoStack, &QUndoStack::canUndoChanged, m_ui->actionUndo, &QAction::setEnabled);
+    connect(m_undoStack, &QUndoStack::canRedoChanged, m_ui->actionRedo, &QAction::setEnabled);
+    m_ui->actionUndo->setEnabled(m_undoStack->canUndo());
+    m_ui->actionRedo->setEnabled(m_undoStack->canRedo());
+    m_ui->actionUndo->setShortcut(QKeySequence::Undo);
+    m_ui->actionRedo->setShortcut(QKeySequence::Redo);
+    connect(m_ui->actionDeselect, &QAction::triggered, this, &CEditor::selectCurrentPage);
+    m_ui->actionDeselect->setShortcut(QKeySequence(QStringLiteral("Ctrl+D")));
+    connect(m_ui->actionCopy, &QAction::triggered, this, &CEditor::copyItem);
+    connect(m_ui->actionPaste, &QAction::triggered, this, &CEditor::pasteItemAfter);
+    connect(m_ui->actionDelete, &QAction::triggered, this, &CEditor::deleteSelectedItems);
+
+    // Insert
+    connect(m_ui->actionSelect, &QAction::triggered, m_ui->dndWidget, &CDnDWidget::showOpenFilesDialog);
+    connect(m_ui->actionAdd_page, &QAction::triggered, this, &CEditor::addPage);
+    connect(m_ui->actionAddGroup, &QAction::triggered, this, &CEditor::addBlockGroup);
+    connect(m_ui->actionCreateGroupFromSelection, &QAction::triggered, this, &CEditor::groupSelectedItems);
+
+    // Window
+    connect(m_ui->actionInspector, &QAction::toggled, this, [this](bool on) {
+        if (on) {
+            showInspector(IInspector::AllInOne);
+        } else if (IInspector *window = inspector(IInspector::AllInOne)) {
+            window->hide();
+        }
+    });
+    connect(m_ui->actionCopy_style, &QAction::triggered, this, &CEditor::copyStyle);
+    connect(m_ui->actionPaste_style, &QAction::triggered, this, &CEditor::pasteStyle);
+
+    // Everything else comes with its own part of the editor.
+    const QList<QAction *> pending = {
+        m_ui->actionExport_to_mobile, m_ui->actionExport_to_windows, m_ui->actionExport_to_mac,
+        m_ui->actionPrint, m_ui->actionUpdates, m_ui->actionGallery, m_ui->actionVideo, m_ui->actionArticle,
+        m_ui->actionPDF, m_ui->actionWeb, m_ui->actionInteractive_image, m_ui->actionAudio,
+        m_ui->actionAnimation, m_ui->actionCamera, m_ui->actionYouTube, m_ui->actionMap, m_ui->actionChart,
+        m_ui->action3d_model, m_ui->actionCalendar, m_ui->actionTable, m_ui->actionControls,
+        m_ui->actionApply_current_style_to_page, m_ui->actionApply_current_style_to_presentation,
+        m_ui->actionSet_style_as_default, m_ui->actionClear_default_style, m_ui->actionNew_style,
+        m_ui->actionForward, m_ui->actionBack, m_ui->actionAbout, m_ui->actionQuillon_Help,
+        m_ui->actionTutorials};
+    for (QAction *action : pending) {
+        connect(action, &QAction::triggered, this,
+                [action] { qInfo().noquote() << action->objectName() << "is not available yet"; });
+    }
 }
 
 // ---- IEditor ----------------------------------------------------------------
@@ -112,40 +361,24 @@ bool CEditor::isTransposeRequired() const
     return m_magazine->height() > m_magazine->width();
 }
 
-namespace {
-
-QStringList pathsOfType(const QStringList &paths, const CProject *project, int type)
-{
-    QStringList result;
-    for (const QString &path : paths) {
-        const CBase *base = project->baseByPath(path);
-        if (base && (type < 0 ? base->objectType() == CEnums::Group || base->objectType() == CEnums::Block
-                              : base->objectType() == type))
-            result.append(path);
-    }
-    return result;
-}
-
-} // namespace
-
 QStringList CEditor::selectedPagePaths() const
 {
-    return pathsOfType(m_selectedPaths, m_project, CEnums::Page);
+    return m_selectedPagePaths;
 }
 
 QStringList CEditor::selectedPageItemPaths() const
 {
-    return pathsOfType(m_selectedPaths, m_project, -1);
+    return m_selectedPageItemPaths;
 }
 
 QStringList CEditor::selectedBlockGroupPaths() const
 {
-    return pathsOfType(m_selectedPaths, m_project, CEnums::Group);
+    return m_selectedBlockGroupPaths;
 }
 
 QStringList CEditor::selectedBlockPaths() const
 {
-    return pathsOfType(m_selectedPaths, m_project, CEnums::Block);
+    return m_selectedBlockPaths;
 }
 
 bool CEditor::currentPageHaveSelectedItem() const
@@ -156,8 +389,8 @@ bool CEditor::currentPageHaveSelectedItem() const
 QStringList CEditor::selectedDelegatePaths(int delegateType) const
 {
     QStringList result;
-    for (const QString &path : selectedBlockPaths()) {
-        const CBlock *block = m_project->blockByPath(path);
+    for (const QString &path : m_selectedBlockPaths) {
+        const CBlock *block = m_contentModel->blockByPath(path);
         if (block && block->delegateType() == delegateType)
             result.append(path);
     }
@@ -176,37 +409,27 @@ CMagazine *CEditor::magazine() const
 
 CBase *CEditor::currentBase() const
 {
-    CBase *base = m_project->baseByPath(m_currentPath);
-    return base ? base : m_magazine;
+    return m_currentBase;
 }
 
 CPagesContainer *CEditor::currentPagesContainer() const
 {
-    for (CBase *base = currentBase(); base; base = base->parentBase()) {
-        if (auto *container = dynamic_cast<CPagesContainer *>(base))
-            return container;
-    }
-    return nullptr;
+    return m_currentPagesContainer;
 }
 
 CPage *CEditor::currentPage() const
 {
-    for (CBase *base = currentBase(); base; base = base->parentBase()) {
-        if (base->objectType() == CEnums::Page)
-            return static_cast<CPage *>(base);
-    }
-    return nullptr;
+    return m_currentPage;
 }
 
 CBlock *CEditor::currentBlock() const
 {
-    CBase *base = currentBase();
-    return base && base->objectType() == CEnums::Block ? static_cast<CBlock *>(base) : nullptr;
+    return m_currentBlock;
 }
 
 CEditorContentModel *CEditor::contentModel() const
 {
-    return nullptr;
+    return m_contentModel;
 }
 
 double CEditor::scale() const
@@ -234,12 +457,12 @@ QWidget *CEditor::mainWidget()
 
 CBindingProcessor *CEditor::bindingProcessor() const
 {
-    return nullptr;
+    return m_bindingProcessor;
 }
 
 CEditorDataProcessor *CEditor::dataProcessor() const
 {
-    return nullptr;
+    return m_dataProcessor;
 }
 
 CEditorProperties *CEditor::properties() const
@@ -257,13 +480,74 @@ void CEditor::refactorUnlockBlockPlacementUpdate()
     QObject::setProperty("disablePlacementUpdate", false);
 }
 
+QObject *CEditor::currentBaseObject() const
+{
+    return m_currentBase;
+}
+
+QObject *CEditor::cacheControllerObject() const
+{
+    return cacheController();
+}
+
+QObject *CEditor::pageItemEditorObject() const
+{
+    return m_pageItemEditor;
+}
+
+QObject *CEditor::mapModelEditorObject() const
+{
+    return reinterpret_cast<QObject *>(m_mapModelEditor);
+}
+
+bool CEditor::checkForUpdatesEnabled() const
+{
+    return QSettings().value(QStringLiteral("checkUpdate")).toBool();
+}
+
+IInspector *CEditor::inspector(IInspector::Type type) const
+{
+    return type >= 0 && type < m_inspectors.size() ? m_inspectors.at(type).data() : nullptr;
+}
+
+// ---- commands -----------------------------------------------------------------
+
 void CEditor::execCommand(CUndoCommand *command)
 {
     if (!command) {
         qDebug() << "Error: execCommand(null)";
         return;
     }
+    auto isInsertion = [](int id) {
+        return id == CommandInsertItem || id == CommandAddPage || id == CommandAddBlock || id == CommandAddBlockGroup;
+    };
+    bool insertion = isInsertion(command->id());
+    for (int i = 0; !insertion && i < command->childCount(); ++i)
+        insertion = isInsertion(command->child(i)->id());
+    QList<unsigned int> movedIds;
+    if (command->id() == CommandMoveItem) {
+        if (auto *move = dynamic_cast<CMoveItemCommand *>(command))
+            movedIds = move->movedBaseIds();
+    }
+
     m_undoStack->push(command);
+
+    if (insertion) {
+        if (CBase *inserted = m_contentModel->lastInsertedBase())
+            setCurrentPath(pathByBase(inserted));
+    }
+    if (!movedIds.isEmpty()) {
+        QStringList paths;
+        for (unsigned int id : qAsConst(movedIds)) {
+            CBase *base = m_project->baseById(id, nullptr);
+            if (!base) {
+                qWarning().noquote() << Q_FUNC_INFO << "Could not resolve base by id after move.";
+                return;
+            }
+            paths.append(pathByBase(base));
+        }
+        setSelectedPaths(paths);
+    }
 }
 
 void CEditor::showHelpUrl(const QString &url)
@@ -279,6 +563,370 @@ void CEditor::viewWarning(const QString &text, const QString &informativeText)
     box.buttons = QMessageBox::Yes;
     box.buttonTexts.insert(QMessageBox::Yes, tr("Ok"));
     CModalSeam::exec(box, this);
+}
+
+void CEditor::updateItemsHighlight()
+{
+    QStringList paths;
+    CContentController *controller = CContentController::m_instance;
+    CPage *page = controller ? controller->m_currentPage : nullptr;
+    if (page) {
+        for (CBase::Container<CBase *>::iterator it(page, 0, true), end(page, -1, true); it != end; ++it) {
+            CBase *base = *it;
+            if (base == page)
+                continue;
+            const QString path = pathByBase(base);
+            if (base->objectType() == CEnums::Group && m_selectedPaths.contains(path)) {
+                paths.append(path);
+                for (CBase::Container<CBase *>::iterator in(base, 0), stop(base, -1); in != stop; ++in) {
+                    if (*in != base)
+                        paths.append(pathByBase(*in));
+                }
+            } else if (base->objectType() == CEnums::Block && m_selectedPaths.contains(path)) {
+                paths.append(path);
+            }
+        }
+    }
+    if (paths == m_highlightedPaths)
+        return;
+    m_highlightedPaths = paths;
+    emit highlightedPathsChanged(m_highlightedPaths);
+}
+
+void CEditor::whenModelResetBegin()
+{
+    m_currentPage = nullptr;
+    m_currentBlock = nullptr;
+}
+
+void CEditor::whenModelResetEnd()
+{
+    if (m_magazine->pagesCount() > 0)
+        doDelayedSelection(QStringLiteral("0"));
+    m_undoStack->setClean();
+    updateCaption();
+    m_dataProcessor->setImageSize(qMax(m_magazine->width(), m_magazine->height()));
+    m_previewWidth = m_magazine->width();
+    emit previewWidthChanged(m_previewWidth);
+    m_previewHeight = m_magazine->height();
+    emit previewHeightChanged(m_previewHeight);
+    m_ui->comboBoxRatio->setCurrentIndex(0);
+}
+
+bool CEditor::isPathOnPage(const QString &path, const QString &pagePath)
+{
+    if (pagePath.isEmpty())
+        return true;
+    const QStringList page = pagePath.split(QLatin1Char(' '));
+    const QStringList parts = path.split(QLatin1Char(' '));
+    if (path.isEmpty() || parts.size() < page.size())
+        return false;
+    for (int i = 0; i < page.size(); ++i) {
+        if (parts.at(i) != page.at(i))
+            return false;
+    }
+    return true;
+}
+
+void CEditor::whenPageChangingInProgressChanged(bool inProgress)
+{
+    if (inProgress)
+        return;
+    CContentController *controller = CContentController::m_instance;
+    CPage *page = controller ? controller->m_currentPage : nullptr;
+    if (!page) {
+        qDebug().noquote() << Q_FUNC_INFO << "warning: no page";
+        return;
+    }
+    const QString pagePath = pathByBase(page);
+    if (isPathOnPage(m_currentPath, pagePath))
+        return;
+    doDelayedSelection(pagePath);
+    checkSelectedItems();
+}
+
+void CEditor::updateContentMenuActions()
+{
+    m_contentTreeMenu->pasteStyleAction->setEnabled(m_copiedStyleKind >= 1
+                                                    && (!m_currentBlock || m_copiedStyleKind != 1));
+    // The item clipboard comes with copy and paste; until then there is
+    // nothing to paste.
+    m_contentTreeMenu->pasteItemIntoAction->setEnabled(false);
+    m_contentTreeMenu->pasteItemAfterAction->setEnabled(false);
+    m_contentTreeMenu->addGroupAction->setEnabled(m_currentPage != nullptr);
+    m_contentTreeMenu->groupBlocksAction->setEnabled(false);
+}
+
+void CEditor::moveItems(const QStringList &paths, const QString &newParent, int firstDestRow)
+{
+    if (paths.isEmpty())
+        return;
+    auto *command = new CMoveItemCommand(paths.first());
+    command->moveTo(newParent, firstDestRow);
+    execCommand(command);
+}
+
+// ---- selection -----------------------------------------------------------------
+
+void CEditor::setSelectedPaths(const QStringList &newPaths)
+{
+    m_selectedPaths = newPaths;
+    QItemSelection selection;
+    QStringList pages, pageItems, groups, blocks;
+    for (const QString &path : qAsConst(m_selectedPaths)) {
+        const QModelIndex index = m_contentModel->indexByPath(path);
+        if (index.isValid())
+            selection.merge(QItemSelection(index, index), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        const CBase *base = index.isValid() ? m_contentModel->baseByIndex(index) : nullptr;
+        if (!base)
+            continue;
+        switch (base->objectType()) {
+        case CEnums::Page:
+            pages.append(path);
+            break;
+        case CEnums::Group:
+            pageItems.append(path);
+            groups.append(path);
+            break;
+        case CEnums::Block:
+            pageItems.append(path);
+            blocks.append(path);
+            break;
+        default:
+            break;
+        }
+    }
+    m_ui->contentsTree->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect
+                                                                | QItemSelectionModel::Rows);
+    if (!newPaths.contains(m_currentPath)) {
+        if (newPaths.isEmpty())
+            setCurrentPath(QString());
+        else
+            setCurrentPath(m_selectedPaths.value(0));
+    }
+    if (pages != m_selectedPagePaths) {
+        m_selectedPagePaths = pages;
+        emit selectedPagePathsChanged(m_selectedPagePaths);
+    }
+    if (pageItems != m_selectedPageItemPaths) {
+        m_selectedPageItemPaths = pageItems;
+        emit selectedPageItemPathsChanged(m_selectedPageItemPaths);
+    }
+    if (groups != m_selectedBlockGroupPaths) {
+        m_selectedBlockGroupPaths = groups;
+        emit selectedBlockGroupPathsChanged(m_selectedBlockGroupPaths);
+    }
+    if (blocks != m_selectedBlockPaths) {
+        m_selectedBlockPaths = blocks;
+        emit selectedBlockPathsChanged(m_selectedBlockPaths);
+    }
+    checkSelectedItems();
+    updateItemsHighlight();
+    emit selectedPathsChanged(m_selectedPaths);
+}
+
+void CEditor::setSelectedPath(const QString &newPath)
+{
+    setSelectedPaths(QStringList{newPath});
+}
+
+void CEditor::addPathToSelection(const QString &path)
+{
+    if (!m_selectedPaths.contains(path))
+        setSelectedPaths(m_selectedPaths + QStringList{path});
+}
+
+void CEditor::removePathFromSelection(const QString &path)
+{
+    if (!m_selectedPaths.contains(path))
+        return;
+    QStringList rest = m_selectedPaths;
+    rest.removeAll(path);
+    setSelectedPaths(rest);
+}
+
+bool CEditor::setCurrentPath(const QString &newCurrentPath)
+{
+    const bool named = m_contentModel->baseByPath(newCurrentPath) != nullptr;
+    const QString path = named ? newCurrentPath : QString();
+    if (path == m_currentPath) {
+        if (m_contentModel->baseByPath(m_currentPath) == m_currentBase)
+            return named;
+        m_currentPath = path;
+        updateCurrentBase();
+    } else {
+        m_currentPath = path;
+        updateCurrentBase();
+        emit currentPathChanged(m_currentPath);
+        const QModelIndex index = m_contentModel->indexByPath(m_currentPath);
+        m_ui->contentsTree->selectionModel()->setCurrentIndex(index, QItemSelectionModel::Current);
+    }
+    if (!m_selectedPaths.contains(m_currentPath))
+        setSelectedPaths(QStringList{m_currentPath});
+    return named;
+}
+
+void CEditor::selectCurrentPage()
+{
+    if (m_currentPage)
+        setSelectedPaths(QStringList{pathByBase(m_currentPage)});
+}
+
+void CEditor::updateCurrentBase()
+{
+    CBase *base = m_contentModel->baseByPath(m_currentPath);
+    if (!base)
+        base = m_magazine;
+    if (base == m_currentBase)
+        return;
+    m_currentBase = base;
+    CPagesContainer *oldContainer = m_currentPagesContainer;
+    CPage *oldPage = m_currentPage;
+    if (base->objectType() == CEnums::Group || base->objectType() == CEnums::Block) {
+        m_currentBlock = base->objectType() == CEnums::Block ? static_cast<CBlock *>(base) : nullptr;
+        m_currentPage = static_cast<CPageItem *>(base)->page();
+    } else {
+        m_currentBlock = nullptr;
+        m_currentPage = base->objectType() == CEnums::Page ? static_cast<CPage *>(base) : nullptr;
+    }
+    m_currentPagesContainer = m_currentPage ? static_cast<CPagesContainer *>(m_currentPage)
+                                            : static_cast<CPagesContainer *>(m_magazine);
+    emit currentBaseChanged(m_currentBase);
+    if (m_currentPagesContainer != oldContainer)
+        emit currentPagesContainerChanged(m_currentPagesContainer);
+    if (m_currentPage != oldPage)
+        emit currentPageChanged(m_currentPage);
+}
+
+void CEditor::checkSelectedItems()
+{
+    CContentController *controller = CContentController::m_instance;
+    CPage *shown = controller ? controller->m_currentPage : nullptr;
+    bool have = false;
+    for (const QString &path : qAsConst(m_selectedPaths)) {
+        const CBase *base = m_contentModel->baseByPath(path);
+        if (base && (base->objectType() == CEnums::Group || base->objectType() == CEnums::Block)
+            && static_cast<const CPageItem *>(base)->page() == shown && shown) {
+            have = true;
+            break;
+        }
+    }
+    setCurrenPageHaveSelectedItems(have);
+}
+
+void CEditor::doDelayedSelection(const QString &path)
+{
+    qDebug().noquote() << Q_FUNC_INFO << QStringLiteral("\"%1\"").arg(path);
+    m_pendingSelectionPath = path;
+    m_delayedSelectionTimer->start();
+}
+
+void CEditor::whenDelayedSelectionTriggered()
+{
+    if (m_contentModel->isResetInProgress())
+        return;
+    setSelectedPaths(QStringList{m_pendingSelectionPath});
+}
+
+void CEditor::selectLastItem()
+{
+    doDelayedSelection(pathByBase(m_contentModel->lastInsertedBase()));
+}
+
+void CEditor::whenContentSelectionChanged()
+{
+    QStringList paths;
+    const QModelIndexList indexes = m_ui->contentsTree->selectionModel()->selectedIndexes();
+    for (const QModelIndex &index : indexes) {
+        const QString path = pathByBase(m_contentModel->baseByIndex(index));
+        if (!paths.contains(path))
+            paths.append(path);
+    }
+    setSelectedPaths(paths);
+}
+
+void CEditor::whenDoubleClickOnContentTree(const QModelIndex &index)
+{
+    CPage *page = m_contentModel->pageByIndex(index);
+    if (page && CContentController::m_instance)
+        CContentController::m_instance->setCurrentPageNumber(page->indexAbs(), true);
+}
+
+void CEditor::whenSelectionChanged()
+{
+    const int count = m_selectedPaths.size();
+    m_ui->commandLinkButtonItemUp->setEnabled(count == 1);
+    m_ui->commandLinkButtonItemDown->setEnabled(count == 1);
+    m_ui->frameAlign->setEnabled(m_currentPageHaveSelectedItems);
+    m_ui->frameResize->setEnabled(m_currentPageHaveSelectedItems);
+    m_ui->actionCreateGroupFromSelection->setEnabled(count != 0);
+}
+
+void CEditor::whenCurrentPageChanged()
+{
+    m_dataProcessor->setOriginalPage(m_currentPage);
+    m_ui->dndWidget->setEnabled(m_currentPage != nullptr);
+}
+
+void CEditor::whenPagesCountAbsChanged()
+{
+    for (int i = 0; i < m_magazine->pagesCountAbs(); ++i) {
+        if (CPage *page = m_magazine->pageAtAbs(i))
+            connect(page, &CPage::blocksCountChanged, this, &CEditor::updateBlocksPlacement, Qt::UniqueConnection);
+    }
+}
+
+void CEditor::whenMagazineGeometryChanged()
+{
+    if (m_ui->comboBoxScaleWindow->currentIndex() == 0)
+        QTimer::singleShot(0, this, SLOT(applyScale()));
+    m_dataProcessor->setImageSize(qMax(m_magazine->width(), m_magazine->height()));
+    m_previewWidth = m_magazine->width();
+    emit previewWidthChanged(m_previewWidth);
+    m_previewHeight = m_magazine->height();
+    emit previewHeightChanged(m_previewHeight);
+    m_ui->comboBoxRatio->setCurrentIndex(0);
+}
+
+void CEditor::reconnectAndUpdateActionsNumber()
+{
+    if (m_currentBase) {
+        disconnect(m_currentBase, nullptr, this, SLOT(updateActionsNumber()));
+        if (m_currentBase == m_currentPage) {
+            connect(m_currentPage, SIGNAL(aggregatedScriptContentChanged()), this, SLOT(updateActionsNumber()),
+                    Qt::UniqueConnection);
+        } else if (QObject *adaptor = m_currentBase->getPluggedObject(QStringLiteral("scriptAdaptor"))) {
+            connect(adaptor, SIGNAL(entriesChanged()), this, SLOT(updateActionsNumber()), Qt::UniqueConnection);
+        }
+    }
+    updateActionsNumber();
+}
+
+void CEditor::updateActionsNumber()
+{
+    static bool scheduled = false;
+    if (m_project->isResetInProgress()) {
+        if (!scheduled) {
+            scheduled = true;
+            QMetaObject::invokeMethod(this, "updateActionsNumber", Qt::QueuedConnection);
+        }
+        return;
+    }
+    scheduled = false;
+    if (!m_currentBase || m_currentBase->isGoingDown()) {
+        m_ui->labelActionsNumber->clear();
+        return;
+    }
+    const int count = CScriptAdaptor::getAffectedScriptsCount(m_currentBase);
+    if (count > 0)
+        m_ui->labelActionsNumber->setText(QString::number(count));
+    else
+        m_ui->labelActionsNumber->clear();
+}
+
+void CEditor::on_contentsTree_customContextMenuRequested(const QPoint &pos)
+{
+    m_contentTreeMenu->showMenu(m_ui->contentsTree->viewport()->mapToGlobal(pos), m_currentBase);
 }
 
 // ---- state setters ----------------------------------------------------------
@@ -332,8 +980,7 @@ void CEditor::setEditorBusy(bool busy)
     m_busy = busy;
     if (centralWidget())
         centralWidget()->setEnabled(!busy);
-    if (QWidget *dnd = findChild<QWidget *>(QStringLiteral("dndWidget")))
-        dnd->setEnabled(!busy);
+    m_ui->dndWidget->setEnabled(!busy);
     menuBar()->setEnabled(!busy);
     emit busyChanged(busy);
 }
@@ -361,11 +1008,11 @@ void CEditor::updateCaption()
     emit captionChanged(windowTitle());
 }
 
-// ---- start-up ---------------------------------------------------------------
+// ---- start-up, view and play mode ----------------------------------------------
 
 void CEditor::startInspector()
 {
-    qInfo() << Q_FUNC_INFO << "the inspector windows are not available yet";
+    m_ui->actionInspector->setChecked(true);
 }
 
 void CEditor::whenInitFinished()
@@ -378,17 +1025,308 @@ void CEditor::setViewer(QQuickView *view)
     if (!view || m_view)
         return;
     m_view = view;
+    CEditorUtils::view = view;
     QWidget *container = QWidget::createWindowContainer(view);
     container->setObjectName(QStringLiteral("quickViewContainer"));
-    container->setMinimumSize(320, 240);
     m_quickViewContainer = container;
-    m_scrollAreaQuick->setWidget(container);
+    m_ui->scrollAreaQuick->setWidget(container);
     container->show();
+    m_viewFilter = new CEditorEventsFilter(this);
+    if (CContentController *controller = CContentController::m_instance)
+        m_viewFilter->setPointersModel(controller->pointersModel());
+    view->installEventFilter(m_viewFilter);
+    connect(m_viewFilter, &CEditorEventsFilter::escapePressed, this, &CEditor::leavePlayMode);
+    if (QQuickItem *root = view->rootObject()) {
+        connect(root, &QQuickItem::widthChanged, this, &CEditor::applyScale);
+        connect(root, &QQuickItem::heightChanged, this, &CEditor::applyScale);
+    }
+}
+
+void CEditor::setPlayMode(bool newPlaymode)
+{
+    if (newPlaymode == m_playMode)
+        return;
+    if (newPlaymode) {
+        m_savedScaleIndex = m_ui->comboBoxScaleWindow->currentIndex();
+        m_savedScrollX = m_ui->scrollAreaQuick->horizontalScrollBar()->value();
+        m_savedScrollY = m_ui->scrollAreaQuick->verticalScrollBar()->value();
+    }
+    m_playMode = newPlaymode;
+    m_ui->frame->setVisible(!m_playMode);
+    m_ui->frameStatus->setVisible(!m_playMode);
+    m_ui->frameNavigation->setVisible(!m_playMode);
+    menuBar()->setVisible(!m_playMode);
+    if (m_playMode) {
+        for (const QPointer<IInspector> &window : qAsConst(m_inspectors)) {
+            if (window)
+                window->hide();
+        }
+        if (m_undoView && m_undoView->isVisible())
+            m_undoView->close();
+        m_ui->comboBoxScaleWindow->setCurrentIndex(0);
+        const QRect geometry = this->geometry();
+        showNormal();
+        setGeometry(geometry);
+        if (!(windowFlags() & Qt::WindowFullscreenButtonHint))
+            setWindowFlags(windowFlags() | Qt::WindowFullscreenButtonHint);
+        if (!(windowState() & Qt::WindowFullScreen))
+            showFullScreen();
+        CAnalytics::sendEvent(QStringLiteral("Playmode"), QString(), QString(), 0);
+        CAnalytics::sendAppview(QStringLiteral("playmode"));
+    } else {
+        m_ui->comboBoxScaleWindow->setCurrentIndex(1);
+        m_ui->scrollAreaQuick->horizontalScrollBar()->setValue(m_savedScrollX);
+        m_ui->scrollAreaQuick->verticalScrollBar()->setValue(m_savedScrollY);
+        showMaximized();
+        for (int type = 0; type < m_inspectors.size(); ++type) {
+            if (m_inspectors.at(type) && m_inspectorShown.at(type))
+                m_inspectors.at(type)->show();
+        }
+        CAnalytics::sendAppview(QStringLiteral("main"));
+    }
+    if (m_quickViewContainer)
+        m_quickViewContainer->update();
+    if (m_view)
+        m_view->update();
+    m_ui->comboBoxScaleWindow->setCurrentIndex(m_savedScaleIndex);
+    emit playModeChanged(m_playMode);
+}
+
+void CEditor::leavePlayMode()
+{
+    setPlayMode(false);
+}
+
+void CEditor::on_commandLinkButtonPlay_clicked()
+{
+    setPlayMode(!m_playMode);
+}
+
+void CEditor::whenPlayModeChanged(bool newPlayMode)
+{
+    if (CContentController *controller = CContentController::m_instance)
+        controller->setAppMode(newPlayMode ? CContentController::EditorPlay : CContentController::Editing);
+}
+
+void CEditor::setShowBoundingBoxes(bool show)
+{
+    if (m_showBoundingBoxes == show)
+        return;
+    m_showBoundingBoxes = show;
+    emit showBoundingBoxesChanged(show);
 }
 
 void CEditor::onClickedOutOfQuickView()
 {
     CObjectPropertySelector::instance()->setType(CObjectPropertySelector::PropertyValueType(0));
+}
+
+void CEditor::setGroupX(float x)
+{
+    m_groupX = x;
+    emit groupXChanged(x);
+}
+
+void CEditor::setGroupY(float y)
+{
+    m_groupY = y;
+    emit groupYChanged(y);
+}
+
+void CEditor::selectQmlPageTitle()
+{
+    emit currentQmlElementChanged(IInspector::Font);
+}
+
+void CEditor::selectQmlBlockTitle()
+{
+    emit currentQmlElementChanged(IInspector::Font);
+}
+
+void CEditor::selectQmlPageItemGeometry()
+{
+    emit currentQmlElementChanged(IInspector::Geometry);
+}
+
+void CEditor::selectQmlBlockProperties()
+{
+    emit currentQmlElementChanged(IInspector::Widget);
+}
+
+void CEditor::selectQmlMainBar()
+{
+    emit currentQmlElementChanged(IInspector::Toolbar);
+}
+
+void CEditor::selectQmlContentMenu()
+{
+    emit currentQmlElementChanged(IInspector::Contents);
+}
+
+void CEditor::selectQmlCircleMenu()
+{
+    emit currentQmlElementChanged(IInspector::Circlemenu);
+}
+
+void CEditor::selectQmlPage()
+{
+    emit currentQmlElementChanged(IInspector::Page);
+}
+
+void CEditor::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Delete))
+        deleteSelectedItems();
+    if (event->key() == Qt::Key_Escape) {
+        CCacheController *cache = cacheController();
+        const CCacheController::CacheControllerState op = cache ? cache->currentOperation() : CCacheController::Idle;
+        if (op == CCacheController::Idle) {
+            if (m_playMode)
+                setPlayMode(false);
+            else
+                m_dataProcessor->stop();
+        } else if (op == CCacheController::Loading) {
+            // Escape may stop a load; the project it would replace is gone
+            // already, so an empty one takes its place. A save or a clean-up
+            // is never interrupted: that could lose the open project.
+            cache->doAbort();
+            newMagazine();
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void CEditor::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    const bool narrow = width() <= 1199;
+    m_ui->frameWidgetOne->setVisible(narrow);
+    m_ui->frameWidgets->setVisible(!narrow);
+    QTimer::singleShot(0, this, SLOT(applyScale()));
+}
+
+void CEditor::applyScale()
+{
+    // Zooming the workspace comes with the zoom chooser's own handling; the
+    // page view fits itself to the window meanwhile.
+}
+
+// ---- parts of the window that are not built yet ---------------------------------
+
+void CEditor::whenOrientationChanged()
+{
+    notAvailable(Q_FUNC_INFO);
+}
+
+void CEditor::updateBlocksPlacement()
+{
+    if (property("disablePlacementUpdate").toBool())
+        return;
+}
+
+void CEditor::whenDndVideoFinded()
+{
+    notAvailable(Q_FUNC_INFO);
+}
+
+void CEditor::whenDndProcessingFinished(int reason)
+{
+    Q_UNUSED(reason)
+    notAvailable(Q_FUNC_INFO);
+}
+
+void CEditor::onDataProcessorBusyChanged()
+{
+    setEditorBusy(m_dataProcessor->isBusy());
+}
+
+void CEditor::whenTemplatesClosed()
+{
+    notAvailable(Q_FUNC_INFO);
+}
+
+void CEditor::showTemplatesWizard()
+{
+    notAvailable(Q_FUNC_INFO);
+}
+
+void CEditor::checkVersion()
+{
+    notAvailable(Q_FUNC_INFO);
+}
+
+void CEditor::addPage()
+{
+    notAvailable(Q_FUNC_INFO);
+}
+
+void CEditor::attachPage()
+{
+    notAvailable(Q_FUNC_INFO);
+}
+
+void CEditor::addBlockGroup()
+{
+    notAvailable(Q_FUNC_INFO);
+}
+
+void CEditor::groupSelectedItems()
+{
+    notAvailable(Q_FUNC_INFO);
+}
+
+void CEditor::copyItem()
+{
+    notAvailable(Q_FUNC_INFO);
+}
+
+void CEditor::pasteItemAfter()
+{
+    notAvailable(Q_FUNC_INFO);
+}
+
+void CEditor::pasteItemInto()
+{
+    notAvailable(Q_FUNC_INFO);
+}
+
+void CEditor::deleteSelectedItems()
+{
+    notAvailable(Q_FUNC_INFO);
+}
+
+void CEditor::copyStyle()
+{
+    notAvailable(Q_FUNC_INFO);
+}
+
+void CEditor::pasteStyle()
+{
+    notAvailable(Q_FUNC_INFO);
+}
+
+void CEditor::setCurrentPageFontAsDefault()
+{
+    notAvailable(Q_FUNC_INFO);
+}
+
+void CEditor::showInspector(IInspector::Type type)
+{
+    if (type < 0 || type >= m_inspectors.size())
+        return;
+    if (!m_inspectors.at(type))
+        m_inspectors[type] = CInspectorFactory::createInspector(this, type);
+    m_inspectorShown[type] = true;
+    m_inspectors.at(type)->show();
+    m_inspectors.at(type)->raise();
+}
+
+void CEditor::whenInspectorClosed(IInspector::Type type)
+{
+    if (type >= 0 && type < m_inspectorShown.size())
+        m_inspectorShown[type] = false;
+    if (type == IInspector::AllInOne)
+        m_ui->actionInspector->setChecked(false);
 }
 
 // ---- project files ----------------------------------------------------------
@@ -415,7 +1353,7 @@ int CEditor::compareVersions(const QString &a, const QString &b)
 void CEditor::newMagazine()
 {
     setResetInProgress(true);
-    m_selectedPaths = QStringList{QString()};
+    setSelectedPaths(QStringList{QString()});
     m_cleanupFollowUp = 1;
     resetMagazine();
 }
@@ -426,8 +1364,7 @@ void CEditor::resetMagazine()
     m_undoStack->clear();
     if (m_view)
         m_view->releaseResources();
-    m_currentPath.clear();
-    emit currentPathChanged(m_currentPath);
+    setCurrentPath(QString());
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     if (CContentController *controller = CContentController::m_instance)
         controller->unloadCustomFonts();
@@ -450,16 +1387,12 @@ void CEditor::whenCleanupFinished()
 
 void CEditor::newMagazinePart2()
 {
-    if (CPage *page = m_magazine->createPage())
+    if (CBase *page = m_contentModel->attachPage(QModelIndex()))
         page->setTitle(tr("The New Page", "Default title of new page"));
     m_customCaption.clear();
     m_projectFileName.clear();
-    m_undoStack->clear();
-    m_undoStack->setClean();
     updateCaption();
-    m_currentPath = QStringLiteral("0");
-    m_selectedPaths = QStringList{m_currentPath};
-    emit currentPathChanged(m_currentPath);
+    doDelayedSelection(QStringLiteral("0"));
     setResetInProgress(false);
 }
 
@@ -509,11 +1442,7 @@ void CEditor::onImportFinished(const QString &xmlFilename)
         return;
     }
     updateVersionInfo();
-    m_undoStack->clear();
     m_undoStack->setClean();
-    m_currentPath = m_magazine->pagesCount() > 0 ? QStringLiteral("0") : QString();
-    m_selectedPaths = QStringList{m_currentPath};
-    emit currentPathChanged(m_currentPath);
     updateCaption();
 }
 
@@ -695,12 +1624,9 @@ void CEditor::askForRestore()
         if (CContentController *controller = CContentController::m_instance)
             controller->reloadCustomFonts();
         if (m_project->loadFromFile(CAutosaver::autosavePath())) {
+            // The restored work has no file yet: the next save asks for one.
             m_projectFileName.clear();
             m_undoStack->clear();
-            // The restored work is not saved anywhere yet.
-            m_currentPath = m_magazine->pagesCount() > 0 ? QStringLiteral("0") : QString();
-            m_selectedPaths = QStringList{m_currentPath};
-            emit currentPathChanged(m_currentPath);
             updateCaption();
             return;
         }
@@ -711,7 +1637,12 @@ void CEditor::askForRestore()
 
 void CEditor::closeEvent(QCloseEvent *event)
 {
+    for (const QPointer<IInspector> &window : qAsConst(m_inspectors)) {
+        if (window)
+            window->hide();
+    }
     if (!m_undoStack->isClean()) {
+        setPlayMode(false);
         CModalSeam::Box box;
         box.text = tr("<h3>Do you want to save the changes?</h3>");
         box.informativeText = tr("<nobr>Your changes will be lost if you don't save them.</nobr>");

@@ -1,33 +1,67 @@
 #pragma once
 
+#include "cbase.h"
+#include "ccachecontroller.h"
+#include "cpage.h"
+#include "cundocommand.h"
 #include "ieditor.h"
+#include "iinspector.h"
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QVector>
 
-#include "ccachecontroller.h"
-
+class CBase;
+class CBlock;
+class CContentTreeMenu;
+class CEditorContentModel;
+class CEditorEventsFilter;
 class CEditorProperties;
+class CMapModelEditor;
+class CPageItemEditor;
 class CSaveWorker;
+class CStyle;
+class QModelIndex;
 class QQuickView;
-class QScrollArea;
 class QThread;
+class QTimer;
 class QUndoStack;
+class QUndoView;
 
-// The editor's main window, the one implementation of IEditor.
+namespace Ui {
+class CEditor;
+}
+
+// The editor's main window, the one implementation of IEditor: it owns the
+// project's undo stack, the selection, the content tree and the hosted page
+// view, and carries the project through new, open, save and autosave.
 class CEditor : public QMainWindow, public IEditor
 {
     Q_OBJECT
     Q_PROPERTY(QString currentPath READ currentPath NOTIFY currentPathChanged)
+    Q_PROPERTY(QStringList selectedPaths READ selectedPaths NOTIFY selectedPathsChanged)
     Q_PROPERTY(QStringList highlightedPaths READ highlightedPaths NOTIFY highlightedPathsChanged)
-    Q_PROPERTY(CEditorProperties *properties READ properties CONSTANT)
-    Q_PROPERTY(double scale READ scale WRITE setScale NOTIFY scaleChanged)
-    Q_PROPERTY(bool resetInProgress READ isResetInProgress NOTIFY resetInProgressChanged)
-    Q_PROPERTY(bool disableQmlContent READ isQmlContentDisabled NOTIFY disableQmlContentChanged)
+    Q_PROPERTY(QStringList selectedPageItemPaths READ selectedPageItemPaths NOTIFY selectedPageItemPathsChanged)
+    Q_PROPERTY(QStringList selectedBlockPaths READ selectedBlockPaths NOTIFY selectedBlockPathsChanged)
     Q_PROPERTY(bool currentPageHaveSelectedItem READ currentPageHaveSelectedItem NOTIFY
                    currentPageHaveSelectedItemChanged)
-    Q_PROPERTY(bool scriptingDisabled READ isScriptingDisabled NOTIFY scriptingDisabledChanged)
+    Q_PROPERTY(QObject *currentBase READ currentBaseObject NOTIFY currentBaseChanged)
+    Q_PROPERTY(QObject *cacheController READ cacheControllerObject CONSTANT)
+    Q_PROPERTY(QObject *pageItemEditor READ pageItemEditorObject CONSTANT)
+    Q_PROPERTY(CEditorProperties *properties READ properties CONSTANT)
+    Q_PROPERTY(QObject *mapModelEditor READ mapModelEditorObject CONSTANT)
+    Q_PROPERTY(double scale READ scale WRITE setScale NOTIFY scaleChanged)
     Q_PROPERTY(bool busy READ isBusy NOTIFY busyChanged)
+    Q_PROPERTY(bool resetInProgress READ isResetInProgress NOTIFY resetInProgressChanged)
+    Q_PROPERTY(bool disableQmlContent READ isQmlContentDisabled NOTIFY disableQmlContentChanged)
+    Q_PROPERTY(bool playMode READ playMode NOTIFY playModeChanged)
+    Q_PROPERTY(int previewWidth READ previewWidth NOTIFY previewWidthChanged)
+    Q_PROPERTY(int previewHeight READ previewHeight NOTIFY previewHeightChanged)
+    Q_PROPERTY(bool showBoundingBoxes READ showBoundingBoxes NOTIFY showBoundingBoxesChanged)
+    Q_PROPERTY(bool scriptingDisabled READ isScriptingDisabled WRITE setScriptingDisabled NOTIFY
+                   scriptingDisabledChanged)
+    Q_PROPERTY(float groupX READ groupX WRITE setGroupX NOTIFY groupXChanged)
+    Q_PROPERTY(float groupY READ groupY WRITE setGroupY NOTIFY groupYChanged)
 
 public:
     explicit CEditor(QWidget *parent = nullptr);
@@ -36,7 +70,7 @@ public:
     // IEditor
     QString currentPath() const override;
     QStringList selectedPaths() const override;
-    bool isPathSelected(const QString &path) const override;
+    Q_INVOKABLE bool isPathSelected(const QString &path) const override;
     bool isTransposeRequired() const override;
     QStringList selectedPagePaths() const override;
     QStringList selectedPageItemPaths() const override;
@@ -61,7 +95,11 @@ public:
     void refactorLockBlockPlacementUpdate() override;
     void refactorUnlockBlockPlacementUpdate() override;
 
+    Ui::CEditor *form() const { return m_ui; }
     QUndoStack *undoStack() const { return m_undoStack; }
+    QUndoView *undoView() const { return m_undoView; }
+    CContentTreeMenu *contentTreeMenu() const { return m_contentTreeMenu; }
+    CPageItemEditor *pageItemEditor() const { return m_pageItemEditor; }
     QStringList highlightedPaths() const { return m_highlightedPaths; }
     Q_INVOKABLE bool isPathHighlighted(const QString &path) const;
 
@@ -71,42 +109,118 @@ public:
     bool isBusy() const { return m_busy; }
     bool isInitFinished() const { return m_initFinished; }
     bool isUiBlocked() const;
+    bool playMode() const { return m_playMode; }
+    bool showBoundingBoxes() const { return m_showBoundingBoxes; }
+    int previewWidth() const { return m_previewWidth; }
+    int previewHeight() const { return m_previewHeight; }
+    float groupX() const { return m_groupX; }
+    float groupY() const { return m_groupY; }
+    IInspector *inspector(IInspector::Type type) const;
 
     void setResetInProgress(bool inProgress);
     void setDisableQmlContent(bool disable);
     void setCurrenPageHaveSelectedItems(bool have);
-    void setScriptingDisabled(bool disabled);
 
     QString fileName() const { return m_projectFileName; }
     CSaveWorker *saveWorker() const { return m_saveWorker; }
+    virtual bool checkForUpdatesEnabled() const;
 
     // Compares two versions group by group as numbers ("2.2" > "2.1.10");
     // missing groups count as 0. Negative, zero or positive.
     static int compareVersions(const QString &a, const QString &b);
+    // Whether path names an object on the page at pagePath (or below it),
+    // comparing whole path numbers.
+    static bool isPathOnPage(const QString &path, const QString &pagePath);
 
 public slots:
     void execCommand(CUndoCommand *command) override;
     void showHelpUrl(const QString &url) override;
     void viewWarning(const QString &text, const QString &informativeText) override;
     void setEditorBusy(bool busy);
+    void setScriptingDisabled(bool disabled);
     void whenCustomCaptionRequired(const QString &caption);
     void startInspector();
     void whenInitFinished();
+
+    // Selection
+    void setSelectedPaths(const QStringList &newPaths);
+    void setSelectedPath(const QString &newPath);
+    void addPathToSelection(const QString &path);
+    void removePathFromSelection(const QString &path);
+    bool setCurrentPath(const QString &newCurrentPath);
+    void selectCurrentPage();
+
+    // The hosted view and play mode
     void setViewer(QQuickView *view);
+    void setPlayMode(bool newPlaymode);
+    void leavePlayMode();
+    void on_commandLinkButtonPlay_clicked();
+    void setShowBoundingBoxes(bool show);
     void onClickedOutOfQuickView();
-    // Replaces the project by a new one with one page (asynchronous).
+    void setGroupX(float x);
+    void setGroupY(float y);
+    void selectQmlPageTitle();
+    void selectQmlBlockTitle();
+    void selectQmlPageItemGeometry();
+    void selectQmlBlockProperties();
+    void selectQmlMainBar();
+    void selectQmlContentMenu();
+    void selectQmlCircleMenu();
+    void selectQmlPage();
+
+    // Project files
     void newMagazine();
-    // Asks for a package and opens it.
     void openMagazineDialog();
-    // Replaces the project by the package fileName (asynchronous).
     void openMagazine(const QString &fileName);
-    // Without a project named on the command line: decides by the working
-    // folder whether to start anew or to offer the autosaved work. True when
-    // the restore question is scheduled.
     bool tryToRestoreSession();
     void doAutosave();
     bool saveMagazine();
     bool saveAsMagazine();
+
+    // Structure, insertion and inspectors that the form and the tree menu reach
+    void addPage();
+    void attachPage();
+    void addBlockGroup();
+    void groupSelectedItems();
+    void copyItem();
+    void pasteItemAfter();
+    void pasteItemInto();
+    void deleteSelectedItems();
+    void copyStyle();
+    void pasteStyle();
+    void setCurrentPageFontAsDefault();
+    void whenInspectorClosed(IInspector::Type type);
+    void showInspector(IInspector::Type type);
+    void applyScale();
+
+signals:
+    void startTest();
+    void stopTest();
+    void busyChanged(bool state);
+    void resetInProgressChanged(bool inProgress);
+    void disableQmlContentChanged(bool disable);
+    void selectedPathsChanged(const QStringList &newPaths);
+    void selectedPagePathsChanged(const QStringList &newPaths);
+    void selectedPageItemPathsChanged(const QStringList &newPaths);
+    void selectedBlockGroupPathsChanged(const QStringList &newPaths);
+    void selectedBlockPathsChanged(const QStringList &newPaths);
+    void currentPathChanged(const QString &newPath);
+    void currentPageHaveSelectedItemChanged(bool have);
+    void highlightedPathsChanged(const QStringList &newPath);
+    void currentBaseChanged(CBase *newBase);
+    void currentPagesContainerChanged(CPagesContainer *newPagesContainer);
+    void currentPageChanged(CPage *newPage);
+    void copiedStyleChanged();
+    void scaleChanged(double newScale);
+    void playModeChanged(bool newPlayMode);
+    void previewWidthChanged(int width);
+    void previewHeightChanged(int height);
+    void showBoundingBoxesChanged(bool newShowBoundingBoxes);
+    void currentQmlElementChanged(IInspector::Type newTabIndex);
+    void scriptingDisabledChanged(bool enabled);
+    void groupXChanged(float x);
+    void groupYChanged(float y);
+    void captionChanged(const QString &caption);
 
 protected slots:
     void newMagazinePart2();
@@ -122,50 +236,116 @@ protected slots:
     void updateCaption();
     void askForRestore();
 
-signals:
-    void currentPathChanged(const QString &path);
-    void highlightedPathsChanged(const QStringList &paths);
-    void scaleChanged(double scale);
-    void resetInProgressChanged(bool inProgress);
-    void disableQmlContentChanged(bool disable);
-    void currentPageHaveSelectedItemChanged(bool have);
-    void scriptingDisabledChanged(bool disabled);
-    void busyChanged(bool busy);
-    void captionChanged(const QString &caption);
+    void updateItemsHighlight();
+    void whenModelResetBegin();
+    void whenModelResetEnd();
+    void whenPageChangingInProgressChanged(bool inProgress);
+    void updateContentMenuActions();
+    void moveItems(const QStringList &paths, const QString &newParent, int firstDestRow);
+
+    void updateCurrentBase();
+    void checkSelectedItems();
+    void doDelayedSelection(const QString &path);
+    void whenDelayedSelectionTriggered();
+    void selectLastItem();
+    void whenContentSelectionChanged();
+    void whenDoubleClickOnContentTree(const QModelIndex &index);
+    void whenSelectionChanged();
+    void whenCurrentPageChanged();
+    void whenPagesCountAbsChanged();
+    void whenMagazineGeometryChanged();
+    void reconnectAndUpdateActionsNumber();
+    void updateActionsNumber();
+    void on_contentsTree_customContextMenuRequested(const QPoint &pos);
+
+    void whenPlayModeChanged(bool newPlayMode);
+    void whenOrientationChanged();
+    void updateBlocksPlacement();
+    void whenDndVideoFinded();
+    void whenDndProcessingFinished(int reason);
+    void onDataProcessorBusyChanged();
+    void whenTemplatesClosed();
+    void showTemplatesWizard();
+    void checkVersion();
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    QObject *currentBaseObject() const;
+    QObject *cacheControllerObject() const;
+    QObject *pageItemEditorObject() const;
+    QObject *mapModelEditorObject() const;
     CCacheController *cacheController() const;
+    void constructUndoView();
+    void connectMenuActions();
     void loadCachePackage(const QString &fileName);
     void saveCachePackage(const QString &fileName);
     // Keeps what a crashed session left behind in a folder of its own.
     QString setAsideWorkingFolder();
+    // Logs that a feature of the window is not built yet.
+    void notAvailable(const char *function) const;
 
+    Ui::CEditor *m_ui = nullptr;
+    QUndoStack *m_undoStack;
+    QUndoView *m_undoView = nullptr;
+    CBindingProcessor *m_bindingProcessor;
+    CEditorDataProcessor *m_dataProcessor;
+    CEditorContentModel *m_contentModel;
     CProject *m_project;
     CMagazine *m_magazine;
-    QUndoStack *m_undoStack;
-    CEditorProperties *m_properties;
-    QScrollArea *m_scrollAreaQuick;
+    CContentTreeMenu *m_contentTreeMenu;
+
+    QString m_projectFileName;
+    CBase *m_currentBase;
+    CPagesContainer *m_currentPagesContainer = nullptr;
+    CPage *m_currentPage = nullptr;
+    CBlock *m_currentBlock = nullptr;
     QPointer<QQuickView> m_view;
     QPointer<QWidget> m_quickViewContainer;
+    QTimer *m_delayedSelectionTimer;
+    CSaveWorker *m_saveWorker;
+    CEditorProperties *m_properties;
+    CPageItemEditor *m_pageItemEditor;
+    CMapModelEditor *m_mapModelEditor = nullptr;
+    CEditorEventsFilter *m_viewFilter = nullptr;
     QPointer<QThread> m_fontCache;
 
+    QString m_pendingSelectionPath;
+    QString m_customCaption;
     QString m_currentPath;
     QStringList m_selectedPaths;
     QStringList m_highlightedPaths;
+    QStringList m_selectedPagePaths;
+    QStringList m_selectedPageItemPaths;
+    QStringList m_selectedBlockGroupPaths;
+    QStringList m_selectedBlockPaths;
+    bool m_currentPageHaveSelectedItems = false;
+    CStyle *m_copiedStyle;
+    int m_copiedStyleKind = -1;
     double m_scale = 1.0;
+    bool m_initFinished = false;
+    bool m_playMode = false;
+    bool m_showBoundingBoxes = false;
+    bool m_scriptingDisabled = false;
+    bool m_separateWindows = false;
+    bool m_busy = false;
     bool m_resetInProgress = false;
     bool m_disableQmlContent = false;
-    bool m_currentPageHaveSelectedItems = false;
-    bool m_scriptingDisabled = false;
-    bool m_busy = false;
-    bool m_initFinished = false;
-    CSaveWorker *m_saveWorker;
-    QString m_projectFileName;
-    QString m_customCaption;
+    int m_previewWidth = 1920;
+    int m_previewHeight = 1080;
     int m_cleanupFollowUp = 0;
     int m_saveFollowUp = 0;
     int m_savingIndex = -1;
+    QVector<QPointer<IInspector>> m_inspectors;
+    QVector<bool> m_inspectorShown;
+    float m_groupX = 0;
+    float m_groupY = 0;
+
+    // Saved when play mode starts.
+    int m_savedScaleIndex = 0;
+    int m_savedScrollX = 0;
+    int m_savedScrollY = 0;
 };

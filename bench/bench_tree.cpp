@@ -1,0 +1,181 @@
+#include "bench.h"
+
+// The tree figures need the editor library; without it linked to the bench
+// program the case only says so.
+#if __has_include("ceditorcontentmodel.h")
+
+#include "caddremoveitemcommand.h"
+#include "cblock.h"
+#include "ceditorcontentmodel.h"
+#include "cmagazine.h"
+#include "cmoveitemcommand.h"
+#include "cpage.h"
+#include "cproject.h"
+
+#include <QUndoStack>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// 20 blocks per page, as in a large presentation.
+void build(int blocks)
+{
+    CProject::instance()->reset();
+    CMagazine *m = CProject::instance()->magazine();
+    CPage *page = nullptr;
+    for (int i = 0; i < blocks; ++i) {
+        if (i % 20 == 0) {
+            page = new CPage(m);
+            page->setTitle(QStringLiteral("Page %1").arg(i / 20 + 1));
+        }
+        auto *block = new CBlock(page, CBlock::DelegateType(i % 16));
+        block->setTitle(QStringLiteral("Block %1").arg(i));
+        block->setGeometry((i % 5) * 0.2, (i % 4) * 0.25, 0.2, 0.25);
+    }
+}
+
+// Pushes the project out of the processor caches. A small project would
+// otherwise be measured from the cache and a large one from memory, and the
+// ratio would show the cache size rather than how the work grows.
+void evictCaches()
+{
+    static QByteArray buffer(64 * 1024 * 1024, 0);
+    volatile char sink = 0;
+    for (int i = 0; i < buffer.size(); i += 64) {
+        buffer[i] = char(buffer.at(i) + 1);
+        sink = sink + buffer.at(i);
+    }
+}
+
+// The fastest of a few runs, each from cold caches, so that one slow run
+// does not decide.
+double best(int runs, const std::function<void()> &prepare, const std::function<void()> &work)
+{
+    double result = std::numeric_limits<double>::max();
+    for (int i = 0; i < runs; ++i) {
+        prepare();
+        evictCaches();
+        result = std::min(result, bench::seconds(work));
+    }
+    return result;
+}
+
+// The structure as a tree view takes it in: rows, indexes and parents.
+void walk(const CEditorContentModel &model, const QModelIndex &parent, QModelIndexList *indexes)
+{
+    const int rows = model.rowCount(parent);
+    for (int row = 0; row < rows; ++row) {
+        const QModelIndex index = model.index(row, 0, parent);
+        if (model.parent(index) != parent)
+            qFatal("tree bench: parent does not match");
+        indexes->append(index);
+        walk(model, index, indexes);
+    }
+}
+
+struct Figures
+{
+    double build;
+    double texts;
+    double paths;
+    double move;
+    double remove;
+};
+
+Figures measure(int blocks)
+{
+    const int items = 1000;
+    build(blocks);
+    const int step = blocks / items;
+    QStringList moved;
+    for (int i = 0; i < items; ++i) {
+        const int n = i * step;
+        moved.append(QStringLiteral("%1 %2").arg(n / 20).arg(n % 20));
+    }
+    const QString lastPage = QString::number(blocks / 20 - 1);
+    const int itemCount = blocks + blocks / 20;
+
+    CEditorContentModel *model = nullptr;
+    QModelIndexList indexes;
+    const double buildTime = best(
+        3, [&] { delete model; model = nullptr; indexes.clear(); },
+        [&] {
+            model = new CEditorContentModel(nullptr, true);
+            model->reset();
+            walk(*model, QModelIndex(), &indexes);
+        });
+    if (indexes.size() != itemCount)
+        qFatal("tree bench: the model shows %d items of %d", int(indexes.size()), itemCount);
+
+    // A view reads the texts of the visible rows only; reading them all is
+    // reported for information.
+    int length = 0;
+    const double textsTime = best(3, [&] { length = 0; }, [&] {
+        for (const QModelIndex &index : qAsConst(indexes))
+            length += model->data(index, Qt::DisplayRole).toString().size();
+    });
+    if (length == 0)
+        qFatal("tree bench: no texts");
+
+    QStringList paths;
+    const double pathsTime = best(3, [&] { paths.clear(); }, [&] {
+        for (const QModelIndex &index : qAsConst(indexes))
+            paths.append(model->pathByIndex(index));
+    });
+
+    QUndoStack stack;
+    const double moveTime = best(3, [&] { stack.clear(); }, [&] {
+        stack.push(CMoveItemCommand::moveBases(moved, lastPage, -1));
+        stack.undo();
+    });
+    if (CProject::instance()->baseByPath(moved.last())->title() != QStringLiteral("Block %1").arg((items - 1) * step))
+        qFatal("tree bench: the move did not come back");
+
+    const QStringList sorted = CAddRemoveItemCommand::sortPaths(moved);
+    const double removeTime = best(3, [&] { stack.clear(); }, [&] {
+        auto *macro = new CUndoCommand(QStringLiteral("Delete items"));
+        CAddRemoveItemCommand::remove(sorted, macro);
+        stack.push(macro);
+        stack.undo();
+    });
+    if (CProject::instance()->magazine()->pageAt(0)->childrenCount() != 20)
+        qFatal("tree bench: the deletion did not come back");
+    stack.clear();
+    delete model;
+
+    const Figures figures{buildTime / itemCount, textsTime / itemCount, pathsTime / itemCount, moveTime / items, removeTime / items};
+    const QString prefix = QStringLiteral("%1 blocks: ").arg(blocks);
+    bench::report(prefix + QStringLiteral("build model, per item"), figures.build * 1e6, QStringLiteral("us"));
+    bench::report(prefix + QStringLiteral("display text, per item"), figures.texts * 1e6, QStringLiteral("us"));
+    bench::report(prefix + QStringLiteral("base path, per item"), figures.paths * 1e6, QStringLiteral("us"));
+    bench::report(prefix + QStringLiteral("move and undo, per item"), figures.move * 1e6, QStringLiteral("us"));
+    bench::report(prefix + QStringLiteral("delete and undo, per item"), figures.remove * 1e6, QStringLiteral("us"));
+    return figures;
+}
+
+} // namespace
+
+QUILLON_BENCH(tree)
+{
+    qSetMessagePattern(QStringLiteral("%{if-critical}%{message}%{endif}"));
+    const Figures small = measure(1000);
+    const Figures large = measure(10000);
+    bench::ratio(QStringLiteral("tree: build cost per item, 10000 / 1000"), large.build / small.build, 1.5);
+    bench::ratio(QStringLiteral("tree: path cost per item, 10000 / 1000"), large.paths / small.paths, 1.5);
+    bench::ratio(QStringLiteral("tree: move cost per item, 10000 / 1000"), large.move / small.move, 1.5);
+    bench::ratio(QStringLiteral("tree: delete cost per item, 10000 / 1000"), large.remove / small.remove, 1.5);
+    CProject::instance()->reset();
+}
+
+#else
+
+#include <QDebug>
+
+QUILLON_BENCH(tree)
+{
+    qWarning() << "tree: quillon_editor is not linked to quillon-bench; no figures";
+}
+
+#endif
