@@ -6,7 +6,10 @@
 #include "cbinder.h"
 #include "cbindingprocessor.h"
 #include "cblock.h"
+#include "caddremoveitemcommand.h"
 #include "cblockgroup.h"
+#include "cblockplacer.h"
+#include "cgenericmapmodel.h"
 #include "ccachefonts.h"
 #include "ccontentcontroller.h"
 #include "ccontenttreemenu.h"
@@ -176,7 +179,7 @@ CEditor::CEditor(QWidget *parent)
     connect(m_contentTreeMenu->addPageAction, &QAction::triggered, this, &CEditor::addPage);
     connect(m_contentTreeMenu->attachPageAction, &QAction::triggered, this, &CEditor::attachPage);
     connect(m_contentTreeMenu->addGroupAction, &QAction::triggered, this, &CEditor::addBlockGroup);
-    connect(m_contentTreeMenu->groupBlocksAction, &QAction::triggered, this, &CEditor::groupSelectedItems);
+    connect(m_contentTreeMenu->groupBlocksAction, &QAction::triggered, this, &CEditor::createBlockGroupFromSelection);
     connect(m_contentTreeMenu->copyItemAction, &QAction::triggered, this, &CEditor::copyItem);
     connect(m_contentTreeMenu->pasteItemAfterAction, &QAction::triggered, this, &CEditor::pasteItemAfter);
     connect(m_contentTreeMenu->pasteItemIntoAction, &QAction::triggered, this, &CEditor::pasteItemInto);
@@ -309,7 +312,23 @@ void CEditor::connectMenuActions()
     connect(m_ui->actionSelect, &QAction::triggered, m_ui->dndWidget, &CDnDWidget::showOpenFilesDialog);
     connect(m_ui->actionAdd_page, &QAction::triggered, this, &CEditor::addPage);
     connect(m_ui->actionAddGroup, &QAction::triggered, this, &CEditor::addBlockGroup);
-    connect(m_ui->actionCreateGroupFromSelection, &QAction::triggered, this, &CEditor::groupSelectedItems);
+    connect(m_ui->actionCreateGroupFromSelection, &QAction::triggered, this,
+            &CEditor::createBlockGroupFromSelection);
+    m_ui->actionCreateGroupFromSelection->setShortcut(QKeySequence(QStringLiteral("Ctrl+G")));
+    const QList<QPair<QAction *, CBlock::DelegateType>> widgetActions = {
+        {m_ui->actionArticle, CBlock::Text},          {m_ui->actionGallery, CBlock::Gallery},
+        {m_ui->actionAudio, CBlock::Audio},           {m_ui->actionWeb, CBlock::Web},
+        {m_ui->actionYouTube, CBlock::OnlineVideo},   {m_ui->actionMap, CBlock::OnlineMap},
+        {m_ui->actionVideo, CBlock::Video},           {m_ui->actionAnimation, CBlock::Animation},
+        {m_ui->actionCamera, CBlock::Camera},         {m_ui->actionPDF, CBlock::Pdf},
+        {m_ui->actionInteractive_image, CBlock::InteractiveImage},
+        {m_ui->action3d_model, CBlock::Model3D},      {m_ui->actionChart, CBlock::Chart},
+        {m_ui->actionTable, CBlock::Table},           {m_ui->actionControls, CBlock::Controls},
+        {m_ui->actionCalendar, CBlock::Calendar}};
+    for (const auto &entry : widgetActions) {
+        const CBlock::DelegateType type = entry.second;
+        connect(entry.first, &QAction::triggered, this, [this, type] { addBlock(type); });
+    }
 
     // Window
     connect(m_ui->actionInspector, &QAction::toggled, this, [this](bool on) {
@@ -325,10 +344,7 @@ void CEditor::connectMenuActions()
     // Everything else comes with its own part of the editor.
     const QList<QAction *> pending = {
         m_ui->actionExport_to_mobile, m_ui->actionExport_to_windows, m_ui->actionExport_to_mac,
-        m_ui->actionPrint, m_ui->actionUpdates, m_ui->actionGallery, m_ui->actionVideo, m_ui->actionArticle,
-        m_ui->actionPDF, m_ui->actionWeb, m_ui->actionInteractive_image, m_ui->actionAudio,
-        m_ui->actionAnimation, m_ui->actionCamera, m_ui->actionYouTube, m_ui->actionMap, m_ui->actionChart,
-        m_ui->action3d_model, m_ui->actionCalendar, m_ui->actionTable, m_ui->actionControls,
+        m_ui->actionPrint, m_ui->actionUpdates,
         m_ui->actionApply_current_style_to_page, m_ui->actionApply_current_style_to_presentation,
         m_ui->actionSet_style_as_default, m_ui->actionClear_default_style, m_ui->actionNew_style,
         m_ui->actionForward, m_ui->actionBack, m_ui->actionAbout, m_ui->actionQuillon_Help,
@@ -654,7 +670,7 @@ void CEditor::updateContentMenuActions()
     m_contentTreeMenu->pasteItemIntoAction->setEnabled(false);
     m_contentTreeMenu->pasteItemAfterAction->setEnabled(false);
     m_contentTreeMenu->addGroupAction->setEnabled(m_currentPage != nullptr);
-    m_contentTreeMenu->groupBlocksAction->setEnabled(false);
+    m_contentTreeMenu->groupBlocksAction->setEnabled(canGroupItems());
 }
 
 void CEditor::moveItems(const QStringList &paths, const QString &newParent, int firstDestRow)
@@ -1224,16 +1240,6 @@ void CEditor::updateBlocksPlacement()
         return;
 }
 
-void CEditor::whenDndVideoFinded()
-{
-    notAvailable(Q_FUNC_INFO);
-}
-
-void CEditor::whenDndProcessingFinished(int reason)
-{
-    Q_UNUSED(reason)
-    notAvailable(Q_FUNC_INFO);
-}
 
 void CEditor::onDataProcessorBusyChanged()
 {
@@ -1251,26 +1257,6 @@ void CEditor::showTemplatesWizard()
 }
 
 void CEditor::checkVersion()
-{
-    notAvailable(Q_FUNC_INFO);
-}
-
-void CEditor::addPage()
-{
-    notAvailable(Q_FUNC_INFO);
-}
-
-void CEditor::attachPage()
-{
-    notAvailable(Q_FUNC_INFO);
-}
-
-void CEditor::addBlockGroup()
-{
-    notAvailable(Q_FUNC_INFO);
-}
-
-void CEditor::groupSelectedItems()
 {
     notAvailable(Q_FUNC_INFO);
 }
@@ -1679,4 +1665,278 @@ void CEditor::closeEvent(QCloseEvent *event)
     QDir(CAppPaths::tempPath()).removeRecursively();
     event->accept();
     QCoreApplication::quit();
+}
+
+// ---- insertion ------------------------------------------------------------------
+
+void CEditor::addPage()
+{
+    CBase *target = m_currentPage ? m_currentBase->parentBase() : m_currentBase;
+    if (!target)
+        target = m_magazine;
+    execCommand(CCreateItemCommand::addPage(target, nullptr));
+}
+
+void CEditor::attachPage()
+{
+    execCommand(CCreateItemCommand::addPage(m_currentBase ? m_currentBase : m_magazine, nullptr));
+}
+
+void CEditor::addBlockGroup()
+{
+    CAnalytics::sendEvent(QStringLiteral("WidgetGroup"), QString(), QString(), 0);
+    CBase *container = nullptr;
+    if (dynamic_cast<CItemsContainer *>(m_currentBase))
+        container = m_currentBase;
+    else if (m_currentBlock)
+        container = m_currentBlock->parentBase();
+    if (!container)
+        return;
+    execCommand(CCreateItemCommand::addBlockGroup(container, -1, nullptr));
+}
+
+bool CEditor::canGroupItems() const
+{
+    if (m_selectedPaths.isEmpty())
+        return false;
+    const CPage *page = nullptr;
+    for (const QString &path : m_selectedPaths) {
+        const CBase *base = m_project->baseByPath(path);
+        if (!base || (base->objectType() != CEnums::Group && base->objectType() != CEnums::Block))
+            return false;
+        const CPage *itemPage = static_cast<const CPageItem *>(base)->page();
+        if (!itemPage || (page && itemPage != page))
+            return false;
+        page = itemPage;
+    }
+    return true;
+}
+
+void CEditor::createBlockGroupFromSelection()
+{
+    CAnalytics::sendEvent(QStringLiteral("GroupFromSelection"), QString(), QString(), 0);
+    if (!m_currentBase || !canGroupItems())
+        return;
+    QList<CPageItem *> items;
+    CBase *container = nullptr;
+    auto depth = [](const CBase *base) {
+        int d = 0;
+        for (const CBase *b = base; b; b = b->parentBase())
+            ++d;
+        return d;
+    };
+    for (const QString &path : qAsConst(m_selectedPaths)) {
+        CBase *base = m_project->baseByPath(path);
+        if (!base || (base->objectType() != CEnums::Group && base->objectType() != CEnums::Block))
+            return;
+        items.append(static_cast<CPageItem *>(base));
+        CBase *itemContainer = base->parentBase();
+        if (!container || depth(itemContainer) < depth(container))
+            container = itemContainer;
+    }
+    execCommand(CCreateItemCommand::addBlockGroupWithItems(container, items, nullptr));
+}
+
+QList<double> CEditor::newBlockGeometry() const
+{
+    const CStyle *style = m_currentBase ? m_currentBase->style() : nullptr;
+    auto number = [](const QString &text, double fallback) {
+        bool ok = false;
+        const double value = text.toDouble(&ok);
+        return ok && qIsFinite(value) ? value : fallback;
+    };
+    // A size of 0 or one that does not read as a number would divide by
+    // zero: the block then takes the whole page, the magazine's own size.
+    auto fraction = [&number](const QString &text) {
+        const double percent = number(text, 0.0);
+        return percent > 0.0 ? 100.0 / percent : 1.0;
+    };
+    if (!style)
+        return {0.0, 0.0, 1.0, 1.0};
+    return {number(style->pageXStr(), 0.0), number(style->pageYStr(), 0.0), fraction(style->pageWidthStr()),
+            fraction(style->pageHeightStr())};
+}
+
+bool CEditor::needAlignment()
+{
+    QSettings settings;
+    bool on = false;
+    if (settings.value(QStringLiteral("dontAskAlignment2")).toBool()) {
+        on = settings.value(QStringLiteral("alignment")).toBool();
+    } else {
+        CModalSeam::Box box;
+        box.text = tr("<h3>Automatically align?</h3><br>If the Alignment field is enabled, all widgets on the page "
+                      "are realigned automatically when a new one is added or an existing one deleted.");
+        box.iconPixmap = QPixmap(QStringLiteral(":/resources/editor/reorder.png"));
+        box.buttons = QMessageBox::Yes | QMessageBox::No;
+        box.buttonTexts.insert(QMessageBox::Yes, tr("Yes"));
+        box.buttonTexts.insert(QMessageBox::No, tr("No"));
+        on = CModalSeam::exec(box, this) == QMessageBox::Yes;
+        settings.setValue(QStringLiteral("dontAskAlignment2"), true);
+        m_ui->checkBoxAlignment->setChecked(on);
+        settings.setValue(QStringLiteral("alignment"), on);
+    }
+    return on && m_properties->pageLayout() != CEnums::Free;
+}
+
+void CEditor::addBlock(CBlock::DelegateType type)
+{
+    CAnalytics::sendEvent(QStringLiteral("Widget"), QString::number(int(type)), QString(), 0);
+    if (type == CBlock::Model3D) {
+        message3dWidget();
+        return;
+    }
+    // A project without pages gets its first page now, so the widget has
+    // somewhere to go.
+    if (m_magazine->pagesCount() == 0) {
+        newMagazinePart2();
+        setCurrentPath(QStringLiteral("0"));
+    }
+    CBase *container = nullptr;
+    int row = -1;
+    if (dynamic_cast<CItemsContainer *>(m_currentBase)) {
+        container = m_currentBase;
+    } else if (m_currentBlock && m_currentBlock->parentBase()) {
+        container = m_currentBlock->parentBase();
+        row = m_currentBlock->blockIndexInPage() + 1;
+    } else {
+        CContentController *controller = CContentController::m_instance;
+        container = m_currentPage ? m_currentPage : (controller ? controller->m_currentPage : nullptr);
+    }
+    if (!container)
+        return;
+
+    static const int roles[] = {12, 18, 0, 0, 0, 16, 17, 0, 19, 20};
+    const int role = type >= 1 && type <= 10 ? roles[type - 1] : 0;
+    const CBlock::DelegateType created = type == CBlock::Pdf ? CBlock::Gallery : type;
+    CCreateItemCommand *command = CCreateItemCommand::addBlock(container, row, created, newBlockGeometry(), nullptr);
+    if (!command)
+        return;
+    const QString createdPath = command->createdPath();
+    execCommand(command);
+    if (container->objectType() == CEnums::Page && needAlignment()) {
+        if (CCreateItemCommand *placement = CCreateItemCommand::updatePlacement(
+                static_cast<CPage *>(container), m_properties->pageLayout(), nullptr))
+            execCommand(placement);
+    }
+    if (role != 0)
+        m_dataProcessor->browseForFile(CEditorDataProcessor::QueriedFileType(role), QStringList{createdPath});
+    if (type == CBlock::Calendar) {
+        CBlock *calendar = m_currentBlock;
+        addBlock(CBlock::Table);
+        CBlock *table = m_currentBlock;
+        if (calendar && table && table != calendar) {
+            CBinder::bindProperties(table, "database", calendar, "database", nullptr);
+            notAvailable("the calendar's ready-made table database");
+        }
+    }
+}
+
+void CEditor::message3dWidget()
+{
+    CModalSeam::Box box;
+    box.text = tr("<h3>Temporarily disabled support for the 3D widget</h3>"
+                  "<p>Please add your 3D models through the online service Sketchfab (https://sketchfab.com) and "
+                  "show them with a web widget. We are glad to help you port 3D models from the previous "
+                  "version.</p><a style=\"color:#0381ef;\" href=\"%1\">How to use sketchfab</a>")
+                   .arg(QStringLiteral("https://help.quillon.app/editor/widgets/using_sketchfab.html"));
+    box.textFormat = Qt::RichText;
+    box.buttons = QMessageBox::Close;
+    CModalSeam::exec(box, this);
+}
+
+void CEditor::on_pushButtonBlockText_clicked() { addBlock(CBlock::Text); }
+void CEditor::on_pushButtonBlockGallery_clicked() { addBlock(CBlock::Gallery); }
+void CEditor::on_pushButtonBlockSound_clicked() { addBlock(CBlock::Audio); }
+void CEditor::on_pushButtonBlockWeb_clicked() { addBlock(CBlock::Web); }
+void CEditor::on_pushButtonBlockYoutube_clicked() { addBlock(CBlock::OnlineVideo); }
+void CEditor::on_pushButtonBlockMap_clicked() { addBlock(CBlock::OnlineMap); }
+void CEditor::on_pushButtonBlockVideo_clicked() { addBlock(CBlock::Video); }
+void CEditor::on_pushButtonBlockDragVideo_clicked() { addBlock(CBlock::Animation); }
+void CEditor::on_pushButtonBlockCamera_clicked() { addBlock(CBlock::Camera); }
+void CEditor::on_pushButtonBlockPDF_clicked() { addBlock(CBlock::Pdf); }
+void CEditor::on_pushButtonBlockImgmap_clicked() { addBlock(CBlock::InteractiveImage); }
+void CEditor::on_pushButtonBlock3dModel_clicked() { addBlock(CBlock::Model3D); }
+void CEditor::on_pushButtonBlockChart_clicked() { addBlock(CBlock::Chart); }
+void CEditor::on_pushButtonBlockTable_clicked() { addBlock(CBlock::Table); }
+void CEditor::on_pushButtonBlockControls_clicked() { addBlock(CBlock::Controls); }
+void CEditor::on_pushButtonBlockCalendar_clicked() { addBlock(CBlock::Calendar); }
+
+void CEditor::convertPdfToGallery()
+{
+    for (int i = 0; i < m_magazine->pagesCountAbs(); ++i) {
+        CPage *page = m_magazine->pageAtAbs(i);
+        if (!page)
+            continue;
+        for (int b = 0; b < page->blocksCountWithoutShadows(); ++b) {
+            CBlock *pdf = page->blockAtIndexWithoutShadows(b);
+            if (!pdf || pdf->delegateType() != CBlock::Pdf)
+                continue;
+            CCreateItemCommand *command = CCreateItemCommand::addBlock(page, -1, CBlock::Gallery, newBlockGeometry(),
+                                                                       nullptr);
+            if (!command)
+                continue;
+            const QString createdPath = command->createdPath();
+            execCommand(command);
+            setCurrentPath(createdPath);
+            CBlock *gallery = m_currentBlock;
+            if (!gallery || !gallery->mapModel())
+                continue;
+            // Empty parts of the list name no picture: leave them out.
+            const QString images = pdf->delegate()->property("imagesList").toString();
+            for (const QString &image : images.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                gallery->mapModel()->addData(0.5, 0.5, QString(), image);
+            gallery->setGeometry(pdf->x(), pdf->y(), pdf->width(), pdf->height());
+            gallery->setTitle(pdf->title());
+        }
+        QStringList pdfPaths;
+        for (int b = 0; b < page->blocksCountWithoutShadows(); ++b) {
+            CBlock *block = page->blockAtIndexWithoutShadows(b);
+            if (block && block->delegateType() == CBlock::Pdf)
+                pdfPaths.append(pathByBase(block));
+        }
+        if (!pdfPaths.isEmpty())
+            execCommand(CAddRemoveItemCommand::remove(pdfPaths, nullptr));
+    }
+}
+
+void CEditor::whenDndVideoFinded()
+{
+    QSettings settings;
+    if (settings.value(QStringLiteral("dontAskMp4")).toBool())
+        return;
+    CModalSeam::Box box;
+    box.text = tr("<h3>Convert video for better compatibility?</h3>");
+    box.informativeText = tr("<nobr>If you want your videos to have highest compatibility with target devices</nobr> "
+                             "(Mac OS X, older iOS versions or all Android devices)");
+    box.checkBoxText = tr("Remember my choice");
+    box.buttons = QMessageBox::Yes | QMessageBox::No;
+    box.buttonTexts.insert(QMessageBox::Yes, tr("Yes"));
+    box.buttonTexts.insert(QMessageBox::No, tr("No"));
+    bool remember = false;
+    const bool compatibility = CModalSeam::exec(box, this, &remember) == QMessageBox::Yes;
+    if (remember) {
+        settings.setValue(QStringLiteral("dontAskMp4"), true);
+        settings.setValue(QStringLiteral("mp4"), compatibility);
+        m_ui->actionConvert->setChecked(compatibility);
+    }
+    m_dataProcessor->setVideoCompatibility(compatibility);
+}
+
+void CEditor::whenDndProcessingFinished(int reason)
+{
+    CPage *working = m_dataProcessor->workingPage();
+    if (!working || !m_currentPage)
+        return;
+    CBlockPlacer::setLayout(working, m_properties->pageLayout());
+    for (int i = 0; i < working->pagesCountAbs(); ++i)
+        CBlockPlacer::setLayout(working->pageAtAbs(i), m_properties->pageLayout());
+    CCreateItemCommand *command = CCreateItemCommand::replacePage(m_currentPage, working, nullptr);
+    if (!command)
+        return;
+    if (reason == 1)
+        command->setText(tr("Drag'n'drop"));
+    else if (reason == 2)
+        command->setText(tr("Files addition"));
+    execCommand(command);
 }

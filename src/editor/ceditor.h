@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cbase.h"
+#include "cblock.h"
 #include "ccachecontroller.h"
 #include "cpage.h"
 #include "cundocommand.h"
@@ -181,7 +182,25 @@ public slots:
     void addPage();
     void attachPage();
     void addBlockGroup();
-    void groupSelectedItems();
+    void createBlockGroupFromSelection();
+    void addBlock(CBlock::DelegateType type);
+    void message3dWidget();
+    void on_pushButtonBlockText_clicked();
+    void on_pushButtonBlockGallery_clicked();
+    void on_pushButtonBlockSound_clicked();
+    void on_pushButtonBlockWeb_clicked();
+    void on_pushButtonBlockYoutube_clicked();
+    void on_pushButtonBlockMap_clicked();
+    void on_pushButtonBlockVideo_clicked();
+    void on_pushButtonBlockDragVideo_clicked();
+    void on_pushButtonBlockCamera_clicked();
+    void on_pushButtonBlockPDF_clicked();
+    void on_pushButtonBlockImgmap_clicked();
+    void on_pushButtonBlock3dModel_clicked();
+    void on_pushButtonBlockChart_clicked();
+    void on_pushButtonBlockTable_clicked();
+    void on_pushButtonBlockControls_clicked();
+    void on_pushButtonBlockCalendar_clicked();
     void copyItem();
     void pasteItemAfter();
     void pasteItemInto();
@@ -264,6 +283,7 @@ protected slots:
     void whenDndVideoFinded();
     void whenDndProcessingFinished(int reason);
     void onDataProcessorBusyChanged();
+    void convertPdfToGallery();
     void whenTemplatesClosed();
     void showTemplatesWizard();
     void checkVersion();
@@ -285,6 +305,13 @@ private:
     void saveCachePackage(const QString &fileName);
     // Keeps what a crashed session left behind in a folder of its own.
     QString setAsideWorkingFolder();
+    bool canGroupItems() const;
+    // Whether a change of a page's blocks is followed by a re-placement;
+    // asks once.
+    bool needAlignment();
+    // Where a new block goes: pageX, pageY, 100 / pageWidth, 100 / pageHeight
+    // of the current base's style, the whole page where a size is unusable.
+    QList<double> newBlockGeometry() const;
     // Logs that a feature of the window is not built yet.
     void notAvailable(const char *function) const;
 

@@ -1,5 +1,5 @@
 #include "cdndwidget.h"
-#include "../../src/editor/ui_ceditor.h"
+#include "ui_ceditor.h"
 
 #include <QAbstractButton>
 #include <QApplication>
