@@ -1300,8 +1300,13 @@ void CEditor::showInspector(IInspector::Type type)
 {
     if (type < 0 || type >= m_inspectors.size())
         return;
-    if (!m_inspectors.at(type))
+    if (!m_inspectors.at(type)) {
         m_inspectors[type] = CInspectorFactory::createInspector(this, type);
+        // A new tool window opens at the right edge of the workspace, clear
+        // of the content tree.
+        const QRect area = geometry();
+        m_inspectors.at(type)->move(area.right() - m_inspectors.at(type)->width() - 10, area.top() + 140);
+    }
     m_inspectorShown[type] = true;
     m_inspectors.at(type)->show();
     m_inspectors.at(type)->raise();
@@ -1574,6 +1579,8 @@ bool CEditor::tryToRestoreSession()
             newMagazine();
         } else {
             const QString kept = setAsideWorkingFolder();
+            m_project->reset();
+            m_undoStack->clear();
             newMagazinePart2();
             if (!kept.isEmpty())
                 viewWarning(tr("The files of the last session were kept."), kept);

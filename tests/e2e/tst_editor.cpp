@@ -2,6 +2,19 @@
 
 #include "xsession.h"
 
+#include "capppaths.h"
+#include "cblock.h"
+#include "cblockdelegates.h"
+#include "ccachecontroller.h"
+#include "cmagazine.h"
+#include "cpage.h"
+#include "cproject.h"
+#include "cstyle.h"
+#include "cvariables.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
 #include <QDir>
 #include <QSet>
 
@@ -12,9 +25,41 @@ class TestEditorEndToEnd : public QObject
 
     XSession m_x;
 
-    QProcess *startEditor()
+    QTemporaryDir m_dir;
+
+    // A small project: two pages, a text block, a chart and a group.
+    QString makePackage()
+    {
+        CAppPaths::setCachePathOverride(m_dir.filePath(QStringLiteral("work")));
+        QDir().mkpath(CAppPaths::cachePath());
+        CProject *project = CProject::instance();
+        project->reset();
+        CPage *cover = project->magazine()->createPage();
+        cover->setTitle(QStringLiteral("Cover"));
+        cover->style()->setProperty(cover->style()->propertyIndex(QStringLiteral("pageBackgroundColor")),
+                                    QStringLiteral("#203040"));
+        auto *text = new CBlock(cover, CBlock::Text);
+        text->setTitle(QStringLiteral("Welcome"));
+        text->setGeometry(0.1, 0.1, 0.5, 0.3);
+        text->delegate()->setProperty(text->delegate()->propertyIndex(QStringLiteral("plainText")),
+                                      QStringLiteral("Welcome to the show"));
+        auto *chart = new CBlock(cover, CBlock::Chart);
+        chart->setGeometry(0.6, 0.5, 0.3, 0.4);
+        project->magazine()->createPage()->setTitle(QStringLiteral("Second"));
+        project->magazine()->setSavedFormat(QStringLiteral(QUILLON_VERSION));
+        if (!project->saveToFile(CAppPaths::cachePath() + CVariables::magazineFilename()))
+            return QString();
+        CCacheController cache;
+        QSignalSpy done(&cache, &CCacheController::exportFinished);
+        const QString package = m_dir.filePath(QStringLiteral("small.qlp"));
+        cache.saveCacheFile(package);
+        return done.wait(10000) ? package : QString();
+    }
+
+    QProcess *startEditor(const QStringList &arguments = QStringList())
     {
         auto *editor = new QProcess(this);
+        editor->setArguments(arguments);
         editor->setProgram(QStringLiteral(QUILLON_BINARY_DIR "/bin/quillon-vurozire"));
         editor->setProcessEnvironment(m_x.environment());
         editor->setProcessChannelMode(QProcess::ForwardedChannels);
@@ -65,6 +110,29 @@ private slots:
         QVERIFY(m_x.closeWindow(window));
         QVERIFY(editor->waitForFinished(20000));
         QCOMPARE(editor->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(editor->exitCode(), 0);
+    }
+
+    void opensASmallProject()
+    {
+        const QString package = makePackage();
+        QVERIFY(!package.isEmpty());
+        QProcess *editor = startEditor({package});
+        QVERIFY(editor->waitForStarted(10000));
+        const unsigned long window = m_x.waitForWindow(QStringLiteral("small.qlp"), 30000);
+        QVERIFY2(window, "the project did not open");
+        QTest::qWait(2500);
+        const QImage screen = m_x.grabScreen();
+        screen.save(QStringLiteral(QUILLON_BINARY_DIR "/artifacts/editor-small-project.png"));
+        // The page's own background colour shows in the page view.
+        int pagePixels = 0;
+        for (int y = 0; y < screen.height(); y += 5) {
+            for (int x = 0; x < screen.width(); x += 5)
+                pagePixels += screen.pixel(x, y) == qRgb(0x20, 0x30, 0x40);
+        }
+        QVERIFY2(pagePixels > 500, "the page view does not show the project's page");
+        QVERIFY(m_x.closeWindow(window));
+        QVERIFY(editor->waitForFinished(20000));
         QCOMPARE(editor->exitCode(), 0);
     }
 };
