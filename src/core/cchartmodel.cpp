@@ -1,5 +1,7 @@
 #include "cchartmodel.h"
 
+#include "cxmldata.h"
+
 #include <QDebug>
 #include <QLocale>
 #include <QRandomGenerator>
@@ -24,27 +26,6 @@ QString paletteColor(int index)
     return QString::fromLatin1(Palette[index % PaletteSize]);
 }
 
-// Characters that XML 1.0 cannot carry at all; writing them would make the
-// whole model file unreadable.
-QString xmlSafe(const QString &text)
-{
-    QString result;
-    result.reserve(text.size());
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        const ushort u = c.unicode();
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            result.append(c);
-            result.append(text.at(++i));
-            continue;
-        }
-        const bool allowed = u == 0x9 || u == 0xA || u == 0xD || (u >= 0x20 && u <= 0xD7FF)
-            || (u >= 0xE000 && u <= 0xFFFD);
-        if (allowed)
-            result.append(c);
-    }
-    return result;
-}
 
 bool isNumberType(const QVariant &value)
 {
@@ -84,7 +65,7 @@ void writeValue(QXmlStreamWriter &writer, const QVariant &value)
                               QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest));
     } else {
         writer.writeAttribute(QStringLiteral("type"), QStringLiteral("text"));
-        writer.writeAttribute(QStringLiteral("value"), xmlSafe(value.toString()));
+        writer.writeAttribute(QStringLiteral("value"), CXmlData::xmlSafeText(value.toString()));
     }
 }
 
@@ -439,11 +420,11 @@ void CChartModel::writeXml(QXmlStreamWriter &writer) const
     writer.writeAttribute(QStringLiteral("columns"), QString::number(m_columns));
     for (const QString &label : m_labels) {
         writer.writeEmptyElement(QStringLiteral("label"));
-        writer.writeAttribute(QStringLiteral("text"), xmlSafe(label));
+        writer.writeAttribute(QStringLiteral("text"), CXmlData::xmlSafeText(label));
     }
     for (const QString &color : m_colors) {
         writer.writeEmptyElement(QStringLiteral("color"));
-        writer.writeAttribute(QStringLiteral("value"), xmlSafe(color));
+        writer.writeAttribute(QStringLiteral("value"), CXmlData::xmlSafeText(color));
     }
     for (const QVariant &entry : m_vHeader) {
         writer.writeEmptyElement(QStringLiteral("header"));

@@ -1,5 +1,7 @@
 #include "cgenericmapmodel.h"
 
+#include "cxmldata.h"
+
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDebug>
@@ -12,27 +14,6 @@
 
 namespace {
 
-// Characters that XML 1.0 cannot carry at all; writing them would make the
-// whole model file unreadable.
-QString xmlSafe(const QString &text)
-{
-    QString result;
-    result.reserve(text.size());
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        const ushort u = c.unicode();
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            result.append(c);
-            result.append(text.at(++i));
-            continue;
-        }
-        const bool allowed = u == 0x9 || u == 0xA || u == 0xD || (u >= 0x20 && u <= 0xD7FF)
-            || (u >= 0xE000 && u <= 0xFFFD);
-        if (allowed)
-            result.append(c);
-    }
-    return result;
-}
 
 QString numberText(double value)
 {
@@ -228,8 +209,8 @@ void CGenericMapModel::writeXml(QXmlStreamWriter &writer) const
         writer.writeEmptyElement(QLatin1String(ItemElement));
         writer.writeAttribute(QStringLiteral("x"), numberText(item.x));
         writer.writeAttribute(QStringLiteral("y"), numberText(item.y));
-        writer.writeAttribute(QStringLiteral("text"), xmlSafe(item.text));
-        writer.writeAttribute(QStringLiteral("image"), xmlSafe(item.image));
+        writer.writeAttribute(QStringLiteral("text"), CXmlData::xmlSafeText(item.text));
+        writer.writeAttribute(QStringLiteral("image"), CXmlData::xmlSafeText(item.image));
     }
     writer.writeEndElement();
 }

@@ -29,7 +29,7 @@ void writeProperties(QXmlStreamWriter &writer, const CGeneratedClass *object)
             continue;
         const QString value = object->getProperty(i);
         if (value != object->propertyDefault(i))
-            writer.writeAttribute(object->propertyName(i), value);
+            writer.writeAttribute(object->propertyName(i), CXmlData::xmlSafeText(value));
     }
 }
 
@@ -181,6 +181,26 @@ struct BaseReader
 };
 
 } // namespace
+
+QString CXmlData::xmlSafeText(const QString &text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const ushort u = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            result.append(c);
+            result.append(text.at(++i));
+            continue;
+        }
+        const bool allowed = u == 0x9 || u == 0xA || u == 0xD || (u >= 0x20 && u <= 0xD7FF)
+            || (u >= 0xE000 && u <= 0xFFFD);
+        if (allowed)
+            result.append(c);
+    }
+    return result;
+}
 
 QByteArray CXmlData::generateFileContentFromXmlContent(const QByteArray &xml, bool check)
 {

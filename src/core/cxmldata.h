@@ -43,4 +43,7 @@ public:
     static void readObject(QXmlStreamReader &reader, CGeneratedClass *object);
 
     static QString rootElementName() { return QStringLiteral("quillon"); }
+    // text without the characters that XML 1.0 cannot carry at all; one of
+    // them would make the whole model file unreadable.
+    static QString xmlSafeText(const QString &text);
 };

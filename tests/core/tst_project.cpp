@@ -189,6 +189,19 @@ private slots:
         QVERIFY(!CProject::instance()->loadFromFile(m_dir.filePath(QStringLiteral("missing.xml"))));
     }
 
+    void textThatXmlCannotCarry()
+    {
+        CProject::instance()->reset();
+        CPage *page = CProject::instance()->magazine()->createPage();
+        page->setTitle(QString::fromUtf8("Bell\x07 and \xF0\x9F\x8E\xB5 note"));
+        const QString file = m_dir.filePath(QStringLiteral("control.xml"));
+        QVERIFY(CProject::instance()->saveToFile(file));
+        QVERIFY(CProject::instance()->testModelFile(file));
+        QVERIFY(CProject::instance()->loadFromFile(file));
+        QCOMPARE(CProject::instance()->magazine()->childAt(0)->title(),
+                 QString::fromUtf8("Bell and \xF0\x9F\x8E\xB5 note"));
+    }
+
     void forgivingReader()
     {
         const QByteArray xml =

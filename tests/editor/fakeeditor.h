@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cblock.h"
+#include "cmagazine.h"
 #include "cproject.h"
 #include "cundocommand.h"
 #include "ieditor.h"
@@ -9,8 +10,9 @@
 #include <QStringList>
 #include <QUndoStack>
 
-// A stand-in for the main window: an undo stack and a selection list. It
-// becomes IEditor::instance while it lives.
+// A stand-in for the main window: an undo stack, a selection list, the
+// placement lock and the page orientation of the project. It becomes
+// IEditor::instance while it lives.
 class FakeEditor : public IEditor
 {
 public:
@@ -25,12 +27,15 @@ public:
     QUndoStack stack;
     QStringList selection;
     CEditorProperties *editorProperties = nullptr;
+    CEditorContentModel *model = nullptr;
+    bool placementLocked = false;
+    int lockCount = 0;
     int refusedCommands = 0;
 
     QString currentPath() const override { return selection.value(0); }
     QStringList selectedPaths() const override { return selection; }
     bool isPathSelected(const QString &path) const override { return selection.contains(path); }
-    bool isTransposeRequired() const override { return false; }
+    bool isTransposeRequired() const override { return CProject::instance()->magazine()->isPortrait(); }
     QStringList selectedPagePaths() const override { return ofKind(CEnums::Page); }
     QStringList selectedPageItemPaths() const override
     {
@@ -55,7 +60,7 @@ public:
     CPagesContainer *currentPagesContainer() const override { return nullptr; }
     CPage *currentPage() const override { return nullptr; }
     CBlock *currentBlock() const override { return CProject::instance()->blockByPath(currentPath()); }
-    CEditorContentModel *contentModel() const override { return nullptr; }
+    CEditorContentModel *contentModel() const override { return model; }
     double scale() const override { return 1.0; }
     void setScale(const double &) override {}
     QWidget *quickViewContainer() const override { return nullptr; }
@@ -73,8 +78,12 @@ public:
         }
         stack.push(command);
     }
-    void refactorLockBlockPlacementUpdate() override {}
-    void refactorUnlockBlockPlacementUpdate() override {}
+    void refactorLockBlockPlacementUpdate() override
+    {
+        placementLocked = true;
+        ++lockCount;
+    }
+    void refactorUnlockBlockPlacementUpdate() override { placementLocked = false; }
     void viewWarning(const QString &, const QString &) override {}
 
 private:

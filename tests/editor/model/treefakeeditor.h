@@ -6,6 +6,7 @@
 #include "cpage.h"
 #include "cproject.h"
 #include "cundocommand.h"
+#include "editor/fakeeditor.h"
 #include "ieditor.h"
 
 #include <QAbstractItemModelTester>
@@ -13,67 +14,8 @@
 #include <QStringList>
 #include <QUndoStack>
 
-// A stand-in for the main window for the tree and layout tests: an undo
-// stack, the placement lock and the page orientation of the project.
-class TreeFakeEditor : public IEditor
-{
-public:
-    TreeFakeEditor() { IEditor::instance = this; }
-    ~TreeFakeEditor() override
-    {
-        stack.clear();
-        if (IEditor::instance == this)
-            IEditor::instance = nullptr;
-    }
-
-    QUndoStack stack;
-    CEditorContentModel *model = nullptr;
-    bool placementLocked = false;
-    int lockCount = 0;
-    int refusedCommands = 0;
-
-    QString currentPath() const override { return QString(); }
-    QStringList selectedPaths() const override { return {}; }
-    bool isPathSelected(const QString &) const override { return false; }
-    bool isTransposeRequired() const override { return CProject::instance()->magazine()->isPortrait(); }
-    QStringList selectedPagePaths() const override { return {}; }
-    QStringList selectedPageItemPaths() const override { return {}; }
-    QStringList selectedBlockGroupPaths() const override { return {}; }
-    QStringList selectedBlockPaths() const override { return {}; }
-    bool currentPageHaveSelectedItem() const override { return false; }
-    QStringList selectedDelegatePaths(int) const override { return {}; }
-    CProject *project() const override { return CProject::instance(); }
-    CMagazine *magazine() const override { return CProject::instance()->magazine(); }
-    CBase *currentBase() const override { return nullptr; }
-    CPagesContainer *currentPagesContainer() const override { return nullptr; }
-    CPage *currentPage() const override { return nullptr; }
-    CBlock *currentBlock() const override { return nullptr; }
-    CEditorContentModel *contentModel() const override { return model; }
-    double scale() const override { return 1.0; }
-    void setScale(const double &) override {}
-    QWidget *quickViewContainer() const override { return nullptr; }
-    QWidget *mainWidget() override { return nullptr; }
-    CBindingProcessor *bindingProcessor() const override { return nullptr; }
-    CEditorDataProcessor *dataProcessor() const override { return nullptr; }
-    CEditorProperties *properties() const override { return nullptr; }
-    void showHelpUrl(const QString &) override {}
-    void execCommand(CUndoCommand *command) override
-    {
-        if (!command) {
-            ++refusedCommands;
-            qDebug() << "Error: execCommand(null)";
-            return;
-        }
-        stack.push(command);
-    }
-    void refactorLockBlockPlacementUpdate() override
-    {
-        placementLocked = true;
-        ++lockCount;
-    }
-    void refactorUnlockBlockPlacementUpdate() override { placementLocked = false; }
-    void viewWarning(const QString &, const QString &) override {}
-};
+// The tree and layout tests use the common stand-in for the main window.
+using TreeFakeEditor = FakeEditor;
 
 // A model tester whose complaints are collected. The content model gives
 // the magazine (the invalid index) the flags enabled and drop enabled, by
