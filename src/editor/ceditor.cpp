@@ -12,6 +12,7 @@
 #include "cgenericmapmodel.h"
 #include "ccachefonts.h"
 #include "ccontentcontroller.h"
+#include "cdatabaseconverter.h"
 #include "ccontenttreemenu.h"
 #include "ccreateitemcommand.h"
 #include "ceditorbinder.h"
@@ -30,6 +31,7 @@
 #include "cpageitemeditor.h"
 #include "cproject.h"
 #include "csaveworker.h"
+#include "cscriptseditor.h"
 #include "cscriptadaptor.h"
 #include "cstyle.h"
 #include "cundocommand.h"
@@ -338,6 +340,7 @@ void CEditor::connectMenuActions()
             window->hide();
         }
     });
+    connect(m_ui->actionActions, &QAction::toggled, this, &CEditor::showActionsEditor);
     connect(m_ui->actionCopy_style, &QAction::triggered, this, &CEditor::copyStyle);
     connect(m_ui->actionPaste_style, &QAction::triggered, this, &CEditor::pasteStyle);
 
@@ -1077,6 +1080,8 @@ void CEditor::setPlayMode(bool newPlaymode)
             if (window)
                 window->hide();
         }
+        if (m_scriptsEditor && m_scriptsEditor->isVisible())
+            m_scriptsEditor->close();
         if (m_undoView && m_undoView->isVisible())
             m_undoView->close();
         m_ui->comboBoxScaleWindow->setCurrentIndex(0);
@@ -1834,7 +1839,12 @@ void CEditor::addBlock(CBlock::DelegateType type)
         CBlock *table = m_currentBlock;
         if (calendar && table && table != calendar) {
             CBinder::bindProperties(table, "database", calendar, "database", nullptr);
-            notAvailable("the calendar's ready-made table database");
+            CDatabaseConverter converter;
+            converter.calendarDatabase();
+            if (converter.fillDatabase())
+                m_dataProcessor->cacheFiles(CEditorDataProcessor::QueriedDelegateTableSqliteFile,
+                                            QStringList{pathByBase(table)},
+                                            QStringList{CAppPaths::tempPath() + converter.databaseFileName()});
         }
     }
 }
@@ -1946,4 +1956,35 @@ void CEditor::whenDndProcessingFinished(int reason)
     else if (reason == 2)
         command->setText(tr("Files addition"));
     execCommand(command);
+}
+
+void CEditor::showActionsEditor(bool show)
+{
+    if (!show) {
+        if (m_scriptsEditor)
+            m_scriptsEditor->close();
+        return;
+    }
+    if (!m_scriptsEditor) {
+        m_scriptsEditor = new CScriptsEditor(this);
+        connect(m_scriptsEditor, &CScriptsEditor::showed, this, [this] { m_ui->actionActions->setChecked(true); });
+        connect(m_scriptsEditor, &CScriptsEditor::closed, this, [this] { m_ui->actionActions->setChecked(false); });
+        connect(m_scriptsEditor, &CScriptsEditor::execCommand, this, &CEditor::execCommand);
+        connect(m_scriptsEditor, &CScriptsEditor::showHelp, this, &CEditor::showHelpUrl);
+        connect(this, &CEditor::currentBaseChanged, this, &CEditor::updateScriptEditorBase);
+        updateScriptEditorBase();
+    }
+    m_scriptsEditor->show();
+    m_scriptsEditor->raise();
+}
+
+void CEditor::updateScriptEditorBase()
+{
+    if (!m_scriptsEditor)
+        return;
+    CContentController *controller = CContentController::m_instance;
+    if (m_currentBase == m_magazine)
+        m_scriptsEditor->setBase(controller ? controller->m_currentPage : nullptr);
+    else
+        m_scriptsEditor->setBase(m_currentBase);
 }

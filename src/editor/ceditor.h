@@ -21,6 +21,7 @@ class CEditorProperties;
 class CMapModelEditor;
 class CPageItemEditor;
 class CSaveWorker;
+class CScriptsEditor;
 class CStyle;
 class QModelIndex;
 class QQuickView;
@@ -99,6 +100,7 @@ public:
     Ui::CEditor *form() const { return m_ui; }
     QUndoStack *undoStack() const { return m_undoStack; }
     QUndoView *undoView() const { return m_undoView; }
+    CScriptsEditor *scriptsEditor() const { return m_scriptsEditor; }
     CContentTreeMenu *contentTreeMenu() const { return m_contentTreeMenu; }
     CPageItemEditor *pageItemEditor() const { return m_pageItemEditor; }
     QStringList highlightedPaths() const { return m_highlightedPaths; }
@@ -210,6 +212,7 @@ public slots:
     void setCurrentPageFontAsDefault();
     void whenInspectorClosed(IInspector::Type type);
     void showInspector(IInspector::Type type);
+    void showActionsEditor(bool show);
     void applyScale();
 
 signals:
@@ -275,6 +278,7 @@ protected slots:
     void whenMagazineGeometryChanged();
     void reconnectAndUpdateActionsNumber();
     void updateActionsNumber();
+    void updateScriptEditorBase();
     void on_contentsTree_customContextMenuRequested(const QPoint &pos);
 
     void whenPlayModeChanged(bool newPlayMode);
@@ -338,6 +342,7 @@ private:
     CPageItemEditor *m_pageItemEditor;
     CMapModelEditor *m_mapModelEditor = nullptr;
     CEditorEventsFilter *m_viewFilter = nullptr;
+    CScriptsEditor *m_scriptsEditor = nullptr;
     QPointer<QThread> m_fontCache;
 
     QString m_pendingSelectionPath;

@@ -10,7 +10,9 @@
 #include "ceditorcontentmodel.h"
 #include "ceditorutils.h"
 #include "cmagazine.h"
+#include "cfiledialogseam.h"
 #include "cmodalseam.h"
+#include "ccachecontroller.h"
 #include "cpage.h"
 #include "cpointersmodel.h"
 #include "cproject.h"
@@ -244,8 +246,15 @@ private slots:
         QCOMPARE(m_editor->currentBlock()->delegateType(), CBlock::Table);
         CBlock *calendar = static_cast<CBlock *>(page->blockAt(m_editor->currentBlock()->blockIndexInPage() - 1));
         QCOMPARE(calendar->delegateType(), CBlock::Calendar);
-        m_editor->currentBlock()->setDatabase(QStringLiteral("calendar.db"));
-        QCOMPARE(calendar->database(), QStringLiteral("calendar.db"));
+        // The table got a ready calendar database in the working folder, and
+        // the calendar follows the table's database.
+        const QString database = m_editor->currentBlock()->database();
+        QVERIFY(database.endsWith(QLatin1String(".sqlite")));
+        QVERIFY(QFile::exists(CAppPaths::cachePath() + database));
+        QCOMPARE(calendar->database(), database);
+        m_editor->undoStack()->undo(); // the database step
+        QVERIFY(m_editor->currentBlock()->database().isEmpty());
+        QVERIFY(calendar->database().isEmpty());
     }
 
     void pagesAndGroups()
@@ -301,6 +310,45 @@ private slots:
         QVERIFY(block);
         QVERIFY(qIsFinite(block->width()));
         QVERIFY(block->width() > 0 && block->width() <= 1.0);
+    }
+
+    void escapeNeverInterruptsASave()
+    {
+        freshProject();
+        m_editor->addBlock(CBlock::Text);
+        // Enough media that the save takes a while.
+        QFile media(CAppPaths::cachePath() + QStringLiteral("media.bin"));
+        QVERIFY(media.open(QIODevice::WriteOnly));
+        const QByteArray chunk(1 << 20, 'm');
+        for (int i = 0; i < 256; ++i)
+            media.write(chunk);
+        media.close();
+        CFileDialogSeam::setHandler([this](CFileDialogSeam::Mode, QWidget *, const QString &, const QString &,
+                                           const QString &) { return m_dir.filePath(QStringLiteral("big.qlp")); });
+        CCacheController *cache = CContentController::m_instance->cacheController();
+        QSignalSpy saved(cache, &CCacheController::exportFinished);
+        QVERIFY(m_editor->saveAsMagazine());
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_editor, &escape);
+        QVERIFY(saved.wait(30000) || saved.count() == 1);
+        QVERIFY(QFile::exists(m_dir.filePath(QStringLiteral("big.qlp"))));
+        QCOMPARE(static_cast<CPage *>(magazine()->childAt(0))->blocksCount(), 1);
+        QTRY_VERIFY(!m_editor->isBusy());
+
+        // Escape during the load of that package stops it, and an empty
+        // project takes the place of the one that was being replaced.
+        m_editor->openMagazine(m_dir.filePath(QStringLiteral("big.qlp")));
+        QTRY_VERIFY_WITH_TIMEOUT(cache->currentOperation() != CCacheController::Cleaning, 10000);
+        if (cache->currentOperation() != CCacheController::Loading) {
+            CFileDialogSeam::setHandler({});
+            QSKIP("the load was over before Escape could be pressed");
+        }
+        QCoreApplication::sendEvent(m_editor, &escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_editor->isBusy() && !m_editor->isResetInProgress(), 10000);
+        QCOMPARE(magazine()->pagesCount(), 1);
+        QCOMPARE(static_cast<CPage *>(magazine()->childAt(0))->blocksCount(), 0);
+        QVERIFY(m_editor->fileName().isEmpty());
+        CFileDialogSeam::setHandler({});
     }
 
     void delayedSelectionLastWins()

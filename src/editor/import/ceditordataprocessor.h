@@ -68,6 +68,9 @@ public:
     bool browseForFile(QueriedFileType role, const QStringList &paths);
     void cacheFiles(QueriedFileType role, const QStringList &paths, const QStringList &files);
     bool isBusy() const { return m_busy; }
+    // Copies a file into the working folder under the MD5 of its content and
+    // gives its name there; empty when it cannot be read or copied.
+    static QString cacheFile(const QString &fileName);
 
 public slots:
     void processAddFiles(const QStringList &files);
