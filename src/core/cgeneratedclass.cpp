@@ -27,13 +27,9 @@ void CGeneratedClass::ensureValues() const
     // A base-class constructor may have filled only its own part of the table.
     const int from = m_values.size();
     m_values.resize(table.count());
-    for (int i = from; i < table.count(); ++i) {
-        const CPropertyInfo &info = table.at(i);
-        QVariant value;
-        if (!valueFromText(info.type, QString::fromUtf8(info.defaultValue), &value))
-            value = QVariant(QVariant::Type(info.type));
-        m_values[i] = value;
-    }
+    const QVector<QVariant> &defaults = table.defaults();
+    for (int i = from; i < table.count(); ++i)
+        m_values[i] = defaults.at(i);
 }
 
 void CGeneratedClass::reset()
@@ -165,6 +161,15 @@ void CGeneratedClass::copyValuesFrom(const CGeneratedClass *other)
 {
     if (!other || other == this)
         return;
+    // Objects of one class share their table: copy the values as they are.
+    if (&propertyTable() == &other->propertyTable() && propertiesCount() == propertyTable().count()) {
+        const int count = propertyTable().count();
+        for (int i = 0; i < count; ++i) {
+            if (!isPropertyReadOnly(i))
+                setValueAt(i, other->valueAt(i));
+        }
+        return;
+    }
     const int count = qMin(propertiesCount(), other->propertiesCount());
     for (int i = 0; i < count; ++i) {
         if (!isPropertyReadOnly(i) && propertyName(i) == other->propertyName(i))

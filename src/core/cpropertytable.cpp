@@ -1,5 +1,7 @@
 #include "cpropertytable.h"
 
+#include "cgeneratedclass.h"
+
 #include <QtGlobal>
 
 CPropertyTable::CPropertyTable(const CPropertyTable *parent, std::initializer_list<CPropertyInfo> own,
@@ -13,6 +15,11 @@ CPropertyTable::CPropertyTable(const CPropertyTable *parent, std::initializer_li
                    m_rows.size());
         m_rows.append(row);
     }
-    for (const CPropertyInfo &row : qAsConst(m_rows))
+    for (const CPropertyInfo &row : qAsConst(m_rows)) {
         m_byName.insert(QString::fromLatin1(row.name), row.index);
+        QVariant value;
+        if (!CGeneratedClass::valueFromText(row.type, QString::fromUtf8(row.defaultValue), &value))
+            value = QVariant(QVariant::Type(row.type));
+        m_defaults.append(value);
+    }
 }

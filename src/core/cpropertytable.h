@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QVariant>
 #include <QVector>
 
 #include <initializer_list>
@@ -36,8 +37,11 @@ public:
     bool contains(int index) const { return index >= 0 && index < m_rows.size(); }
     int indexOf(const QString &name) const { return m_byName.value(name, -1); }
     const QVector<CPropertyInfo> &rows() const { return m_rows; }
+    // The default of every row as a value, parsed once.
+    const QVector<QVariant> &defaults() const { return m_defaults; }
 
 private:
     QVector<CPropertyInfo> m_rows;
+    QVector<QVariant> m_defaults;
     QHash<QString, int> m_byName;
 };

@@ -44,6 +44,12 @@ void CStyle::copy(const CStyle *other, bool withFonts)
     if (!other || other == this)
         return;
     copyValuesFrom(other);
+    // The values are copied as they are stored; the marks of inherited
+    // values follow here.
+    for (int i = 0; i < m_inherited.size(); ++i) {
+        if (isInherited(i) != other->isInherited(i))
+            setProperty(i, other->getProperty(i));
+    }
     if (!withFonts)
         return;
     for (int i = 0; i < FontsCount; ++i)

@@ -13,6 +13,7 @@
 #include "cfiledialogseam.h"
 #include "cmodalseam.h"
 #include "ccachecontroller.h"
+#include "cgenericmapmodel.h"
 #include "cpage.h"
 #include "cpointersmodel.h"
 #include "cproject.h"
@@ -349,6 +350,26 @@ private slots:
         QCOMPARE(static_cast<CPage *>(magazine()->childAt(0))->blocksCount(), 0);
         QVERIFY(m_editor->fileName().isEmpty());
         CFileDialogSeam::setHandler({});
+    }
+
+    void pdfWidgetsBecomeGalleries()
+    {
+        freshProject();
+        auto *page = static_cast<CPage *>(magazine()->childAt(0));
+        auto *pdf = new CBlock(page, CBlock::Pdf);
+        pdf->setTitle(QStringLiteral("Brochure"));
+        pdf->setGeometry(0.2, 0.3, 0.4, 0.5);
+        pdf->delegate()->setProperty("imagesList", QStringLiteral("p1.png\n\np2.png\n"));
+        QVERIFY(QMetaObject::invokeMethod(m_editor, "convertPdfToGallery"));
+        QCOMPARE(page->blocksCount(), 1);
+        auto *gallery = static_cast<CBlock *>(page->blockAt(0));
+        QCOMPARE(gallery->delegateType(), CBlock::Gallery);
+        QCOMPARE(gallery->title(), QStringLiteral("Brochure"));
+        QCOMPARE(gallery->x(), 0.2);
+        QCOMPARE(gallery->height(), 0.5);
+        // Empty parts of the list name no picture and are left out.
+        QCOMPARE(gallery->mapModel()->rowCount(), 2);
+        QCOMPARE(gallery->mapModel()->getData(1, 3).toString(), QStringLiteral("p2.png"));
     }
 
     void delayedSelectionLastWins()
