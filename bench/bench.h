@@ -20,6 +20,16 @@ void report(const QString &name, double value, const QString &unit);
 // Prints a ratio line with the limit it must stay under.
 void ratio(const QString &name, double value, double limit);
 
+// Pushes what the processor caches hold out, so that every timed phase
+// starts from the same cold state: a small case would otherwise be measured
+// from the cache and a large one from memory, and ratios would show the
+// cache size rather than how the work grows.
+void evictCaches();
+
+// Replaces the open project by one of blocks widgets of every kind, 20 on
+// each page, with titles and geometry set.
+void buildProject(int blocks);
+
 } // namespace bench
 
 #define QUILLON_BENCH_CONCAT2(a, b) a##b

@@ -8,23 +8,6 @@
 
 namespace {
 
-// A project of blocks on pages of 20 blocks each, with a few values set so
-// the model file is not all defaults.
-void build(int blocks)
-{
-    CProject::instance()->reset();
-    CMagazine *m = CProject::instance()->magazine();
-    CPage *page = nullptr;
-    for (int i = 0; i < blocks; ++i) {
-        if (i % 20 == 0) {
-            page = new CPage(m);
-            page->setTitle(QStringLiteral("Page %1").arg(i / 20 + 1));
-        }
-        auto *block = new CBlock(page, CBlock::DelegateType(i % 16));
-        block->setTitle(QStringLiteral("Block %1").arg(i));
-        block->setGeometry((i % 5) * 0.2, (i % 4) * 0.25, 0.2, 0.25);
-    }
-}
 
 struct Figures
 {
@@ -34,7 +17,7 @@ struct Figures
 
 Figures measure(int blocks)
 {
-    build(blocks);
+    bench::buildProject(blocks);
     QByteArray xml;
     const double save = bench::seconds([&] { xml = CProject::instance()->generateXmlContent(); });
     CProject::instance()->reset();

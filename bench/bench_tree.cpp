@@ -19,36 +19,6 @@
 
 namespace {
 
-// 20 blocks per page, as in a large presentation.
-void build(int blocks)
-{
-    CProject::instance()->reset();
-    CMagazine *m = CProject::instance()->magazine();
-    CPage *page = nullptr;
-    for (int i = 0; i < blocks; ++i) {
-        if (i % 20 == 0) {
-            page = new CPage(m);
-            page->setTitle(QStringLiteral("Page %1").arg(i / 20 + 1));
-        }
-        auto *block = new CBlock(page, CBlock::DelegateType(i % 16));
-        block->setTitle(QStringLiteral("Block %1").arg(i));
-        block->setGeometry((i % 5) * 0.2, (i % 4) * 0.25, 0.2, 0.25);
-    }
-}
-
-// Pushes the project out of the processor caches. A small project would
-// otherwise be measured from the cache and a large one from memory, and the
-// ratio would show the cache size rather than how the work grows.
-void evictCaches()
-{
-    static QByteArray buffer(64 * 1024 * 1024, 0);
-    volatile char sink = 0;
-    for (int i = 0; i < buffer.size(); i += 64) {
-        buffer[i] = char(buffer.at(i) + 1);
-        sink = sink + buffer.at(i);
-    }
-}
-
 // The fastest of a few runs, each from cold caches, so that one slow run
 // does not decide.
 double best(int runs, const std::function<void()> &prepare, const std::function<void()> &work)
@@ -56,7 +26,7 @@ double best(int runs, const std::function<void()> &prepare, const std::function<
     double result = std::numeric_limits<double>::max();
     for (int i = 0; i < runs; ++i) {
         prepare();
-        evictCaches();
+        bench::evictCaches();
         result = std::min(result, bench::seconds(work));
     }
     return result;
@@ -87,7 +57,7 @@ struct Figures
 Figures measure(int blocks)
 {
     const int items = 1000;
-    build(blocks);
+    bench::buildProject(blocks);
     const int step = blocks / items;
     QStringList moved;
     for (int i = 0; i < items; ++i) {

@@ -70,25 +70,13 @@ struct Figures
     double residentBytes;
 };
 
-// Pushes the caches' content out, so that every timed phase starts from
-// the same cold state whatever the number of commands: the figures then
-// compare the work per command, not how much of the stack the caches hold.
-void evictCaches()
-{
-    static QVector<char> buffer(128 * 1024 * 1024);
-    static char round = 0;
-    ++round;
-    for (int i = 0; i < buffer.size(); i += 64)
-        buffer[i] = round;
-}
-
 Figures round(int commands, const QVector<QString> &paths)
 {
     QUndoStack stack;
     stack.setUndoLimit(0);
     const qint64 heapBefore = heapInUse();
     const qint64 before = residentKb();
-    evictCaches();
+    bench::evictCaches();
     const double push = bench::seconds([&] {
         for (int i = 0; i < commands; ++i) {
             auto *command = new CBasePropertyCommand(QStringList(paths.at(i % blocksCount)));
@@ -98,12 +86,12 @@ Figures round(int commands, const QVector<QString> &paths)
     });
     const qint64 after = residentKb();
     const qint64 heapAfter = heapInUse();
-    evictCaches();
+    bench::evictCaches();
     const double undo = bench::seconds([&] {
         while (stack.canUndo())
             stack.undo();
     });
-    evictCaches();
+    bench::evictCaches();
     const double redo = bench::seconds([&] {
         while (stack.canRedo())
             stack.redo();

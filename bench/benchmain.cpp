@@ -1,5 +1,10 @@
 #include "bench.h"
 
+#include "cblock.h"
+#include "cmagazine.h"
+#include "cpage.h"
+#include "cproject.h"
+
 #include <QApplication>
 #include <QStandardPaths>
 #include <QTextStream>
@@ -56,6 +61,31 @@ void bench::ratio(const QString &name, double value, double limit)
                  .arg(limit, 0, 'f', 2)
                  .arg(value <= limit ? QStringLiteral("ok") : QStringLiteral("OVER"))
           << Qt::endl;
+}
+
+void bench::evictCaches()
+{
+    static QVector<char> buffer(128 * 1024 * 1024);
+    static char round = 0;
+    ++round;
+    for (int i = 0; i < buffer.size(); i += 64)
+        buffer[i] = round;
+}
+
+void bench::buildProject(int blocks)
+{
+    CProject::instance()->reset();
+    CMagazine *m = CProject::instance()->magazine();
+    CPage *page = nullptr;
+    for (int i = 0; i < blocks; ++i) {
+        if (i % 20 == 0) {
+            page = new CPage(m);
+            page->setTitle(QStringLiteral("Page %1").arg(i / 20 + 1));
+        }
+        auto *block = new CBlock(page, CBlock::DelegateType(i % 16));
+        block->setTitle(QStringLiteral("Block %1").arg(i));
+        block->setGeometry((i % 5) * 0.2, (i % 4) * 0.25, 0.2, 0.25);
+    }
 }
 
 int main(int argc, char **argv)

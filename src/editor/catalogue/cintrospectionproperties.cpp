@@ -7,6 +7,23 @@
 
 namespace {
 
+// The rows of every font group, which are the same for all four fonts.
+#define QUILLON_FONT_ROWS \
+    propertyRow("family", "QString", QT_TRANSLATE_NOOP("CIntrospection", "Family")), \
+    propertyRow("size", "int", QT_TRANSLATE_NOOP("CIntrospection", "Size")), \
+    propertyRow("bold", "bool", QT_TRANSLATE_NOOP("CIntrospection", "Bold")), \
+    propertyRow("italic", "bool", QT_TRANSLATE_NOOP("CIntrospection", "Italic")), \
+    propertyRow("color", "QString", QT_TRANSLATE_NOOP("CIntrospection", "Color")), \
+    propertyRow("weight", "CEnums::FontWeight", QT_TRANSLATE_NOOP("CIntrospection", "Weight")), \
+    propertyRow("capitalization", "CEnums::FontCapitalization", QT_TRANSLATE_NOOP("CIntrospection", "Capitalization")), \
+    propertyRow("underline", "bool", QT_TRANSLATE_NOOP("CIntrospection", "Underline")), \
+    propertyRow("letterspacing", "double", QT_TRANSLATE_NOOP("CIntrospection", "Letterspacing")), \
+    propertyRow("horizontalAlignment", "Qt::Alignment", QT_TRANSLATE_NOOP("CIntrospection", "Horizontal alignment")), \
+    propertyRow("verticalAlignment", "Qt::Alignment", QT_TRANSLATE_NOOP("CIntrospection", "Vertical alignment")), \
+    propertyRow("wrapMode", "CEnums::WrapMode", QT_TRANSLATE_NOOP("CIntrospection", "Wrap mode")), \
+    propertyRow("lineHeightMode", "int", QT_TRANSLATE_NOOP("CIntrospection", "Line height mode")), \
+    propertyRow("lineHeight", "int", QT_TRANSLATE_NOOP("CIntrospection", "Line height")),
+
 // Every property that an action can read or set, group by group. Groups for
 // "any object" come first for the object itself and for each part, so that
 // lists keep the order that users know from the inspectors.
@@ -355,68 +372,16 @@ const IntrospectionPropertyEntry propertyTable[] = {
     propertyRow("pageSnapHorizontally", "bool", QT_TRANSLATE_NOOP("CIntrospection", "Page snap horizontally")),
     // The page font of the project
     propertyGroup(CEnums::Project, -1, CEnums::PageFont),
-    propertyRow("family", "QString", QT_TRANSLATE_NOOP("CIntrospection", "Family")),
-    propertyRow("size", "int", QT_TRANSLATE_NOOP("CIntrospection", "Size")),
-    propertyRow("bold", "bool", QT_TRANSLATE_NOOP("CIntrospection", "Bold")),
-    propertyRow("italic", "bool", QT_TRANSLATE_NOOP("CIntrospection", "Italic")),
-    propertyRow("color", "QString", QT_TRANSLATE_NOOP("CIntrospection", "Color")),
-    propertyRow("weight", "CEnums::FontWeight", QT_TRANSLATE_NOOP("CIntrospection", "Weight")),
-    propertyRow("capitalization", "CEnums::FontCapitalization", QT_TRANSLATE_NOOP("CIntrospection", "Capitalization")),
-    propertyRow("underline", "bool", QT_TRANSLATE_NOOP("CIntrospection", "Underline")),
-    propertyRow("letterspacing", "double", QT_TRANSLATE_NOOP("CIntrospection", "Letterspacing")),
-    propertyRow("horizontalAlignment", "Qt::Alignment", QT_TRANSLATE_NOOP("CIntrospection", "Horizontal alignment")),
-    propertyRow("verticalAlignment", "Qt::Alignment", QT_TRANSLATE_NOOP("CIntrospection", "Vertical alignment")),
-    propertyRow("wrapMode", "CEnums::WrapMode", QT_TRANSLATE_NOOP("CIntrospection", "Wrap mode")),
-    propertyRow("lineHeightMode", "int", QT_TRANSLATE_NOOP("CIntrospection", "Line height mode")),
-    propertyRow("lineHeight", "int", QT_TRANSLATE_NOOP("CIntrospection", "Line height")),
+    QUILLON_FONT_ROWS
     // The page font of a page
     propertyGroup(CEnums::Page, -1, CEnums::PageFont),
-    propertyRow("family", "QString", QT_TRANSLATE_NOOP("CIntrospection", "Family")),
-    propertyRow("size", "int", QT_TRANSLATE_NOOP("CIntrospection", "Size")),
-    propertyRow("bold", "bool", QT_TRANSLATE_NOOP("CIntrospection", "Bold")),
-    propertyRow("italic", "bool", QT_TRANSLATE_NOOP("CIntrospection", "Italic")),
-    propertyRow("color", "QString", QT_TRANSLATE_NOOP("CIntrospection", "Color")),
-    propertyRow("weight", "CEnums::FontWeight", QT_TRANSLATE_NOOP("CIntrospection", "Weight")),
-    propertyRow("capitalization", "CEnums::FontCapitalization", QT_TRANSLATE_NOOP("CIntrospection", "Capitalization")),
-    propertyRow("underline", "bool", QT_TRANSLATE_NOOP("CIntrospection", "Underline")),
-    propertyRow("letterspacing", "double", QT_TRANSLATE_NOOP("CIntrospection", "Letterspacing")),
-    propertyRow("horizontalAlignment", "Qt::Alignment", QT_TRANSLATE_NOOP("CIntrospection", "Horizontal alignment")),
-    propertyRow("verticalAlignment", "Qt::Alignment", QT_TRANSLATE_NOOP("CIntrospection", "Vertical alignment")),
-    propertyRow("wrapMode", "CEnums::WrapMode", QT_TRANSLATE_NOOP("CIntrospection", "Wrap mode")),
-    propertyRow("lineHeightMode", "int", QT_TRANSLATE_NOOP("CIntrospection", "Line height mode")),
-    propertyRow("lineHeight", "int", QT_TRANSLATE_NOOP("CIntrospection", "Line height")),
+    QUILLON_FONT_ROWS
     // The block header font of any object
     propertyGroup(CEnums::Any, -1, CEnums::BlockHeaderFont),
-    propertyRow("family", "QString", QT_TRANSLATE_NOOP("CIntrospection", "Family")),
-    propertyRow("size", "int", QT_TRANSLATE_NOOP("CIntrospection", "Size")),
-    propertyRow("bold", "bool", QT_TRANSLATE_NOOP("CIntrospection", "Bold")),
-    propertyRow("italic", "bool", QT_TRANSLATE_NOOP("CIntrospection", "Italic")),
-    propertyRow("color", "QString", QT_TRANSLATE_NOOP("CIntrospection", "Color")),
-    propertyRow("weight", "CEnums::FontWeight", QT_TRANSLATE_NOOP("CIntrospection", "Weight")),
-    propertyRow("capitalization", "CEnums::FontCapitalization", QT_TRANSLATE_NOOP("CIntrospection", "Capitalization")),
-    propertyRow("underline", "bool", QT_TRANSLATE_NOOP("CIntrospection", "Underline")),
-    propertyRow("letterspacing", "double", QT_TRANSLATE_NOOP("CIntrospection", "Letterspacing")),
-    propertyRow("horizontalAlignment", "Qt::Alignment", QT_TRANSLATE_NOOP("CIntrospection", "Horizontal alignment")),
-    propertyRow("verticalAlignment", "Qt::Alignment", QT_TRANSLATE_NOOP("CIntrospection", "Vertical alignment")),
-    propertyRow("wrapMode", "CEnums::WrapMode", QT_TRANSLATE_NOOP("CIntrospection", "Wrap mode")),
-    propertyRow("lineHeightMode", "int", QT_TRANSLATE_NOOP("CIntrospection", "Line height mode")),
-    propertyRow("lineHeight", "int", QT_TRANSLATE_NOOP("CIntrospection", "Line height")),
+    QUILLON_FONT_ROWS
     // The block body font of any object
     propertyGroup(CEnums::Any, -1, CEnums::BlockBodyFont),
-    propertyRow("family", "QString", QT_TRANSLATE_NOOP("CIntrospection", "Family")),
-    propertyRow("size", "int", QT_TRANSLATE_NOOP("CIntrospection", "Size")),
-    propertyRow("bold", "bool", QT_TRANSLATE_NOOP("CIntrospection", "Bold")),
-    propertyRow("italic", "bool", QT_TRANSLATE_NOOP("CIntrospection", "Italic")),
-    propertyRow("color", "QString", QT_TRANSLATE_NOOP("CIntrospection", "Color")),
-    propertyRow("weight", "CEnums::FontWeight", QT_TRANSLATE_NOOP("CIntrospection", "Weight")),
-    propertyRow("capitalization", "CEnums::FontCapitalization", QT_TRANSLATE_NOOP("CIntrospection", "Capitalization")),
-    propertyRow("underline", "bool", QT_TRANSLATE_NOOP("CIntrospection", "Underline")),
-    propertyRow("letterspacing", "double", QT_TRANSLATE_NOOP("CIntrospection", "Letterspacing")),
-    propertyRow("horizontalAlignment", "Qt::Alignment", QT_TRANSLATE_NOOP("CIntrospection", "Horizontal alignment")),
-    propertyRow("verticalAlignment", "Qt::Alignment", QT_TRANSLATE_NOOP("CIntrospection", "Vertical alignment")),
-    propertyRow("wrapMode", "CEnums::WrapMode", QT_TRANSLATE_NOOP("CIntrospection", "Wrap mode")),
-    propertyRow("lineHeightMode", "int", QT_TRANSLATE_NOOP("CIntrospection", "Line height mode")),
-    propertyRow("lineHeight", "int", QT_TRANSLATE_NOOP("CIntrospection", "Line height")),
+    QUILLON_FONT_ROWS
     // The bar style of the project
     propertyGroup(CEnums::Project, -1, CEnums::BarStyle),
     propertyRow("showBars", "bool", QT_TRANSLATE_NOOP("CIntrospection", "Show bars")),
