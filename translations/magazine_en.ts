@@ -2,54 +2,4520 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>CAddRemoveItemCommand</name>
+    <message>
+        <source>Insert %1 block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete %1 block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CBarStyleCommand</name>
+    <message>
+        <source>Set bar size to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set bar color to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set bar buttons color to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set bar gradient to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Widgets go below bars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Widgets can cover bars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide bottom bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show bottom bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide top bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show top bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide bars on scroll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep bars visible on on scroll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space between buttons %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button padding %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toolbar margins %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable blur effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable blur effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CBasePropertyCommand</name>
+    <message>
+        <source>Change base property</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set user script</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page property %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages property %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CBlockPropertiesCommand</name>
+    <message>
+        <source>Change block geometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change blocks geometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resize item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resize items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change item geometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change items geometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change item rotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change items rotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change item size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change items size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change item height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change items height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change item width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change items width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change item position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change items position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change item y position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change items y position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change item x position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change items x position</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CCacheController</name>
+    <message>
+        <source>Another package operation is running; the package %1 was not opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another package operation is running; the package %1 was not saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No folder can be created beside the working folder %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The working folder %1 cannot be replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CChartModel</name>
+    <message>
+        <source>Label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CCircleMenuCommand</name>
+    <message>
+        <source>Set circle menu color to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set circle menu hihglight color to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set circle menu border color to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set circle menu font color to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set circle menu border size to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set circle menu font familty to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set circle menu font size to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set font bold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set font non-bold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set circle menu font italic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set circle menu font non-italic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set circle menu radius to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set circle menu width to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set circle menu height to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set circle menu gradient to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set circle menu delegate width to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set circle menu delegate height to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set circle menu delegate speed to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set circle menu enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set circle menu disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set circle menu left margin to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set circle menu left margin Y to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set circle menu right margin to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set circle menu right margin Y to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set circle menu angle to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set circle menu angle right to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show circle menu submenu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not show circle menu submenu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set circle menu delegate X to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set circle menu delegate Y to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set circle menu slider angle to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set circle menu slider width to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set circle menu slider pin colors to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set circle menu slider pin size to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set circle menu slider border size to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set circle menu slider font color to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set circle menu slider border color to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set circle menu slider left X to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set circle menu slider left Y to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set circle menu slider right X to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set circle menu slider right Y to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set circle menu slider pin gradient to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set circle menu slider font size to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set circle menu reverse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set circle menu not reverse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set circle menu right-reverse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set circle menu not right-reverse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set circle menu vertical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set circle menu not vertical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set circle menu slider angle left to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set circle menu slider angle right to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set circle menu slider background color to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set circle menu color preset to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set circle menu geometry preset to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CContentController</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another package operation is running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CContentTreeMenu</name>
+    <message>
+        <source>Add page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attach page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste item into selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste item after selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste style</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CCreateItemCommand</name>
+    <message>
+        <source>Add page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add %1 block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add block group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create block group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The New Page</source>
+        <comment>Default title of a new page</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The New Group</source>
+        <comment>Default title of a new group</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The </source>
+        <comment>Prefix to blocks title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDelegatePropertyCommand</name>
+    <message>
+        <source>Change block property</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change block&apos;s font property %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDnDWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to select files or drag files here</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CEditor</name>
     <message>
-        <location filename="../src/editor/ceditor.cpp" line="248"/>
         <source>Ok</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/editor/ceditor.cpp" line="317"/>
-        <source>Untitled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/editor/ceditor.cpp" line="382"/>
-        <location filename="../src/editor/ceditor.cpp" line="413"/>
         <source>Unable to open the project</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/editor/ceditor.cpp" line="382"/>
         <source>Another project operation is still running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add media...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to redistribute widgets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PageLayout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select align method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If the Alignment field is enabled, all widgets on the page are realigned automatically when a new one is added or an existing one deleted.
+
+If Alignment is disabled, a newly added widget is placed in the center of the page, without affecting the placement of the other widgets.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show widgets adding panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Widgets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a gallery widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a video widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a text widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a PDF document widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a web widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add an interactive image widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add an audio widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add an animated widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a camera widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add an online video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add an online map widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a chart widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a 3D model widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a calendar widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a database widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a controls widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Action Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected item actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suspend actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Inspector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inspector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview current presentation in full-screen mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add new page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add new group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raise selected item one step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower selected item one step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete selected item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align Centeres Horizontally</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align Centeres Vertically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distribute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distribute Horizontally</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distribute Vertically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resize to max height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resize to max width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit to page width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit to page height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emulates an mobile version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mobile compatible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show bounding box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project preview at different screen resolutions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4:3       2048x1536   iPad 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>            1024x768     iPad 1,2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>            320x240       Android</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3:2       960x640       iPhone 4,4s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>            480x320       iPhone 3GS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16:10   1280x800</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>            800x480</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>17:10   1024x600</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16:9     1920x1080   iPhone 6 Plus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>            1334x750     iPhone 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>            1134x640     iPhone 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>            854x480       Android</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>            640x360       Android</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Workspace zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit to page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>75%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>50%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>25%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editor pre&amp;ferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For&amp;mat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Widgets layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Orientation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I&amp;nspectors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a new magazine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open an existing file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Templates...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve as...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the magazine to disc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export to Mobile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export to Windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export to Mac</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the current magazine view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Q</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Deselect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D&amp;elete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Video Format Compatibility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Check for updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single thread render</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Select file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Gallery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Artic&amp;le</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Web</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Interactive image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A&amp;udio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A&amp;nimation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;YouTube</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;hart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;3d model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paste style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Apply current style to page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply current &amp;style to presentation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set style as default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear default style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create from Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn &amp;forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn &amp;back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Free</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Random</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Symmetric</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Vertically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Vertically by 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertically by 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Vertically by 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertically by 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Horizontally</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontally</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Horizontally by 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontally by 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Horizontally by 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontally by 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Portrait mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Landscape mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Separate windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Inspector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Show inspectors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hide inspectors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Geometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Appearance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Interactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Presentation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ci&amp;rclemenu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo stack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About Quillon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Quillon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quillon Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tutorials</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Service and Support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Content tree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presentation View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo stack view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Untitled project</source>
+        <comment>new project name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The New Page</source>
+        <comment>Default title of new page</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Magazine...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a project package.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Unable to open the project&lt;/h3&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1&lt;br&gt;&lt;br&gt;%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;This file was created by a newer version of </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;This file was created by a older version of </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>will now convert your file to a current version. Project might not look exactly like the original version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Magazine...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;The project was not saved&lt;/h3&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your last session closed unexpectedly, and its work cannot be restored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard the files it left behind? Choose No to keep them in a folder of their own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The files of the last session were kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your last session closed unexpectedly.
+Restore previous session?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Do you want to save the changes?&lt;/h3&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;nobr&gt;Your changes will be lost if you don&apos;t save them.&lt;/nobr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Automatically align?&lt;/h3&gt;&lt;br&gt;If the Alignment field is enabled, all widgets on the page are realigned automatically when a new one is added or an existing one deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Temporarily disabled support for the 3D widget&lt;/h3&gt;&lt;p&gt;Please add your 3D models through the online service Sketchfab (https://sketchfab.com) and show them with a web widget. We are glad to help you port 3D models from the previous version.&lt;/p&gt;&lt;a style=&quot;color:#0381ef;&quot; href=&quot;%1&quot;&gt;How to use sketchfab&lt;/a&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Convert video for better compatibility?&lt;/h3&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;nobr&gt;If you want your videos to have highest compatibility with target devices&lt;/nobr&gt; (Mac OS X, older iOS versions or all Android devices)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remember my choice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag&apos;n&apos;drop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files addition</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CEditorDataProcessor</name>
+    <message>
+        <source>Set table database</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CEditorPropertyCommand</name>
+    <message>
+        <source>Page layout: free</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page layout: random</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page layout: symmetric</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page layout: vertically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page layout: vertically by 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page layout: vertically by 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page layout: horizontally</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page layout: horizontally by 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page layout: horizontally by 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mobile compatible on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mobile compatible off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CGenericMapModel</name>
+    <message>
+        <source>X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CInspector</name>
+    <message>
+        <source>The settings of this inspector are not available yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presentation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circle menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inspector</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CIntrospection</name>
+    <message>
+        <source>Invalid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Const</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <comment>Alignment</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <comment>Alignment</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>Alignment</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>Alignment</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <comment>Easing types</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>InBounce</source>
+        <comment>Easing types</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OutBounce</source>
+        <comment>Easing types</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>InOutBounce</source>
+        <comment>Easing types</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OutInBounce</source>
+        <comment>Easing types</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>InElastic</source>
+        <comment>Easing types</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OutElastic</source>
+        <comment>Easing types</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>InOutElastic</source>
+        <comment>Easing types</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OutInElastic</source>
+        <comment>Easing types</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>InBack</source>
+        <comment>Easing types</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OutBack</source>
+        <comment>Easing types</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>InOutBack</source>
+        <comment>Easing types</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OutInBack</source>
+        <comment>Easing types</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>InCirc</source>
+        <comment>Easing types</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OutCirc</source>
+        <comment>Easing types</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>InOutCirc</source>
+        <comment>Easing types</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OutInCirc</source>
+        <comment>Easing types</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>page (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>group (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>block #%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open TOC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close TOC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inactivity 1 sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inactivity 5 sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inactivity 10 sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inactivity 30 sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inactivity 60 sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contents button pressed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share button pressed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print button pressed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate button pressed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marker button pressed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit button pressed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Navigation bar item pressed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Navigation bar next pressed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Navigation bar previous pressed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button 1 pressed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button 2 pressed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button 3 pressed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button 4 pressed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button 5 pressed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button 6 pressed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button 7 pressed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button 8 pressed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button 9 pressed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button 10 pressed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximize widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimize widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Touch start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Touch end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double click</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fade in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fade out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transparency start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transparency end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle visibility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle maximizing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show thumbs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide thumbs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run JavaScript</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load progress changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ValueChanged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UnChecked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clicked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current date changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to page number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prev page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle floating widgets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle maximizing widgets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide toolbar button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show toolbar button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll to widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Widget index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll to position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable vertical scroll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable horizontal scroll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable vertical scroll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable horizontal scroll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set visibility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set opacity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bring to front</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send to back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show controls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide controls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum opacity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Squeeze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Append text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show album</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>script</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load html document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>html</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prev</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set frame rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center on point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set row number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ValueChange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UnCheck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set current date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Family</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capitalization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letterspacing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal alignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical alignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrap mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line height mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User qml</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block expanding options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screensaver activation time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bar fill width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bar fill height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Navigator orientation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Navigator measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Navigator placement offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Navigator elements width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Navigator elements height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application password hash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page turning interactions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toolbars swap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floating blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow orientation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ratio anchors vertical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ratio anchors horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ratio expanded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ratio background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ratio font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accelerometr x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accelerometr y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accelerometr z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ambient light sensor level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ambient temperature sensor temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compass azimuth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gyroscope x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gyroscope y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gyroscope z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light sensor illuminance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Magnetometr x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Magnetometr y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Magnetometr z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orientation sensor orientation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pressure sensor pressure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pressure sensor temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proximity sensor near</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotation sensor x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotation sensor y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotation sensor z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tilt sensor x rotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tilt sensor y rotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accelerometr enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ambient light sensor enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ambient temperature sensor enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compass enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gyroscope enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light sensor enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Magnetometr enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orientation sensor enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pressure sensor enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proximity sensor enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotation sensor enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tilt sensor enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attachment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attachment name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load only visible blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll cache size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unload loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load on scroll stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotation x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotation y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotation z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotation x origin x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotation x origin y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotation y origin x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotation snap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expansible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stationary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sql query</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Db field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference row number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Db row count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Db row id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Db field name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not unload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plain text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rich text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture placement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proportions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Margins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column margin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carousel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Icons mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Labels background color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable grid view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snap one item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show icons bg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List spacing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gallery style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two images book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shadow effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Album on start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable zoom image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Book page color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autoplay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show equalizer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Style dots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Style symmetric</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Style rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Style color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web url</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Java scrip result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Popup behavior</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current url</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web page title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web video url</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map url</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smart scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Muted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Images list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inverted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map border size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Movable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model filename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texture diffuse filename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texture normal filename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texture specular filename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X rotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y rotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z rotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto rotation speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock auto rotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock mouse rotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X auto rotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y auto rotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z auto rotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cull back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X allow rotate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y allow rotate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z allow rotate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X allow move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y allow move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z allow move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chart type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Legend visible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Legend alignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table layout type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button selected image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button checkable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show select month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show events field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inactive color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame visible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Week numbers visible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grid color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grid visible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block show title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block title placement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block background color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block background media</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block background fill mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block mask media</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block mask fill mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block overlay media</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block overlay fill mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block effect media</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block effect fill mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block effect strength</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block overlay blend mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block border color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block border radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block border width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block resize duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block resize animation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block margin left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block margin right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block margin top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block margin bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block title margin top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block title margin left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block title margin right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block title margin bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block title background color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block title wrap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block overlay color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block opacity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block controls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block toolbar background color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block toolbar button color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block toolbar height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block toolbar slider color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block toolbar blurred</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control selected color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control border color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control selected font color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control border selected color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control border size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control button image place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control button image size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control slider color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control slider selected color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control slider size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control tumbler visible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page background color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page background media</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page background fill mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page overlay media</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page overlay fill mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page overlay above toolbars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page show title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page show scroll bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page zoomable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page scroll color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page scroll background color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page scroll size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page scroll radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page min zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page max zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page background flickable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page overlay flickable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page snap vertically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page snap horizontally</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show bars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buttons color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Above widgets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide bottom bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide top bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide on scroll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toolbar blurred</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page changing duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orientation changing duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page animation scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page animation rotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page animation fade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page animation camera effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page changer type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page changer swipe direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page changer video mask type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page changer shadow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Content menu color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Content menu font color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Content menu font size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Content menu font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Content menu effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blur enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show cursor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multi user enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Painter color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Painter size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Particles visible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Particles color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Particles random color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Particles size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turning buttons round</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turning buttons color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turning background color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turning buttons size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turning area size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highlight color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Border color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Border size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font family</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font bold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font italic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delegate width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delegate height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delegate speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left margin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left margin y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right margin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right margin y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angle right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show sub menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delegate x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delegate y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slider angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slider width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slider pin color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slider pin size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slider border size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slider font color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slider border color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slider left x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slider left y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slider right x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slider right y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slider pin gradient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slider font size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reverse right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slider angle left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slider angle right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slider background color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximize widget mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screensaver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximized width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximized height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Content menu position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>navigatorMeasurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>navigatorPlacementOffset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Content menu element size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flip page mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swap bars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floating widgets mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen orientation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equalizer dots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equalizer symmetric</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equalizer count bars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equalizer color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animation frames</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reverse playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text margins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Columns spacing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show legend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Labels alignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Labels size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mask image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mask width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mask height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mask border</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mask radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable drag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carousel effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show buttons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable album</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show icons background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spacing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Embed map code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Youtube Channel or Video URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HD quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>y position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rotation x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rotation y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rotation z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>origin x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>origin y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rotation point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximizable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show on child</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CMoveItemCommand</name>
+    <message>
+        <source>Move item in hierarchy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move items in hierarchy</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPackage</name>
+    <message>
+        <source>The operation was aborted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CScriptsEditor</name>
+    <message>
+        <source>Actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editing the actions of %1 is not available yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the presentation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CStyleFontPropertyCommand</name>
+    <message>
+        <source>Font family</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font bold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font italic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font capitalization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font underline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letter spacing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal Alignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical Alignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrap Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line Height Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CStyleMagazinePropertyCommand</name>
+    <message>
+        <source>Animation speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orientation duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animation scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animation rotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animation fade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Content menu style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page animation style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swipe direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transition style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Content menu background color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Content menu font color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Content menu font size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Content menu font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Content menu effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blur effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show cursor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multi user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marker color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marker size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multitouch trail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trail color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trail random color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trail size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buttons border</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buttons color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buttons background color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swipe area</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CStylePropertyCommand</name>
+    <message>
+        <source>Show title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mask image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image overlay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blending mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Border color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Border width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animation speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animation style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Margin left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Margin right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Margin top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Margin bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set block title background color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable word wrap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colorize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show controls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page background image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page overlay image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Above bars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scrollable height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scrollable width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scrollbar visibility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scrollbar color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scrollbar background color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scrollbar size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scrollbar radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scrollable background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scrollable overlay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snap vertically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snap horizontally</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Style changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CToolBarModel</name>
+    <message>
+        <source>Previous page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to the previous page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to the next page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to the first page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the presentation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal alignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical alignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image replaceable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tool tip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visible</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CVariables</name>
+    <message>
+        <source>Quillon project (*.qlp)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>QApplication</name>
     <message>
-        <location filename="../src/editor/cstartup.cpp" line="50"/>
         <source>&lt;center&gt;OpenGL acceleration is not available.&lt;br&gt;Upgrade your graphics drivers. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/editor/cstartup.cpp" line="54"/>
         <source>View instructions</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/editor/cstartup.cpp" line="56"/>
         <source>Application is already running.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/editor/cstartup.cpp" line="58"/>
         <source>Unable to initialize.
 Error %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/editor/cstartup.cpp" line="65"/>
         <source>Quillon: Unable to init</source>
         <translation type="unfinished"></translation>
     </message>
