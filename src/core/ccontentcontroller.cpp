@@ -587,6 +587,14 @@ bool CContentController::isGroup(QObject *item) const
     return base && base->objectType() == CEnums::Group;
 }
 
+QString CContentController::basePath(QObject *object) const
+{
+    QStringList rows;
+    for (auto *base = qobject_cast<CBase *>(object); base && base->parentBase(); base = base->parentBase())
+        rows.prepend(QString::number(base->indexInParent()));
+    return rows.join(QLatin1Char(' '));
+}
+
 QUrl CContentController::cacheUrl() const
 {
     return CAppPaths::cacheUrl();

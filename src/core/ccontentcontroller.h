@@ -137,6 +137,9 @@ public:
     Q_INVOKABLE QUrl firstPictureOf(QObject *block) const;
     Q_INVOKABLE QUrl blockIconUrl(const QString &typeStr) const;
     Q_INVOKABLE bool isGroup(QObject *item) const;
+    // The rows from the magazine down to base, joined by blanks; empty for
+    // the magazine and for anything outside the tree.
+    Q_INVOKABLE QString basePath(QObject *base) const;
 
     QUrl cacheUrl() const;
     QColor pageBackgroundColor() const;

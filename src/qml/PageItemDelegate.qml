@@ -25,6 +25,24 @@ Item {
         height: base ? base.height * delegateRoot.height : 0
         rotation: base && base.rotationZ !== undefined ? base.rotationZ : 0
 
+        // In the editor: every item's bounding box when the author wants
+        // them, and the selected items outlined.
+        readonly property bool inEditor: typeof editor !== "undefined" && editor !== null
+        readonly property bool highlighted: {
+            contentController.itemsRevision;
+            return inEditor && editor.highlightedPaths.indexOf(contentController.basePath(delegateRoot.base)) >= 0;
+        }
+
+        Rectangle {
+            objectName: "boundingBox"
+            anchors.fill: parent
+            z: 1
+            color: "transparent"
+            visible: frame.highlighted || (frame.inEditor && editor.showBoundingBoxes && !editor.playMode)
+            border.width: frame.highlighted ? 2 : 1
+            border.color: frame.highlighted ? "#0381ef" : "#a0a0a0"
+        }
+
         Loader {
             anchors.fill: parent
             sourceComponent: {
