@@ -516,7 +516,8 @@ QObject *CEditor::pageItemEditorObject() const
 
 QObject *CEditor::mapModelEditorObject() const
 {
-    return reinterpret_cast<QObject *>(m_mapModelEditor);
+    // The map-marker editor comes with the widget inspector's gallery pages.
+    return nullptr;
 }
 
 bool CEditor::checkForUpdatesEnabled() const
@@ -1241,8 +1242,8 @@ void CEditor::whenOrientationChanged()
 
 void CEditor::updateBlocksPlacement()
 {
-    if (property("disablePlacementUpdate").toBool())
-        return;
+    // Re-placing a page's blocks after a change comes with the page layouts;
+    // until then a page keeps the geometry its commands gave it.
 }
 
 
