@@ -4,11 +4,11 @@
 // program the case only says so.
 #if __has_include("ceditorcontentmodel.h")
 
-#include "caddremoveitemcommand.h"
+#include "model/caddremoveitemcommand.h"
 #include "cblock.h"
-#include "ceditorcontentmodel.h"
+#include "model/ceditorcontentmodel.h"
 #include "cmagazine.h"
-#include "cmoveitemcommand.h"
+#include "model/cmoveitemcommand.h"
 #include "cpage.h"
 #include "cproject.h"
 

@@ -1,6 +1,6 @@
 #include "bench.h"
 
-#include "cbasepropertycommand.h"
+#include "model/cbasepropertycommand.h"
 #include "cblock.h"
 #include "cmagazine.h"
 #include "cpage.h"

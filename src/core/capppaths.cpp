@@ -128,3 +128,19 @@ bool CAppPaths::ensureFolders()
         ok = QDir().mkpath(path) && ok;
     return ok;
 }
+
+bool CAppPaths::isWorkingFolderName(const QString &name)
+{
+    if (name.isEmpty() || QDir::isAbsolutePath(name) || name.contains(QLatin1Char('\\'))
+        || name.contains(QLatin1Char(':')) || name.startsWith(QLatin1Char('/')))
+        return false;
+    const QString clean = QDir::cleanPath(name);
+    return clean != QLatin1String(".") && clean != QLatin1String("..") && !clean.startsWith(QLatin1String("../"));
+}
+
+QString CAppPaths::cacheFilePath(const QString &name)
+{
+    if (!isWorkingFolderName(name))
+        return QString();
+    return cachePath() + QDir::cleanPath(name);
+}

@@ -31,6 +31,14 @@ public:
     // Locks and other per-login runtime files.
     static QString runtimePath();
 
+    // A name stored in a project (a cached picture, a table database, a user
+    // script) that must stay inside the working folder: the name is relative,
+    // has no drive or back-slash part and no ".." that climbs out.
+    static bool isWorkingFolderName(const QString &name);
+    // The absolute path of such a name inside the working folder, or an empty
+    // text for an empty, absolute or escaping name. The file need not exist.
+    static QString cacheFilePath(const QString &name);
+
     // Overrides the working folder (tests, tools). An empty text goes back to
     // the standard location.
     static void setCachePathOverride(const QString &path);

@@ -1,6 +1,7 @@
 #include "ccontentcontroller.h"
 
 #include "capppaths.h"
+#include "cbasepath.h"
 #include "cblock.h"
 #include "cblockgroup.h"
 #include "ccachecontroller.h"
@@ -589,10 +590,7 @@ bool CContentController::isGroup(QObject *item) const
 
 QString CContentController::basePath(QObject *object) const
 {
-    QStringList rows;
-    for (auto *base = qobject_cast<CBase *>(object); base && base->parentBase(); base = base->parentBase())
-        rows.prepend(QString::number(base->indexInParent()));
-    return rows.join(QLatin1Char(' '));
+    return CBasePath::ofBase(qobject_cast<CBase *>(object)).toString();
 }
 
 QUrl CContentController::cacheUrl() const

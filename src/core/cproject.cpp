@@ -1,5 +1,6 @@
 #include "cproject.h"
 
+#include "cbasepath.h"
 #include "cblock.h"
 #include "citemscontainer.h"
 #include "cmagazine.h"
@@ -99,21 +100,9 @@ QByteArray CProject::generateXmlContent() const
 
 CBase *CProject::baseByPath(const QString &path) const
 {
-    CBase *base = m_magazine;
-    if (path.isEmpty())
-        return base;
-    const QStringList parts = path.split(QLatin1Char(' '));
-    for (const QString &part : parts) {
-        bool ok = false;
-        const int row = part.toInt(&ok);
-        // Only plain decimal rows name a child ("+1" or " 1" name nothing).
-        if (!ok || part.isEmpty() || !part.at(0).isDigit())
-            return nullptr;
-        base = base->childAt(row);
-        if (!base)
-            return nullptr;
-    }
-    return base;
+    bool ok = false;
+    const CBasePath parsed = CBasePath::fromString(path, &ok);
+    return ok ? parsed.resolve(m_magazine) : nullptr;
 }
 
 CBlock *CProject::blockByPath(const QString &path) const

@@ -4,37 +4,37 @@
 #include "canalytics.h"
 #include "capppaths.h"
 #include "cbinder.h"
-#include "cbindingprocessor.h"
+#include "controls/cbindingprocessor.h"
 #include "cblock.h"
-#include "caddremoveitemcommand.h"
+#include "model/caddremoveitemcommand.h"
 #include "cblockgroup.h"
-#include "cblockplacer.h"
+#include "layout/cblockplacer.h"
 #include "cgenericmapmodel.h"
 #include "ccachefonts.h"
 #include "ccontentcontroller.h"
 #include "cdatabaseconverter.h"
-#include "ccontenttreemenu.h"
-#include "ccreateitemcommand.h"
-#include "ceditorbinder.h"
-#include "ceditorcontentmodel.h"
-#include "ceditordataprocessor.h"
+#include "model/ccontenttreemenu.h"
+#include "model/ccreateitemcommand.h"
+#include "controls/ceditorbinder.h"
+#include "model/ceditorcontentmodel.h"
+#include "import/ceditordataprocessor.h"
 #include "ceditoreventsfilter.h"
 #include "ceditorproperties.h"
-#include "ceditorutils.h"
+#include "controls/ceditorutils.h"
 #include "cfiledialogseam.h"
-#include "cinspector.h"
+#include "inspectors/cinspector.h"
 #include "cmagazine.h"
 #include "cmodalseam.h"
-#include "cmoveitemcommand.h"
+#include "model/cmoveitemcommand.h"
 #include "cobjectpropertyselector.h"
 #include "cpage.h"
-#include "cpageitemeditor.h"
+#include "layout/cpageitemeditor.h"
 #include "cproject.h"
 #include "csaveworker.h"
-#include "cscriptseditor.h"
+#include "actions/cscriptseditor.h"
 #include "cscriptadaptor.h"
 #include "cstyle.h"
-#include "cundocommand.h"
+#include "model/cundocommand.h"
 #include "cvariables.h"
 
 #include <QApplication>
@@ -624,6 +624,7 @@ void CEditor::whenModelResetEnd()
     if (m_magazine->pagesCount() > 0)
         doDelayedSelection(QStringLiteral("0"));
     m_undoStack->setClean();
+    m_outsideChanges = 0;
     updateCaption();
     m_dataProcessor->setImageSize(qMax(m_magazine->width(), m_magazine->height()));
     m_previewWidth = m_magazine->width();
@@ -1011,6 +1012,18 @@ void CEditor::whenCustomCaptionRequired(const QString &caption)
     updateCaption();
 }
 
+bool CEditor::isProjectModified() const
+{
+    return !m_undoStack->isClean() || m_outsideChanges > 0;
+}
+
+void CEditor::markModifiedOutsideHistory()
+{
+    ++m_outsideChanges;
+    updateCaption();
+    doAutosave();
+}
+
 void CEditor::updateCaption()
 {
     const QString dash = QString(QChar(0x2013));
@@ -1019,7 +1032,7 @@ void CEditor::updateCaption()
         setWindowTitle(QStringLiteral("%1 %2 %3").arg(m_customCaption, dash, application));
     } else if (!m_projectFileName.isEmpty()) {
         setWindowTitle(QStringLiteral("%1[*] %2 %3").arg(m_projectFileName, dash, application));
-        setWindowModified(!m_undoStack->isClean());
+        setWindowModified(isProjectModified());
     } else {
         setWindowTitle(QStringLiteral("%1[*] %2 %3")
                            .arg(tr("Untitled project", "new project name"), dash, application));
@@ -1440,6 +1453,7 @@ void CEditor::onImportFinished(const QString &xmlFilename)
     }
     updateVersionInfo();
     m_undoStack->setClean();
+    m_outsideChanges = 0;
     updateCaption();
 }
 
@@ -1494,7 +1508,7 @@ bool CEditor::saveMagazine()
     m_magazine->setSavedFormat(QCoreApplication::applicationVersion());
     if (m_projectFileName.isEmpty())
         return saveAsMagazine();
-    if (m_undoStack->isClean())
+    if (!isProjectModified())
         return true;
     saveCachePackage(m_projectFileName);
     return true;
@@ -1526,6 +1540,7 @@ void CEditor::saveCachePackage(const QString &fileName)
     }
     // The project counts as saved only once the package is written.
     m_savingIndex = m_undoStack->index();
+    m_savingOutsideChanges = m_outsideChanges;
     cache->saveCacheFile(fileName);
 }
 
@@ -1534,6 +1549,8 @@ void CEditor::whenExportFinished(const QString &package)
     Q_UNUSED(package)
     if (m_savingIndex == m_undoStack->index())
         m_undoStack->setClean();
+    if (m_savingOutsideChanges == m_outsideChanges)
+        m_outsideChanges = 0;
     m_savingIndex = -1;
     updateCaption();
     const int followUp = m_saveFollowUp;
@@ -1560,7 +1577,7 @@ void CEditor::whenExportFailed(const QString &package, const QString &message)
 
 void CEditor::doAutosave()
 {
-    if (m_undoStack->isClean() || m_resetInProgress)
+    if (!isProjectModified() || m_resetInProgress)
         return;
     m_saveWorker->doAutosave();
 }
@@ -1640,7 +1657,7 @@ void CEditor::closeEvent(QCloseEvent *event)
         if (window)
             window->hide();
     }
-    if (!m_undoStack->isClean()) {
+    if (isProjectModified()) {
         setPlayMode(false);
         CModalSeam::Box box;
         box.text = tr("<h3>Do you want to save the changes?</h3>");

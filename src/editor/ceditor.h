@@ -4,9 +4,9 @@
 #include "cblock.h"
 #include "ccachecontroller.h"
 #include "cpage.h"
-#include "cundocommand.h"
+#include "model/cundocommand.h"
 #include "ieditor.h"
-#include "iinspector.h"
+#include "inspectors/iinspector.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -138,6 +138,10 @@ public slots:
     void execCommand(CUndoCommand *command) override;
     void showHelpUrl(const QString &url) override;
     void viewWarning(const QString &text, const QString &informativeText) override;
+    void markModifiedOutsideHistory() override;
+    // Unsaved changes: undo steps since the last save, or edits outside the
+    // history.
+    bool isProjectModified() const;
     void setEditorBusy(bool busy);
     void setScriptingDisabled(bool disabled);
     void whenCustomCaptionRequired(const QString &caption);
@@ -369,6 +373,10 @@ private:
     int m_cleanupFollowUp = 0;
     int m_saveFollowUp = 0;
     int m_savingIndex = -1;
+    // Edits outside the undo history since the last save; a save clears the
+    // mark only when no such edit arrived while it ran.
+    int m_outsideChanges = 0;
+    int m_savingOutsideChanges = 0;
     QVector<QPointer<IInspector>> m_inspectors;
     QVector<bool> m_inspectorShown;
     float m_groupX = 0;

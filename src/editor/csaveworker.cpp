@@ -1,7 +1,7 @@
 #include "csaveworker.h"
 
 #include "capppaths.h"
-#include "ccontentmodel.h"
+#include "model/ccontentmodel.h"
 #include "cproject.h"
 #include "cvariables.h"
 #include "cxmldata.h"

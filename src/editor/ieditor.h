@@ -60,6 +60,10 @@ public:
     virtual void refactorLockBlockPlacementUpdate() = 0;
     virtual void refactorUnlockBlockPlacementUpdate() = 0;
     virtual void viewWarning(const QString &text, const QString &informativeText) = 0;
+    // For the few edits that stay out of the undo history (row moves in item
+    // tables, chart data, database writes): the project counts as modified
+    // until its next save, and an autosave is scheduled.
+    virtual void markModifiedOutsideHistory() = 0;
 };
 
 // The base path of base: the decimal rows from the magazine down, joined by

@@ -3,7 +3,7 @@
 #include "cblock.h"
 #include "cmagazine.h"
 #include "cproject.h"
-#include "cundocommand.h"
+#include "model/cundocommand.h"
 #include "ieditor.h"
 
 #include <QDebug>
@@ -84,7 +84,11 @@ public:
         ++lockCount;
     }
     void refactorUnlockBlockPlacementUpdate() override { placementLocked = false; }
-    void viewWarning(const QString &, const QString &) override {}
+    void viewWarning(const QString &text, const QString &) override { warnings.append(text); }
+    void markModifiedOutsideHistory() override { ++outsideChanges; }
+
+    QStringList warnings;
+    int outsideChanges = 0;
 
 private:
     QStringList ofKind(CEnums::ObjectType type) const

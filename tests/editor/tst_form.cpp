@@ -1,4 +1,4 @@
-#include "cdndwidget.h"
+#include "import/cdndwidget.h"
 #include "ui_ceditor.h"
 
 #include <QAbstractButton>

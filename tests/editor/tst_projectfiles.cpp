@@ -1,7 +1,7 @@
 #include "testmain.h"
 
 #include "capppaths.h"
-#include "cbasepropertycommand.h"
+#include "model/cbasepropertycommand.h"
 #include "ccachecontroller.h"
 #include "ccontentcontroller.h"
 #include "ceditor.h"

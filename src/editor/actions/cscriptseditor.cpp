@@ -1,7 +1,7 @@
 #include "cscriptseditor.h"
 
 #include "cbase.h"
-#include "cintrospection.h"
+#include "catalogue/cintrospection.h"
 
 #include <QCloseEvent>
 #include <QLabel>

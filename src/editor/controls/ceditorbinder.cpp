@@ -1,7 +1,7 @@
 #include "ceditorbinder.h"
 
-#include "cabstractgeneratedclasscommand.h"
-#include "ccommandfactory.h"
+#include "model/cabstractgeneratedclasscommand.h"
+#include "model/ccommandfactory.h"
 #include "ceditorutils.h"
 #include "cgeneratedclass.h"
 #include "ieditor.h"

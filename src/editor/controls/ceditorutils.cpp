@@ -1,6 +1,6 @@
 #include "ceditorutils.h"
 
-#include "cundocommand.h"
+#include "model/cundocommand.h"
 #include "ieditor.h"
 
 #include <QDebug>

@@ -1,11 +1,11 @@
 #include "ceditordataprocessor.h"
 
 #include "capppaths.h"
-#include "cbasepropertycommand.h"
+#include "model/cbasepropertycommand.h"
 #include "cblock.h"
-#include "cdelegatepropertycommand.h"
+#include "model/cdelegatepropertycommand.h"
 #include "cpage.h"
-#include "cundocommand.h"
+#include "model/cundocommand.h"
 
 #include <QCryptographicHash>
 #include <QDebug>

@@ -2,11 +2,11 @@
 
 #include "cblock.h"
 #include "ccontentcontroller.h"
-#include "ceditorcontentmodel.h"
+#include "model/ceditorcontentmodel.h"
 #include "citemscontainer.h"
 #include "cmagazine.h"
 #include "cpage.h"
-#include "cpageitemgeometrycommand.h"
+#include "model/cpageitemgeometrycommand.h"
 #include "cproject.h"
 #include "ieditor.h"
 

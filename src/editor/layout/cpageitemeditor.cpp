@@ -1,9 +1,9 @@
 #include "cpageitemeditor.h"
 
 #include "cblock.h"
-#include "ccontentmodel.h"
+#include "model/ccontentmodel.h"
 #include "cpageitem.h"
-#include "cpageitemgeometrycommand.h"
+#include "model/cpageitemgeometrycommand.h"
 
 #include <QDebug>
 #include <QMetaMethod>

@@ -2,7 +2,7 @@
 
 #include "cblock.h"
 #include "cblockplacer.h"
-#include "ceditorcontentmodel.h"
+#include "model/ceditorcontentmodel.h"
 #include "cpage.h"
 #include "ieditor.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cenums.h"
-#include "cundocommand.h"
+#include "model/cundocommand.h"
 
 #include <QCoreApplication>
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cupdatepagelayoutcommand.h"
+#include "layout/cupdatepagelayoutcommand.h"
 
 #include <QByteArray>
 #include <QList>

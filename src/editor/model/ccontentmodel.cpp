@@ -1,7 +1,7 @@
 #include "ccontentmodel.h"
 
 #include "cblock.h"
-#include "cintrospection.h"
+#include "catalogue/cintrospection.h"
 #include "cmagazine.h"
 #include "cpage.h"
 #include "cproject.h"

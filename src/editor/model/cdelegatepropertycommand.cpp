@@ -2,7 +2,7 @@
 
 #include "cblock.h"
 #include "cchartmodel.h"
-#include "cintrospection.h"
+#include "catalogue/cintrospection.h"
 #include "cproject.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "cstylefontpropertycommand.h"
 
 #include "cbase.h"
-#include "cintrospection.h"
+#include "catalogue/cintrospection.h"
 #include "cproject.h"
 #include "cstyle.h"
 #include "cstylefont.h"

@@ -1,6 +1,6 @@
 #include "cstylemagazinepropertycommand.h"
 
-#include "cintrospection.h"
+#include "catalogue/cintrospection.h"
 #include "cstylemagazine.h"
 
 namespace {

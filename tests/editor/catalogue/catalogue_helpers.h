@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cintrospection.h"
+#include "catalogue/cintrospection.h"
 
 #include <QSet>
 #include <QtTest>

@@ -3,7 +3,7 @@
 #include "catalogue_helpers.h"
 #include "cblock.h"
 #include "cblockgroup.h"
-#include "cintrospectionbuilder.h"
+#include "catalogue/cintrospectionbuilder.h"
 #include "cmagazine.h"
 #include "cpage.h"
 #include "cproject.h"

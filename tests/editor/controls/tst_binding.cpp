@@ -2,11 +2,11 @@
 
 #include "editor/fakeeditor.h"
 
-#include "cbindingprocessor.h"
+#include "controls/cbindingprocessor.h"
 #include "cblock.h"
-#include "ceditorbinder.h"
+#include "controls/ceditorbinder.h"
 #include "ceditorproperties.h"
-#include "ceditorutils.h"
+#include "controls/ceditorutils.h"
 #include "cmagazine.h"
 #include "cpage.h"
 #include "cstyle.h"

@@ -2,7 +2,7 @@
 
 #include "editor/fakeeditor.h"
 
-#include "ceditorutils.h"
+#include "controls/ceditorutils.h"
 
 #include <QComboBox>
 #include <QFontComboBox>

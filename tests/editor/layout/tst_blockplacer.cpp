@@ -2,9 +2,9 @@
 
 #include "editor/model/treefakeeditor.h"
 
-#include "cblockplacer.h"
-#include "ceditorcontentmodel.h"
-#include "cupdatepagelayoutcommand.h"
+#include "layout/cblockplacer.h"
+#include "model/ceditorcontentmodel.h"
+#include "layout/cupdatepagelayoutcommand.h"
 
 using namespace treetest;
 

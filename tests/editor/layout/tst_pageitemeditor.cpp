@@ -2,8 +2,8 @@
 
 #include "editor/model/treefakeeditor.h"
 
-#include "ccontentmodel.h"
-#include "cpageitemeditor.h"
+#include "model/ccontentmodel.h"
+#include "layout/cpageitemeditor.h"
 
 #include <algorithm>
 #include <cmath>

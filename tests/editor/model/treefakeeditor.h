@@ -5,7 +5,7 @@
 #include "cmagazine.h"
 #include "cpage.h"
 #include "cproject.h"
-#include "cundocommand.h"
+#include "model/cundocommand.h"
 #include "editor/fakeeditor.h"
 #include "ieditor.h"
 

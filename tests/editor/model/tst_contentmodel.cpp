@@ -2,11 +2,11 @@
 
 #include "editor/model/treefakeeditor.h"
 
-#include "caddremoveitemcommand.h"
-#include "cbasepropertycommand.h"
-#include "ccontenttreemenu.h"
-#include "ceditorcontentmodel.h"
-#include "cmoveitemcommand.h"
+#include "model/caddremoveitemcommand.h"
+#include "model/cbasepropertycommand.h"
+#include "model/ccontenttreemenu.h"
+#include "model/ceditorcontentmodel.h"
+#include "model/cmoveitemcommand.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>

@@ -2,7 +2,7 @@
 
 #include "editor/model/treefakeeditor.h"
 
-#include "cpageitemgeometrycommand.h"
+#include "model/cpageitemgeometrycommand.h"
 
 using namespace treetest;
 

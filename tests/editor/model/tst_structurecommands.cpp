@@ -2,12 +2,12 @@
 
 #include "editor/model/treefakeeditor.h"
 
-#include "caddremoveitemcommand.h"
+#include "model/caddremoveitemcommand.h"
 #include "cblockdelegates.h"
 #include "cchartmodel.h"
-#include "ccreateitemcommand.h"
-#include "ceditorcontentmodel.h"
-#include "cmoveitemcommand.h"
+#include "model/ccreateitemcommand.h"
+#include "model/ceditorcontentmodel.h"
+#include "model/cmoveitemcommand.h"
 
 using namespace treetest;
 

@@ -7,7 +7,7 @@
 #include "cpage.h"
 #include "cstyle.h"
 #include "cstylefont.h"
-#include "cstylesetcommand.h"
+#include "model/cstylesetcommand.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,7 @@
 #include "testmain.h"
 
 #include "cobjectpropertyselector.h"
-#include "cundocommand.h"
+#include "model/cundocommand.h"
 
 #include <QUndoStack>
 
