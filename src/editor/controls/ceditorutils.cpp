@@ -1,10 +1,20 @@
 #include "ceditorutils.h"
 
+#include "ccoloredbutton.h"
+#include "ccolordialogseam.h"
+#include "cmodalseam.h"
+#include "cprintdialogseam.h"
+#include "cstyle.h"
 #include "model/cundocommand.h"
 #include "ieditor.h"
 
 #include <QDebug>
 #include <QMetaProperty>
+#include <QPainter>
+#include <QPrinter>
+#include <QQuickView>
+#include <QRandomGenerator>
+#include <QScreen>
 
 namespace {
 
@@ -27,6 +37,29 @@ bool isFlagSet(const QObject *object, const char *flag)
 {
     const QVariant value = object->property(flag);
     return value.isValid() && value.toBool();
+}
+
+bool isHexDigits(const QStringRef &text)
+{
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (!((u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F')))
+            return false;
+    }
+    return true;
+}
+
+// The preview's picture. The software renderer has none of its own on some
+// platforms (offscreen); the screen's copy of the window stands in then.
+QImage grabViewImage()
+{
+    QQuickView *view = CEditorUtils::view;
+    if (!view)
+        return QImage();
+    QImage image = view->grabWindow();
+    if (image.isNull() && view->isVisible() && view->screen())
+        image = view->screen()->grabWindow(view->winId()).toImage();
+    return image;
 }
 
 } // namespace
@@ -161,4 +194,116 @@ const char *CEditorUtils::getObjectUserProperty(const QObject *object)
     }
     const QMetaProperty user = object->metaObject()->userProperty();
     return user.isValid() ? user.name() : "";
+}
+
+QColor CEditorUtils::stringToColor(const QString &text)
+{
+    if (text.size() == 9 && text.startsWith(QLatin1Char('#'))) {
+        if (!isHexDigits(text.midRef(1)))
+            return QColor();
+        QColor color(QString(QLatin1Char('#') + text.right(6)));
+        color.setAlpha(text.midRef(1, 2).toInt(nullptr, 16));
+        return color;
+    }
+    QColor color;
+    color.setNamedColor(text);
+    return color;
+}
+
+QString CEditorUtils::colorToString(const QColor &color)
+{
+    if (color.alpha() == 255)
+        return color.name();
+    const auto hex = [](int value) { return QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')); };
+    return QStringLiteral("#%1%2%3%4").arg(hex(color.alpha()), hex(color.red()), hex(color.green()), hex(color.blue()));
+}
+
+QColor CEditorUtils::randomColor()
+{
+    QRandomGenerator *random = QRandomGenerator::global();
+    const int red = int(random->bounded(200)) + 20;
+    const int green = int(random->bounded(200)) + 20;
+    const int blue = int(random->bounded(200)) + 20;
+    return QColor(red, green, blue);
+}
+
+QString CEditorUtils::randomColorSrt()
+{
+    return colorToString(randomColor());
+}
+
+void CEditorUtils::selectColorHelper(CColoredButton *button, const QString &title)
+{
+    if (!button)
+        return;
+    const QColor current = stringToColor(button->color());
+    const QString caption = title.isEmpty() ? tr("Select color...") : title;
+    const QColor chosen = CColorDialogSeam::getColor(current, mainWindow, caption, QColorDialog::ShowAlphaChannel);
+    if (chosen.isValid())
+        button->setColor(colorToString(chosen));
+}
+
+Qt::CheckState CEditorUtils::stringToCheckState(const QString &text)
+{
+    if (text == QLatin1String(CStyle::inheritedValue))
+        return Qt::PartiallyChecked;
+    return text == QLatin1String("true") ? Qt::Checked : Qt::Unchecked;
+}
+
+QString CEditorUtils::checkStateToString(Qt::CheckState state)
+{
+    switch (state) {
+    case Qt::PartiallyChecked:
+        return QLatin1String(CStyle::inheritedValue);
+    case Qt::Unchecked:
+        return QStringLiteral("false");
+    default:
+        return QStringLiteral("true");
+    }
+}
+
+QString CEditorUtils::checkStateToString(bool checked)
+{
+    return checked ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+QPixmap CEditorUtils::grabView()
+{
+    return QPixmap::fromImage(grabViewImage());
+}
+
+void CEditorUtils::print()
+{
+    // The picture is taken before any dialog covers the preview.
+    const QImage image = grabViewImage();
+    const auto tell = [](const QString &text) {
+        CModalSeam::Box box;
+        box.icon = QMessageBox::Warning;
+        box.title = tr("Print");
+        box.text = text;
+        CModalSeam::exec(box, mainWindow);
+    };
+    if (image.isNull()) {
+        qWarning() << Q_FUNC_INFO << "No picture of the page preview; nothing is printed.";
+        tell(tr("There is no page preview to print."));
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    if (!CPrintDialogSeam::exec(&printer))
+        return;
+    printer.setPageOrientation(QPageLayout::Landscape);
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        qWarning() << Q_FUNC_INFO << "The printer could not be started.";
+        tell(tr("The page could not be printed."));
+        return;
+    }
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const QRect paper = printer.pageLayout().fullRectPixels(printer.resolution());
+    painter.translate(page.width() / 2 + paper.x(), page.height() / 2 + paper.y());
+    const qreal scale = qMin(qreal(page.width()) / image.width(), qreal(page.height()) / image.height());
+    painter.scale(scale, scale);
+    painter.translate(-image.width() / 2, -image.height() / 2);
+    painter.drawImage(0, 0, image);
+    painter.end();
 }

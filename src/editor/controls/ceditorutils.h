@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QColor>
 #include <QObject>
+#include <QPixmap>
 #include <QPointer>
 #include <QVariant>
 
+class CColoredButton;
 class CUndoCommand;
 class QQuickView;
 class QWidget;
@@ -81,6 +84,32 @@ public:
     // Set by the main window: itself, and the view of the page preview.
     static QWidget *mainWindow;
     static QQuickView *view;
+
+    // Colours, check states and the page preview.
+    //
+    // The model keeps a colour as "#rrggbb" when it is opaque and as
+    // "#aarrggbb" otherwise; any other name QColor knows is read as well.
+    // A nine-character "#" text that is not all hexadecimal is invalid.
+    static QColor stringToColor(const QString &text);
+    // Lower-case digits; six when the alpha is 255, else eight, alpha first.
+    static QString colorToString(const QColor &color);
+    // An opaque colour whose components lie between 20 and 219.
+    static QColor randomColor();
+    static QString randomColorSrt();
+    // Asks for a new colour of the button (title "Select color..." when
+    // empty) and sets the accepted one on it; a cancel changes nothing.
+    static void selectColorHelper(CColoredButton *button, const QString &title = QString());
+    // A style property's inherited value is partly checked, "true" checked,
+    // anything else unchecked; and back.
+    static Qt::CheckState stringToCheckState(const QString &text);
+    static QString checkStateToString(Qt::CheckState state);
+    static QString checkStateToString(bool checked);
+    // The page preview as it shows now; an empty pixmap without a preview.
+    static QPixmap grabView();
+    // Prints the page preview in landscape, as large as fits and centred.
+    // Without a picture of the preview nothing is printed and the user is
+    // told so.
+    static void print();
 
 private:
     CEditorUtils() = delete;

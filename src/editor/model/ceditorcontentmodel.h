@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ccontentmodel.h"
+#include "controls/mimetype.h"
 
 class CPage;
 class CUndoCommand;
@@ -20,8 +21,8 @@ public:
     static CEditorContentModel *m_editableInstance;
 
     // The drag format of the content tree and its text companion.
-    static QString contentTreeMimeType() { return QStringLiteral("application/x-quillon-content-tree"); }
-    static QString textPlainMimeType() { return QStringLiteral("text/plain"); }
+    static QString contentTreeMimeType() { return MimeType::ContentTree; }
+    static QString textPlainMimeType() { return MimeType::TextPlain; }
 
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 

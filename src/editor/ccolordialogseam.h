@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QColor>
+#include <QColorDialog>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// The editor's colour chooser, behind a seam that tests replace. The result
+// is invalid when the user cancels.
+class CColorDialogSeam
+{
+public:
+    using Handler = std::function<QColor(const QColor &initial, QWidget *parent, const QString &title,
+                                         QColorDialog::ColorDialogOptions options)>;
+
+    static QColor getColor(const QColor &initial, QWidget *parent, const QString &title,
+                           QColorDialog::ColorDialogOptions options = {});
+    // Replaces the real dialog (tests); an empty handler restores it.
+    static void setHandler(const Handler &handler);
+};

@@ -1,0 +1,10 @@
+#include "ccodehighlighter.h"
+
+CCodeHighlighter::CCodeHighlighter(QTextDocument *document)
+    : QSyntaxHighlighter(document)
+{
+}
+
+void CCodeHighlighter::highlightBlock(const QString &)
+{
+}
