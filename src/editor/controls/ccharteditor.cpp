@@ -55,6 +55,8 @@ CChartEditor::CChartEditor(QWidget *parent)
     headerFont.setWeight(QFont::Bold);
     ui->chartsEditorTable->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
                                            | QAbstractItemView::AnyKeyPressed);
+    // Nothing to edit until a model comes.
+    setEnabled(false);
 }
 
 CChartEditor::~CChartEditor()
