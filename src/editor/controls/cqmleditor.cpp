@@ -45,6 +45,10 @@ CQmlEditor::CQmlEditor(QWidget *parent)
     ui->gridLayout->addWidget(ui->codeView, 1, 0);
     logView->setReadOnly(true);
     logView->setStyleSheet(QStringLiteral("background-color:#333;"));
+    // The editor's light palette would write black on the dark log.
+    QPalette logPalette = logView->palette();
+    logPalette.setColor(QPalette::Text, QColor(QStringLiteral("#ddd")));
+    logView->setPalette(logPalette);
     logView->setMaximumHeight(200);
     ui->gridLayout->addWidget(logView, 2, 0, 1, ui->gridLayout->columnCount());
 

@@ -62,8 +62,11 @@ CTextEditor::CTextEditor(QWidget *parent)
     setCentralWidget(textEdit);
     textEdit->setFocus(Qt::OtherFocusReason);
 
+    // A white page with black text, whatever the application's palette:
+    // text loaded without a colour of its own would vanish on a dark one.
     QPalette white = textEdit->palette();
     white.setBrush(QPalette::Base, QBrush(Qt::white));
+    white.setBrush(QPalette::Text, QBrush(Qt::black));
     textEdit->setPalette(white);
     textEdit->setTextColor(Qt::black);
 
