@@ -217,6 +217,56 @@
     </message>
 </context>
 <context>
+    <name>CCharacterMap</name>
+    <message>
+        <source>Icons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ios</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CChartEditor</name>
+    <message>
+        <source>Chart editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add column </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generate random data</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CChartModel</name>
     <message>
         <source>Label</source>
@@ -443,6 +493,17 @@
     </message>
     <message>
         <source>Set circle menu geometry preset to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CCodeEditor</name>
+    <message>
+        <source>The text could not be converted for saving. The file %1 was left as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 could not be saved: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1523,6 +1584,25 @@ Restore previous session?</source>
     </message>
     <message>
         <source>Set scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CEditorUtils</name>
+    <message>
+        <source>Select color...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no page preview to print.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page could not be printed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4059,6 +4139,33 @@ Restore previous session?</source>
     </message>
 </context>
 <context>
+    <name>CQmlEditor</name>
+    <message>
+        <source>User Script Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save and Run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The script name %1 points outside the project&apos;s working folder, so the script cannot be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Do you want to save the changes?&lt;/h3&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CScriptsEditor</name>
     <message>
         <source>Actions</source>
@@ -4407,6 +4514,74 @@ Restore previous session?</source>
     </message>
 </context>
 <context>
+    <name>CTextEditor</name>
+    <message>
+        <source>Edit Actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;ut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format Actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Italic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Left</source>
+        <comment>Text align</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;enter</source>
+        <comment>Text align</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Right</source>
+        <comment>Text align</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Justify</source>
+        <comment>Text align</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Color...</source>
+        <comment>Text color</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CToolBarModel</name>
     <message>
         <source>Previous page</source>
@@ -4493,6 +4668,21 @@ Restore previous session?</source>
     <name>CVariables</name>
     <message>
         <source>Quillon project (*.qlp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CXmlEditor</name>
+    <message>
+        <source>Project XML Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text is not a project model (%1). The file %2 was left as it was.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

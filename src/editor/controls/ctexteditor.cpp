@@ -32,6 +32,12 @@ QIcon swatch(const QColor &color)
     return QIcon(pixmap);
 }
 
+struct Disambiguated
+{
+    const char *source;
+    const char *comment;
+};
+
 struct ActionRow
 {
     QAction **action;
@@ -185,30 +191,32 @@ void CTextEditor::setupTextActions()
 
     QActionGroup *group = new QActionGroup(this);
     connect(group, &QActionGroup::triggered, this, &CTextEditor::textAlign);
-    const auto alignAction = [this, group](const char *text, const char *themeName, const char *fileName,
-                                           int key) {
-        QAction *action = new QAction(themedIcon(themeName, fileName), tr(text, "Text align"), group);
-        action->setShortcut(QKeySequence(Qt::CTRL + key));
+    struct AlignRow
+    {
+        QAction **action;
+        Disambiguated text;
+        const char *themeName;
+        const char *fileName;
+        int key;
+    };
+    const AlignRow left = {&actionAlignLeft, QT_TRANSLATE_NOOP3("CTextEditor", "&Left", "Text align"),
+                           "format-justify-left", "/textleft.png", Qt::Key_L};
+    const AlignRow center = {&actionAlignCenter, QT_TRANSLATE_NOOP3("CTextEditor", "C&enter", "Text align"),
+                             "format-justify-center", "/textcenter.png", Qt::Key_E};
+    const AlignRow right = {&actionAlignRight, QT_TRANSLATE_NOOP3("CTextEditor", "&Right", "Text align"),
+                            "format-justify-right", "/textright.png", Qt::Key_R};
+    const AlignRow justify = {&actionAlignJustify, QT_TRANSLATE_NOOP3("CTextEditor", "&Justify", "Text align"),
+                              "format-justify-fill", "/textjustify.png", Qt::Key_J};
+    // The reading direction decides which side comes first.
+    const bool leftToRight = QApplication::isLeftToRight();
+    for (const AlignRow &row : {leftToRight ? left : right, center, leftToRight ? right : left, justify}) {
+        QAction *action = new QAction(themedIcon(row.themeName, row.fileName),
+                                      tr(row.text.source, row.text.comment), group);
+        action->setShortcut(QKeySequence(Qt::CTRL + row.key));
         action->setCheckable(true);
         action->setPriority(QAction::LowPriority);
-        return action;
-    };
-    const auto left = [&] {
-        actionAlignLeft = alignAction(QT_TR_NOOP("&Left"), "format-justify-left", "/textleft.png", Qt::Key_L);
-    };
-    const auto right = [&] {
-        actionAlignRight = alignAction(QT_TR_NOOP("&Right"), "format-justify-right", "/textright.png", Qt::Key_R);
-    };
-    if (QApplication::isLeftToRight())
-        left();
-    else
-        right();
-    actionAlignCenter = alignAction(QT_TR_NOOP("C&enter"), "format-justify-center", "/textcenter.png", Qt::Key_E);
-    if (QApplication::isLeftToRight())
-        right();
-    else
-        left();
-    actionAlignJustify = alignAction(QT_TR_NOOP("&Justify"), "format-justify-fill", "/textjustify.png", Qt::Key_J);
+        *row.action = action;
+    }
     bar->addActions(group->actions());
 
     actionColor = new QAction(swatch(Qt::black), tr("&Color...", "Text color"), this);
