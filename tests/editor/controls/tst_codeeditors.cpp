@@ -123,6 +123,21 @@ private slots:
         QVERIFY(boxes.isEmpty());
     }
 
+    void controlBSavesAndRuns()
+    {
+        QVERIFY(writeAll(cached("script.qml"), "Item {}"));
+        CQmlEditor editor;
+        editor.setQmlFileName("script.qml", "0");
+        editor.show();
+        QApplication::setActiveWindow(&editor);
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+        typeInto(&editor, " // b");
+        QSignalSpy saved(&editor, &CCodeEditor::saved);
+        QTest::keyClick(editor.getTextEdit(), Qt::Key_B, Qt::ControlModifier);
+        QCOMPARE(saved.size(), 1);
+        QCOMPARE(readAll(cached("script.qml-new.qml")), QByteArray("Item {} // b"));
+    }
+
     void unchangedTextWritesNothing()
     {
         QVERIFY(writeAll(cached("script.qml"), "Item {}"));

@@ -265,6 +265,17 @@ private slots:
         QCOMPARE(color->icon().pixmap(16, 16).toImage().pixelColor(8, 8), QColor(Qt::blue));
     }
 
+    void blackTextOnAWhitePageUnderADarkPalette()
+    {
+        const QPalette application = QApplication::palette();
+        QApplication::setPalette(QPalette(QColor("#444")));
+        CTextEditor editor;
+        QApplication::setPalette(application);
+        editor.setRichText("<p>loaded text</p>");
+        QCOMPARE(textEdit(&editor)->palette().color(QPalette::Base), QColor(Qt::white));
+        QCOMPARE(textEdit(&editor)->palette().color(QPalette::Text), QColor(Qt::black));
+    }
+
     void closedOnEveryClose()
     {
         CTextEditor editor;
