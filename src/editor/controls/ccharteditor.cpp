@@ -94,10 +94,12 @@ void CChartEditor::loadData(int chartType)
         loadLinesData();
 }
 
-QTableWidgetItem *CChartEditor::headerItem(const QString &text) const
+QTableWidgetItem *CChartEditor::headerItem(const QString &text, const QString &color) const
 {
     auto *item = new QTableWidgetItem(text);
     item->setFont(headerFont);
+    if (!color.isEmpty())
+        item->setData(Qt::BackgroundRole, CEditorUtils::stringToColor(color));
     return item;
 }
 
@@ -116,12 +118,8 @@ void CChartEditor::loadLinesData()
     }
     const QStringList labels = model->labels();
     const QStringList colors = model->colors();
-    for (int column = 1; column < columns; ++column) {
-        QTableWidgetItem *item = headerItem(labels.value(column - 1));
-        if (column - 1 < colors.size())
-            item->setData(Qt::BackgroundRole, CEditorUtils::stringToColor(colors.at(column - 1)));
-        table->setItem(0, column, item);
-    }
+    for (int column = 1; column < columns; ++column)
+        table->setItem(0, column, headerItem(labels.value(column - 1), colors.value(column - 1)));
 }
 
 void CChartEditor::loadPiesData()
@@ -135,10 +133,7 @@ void CChartEditor::loadPiesData()
     table->setItem(0, 1, headerItem(QStringLiteral("Values")));
     const QStringList colors = model->colors();
     for (int row = 0; row < rows; ++row) {
-        QTableWidgetItem *label = headerItem(cellText(model, row, 0));
-        if (row < colors.size())
-            label->setData(Qt::BackgroundRole, CEditorUtils::stringToColor(colors.at(row)));
-        table->setItem(row + 1, 0, label);
+        table->setItem(row + 1, 0, headerItem(cellText(model, row, 0), colors.value(row)));
         table->setItem(row + 1, 1, new QTableWidgetItem(cellText(model, row, 1)));
     }
 }
@@ -264,9 +259,7 @@ void CChartEditor::on_chartsEditorAddColumn_clicked()
         table->insertColumn(column);
         const QString label = QStringLiteral("Line %1").arg(column);
         const QString color = CEditorUtils::randomColorSrt();
-        QTableWidgetItem *item = headerItem(label);
-        item->setData(Qt::BackgroundRole, CEditorUtils::stringToColor(color));
-        table->setItem(0, column, item);
+        table->setItem(0, column, headerItem(label, color));
         QStringList labels = model->labels();
         QStringList colors = model->colors();
         setEntry(&labels, column - 1, label, QString());
@@ -305,9 +298,7 @@ void CChartEditor::on_chartsEditorAddRow_clicked()
         model->insertRow(model->rowCount(QModelIndex()), QModelIndex());
     } else if (currentChart == pieChart) {
         const QString color = CEditorUtils::randomColorSrt();
-        QTableWidgetItem *item = headerItem(label);
-        item->setData(Qt::BackgroundRole, CEditorUtils::stringToColor(color));
-        table->setItem(row, 0, item);
+        table->setItem(row, 0, headerItem(label, color));
         model->insertRow(model->rowCount(QModelIndex()), QModelIndex());
         const int modelRow = model->rowCount(QModelIndex()) - 1;
         model->setData(modelRow, 0, label);

@@ -46,7 +46,8 @@ private:
     void loadPiesData();
     void loadBarsData();
 
-    QTableWidgetItem *headerItem(const QString &text) const;
+    // A header cell, in the colour of a colour string unless that is empty.
+    QTableWidgetItem *headerItem(const QString &text, const QString &color = QString()) const;
     void putBack(QTableWidgetItem *item, int modelRow, int modelColumn);
     // Stores a colour given to a header cell; false when it has none.
     bool storeColor(const QTableWidgetItem *item, int index);
