@@ -87,15 +87,6 @@ CPage *replacementPage(CMagazine *magazine, CPage *dying)
     return before;
 }
 
-// Whether a name from a model file stays inside the working folder.
-bool isSafeRelativeName(const QString &name)
-{
-    if (name.isEmpty() || QDir::isAbsolutePath(name) || name.contains(QLatin1Char('\\')))
-        return false;
-    const QString clean = QDir::cleanPath(name);
-    return clean != QLatin1String("..") && !clean.startsWith(QLatin1String("../")) && !clean.contains(QLatin1Char(':'));
-}
-
 } // namespace
 
 void CContentController::prepare(QCoreApplication *app, AppMode mode)
@@ -558,10 +549,8 @@ QVariantList CContentController::itemsOf(QObject *container) const
 
 QUrl CContentController::cacheFileUrl(const QString &relativeName) const
 {
-    if (!isSafeRelativeName(relativeName))
-        return QUrl();
-    const QString path = CAppPaths::cachePath() + QDir::cleanPath(relativeName);
-    if (!QFileInfo(path).isFile())
+    const QString path = CAppPaths::cacheFilePath(relativeName);
+    if (path.isEmpty() || !QFileInfo(path).isFile())
         return QUrl();
     return QUrl::fromLocalFile(path);
 }

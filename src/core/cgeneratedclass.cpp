@@ -190,7 +190,6 @@ QStringList CGeneratedClass::files() const
 {
     QStringList result;
     const CPropertyTable &table = propertyTable();
-    const QString cache = CAppPaths::cachePath();
     for (int i = 0; i < table.count(); ++i) {
         if (table.at(i).type != QMetaType::QString)
             continue;
@@ -199,9 +198,8 @@ QStringList CGeneratedClass::files() const
             continue;
         const QStringList names = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         for (const QString &name : names) {
-            if (name.contains(QLatin1String("..")) || QFileInfo(name).isAbsolute())
-                continue;
-            if (QFileInfo(cache + name).isFile() && !result.contains(name))
+            const QString path = CAppPaths::cacheFilePath(name);
+            if (!path.isEmpty() && QFileInfo(path).isFile() && !result.contains(name))
                 result.append(name);
         }
     }

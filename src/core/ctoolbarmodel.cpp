@@ -34,15 +34,6 @@ bool isBuiltInImage(const QString &name)
     return name.startsWith(QLatin1String(":/"));
 }
 
-bool isCacheRelativeName(const QString &name)
-{
-    if (name.isEmpty() || name.contains(QLatin1Char(':')) || name.contains(QLatin1Char('\\'))
-        || name.startsWith(QLatin1Char('/')) || !QDir::isRelativePath(name))
-        return false;
-    const QStringList parts = name.split(QLatin1Char('/'));
-    return !parts.contains(QStringLiteral(".."));
-}
-
 CToolBarModel::ToolBarItem makeItem(const char *action, const char *title, int horizontal, int vertical,
                                     const char *image, const char *toolTip, const char *shortcut)
 {
@@ -156,7 +147,7 @@ bool CToolBarModel::isValidVerticalAlignment(int value)
 
 bool CToolBarModel::isAcceptableImageName(const QString &name)
 {
-    return name.isEmpty() || isBuiltInImage(name) || isCacheRelativeName(name);
+    return name.isEmpty() || isBuiltInImage(name) || CAppPaths::isWorkingFolderName(name);
 }
 
 QString CToolBarModel::imagePath(int row) const
@@ -167,16 +158,14 @@ QString CToolBarModel::imagePath(int row) const
     const QString &name = item.image.isEmpty() ? item.defaultImage : item.image;
     if (name.isEmpty() || isBuiltInImage(name))
         return name;
-    if (!isCacheRelativeName(name))
-        return QString();
-    return CAppPaths::cachePath() + name;
+    return CAppPaths::cacheFilePath(name);
 }
 
 QStringList CToolBarModel::cacheFiles() const
 {
     QStringList result;
     for (const ToolBarItem &item : m_items) {
-        if (isCacheRelativeName(item.image) && !result.contains(item.image))
+        if (CAppPaths::isWorkingFolderName(item.image) && !result.contains(item.image))
             result.append(item.image);
     }
     return result;

@@ -24,6 +24,7 @@
 #include "cfiledialogseam.h"
 #include "inspectors/cinspector.h"
 #include "cmagazine.h"
+#include "controls/cmapmodeleditor.h"
 #include "cmodalseam.h"
 #include "model/cmoveitemcommand.h"
 #include "cobjectpropertyselector.h"
@@ -120,6 +121,9 @@ CEditor::CEditor(QWidget *parent)
     CBinder::bindProperties(this, "scriptingDisabled", m_ui->buttonPauseActions, "checked", this);
 
     connect(m_pageItemEditor, &CPageItemEditor::execCommand, this, &CEditor::execCommand);
+    // The page view edits the items of a widget through this one, by path.
+    m_mapModelEditor = new CMapModelEditor(this);
+    connect(m_mapModelEditor, &CMapModelEditor::execCommand, this, &CEditor::execCommand);
     connect(m_contentModel, &CEditorContentModel::execCommand, this, &CEditor::execCommand);
     connect(m_undoStack, &QUndoStack::cleanChanged, this, &CEditor::updateCaption);
     connect(m_undoStack, &QUndoStack::indexChanged, this, &CEditor::doAutosave);
@@ -516,8 +520,7 @@ QObject *CEditor::pageItemEditorObject() const
 
 QObject *CEditor::mapModelEditorObject() const
 {
-    // The map-marker editor comes with the widget inspector's gallery pages.
-    return nullptr;
+    return m_mapModelEditor;
 }
 
 bool CEditor::checkForUpdatesEnabled() const

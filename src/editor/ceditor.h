@@ -18,6 +18,7 @@ class CContentTreeMenu;
 class CEditorContentModel;
 class CEditorEventsFilter;
 class CEditorProperties;
+class CMapModelEditor;
 class CPageItemEditor;
 class CSaveWorker;
 class CScriptsEditor;
@@ -343,6 +344,7 @@ private:
     CSaveWorker *m_saveWorker;
     CEditorProperties *m_properties;
     CPageItemEditor *m_pageItemEditor;
+    CMapModelEditor *m_mapModelEditor = nullptr;
     CEditorEventsFilter *m_viewFilter = nullptr;
     CScriptsEditor *m_scriptsEditor = nullptr;
     QPointer<QThread> m_fontCache;

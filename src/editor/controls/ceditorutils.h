@@ -8,6 +8,7 @@
 
 class CColoredButton;
 class CUndoCommand;
+class QComboBox;
 class QQuickView;
 class QWidget;
 
@@ -80,6 +81,27 @@ public:
     // combo box, "currentIndex" of any other combo box, else the USER
     // property; empty when there is none.
     static const char *getObjectUserProperty(const QObject *object);
+
+    // Fill a combo box with the texts of one enumerated setting and set its
+    // "uiValuesList" to the model values in the same order; a box filled
+    // again holds one copy.
+    static void setupAlignComboBox(QComboBox *box);
+    static void setupAlignTextHorizontalComboBox(QComboBox *box);
+    static void setupAlignTextVerticalComboBox(QComboBox *box);
+    static void setupPlacementsBox(QComboBox *box);
+    static void setupBlendComboBox(QComboBox *box);
+    static void setupEasingTypesComboBox(QComboBox *box);
+    static void setupVideoMaskComboBox(QComboBox *box);
+    static void setupWrapModeComboBox(QComboBox *box);
+    static void setupTextFormatComboBox(QComboBox *box);
+    static void setupFontWeightComboBox(QComboBox *box);
+    static void setupFontCapitalizationComboBox(QComboBox *box);
+    static void setupControls3DComboBox(QComboBox *box);
+    static void setupTableLayout(QComboBox *box);
+    static void setupControlsType(QComboBox *box);
+    static void setupWebPopupBehaviorComboBox(QComboBox *box);
+    static void setupFillModeComboBox(QComboBox *box);
+    static void setupVideoFillModeComboBox(QComboBox *box);
 
     // Set by the main window: itself, and the view of the page preview.
     static QWidget *mainWindow;

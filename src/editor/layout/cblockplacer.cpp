@@ -1,5 +1,7 @@
 #include "cblockplacer.h"
 
+#include "cdistributer.h"
+
 #include "cblock.h"
 #include "ccontentcontroller.h"
 #include "model/ceditorcontentmodel.h"
@@ -13,6 +15,7 @@
 #include <QRandomGenerator>
 #include <QSize>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <random>
@@ -413,4 +416,89 @@ double getMaxWidth(const QList<CPageItem *> &items)
 double getMaxHeight(const QList<CPageItem *> &items)
 {
     return extreme(items, [](const CPageItem *i) { return i->height(); }, std::greater<double>());
+}
+
+void CBlockPlacer::align(const QList<CPageItem *> &items, Qt::Alignment alignment)
+{
+    const bool page = items.size() == 1;
+    const double left = page ? 0 : getLeft(items);
+    const double top = page ? 0 : getTop(items);
+    const double right = page ? 1 : getRight(items);
+    const double bottom = page ? 1 : getBottom(items);
+    QList<QRectF> rects;
+    for (const CPageItem *item : items) {
+        QRectF r(item->x(), item->y(), item->width(), item->height());
+        switch (int(alignment)) {
+        case Qt::AlignLeft: r.moveLeft(left); break;
+        case Qt::AlignRight: r.moveLeft(right - r.width()); break;
+        case Qt::AlignHCenter: r.moveLeft((left + right) * 0.5 - 0.5 * r.width()); break;
+        case Qt::AlignTop: r.moveTop(top); break;
+        case Qt::AlignBottom: r.moveTop(bottom - r.height()); break;
+        case Qt::AlignVCenter: r.moveTop((top + bottom) * 0.5 - 0.5 * r.height()); break;
+        default: return;
+        }
+        rects.append(r);
+    }
+    apply(items, rects);
+}
+
+void CBlockPlacer::distribute(const QList<CPageItem *> &items, Qt::Orientation orientation)
+{
+    if (items.size() < 3)
+        return;
+    const IDistributer &axis = IDistributer::of(orientation);
+    const double start = axis.start(items);
+    const double span = axis.end(items) - start;
+    double total = 0;
+    for (const CPageItem *item : items)
+        total += axis.size(item);
+    if (total > span)
+        return;
+    QList<CPageItem *> middle = items;
+    axis.sort(middle);
+    middle.removeLast();
+    const double gap = (span - total) / (items.size() - 1);
+    double position = start + axis.size(middle.takeFirst()) + gap;
+    QList<QRectF> rects;
+    for (const CPageItem *item : qAsConst(middle)) {
+        rects.append(axis.rectAt(item, position));
+        position += axis.size(item) + gap;
+    }
+    apply(middle, rects);
+}
+
+void CBlockPlacer::resize(const QList<CPageItem *> &items, Qt::Orientation orientation)
+{
+    const double width = getMaxWidth(items);
+    const double height = getMaxHeight(items);
+    QList<QRectF> rects;
+    for (const CPageItem *item : items) {
+        if (orientation == Qt::Horizontal)
+            rects.append(QRectF(item->x(), item->y(), width, item->height()));
+        else
+            rects.append(QRectF(item->x(), item->y(), item->width(), height));
+    }
+    apply(items, rects);
+}
+
+void CBlockPlacer::fitPage(const QList<CPageItem *> &items, Qt::Orientation orientation)
+{
+    const bool horizontal = orientation == Qt::Horizontal;
+    QList<CPageItem *> sorted = items;
+    // Equal positions keep their order in the list.
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     horizontal ? &HorizontalDistributer::sortFunction : &VerticalDistributer::sortFunction);
+    const int count = sorted.size();
+    QList<QRectF> rects;
+    for (int i = 0; i < count; ++i) {
+        const CPageItem *item = sorted.at(i);
+        const double start = double(i) / count;
+        const double size = 1.0 / count;
+        if (horizontal)
+            rects.append(QRectF(start, item->y(), size, item->height()));
+        else
+            rects.append(QRectF(item->x(), start, item->width(), size));
+    }
+    distribute(sorted, orientation);
+    apply(sorted, rects);
 }

@@ -69,6 +69,19 @@ public:
     // command.
     static void transpose(CPage *page);
 
+    // Arrangements of selected page items, each issued as one geometry
+    // command. align takes exactly one of the six edge and centre flags and
+    // lines one item up on the page, several on their bounding box.
+    static void align(const QList<CPageItem *> &items, Qt::Alignment alignment);
+    // Even gaps between three or more items that fit side by side along
+    // the axis; the outermost ones stay.
+    static void distribute(const QList<CPageItem *> &items, Qt::Orientation orientation);
+    // The largest width (horizontal) or height (vertical) for all.
+    static void resize(const QList<CPageItem *> &items, Qt::Orientation orientation);
+    // Equal slices of the page along the axis, in the items' order on it.
+    // The distribution runs first and stays in the history as its own step.
+    static void fitPage(const QList<CPageItem *> &items, Qt::Orientation orientation);
+
     static QList<QRectF> placeRandom(int count);
     static QList<QRectF> placeSymmetric(unsigned int count);
     static QList<QRectF> placeTable1ToX(unsigned int count);

@@ -1,0 +1,178 @@
+#include "cmapmodeleditor.h"
+
+#include "itemmodelextensions.h"
+#include "model/cmapmodelcommand.h"
+
+#include "capppaths.h"
+#include "cgenericmapmodel.h"
+
+#include <limits>
+
+CMapModelEditor::CMapModelEditor(QObject *parent)
+    : CMirrorTableModel(parent)
+{
+    setProperty(ItemModelExtensions::CapabilitiesPropertyName,
+                QStringList{ItemModelExtensions::CapabilityDeletionSeries});
+}
+
+CMapModelEditor::~CMapModelEditor() = default;
+
+void CMapModelEditor::setPath(const QString &path)
+{
+    m_path = path;
+}
+
+void CMapModelEditor::setMapModel(CGenericMapModel *model)
+{
+    setSource(model);
+}
+
+CGenericMapModel *CMapModelEditor::mapModel() const
+{
+    return static_cast<CGenericMapModel *>(source());
+}
+
+void CMapModelEditor::setPixmapSize(QSize size)
+{
+    m_pixmapSize = size;
+}
+
+int CMapModelEditor::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(CGenericMapModel::ColumnCount);
+}
+
+QVariant CMapModelEditor::data(const QModelIndex &index, int role) const
+{
+    CGenericMapModel *list = mapModel();
+    if (!list || !index.isValid())
+        return QVariant();
+    const QModelIndex own = sourceIndex(index);
+    if (role == Qt::DecorationRole && index.column() == CGenericMapModel::ImageColumn) {
+        // The name comes from the project file or from a drop: only names
+        // inside the working folder are read.
+        const QString name = list->data(own, Qt::DisplayRole).toString();
+        const QPixmap pixmap = thumbnail(name, CAppPaths::cacheFilePath(name), m_pixmapSize);
+        if (!pixmap.isNull())
+            return pixmap;
+    }
+    return list->data(own, role);
+}
+
+bool CMapModelEditor::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::EditRole || !index.isValid())
+        return false;
+    const int row = index.row();
+    if (index.column() == CGenericMapModel::TextColumn) {
+        setItemText(m_path, row, value.toString());
+        return true;
+    }
+    if (index.column() != CGenericMapModel::XColumn && index.column() != CGenericMapModel::YColumn)
+        return false;
+    CGenericMapModel *list = mapModel();
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    if (!list || !ok || !qIsFinite(number))
+        return false;
+    if (index.column() == CGenericMapModel::XColumn)
+        moveItem(m_path, row, number, list->getData(row, CGenericMapModel::YColumn).toDouble());
+    else
+        moveItem(m_path, row, list->getData(row, CGenericMapModel::XColumn).toDouble(), number);
+    return true;
+}
+
+bool CMapModelEditor::removeRows(int row, int count, const QModelIndex &parent)
+{
+    if (mapModel() && !parent.isValid() && count > 0)
+        removeItems(m_path, row, count);
+    return false;
+}
+
+Qt::ItemFlags CMapModelEditor::flags(const QModelIndex &index) const
+{
+    CGenericMapModel *list = mapModel();
+    if (!list)
+        return Qt::NoItemFlags;
+    const Qt::ItemFlags own = list->flags(sourceIndex(index));
+    if (!index.isValid())
+        return own;
+    // Images are chosen through the import, not typed in.
+    if (index.column() == CGenericMapModel::ImageColumn)
+        return own & ~Qt::ItemIsEditable;
+    return own | Qt::ItemIsEditable | Qt::ItemIsDragEnabled;
+}
+
+void CMapModelEditor::addText(QString path, double x, double y, QString text)
+{
+    auto *command = new CMapModelCommand(path);
+    command->addText(x, y, text);
+    emit execCommand(command);
+}
+
+void CMapModelEditor::addImage(QString path, double x, double y, QString image)
+{
+    auto *command = new CMapModelCommand(path);
+    command->addImage(x, y, image);
+    emit execCommand(command);
+}
+
+void CMapModelEditor::setItemText(QString path, int id, QString text)
+{
+    auto *command = new CMapModelCommand(path);
+    command->setItemText(id, text);
+    emit execCommand(command);
+}
+
+void CMapModelEditor::setItemImage(QString path, int id, QString image)
+{
+    auto *command = new CMapModelCommand(path);
+    command->setItemImage(id, image);
+    emit execCommand(command);
+}
+
+void CMapModelEditor::moveItem(QString path, int id, double newX, double newY)
+{
+    auto *command = new CMapModelCommand(path);
+    command->moveItem(id, newX, newY);
+    emit execCommand(command);
+}
+
+void CMapModelEditor::removeItem(QString path, int id)
+{
+    removeItems(path, id, 1);
+}
+
+void CMapModelEditor::removeItems(QString path, int id, int count)
+{
+    QList<int> rows;
+    const qint64 end = qMin(qint64(id) + qMax(count, 0), qint64(std::numeric_limits<int>::max()) + 1);
+    rows.reserve(int(qMax<qint64>(0, end - id)));
+    for (qint64 row = id; row < end; ++row)
+        rows.append(int(row));
+    if (m_deletionSeriesOpen) {
+        m_deletionQueue.append(rows);
+        return;
+    }
+    auto *command = new CMapModelCommand(path);
+    command->removeItems(rows);
+    emit execCommand(command);
+}
+
+bool CMapModelEditor::beginDeletionSeries()
+{
+    if (m_deletionSeriesOpen)
+        return false;
+    m_deletionQueue.clear();
+    m_deletionSeriesOpen = true;
+    return true;
+}
+
+void CMapModelEditor::endDeletionSeries()
+{
+    auto *command = new CMapModelCommand(m_path);
+    command->removeItems(m_deletionQueue);
+    m_deletionQueue.clear();
+    m_deletionSeriesOpen = false;
+    emit execCommand(command);
+}
