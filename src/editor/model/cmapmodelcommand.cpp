@@ -147,12 +147,25 @@ void CMapModelCommand::redoImplementation()
             model->moveItem(m_row, m_x, m_y);
         break;
     case RemoveItems:
+        // The rows come highest first, so each removal leaves the rows still
+        // to come in place. A run of neighbours goes in one call: views then
+        // hear one removal per run, not per row.
         m_savedItems.reserve(m_rows.size());
-        for (int row : qAsConst(m_rows)) {
-            const int saved = m_savedItems.size();
-            saveItem(model, row, Q_FUNC_INFO);
-            if (m_savedItems.size() > saved)
-                model->removeItem(row);
+        for (int i = 0; i < m_rows.size();) {
+            const int last = m_rows.at(i);
+            if (last < 0 || last >= model->items().size()) {
+                saveItem(model, last, Q_FUNC_INFO);
+                ++i;
+                continue;
+            }
+            int end = i + 1;
+            while (end < m_rows.size() && m_rows.at(end) == m_rows.at(end - 1) - 1 && m_rows.at(end) >= 0)
+                ++end;
+            for (int k = i; k < end; ++k)
+                saveItem(model, m_rows.at(k), Q_FUNC_INFO);
+            const int first = m_rows.at(end - 1);
+            model->removeRows(first, last - first + 1);
+            i = end;
         }
         break;
     default:

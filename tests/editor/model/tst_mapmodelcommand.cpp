@@ -66,7 +66,7 @@ private:
         case Move: command->moveItem(0, 0.9, 0.8); break;
         case Remove: command->removeItems({3, 7, 2}); break;
         case RemoveWithDuplicates: command->removeItems({3, 1, 3}); break;
-        case RemoveWithRowOutside: command->removeItems({20, 2, 8}); break;
+        case RemoveWithRowOutside: command->removeItems({20, 1, 8, 0, -1}); break;
         case SetTextOutside: command->setItemText(8, QStringLiteral("nobody")); break;
         }
         return command;
@@ -83,7 +83,7 @@ private:
         case Move: items[0].x = 0.9; items[0].y = 0.8; break;
         case Remove: items = without(items, {2, 3, 7}); break;
         case RemoveWithDuplicates: items = without(items, {1, 3}); break;
-        case RemoveWithRowOutside: items = without(items, {2}); break;
+        case RemoveWithRowOutside: items = without(items, {0, 1}); break;
         case SetTextOutside: break;
         }
         return items;
@@ -134,8 +134,9 @@ private slots:
     {
         QFETCH(Operation, operation);
         QFETCH(QString, text);
-        if (operation == RemoveWithRowOutside || operation == SetTextOutside)
-            QTest::ignoreMessage(QtDebugMsg, QRegularExpression("no item at row (20|8) of .0 0"));
+        const int skipped = operation == RemoveWithRowOutside ? 3 : operation == SetTextOutside ? 1 : 0;
+        for (int i = 0; i < skipped; ++i)
+            QTest::ignoreMessage(QtDebugMsg, QRegularExpression("no item at row (20|8|-1) of .0 0"));
         editor->execCommand(make(operation));
         QCOMPARE(editor->stack.count(), 1);
         QCOMPARE(editor->stack.text(0), text);
@@ -143,8 +144,8 @@ private slots:
             QCOMPARE(gallery->items(), expected(operation));
             editor->stack.undo();
             QCOMPARE(gallery->items(), letters());
-            if (operation == RemoveWithRowOutside || operation == SetTextOutside)
-                QTest::ignoreMessage(QtDebugMsg, QRegularExpression("no item at row (20|8) of .0 0"));
+            for (int i = 0; i < skipped; ++i)
+                QTest::ignoreMessage(QtDebugMsg, QRegularExpression("no item at row (20|8|-1) of .0 0"));
             editor->stack.redo();
         }
         QCOMPARE(image->items().size(), 1);
@@ -155,15 +156,17 @@ private slots:
         auto *command = new CMapModelCommand(QStringLiteral("0 0"));
         command->removeItems({2, 7, 3, 7});
         QCOMPARE(command->rows(), (QList<int>{7, 3, 2}));
-        QList<int> removed;
+        QStringList removed;
         QList<int> inserted;
-        connect(gallery, &QAbstractItemModel::rowsRemoved, this,
-                [&](const QModelIndex &, int first, int) { removed.append(first); });
+        connect(gallery, &QAbstractItemModel::rowsRemoved, this, [&](const QModelIndex &, int first, int last) {
+            removed.append(QStringLiteral("%1-%2").arg(first).arg(last));
+        });
         connect(gallery, &QAbstractItemModel::rowsInserted, this,
                 [&](const QModelIndex &, int first, int) { inserted.append(first); });
         editor->execCommand(command);
         editor->stack.undo();
-        QCOMPARE(removed, (QList<int>{7, 3, 2}));
+        // Highest first, neighbours together; back lowest first.
+        QCOMPARE(removed, (QStringList{"7-7", "2-3"}));
         QCOMPARE(inserted, (QList<int>{2, 3, 7}));
         QCOMPARE(gallery->items(), letters());
     }
