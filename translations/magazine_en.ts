@@ -1605,6 +1605,386 @@ Restore previous session?</source>
         <source>The page could not be printed.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Top Left</source>
+        <comment>Alignment</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top Center</source>
+        <comment>Alignment</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top Right</source>
+        <comment>Alignment</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom Left</source>
+        <comment>Alignment</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom Center</source>
+        <comment>Alignment</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom Right</source>
+        <comment>Alignment</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center Left</source>
+        <comment>Alignment</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center Center</source>
+        <comment>Alignment</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center Right</source>
+        <comment>Alignment</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>Alignment</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>Alignment</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <comment>Alignment</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <comment>Alignment</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <comment>Alignment</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <comment>Alignment</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <comment>Blend mode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <comment>Blend mode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <comment>Blend mode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <comment>Blend mode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Darken</source>
+        <comment>Blend mode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <comment>Blend mode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lighten</source>
+        <comment>Blend mode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <comment>Blend mode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <comment>Blend mode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <comment>Blend mode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Substract</source>
+        <comment>Blend mode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrows</source>
+        <comment>VideoMaskType</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Burn</source>
+        <comment>VideoMaskType</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <comment>VideoMaskType</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circles</source>
+        <comment>VideoMaskType</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drip</source>
+        <comment>VideoMaskType</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <comment>VideoMaskType</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shatter</source>
+        <comment>VideoMaskType</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spiral</source>
+        <comment>VideoMaskType</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stripes</source>
+        <comment>VideoMaskType</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No wrap</source>
+        <comment>WrapMode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word wrap</source>
+        <comment>WrapMode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrap anywhere</source>
+        <comment>WrapMode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plain text</source>
+        <comment>Text format</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formatted text</source>
+        <comment>Text format</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thin</source>
+        <comment>FontWeight</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ExtraLight</source>
+        <comment>FontWeight</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <comment>FontWeight</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <comment>FontWeight</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>FontWeight</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DemiBold</source>
+        <comment>FontWeight</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <comment>FontWeight</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ExtraBold</source>
+        <comment>FontWeight</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <comment>FontWeight</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MixedCase</source>
+        <comment>Capitalization</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AllUppercase</source>
+        <comment>Capitalization</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AllLowercase</source>
+        <comment>Capitalization</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SmallCaps</source>
+        <comment>Capitalization</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capitalize</source>
+        <comment>Capitalization</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <comment>Controls3d</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <comment>Controls3d</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <comment>Controls3d</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List</source>
+        <comment>Table layout</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <comment>Table layout</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <comment>Table layout</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button</source>
+        <comment>Controls</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slider</source>
+        <comment>Controls</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TextArea</source>
+        <comment>Controls</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TextField</source>
+        <comment>Controls</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tumbler</source>
+        <comment>Controls</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ImageButton</source>
+        <comment>Controls</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <comment>Controls</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <comment>WebPopupBehavior</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open in the same window</source>
+        <comment>WebPopupBehavior</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stretch</source>
+        <comment>Fill mode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <comment>Fill mode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <comment>Fill mode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tile</source>
+        <comment>Fill mode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TileVertically</source>
+        <comment>Fill mode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TileHorizontally</source>
+        <comment>Fill mode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pad</source>
+        <comment>Fill mode</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CGenericMapModel</name>
@@ -4117,6 +4497,49 @@ Restore previous session?</source>
     </message>
     <message>
         <source>off</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CMapModelCommand</name>
+    <message>
+        <source>Add text item on delegate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add image item on delegate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change item text on delegate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change item image on delegate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move item on delegate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove item on delegate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change toolbar item vertical alignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change toolbar item horisontal alignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change toolbar item image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change toolbar item visibility</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
