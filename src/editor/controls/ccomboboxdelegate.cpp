@@ -28,19 +28,9 @@ QWidget *CComboBoxDelegate::createEditor(QWidget *parent, const QStyleOptionView
     auto *box = new QComboBox(parent);
     box->setAutoFillBackground(true);
     box->setFrame(false);
-    const int capabilities = ItemModelExtensions::getCapabilities(index.model());
-    if (capabilities & ItemModelExtensions::EditTextListCapability) {
-        const QStringList texts = ItemModelExtensions::getEditTextList(index);
-        if (capabilities & ItemModelExtensions::EditDataListCapability) {
-            const QList<QVariant> values = ItemModelExtensions::getEditDataList(index);
-            if (texts.size() != values.size())
-                qDebug() << Q_FUNC_INFO << "textList.count != dataList.count";
-            const int count = qMin(texts.size(), values.size());
-            for (int i = 0; i < count; ++i)
-                box->addItem(texts.at(i), values.at(i));
-        } else {
-            box->addItems(texts);
-        }
+    if (ItemModelExtensions::getCapabilities(index.model()) & ItemModelExtensions::EditTextListCapability) {
+        for (const auto &choice : ItemModelExtensions::getEditChoices(index))
+            box->addItem(choice.first, choice.second);
     }
     box->setCurrentIndex(qMax(0, entryOf(box, index)));
     // Connected only now, so filling the box commits nothing.

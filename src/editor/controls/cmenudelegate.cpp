@@ -81,18 +81,10 @@ QWidget *CMenuDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem
         complete = buildTree(menu, index.data(ItemModelExtensions::EditDataTreeRole)
                                        .value<QVector<ItemModelExtensions::TreeData>>());
     } else if (capabilities & ItemModelExtensions::EditTextListCapability) {
-        const QStringList texts = ItemModelExtensions::getEditTextList(index);
-        if (capabilities & ItemModelExtensions::EditDataListCapability) {
-            const QList<QVariant> values = ItemModelExtensions::getEditDataList(index);
-            if (texts.size() != values.size())
-                qDebug() << Q_FUNC_INFO << "textList.count != dataList.count";
-            const int count = qMin(texts.size(), values.size());
-            for (int i = 0; i < count; ++i)
-                addChoice(menu, texts.at(i), values.at(i));
-        } else {
-            for (const QString &text : texts)
-                addChoice(menu, text, text);
-        }
+        // Without values each text stands for itself.
+        const bool values = capabilities & ItemModelExtensions::EditDataListCapability;
+        for (const auto &choice : ItemModelExtensions::getEditChoices(index))
+            addChoice(menu, choice.first, values ? choice.second : QVariant(choice.first));
     }
     if (complete)
         connect(menu, SIGNAL(triggered(QAction*)), this, SLOT(closeAndCommitEditor(QAction*)));

@@ -1,6 +1,7 @@
 #include "itemmodelextensions.h"
 
 #include <QAbstractItemModel>
+#include <QDebug>
 
 const char *const ItemModelExtensions::CapabilitiesPropertyName = "capabilities";
 const QString ItemModelExtensions::CapabilityEditTextList = QStringLiteral("edit-text-list");
@@ -85,4 +86,22 @@ double ItemModelExtensions::getUiValueFactor(const QModelIndex &index)
 QString ItemModelExtensions::treeMenuEntryData()
 {
     return QStringLiteral("treeMenuEntry");
+}
+
+QVector<QPair<QString, QVariant>> ItemModelExtensions::getEditChoices(const QModelIndex &index)
+{
+    const QStringList texts = getEditTextList(index);
+    QVector<QPair<QString, QVariant>> choices;
+    if (!(getCapabilities(index.model()) & EditDataListCapability)) {
+        for (const QString &text : texts)
+            choices.append(qMakePair(text, QVariant()));
+        return choices;
+    }
+    const QList<QVariant> values = getEditDataList(index);
+    if (texts.size() != values.size())
+        qDebug() << Q_FUNC_INFO << "textList.count != dataList.count";
+    const int count = qMin(texts.size(), values.size());
+    for (int i = 0; i < count; ++i)
+        choices.append(qMakePair(texts.at(i), values.at(i)));
+    return choices;
 }

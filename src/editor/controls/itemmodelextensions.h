@@ -3,6 +3,7 @@
 #include <QMetaType>
 #include <QModelIndex>
 #include <QObject>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -80,6 +81,11 @@ public:
     static double getUiValueFactor(const QModelIndex &index);
 
     static QString treeMenuEntryData();
+
+    // The texts offered for a cell (EditTextListRole), each with its value
+    // (EditDataListRole) when the model lists "edit-data-list", else with an
+    // invalid value. Lists of unequal length are cut to the shorter one.
+    static QVector<QPair<QString, QVariant>> getEditChoices(const QModelIndex &index);
 
 private:
     ItemModelExtensions() = delete;
