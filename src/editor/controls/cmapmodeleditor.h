@@ -30,13 +30,11 @@ public:
     // The base path of the block whose list is shown: edits in a view
     // address it.
     void setPath(const QString &path);
-    const QString &path() const { return m_path; }
     // The list shown; null leaves the table empty.
     void setMapModel(CGenericMapModel *model);
     CGenericMapModel *mapModel() const;
     // Rows already shown are not refreshed.
     void setPixmapSize(QSize size);
-    QSize pixmapSize() const { return m_pixmapSize; }
 
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;

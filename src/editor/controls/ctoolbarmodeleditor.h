@@ -24,7 +24,6 @@ public:
 
     void setModel(CToolBarModel *model);
     CToolBarModel *model() const;
-    QSize pixmapSize() const { return m_pixmapSize; }
 
     // Each emits one command; none needs a source.
     void setItemVerticalAlignment(int row, CToolBarModel::ToolBarItemVerticalAlignment alignment);

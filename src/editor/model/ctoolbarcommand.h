@@ -41,7 +41,6 @@ public:
 
     CMagazine *getMagazine() const;
 
-    int action() const { return m_action; }
     int row() const { return m_row; }
 
 protected:
