@@ -4,9 +4,9 @@
 #include "model/cmapmodelcommand.h"
 
 #include "capppaths.h"
+#include "cblock.h"
 #include "cgenericmapmodel.h"
-
-#include <limits>
+#include "cproject.h"
 
 CMapModelEditor::CMapModelEditor(QObject *parent)
     : CMirrorTableModel(parent)
@@ -145,11 +145,19 @@ void CMapModelEditor::removeItem(QString path, int id)
 
 void CMapModelEditor::removeItems(QString path, int id, int count)
 {
+    // Rows past the end of the list name no item: a count from outside does
+    // not become a list larger than the items.
+    const CGenericMapModel *list = m_deletionSeriesOpen ? mapModel() : nullptr;
+    if (!m_deletionSeriesOpen) {
+        if (const CBlock *block = CProject::instance()->blockByPath(path))
+            list = block->mapModel();
+    }
+    const int first = qMax(id, 0);
+    const int end = int(qMin(qint64(id) + qMax(count, 0), qint64(list ? list->rowCount() : 0)));
     QList<int> rows;
-    const qint64 end = qMin(qint64(id) + qMax(count, 0), qint64(std::numeric_limits<int>::max()) + 1);
-    rows.reserve(int(qMax<qint64>(0, end - id)));
-    for (qint64 row = id; row < end; ++row)
-        rows.append(int(row));
+    rows.reserve(qMax(0, end - first));
+    for (int row = first; row < end; ++row)
+        rows.append(row);
     if (m_deletionSeriesOpen) {
         m_deletionQueue.append(rows);
         return;

@@ -18,6 +18,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <limits>
+
 using Item = CGenericMapModel::MapModelItem;
 
 // Fixture: the gallery "0 0" with five items whose images are "0.png" to
@@ -178,6 +180,16 @@ private slots:
         table->endDeletionSeries();
         QCOMPARE(editor->stack.count(), 3);
         QCOMPARE(gallery->rowCount(), 1);
+    }
+
+    void removalCountsStayInTheList()
+    {
+        table->removeItems(QStringLiteral("0 0"), std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+        table->removeItems(QStringLiteral("0 0"), 3, std::numeric_limits<int>::max());
+        QCOMPARE(editor->stack.count(), 2);
+        QCOMPARE(gallery->rowCount(), 3);
+        editor->stack.undo();
+        QCOMPARE(gallery->items(), fiveItems());
     }
 
     void commandSlotsNeedNoSource()
