@@ -17,6 +17,7 @@
 #include "model/ccreateitemcommand.h"
 #include "controls/ceditorbinder.h"
 #include "model/ceditorcontentmodel.h"
+#include "import/cdatacollection.h"
 #include "import/ceditordataprocessor.h"
 #include "ceditoreventsfilter.h"
 #include "ceditorproperties.h"
@@ -144,6 +145,8 @@ CEditor::CEditor(QWidget *parent)
     connect(m_ui->dndWidget, &CDnDWidget::addFiles, m_dataProcessor, &CEditorDataProcessor::processAddFiles);
     connect(m_ui->dndWidget, &CDnDWidget::addDragNDropData, m_dataProcessor,
             &CEditorDataProcessor::processDragNDropData, Qt::DirectConnection);
+    // The import index of the working folder, once the event loop runs.
+    QTimer::singleShot(10, CDataCollection::instance(), SLOT(load()));
 
     m_ui->contentsTree->setModel(m_contentModel);
 
@@ -1385,6 +1388,7 @@ void CEditor::resetMagazine()
         cache->cleanupCache();
     else
         whenCleanupFinished();
+    CDataCollection::instance()->clear();
     setScriptingDisabled(false);
 }
 

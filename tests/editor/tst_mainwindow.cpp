@@ -249,8 +249,9 @@ private slots:
         QCOMPARE(calendar->delegateType(), CBlock::Calendar);
         // The table got a ready calendar database in the working folder, and
         // the calendar follows the table's database.
+        // The database is imported in the background.
+        QTRY_VERIFY(m_editor->currentBlock()->database().endsWith(QLatin1String(".sqlite")));
         const QString database = m_editor->currentBlock()->database();
-        QVERIFY(database.endsWith(QLatin1String(".sqlite")));
         QVERIFY(QFile::exists(CAppPaths::cachePath() + database));
         QCOMPARE(calendar->database(), database);
         m_editor->undoStack()->undo(); // the database step

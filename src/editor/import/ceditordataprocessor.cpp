@@ -1,17 +1,14 @@
 #include "ceditordataprocessor.h"
 
-#include "capppaths.h"
+#include "cdatablocktreeitem.h"
+#include "cdataprocessor.h"
 #include "model/cbasepropertycommand.h"
 #include "cblock.h"
 #include "model/cdelegatepropertycommand.h"
 #include "cpage.h"
 #include "model/cundocommand.h"
 
-#include <QCryptographicHash>
 #include <QDebug>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QMimeData>
 #include <QProgressDialog>
@@ -24,23 +21,31 @@ Q_LOGGING_CATEGORY(lcImport, "editor.import")
 
 CEditorDataProcessor::CEditorDataProcessor(QWidget *dialogParent, QObject *parent)
     : QObject(parent)
+    , m_engine(new CDataProcessor(this))
     , m_dialogParent(dialogParent)
 {
+    m_engine->setImageSize(m_imageSize);
+    m_engine->setVideoCompatibility(m_videoCompatibility);
+    connect(m_engine, &CDataProcessor::finished, this, &CEditorDataProcessor::whenDataProcessingFinished);
+    connect(m_engine, &CDataProcessor::canceled, this, &CEditorDataProcessor::whenDataProcessingCanceled);
 }
 
 void CEditorDataProcessor::setProgressDialog(QProgressDialog *dialog)
 {
     m_progressDialog = dialog;
+    m_engine->setProgressDialog(dialog);
 }
 
 void CEditorDataProcessor::setImageSize(int size)
 {
     m_imageSize = size;
+    m_engine->setImageSize(size);
 }
 
 void CEditorDataProcessor::setVideoCompatibility(bool on)
 {
     m_videoCompatibility = on;
+    m_engine->setVideoCompatibility(on);
 }
 
 void CEditorDataProcessor::setOriginalPage(CPage *page)
@@ -54,63 +59,142 @@ bool CEditorDataProcessor::browseForFile(QueriedFileType role, const QStringList
     return false;
 }
 
-QString CEditorDataProcessor::cacheFile(const QString &fileName)
-{
-    QFile source(fileName);
-    if (!source.open(QIODevice::ReadOnly)) {
-        qCWarning(lcImport) << Q_FUNC_INFO << fileName << source.errorString();
-        return QString();
-    }
-    QCryptographicHash hash(QCryptographicHash::Md5);
-    if (!hash.addData(&source))
-        return QString();
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
-    const QString name = QString::fromLatin1(hash.result().toHex()) + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
-    const QString target = CAppPaths::cachePath() + name;
-    // Cached files are named by their content: an equal file is there already.
-    if (!QFile::exists(target)) {
-        QDir().mkpath(CAppPaths::cachePath());
-        if (!QFile::copy(fileName, target)) {
-            qCWarning(lcImport) << Q_FUNC_INFO << "cannot copy" << fileName << "to" << target;
-            return QString();
-        }
-    }
-    return name;
-}
-
 void CEditorDataProcessor::cacheFiles(QueriedFileType role, const QStringList &paths, const QStringList &files)
 {
-    if (role != QueriedDelegateTableSqliteFile) {
-        qCWarning(lcImport) << Q_FUNC_INFO << "media import is not available yet; role" << role << paths << files;
-        return;
-    }
     if (files.isEmpty() || paths.isEmpty())
         return;
-    const QString relativePath = cacheFile(files.first());
-    if (relativePath.isEmpty())
-        return;
-    emit fileHashed(files.first(), relativePath);
-    // The table's database, on its content and on the block.
-    auto *command = new CUndoCommand(tr("Set table database"));
-    auto *content = new CDelegatePropertyCommand(paths, CBlock::Table, command);
-    content->setProperty(3, relativePath);
-    auto *block = new CBasePropertyCommand(paths, command);
-    block->setProperty(22, relativePath);
-    emit execCommand(command);
+    Request request;
+    request.kind = Request::Query;
+    request.role = role;
+    request.paths = paths;
+    request.files = files;
+    enqueue(request);
 }
 
 void CEditorDataProcessor::processAddFiles(const QStringList &files)
 {
-    qCWarning(lcImport) << Q_FUNC_INFO << "importing files is not available yet:" << files;
+    if (files.isEmpty())
+        return;
+    Request request;
+    request.kind = Request::Add;
+    request.files = files;
+    enqueue(request);
 }
 
 void CEditorDataProcessor::processDragNDropData(const QMimeData *data)
 {
-    qCWarning(lcImport) << Q_FUNC_INFO << "importing dropped data is not available yet:"
-                        << (data ? data->formats() : QStringList());
+    if (!data)
+        return;
+    // The drop's data lives only as long as the drop.
+    Request request;
+    request.kind = Request::Drop;
+    request.urls = data->urls();
+    if (data->hasText())
+        request.text = data->text();
+    enqueue(request);
 }
 
 void CEditorDataProcessor::stop()
 {
-    // Nothing runs in the background yet.
+    if (!m_running)
+        return;
+    m_stopRequested = true;
+    m_engine->cancel();
+}
+
+void CEditorDataProcessor::enqueue(const Request &request)
+{
+    m_queue.append(request);
+    setBusy(true);
+    startNext();
+}
+
+void CEditorDataProcessor::startNext()
+{
+    // A request that starts no run ends inside the engine's start; the loop
+    // then goes on with the next one.
+    if (m_starting)
+        return;
+    m_starting = true;
+    while (!m_running && !m_queue.isEmpty()) {
+        m_current = m_queue.takeFirst();
+        m_running = true;
+        m_stopRequested = false;
+        switch (m_current.kind) {
+        case Request::Drop: {
+            QMimeData data;
+            data.setUrls(m_current.urls);
+            if (!m_current.text.isEmpty())
+                data.setText(m_current.text);
+            m_engine->start(&data);
+            break;
+        }
+        case Request::Add:
+            m_engine->start(m_current.files);
+            break;
+        case Request::Query:
+            m_engine->start(m_current.files, false);
+            break;
+        }
+    }
+    m_starting = false;
+    if (!m_running && m_queue.isEmpty())
+        setBusy(false);
+}
+
+void CEditorDataProcessor::whenDataProcessingFinished(CDataBlockTreeItem *root)
+{
+    if (!m_running)
+        return;
+    if (m_current.kind == Request::Query)
+        finishQuery(root);
+    m_running = false;
+    startNext();
+}
+
+void CEditorDataProcessor::whenDataProcessingCanceled()
+{
+    // A stage may report one cancel more than once.
+    if (!m_running)
+        return;
+    m_running = false;
+    if (m_stopRequested)
+        m_queue.clear();
+    startNext();
+}
+
+void CEditorDataProcessor::finishQuery(CDataBlockTreeItem *root)
+{
+    // The first block's cached name; the roles' other commands come with the
+    // file queries.
+    const CDataBlockTreeItem *block = root;
+    while (block && block->type != CDataBlockTreeItem::ItemBlock)
+        block = block->children.value(0);
+    const QString name = block ? (block->valueConverted.isEmpty() ? block->valueCached : block->valueConverted)
+                                     .section(QLatin1Char('\n'), 0, 0)
+                               : QString();
+    if (name.isEmpty()) {
+        qCWarning(lcImport) << Q_FUNC_INFO << "nothing cached for" << m_current.files;
+        return;
+    }
+    emit fileHashed(m_current.files.first(), name);
+    if (m_current.role != QueriedDelegateTableSqliteFile) {
+        qCWarning(lcImport) << Q_FUNC_INFO << "no command for role" << m_current.role << "yet";
+        return;
+    }
+    // The table's database, on its content and on the block.
+    auto *command = new CUndoCommand(tr("Set table database"));
+    auto *content = new CDelegatePropertyCommand(m_current.paths, CBlock::Table, command);
+    content->setProperty(3, name);
+    auto *onBlock = new CBasePropertyCommand(m_current.paths, command);
+    onBlock->setProperty(22, name);
+    emit execCommand(command);
+}
+
+void CEditorDataProcessor::setBusy(bool busy)
+{
+    if (m_busy == busy)
+        return;
+    m_busy = busy;
+    emit busyChanged(busy);
 }

@@ -2,10 +2,14 @@
 
 #include "cpage.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QUrl>
 
+class CDataBlockTreeItem;
+class CDataProcessor;
 class CUndoCommand;
 class QMimeData;
 class QProgressDialog;
@@ -66,11 +70,12 @@ public:
     CPage *workingPage() const { return m_workingPage; }
 
     bool browseForFile(QueriedFileType role, const QStringList &paths);
+    // Imports files in the background for a file role; the role's command
+    // follows when they are cached.
     void cacheFiles(QueriedFileType role, const QStringList &paths, const QStringList &files);
+    // True from a request until the last queued one has ended.
     bool isBusy() const { return m_busy; }
-    // Copies a file into the working folder under the MD5 of its content and
-    // gives its name there; empty when it cannot be read or copied.
-    static QString cacheFile(const QString &fileName);
+    CDataProcessor *engine() const { return m_engine; }
 
 public slots:
     void processAddFiles(const QStringList &files);
@@ -85,6 +90,31 @@ signals:
     void fileHashed(const QString &fileName, const QString &relativePath);
 
 private:
+    // One drop, addition or file query; they run one after another.
+    struct Request
+    {
+        enum Kind { Drop, Add, Query };
+        Kind kind = Drop;
+        QList<QUrl> urls;
+        QString text;
+        QStringList files;
+        QueriedFileType role = QueriedNone;
+        QStringList paths;
+    };
+
+    void enqueue(const Request &request);
+    void startNext();
+    void whenDataProcessingFinished(CDataBlockTreeItem *root);
+    void whenDataProcessingCanceled();
+    void finishQuery(CDataBlockTreeItem *root);
+    void setBusy(bool busy);
+
+    CDataProcessor *m_engine;
+    QList<Request> m_queue;
+    Request m_current;
+    bool m_running = false;
+    bool m_starting = false;
+    bool m_stopRequested = false;
     QPointer<QWidget> m_dialogParent;
     QPointer<QProgressDialog> m_progressDialog;
     QPointer<CPage> m_originalPage;

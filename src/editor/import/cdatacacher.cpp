@@ -1,0 +1,263 @@
+#include "cdatacacher.h"
+
+#include "capppaths.h"
+#include "cdatablocktreeitem.h"
+#include "cdatacollection.h"
+#include "cdataconverter.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QLoggingCategory>
+#include <QSaveFile>
+#include <QThreadPool>
+#include <QtConcurrent>
+
+#include <cmath>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcImport, "editor.import")
+
+bool isImageFile(const QString &path)
+{
+    return CDataType::m_imageFileExtensions.contains(lowerCaseSuffix(path));
+}
+
+} // namespace
+
+CDataCacher::CDataCacher(QObject *parent)
+    : QObject(parent)
+{
+}
+
+CDataCacher::~CDataCacher()
+{
+    cancel();
+    m_watcher.waitForFinished();
+}
+
+bool CDataCacher::start(CDataBlockTreeItem *root)
+{
+    if (m_watcher.isRunning()) {
+        qCDebug(lcImport) << Q_FUNC_INFO << "CDataCacher: already running";
+        return false;
+    }
+    m_cancelFlag.testAndSetOrdered(1, 0);
+    m_total.storeRelease(root ? root->childrenBlocksCount(true) : 0);
+    if (m_total.loadAcquire() == 0) {
+        qCDebug(lcImport) << Q_FUNC_INFO << "CDnDCache:: no data to cache";
+        return false;
+    }
+    QDir().mkpath(CAppPaths::cachePath());
+    m_watcher.setFuture(QtConcurrent::run(QThreadPool::globalInstance(), this, &CDataCacher::copyItemToCache, root));
+    return true;
+}
+
+void CDataCacher::cancel()
+{
+    m_cancelFlag.testAndSetOrdered(0, 1);
+}
+
+void CDataCacher::fail(const QString &file, const QString &reason)
+{
+    emit failed(m_current, file, reason);
+}
+
+void CDataCacher::copyItemToCache(CDataBlockTreeItem *item)
+{
+    if (isCanceled())
+        return;
+    if (item->type == CDataBlockTreeItem::ItemBlock) {
+        m_current = item;
+        emit blockCachingStarted(item);
+        if (CDataCollection::instance()->checkBlock(item)) {
+            // Known content: the index gave its names, nothing is copied.
+        } else if (item->path.isEmpty()) {
+            // A web page or an online video: the address is the content.
+            item->valueCached = item->value;
+        } else if (item->blockType != CBlock::Pdf) {
+            if (!item->value.isEmpty()) {
+                const QStringList files = item->value.split(QLatin1Char('\n'));
+                const QList<QByteArray> hashes = item->valueHash.split('\n');
+                // The conversion stage makes frames of an animation's videos
+                // and pages of a gallery's PDF documents, or keeps them.
+                const bool pdfsConverted = item->blockType == CBlock::Gallery || item->blockType == CBlock::NoBlock;
+                QStringList names;
+                for (int i = 0; i < files.size(); ++i) {
+                    const QString &file = files.at(i);
+                    if (item->blockType == CBlock::Animation && !isImageFile(file))
+                        continue;
+                    if (pdfsConverted && isPdfFile(file))
+                        continue;
+                    const QString target = copyFileToCache(file, hashes.value(i));
+                    if (!target.isEmpty())
+                        names.append(QFileInfo(target).fileName());
+                }
+                item->valueCached = names.join(QLatin1Char('\n'));
+            } else {
+                const QString target = copyFileToCache(item->path, item->pathHash);
+                if (isCanceled()) {
+                    m_current = nullptr;
+                    emit canceled();
+                    return;
+                }
+                item->pathCached = target;
+                item->valueCached = target.isEmpty() ? QString() : QFileInfo(target).fileName();
+            }
+        }
+        emit blockCachingFinished(item);
+        m_current = nullptr;
+        return;
+    }
+    const bool isRoot = item->type == CDataBlockTreeItem::ItemRoot;
+    if (isRoot)
+        emit started();
+    const QList<CDataBlockTreeItem *> children = item->children;
+    for (CDataBlockTreeItem *child : children)
+        copyItemToCache(child);
+    if (isRoot) {
+        if (isCanceled())
+            emit canceled();
+        else
+            emit finished();
+    }
+}
+
+QString CDataCacher::cacheFileName(const QByteArray &hash, const QString &source, bool videoCompatibility)
+{
+    if (hash.isEmpty())
+        return QString();
+    const QString suffix = videoCompatibility && isVideoFile(source) ? QStringLiteral("mp4") : lowerCaseSuffix(source);
+    const QString name = QString::fromLatin1(hash);
+    return suffix.isEmpty() ? name : name + QLatin1Char('.') + suffix;
+}
+
+QString CDataCacher::copyFileToCache(const QString &source, const QByteArray &hash)
+{
+    const QString name = cacheFileName(hash, source, m_videoCompatibility.loadAcquire() != 0);
+    if (name.isEmpty()) {
+        // Without a content name the copy would land beside the working
+        // folder; the reason was reported when the file was hashed.
+        if (!source.isEmpty())
+            fail(source, tr("not copied: its content could not be read"));
+        return QString();
+    }
+    const QString target = CAppPaths::cacheDir().absoluteFilePath(name);
+    const bool existed = QFileInfo::exists(target);
+    if (!existed) {
+        QString error;
+        if (!copyFile(source, target, m_cancelFlag, &error)) {
+            if (!isCanceled())
+                fail(source, error);
+            return QString();
+        }
+    }
+    if (isImageFile(source))
+        prepareImage(source, target, !existed);
+    return target;
+}
+
+void CDataCacher::prepareImage(const QString &source, const QString &target, bool fresh)
+{
+    const QString thumbnail = target + QStringLiteral(".jpg");
+    // A copy made earlier was prepared then: it is neither reduced again,
+    // which would cost a JPEG quality at each import, nor decoded for
+    // nothing.
+    if (!fresh && QFileInfo::exists(thumbnail))
+        return;
+    QImageReader reader(target);
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        fail(source, tr("not a readable image: %1").arg(reader.errorString()));
+        return;
+    }
+    QString error;
+    const int limit = m_imageSize.loadAcquire();
+    const int side = scaledSide(image.width(), image.height(), limit);
+    // Pictures the editor itself put into the temporary folder keep their size.
+    if (fresh && side > 0 && !source.contains(CAppPaths::tempPath())) {
+        const QImage scaled = image.scaled(QSize(side, side), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        if (!saveImage(scaled, target, nullptr, -1, &error))
+            qCWarning(lcImport) << Q_FUNC_INFO << "kept at its own size:" << target << error;
+    }
+    const QImage small =
+        image.scaled(QSize(thumbnailSize, thumbnailSize), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (!saveImage(small, thumbnail, nullptr, -1, &error))
+        fail(source, error);
+}
+
+int CDataCacher::scaledSide(int w, int h, int limit)
+{
+    if (w <= 0 || h <= 0 || limit >= qMax(w, h))
+        return 0;
+    const int a = int(std::ceil(float(w) * float(limit) / float(h)));
+    const int b = int(std::ceil(float(h) * float(limit) / float(w)));
+    return qMax(a, b);
+}
+
+bool CDataCacher::copyFile(const QString &source, const QString &target, const QAtomicInt &cancel, QString *error)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        *error = tr("cannot read: %1").arg(in.errorString());
+        return false;
+    }
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly)) {
+        *error = tr("cannot write %1: %2").arg(target, out.errorString());
+        return false;
+    }
+    QByteArray buffer(bufferSize, Qt::Uninitialized);
+    while (!in.atEnd()) {
+        if (cancel.loadAcquire() != 0) {
+            out.cancelWriting();
+            return false;
+        }
+        const qint64 read = in.read(buffer.data(), buffer.size());
+        if (read < 0) {
+            *error = tr("read error: %1").arg(in.errorString());
+            out.cancelWriting();
+            return false;
+        }
+        if (read == 0)
+            break;
+        if (out.write(buffer.constData(), read) != read) {
+            *error = tr("cannot write %1: %2").arg(target, out.errorString());
+            out.cancelWriting();
+            return false;
+        }
+    }
+    if (!out.commit()) {
+        *error = tr("cannot write %1: %2").arg(target, out.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool CDataCacher::saveImage(const QImage &image, const QString &path, const char *format, int quality,
+                            QString *error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = tr("cannot write %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    const QByteArray type = format ? QByteArray(format) : lowerCaseSuffix(path).toLatin1();
+    QImageWriter writer(&file, type);
+    writer.setQuality(quality);
+    if (!writer.write(image)) {
+        *error = tr("cannot write %1: %2").arg(path, writer.errorString());
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        *error = tr("cannot write %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}

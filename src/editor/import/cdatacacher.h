@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QAtomicInt>
+#include <QByteArray>
+#include <QFutureWatcher>
+#include <QObject>
+#include <QString>
+
+class CDataBlockTreeItem;
+class QImage;
+
+// The third stage of an import: takes known blocks from the import index
+// and copies the files of the others into the working folder under their
+// content names; images are reduced and get thumbnails.
+class CDataCacher : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int bufferSize = 4 * 1024 * 1024;
+    static constexpr int thumbnailSize = 128;
+
+    explicit CDataCacher(QObject *parent = nullptr);
+    ~CDataCacher() override;
+
+    bool start(CDataBlockTreeItem *root);
+    bool isRunning() const { return m_watcher.isRunning(); }
+    void waitForFinished() { m_watcher.waitForFinished(); }
+    int total() const { return m_total.loadAcquire(); }
+    void setVideoCompatibility(bool compatibility) { m_videoCompatibility.storeRelease(compatibility); }
+    void setImageSize(int size) { m_imageSize.storeRelease(size); }
+
+    // Copies one file and gives the absolute path of its cache file; empty
+    // when the file cannot be copied or the run is cancelled.
+    QString copyFileToCache(const QString &source, const QByteArray &hash);
+
+    // The name in the working folder of the copy of source with that hash:
+    // the hash, a point and the lower-cased suffix ("mp4" for a video under
+    // video compatibility). Empty without a hash.
+    static QString cacheFileName(const QByteArray &hash, const QString &source, bool videoCompatibility);
+    // Copies source to target through a file that takes target's name only
+    // once it is complete; stops when cancel turns non-zero.
+    static bool copyFile(const QString &source, const QString &target, const QAtomicInt &cancel, QString *error);
+    // The box side that gives an image of w by h pixels its shorter side
+    // equal to limit, when its longer side exceeds limit; 0 otherwise.
+    static int scaledSide(int w, int h, int limit);
+    // Writes image to path, which takes the new content only once it is
+    // complete; format empty chooses by the suffix.
+    static bool saveImage(const QImage &image, const QString &path, const char *format, int quality,
+                          QString *error);
+
+public slots:
+    void cancel();
+
+signals:
+    void started();
+    void canceled();
+    void finished();
+    void blockCachingStarted(CDataBlockTreeItem *item);
+    void blockCachingFinished(CDataBlockTreeItem *item);
+    void failed(CDataBlockTreeItem *item, const QString &file, const QString &reason);
+
+private:
+    bool isCanceled() const { return m_cancelFlag.loadAcquire() != 0; }
+    void copyItemToCache(CDataBlockTreeItem *item);
+    void prepareImage(const QString &source, const QString &target, bool fresh);
+    void fail(const QString &file, const QString &reason);
+
+    QFutureWatcher<void> m_watcher;
+    QAtomicInt m_total = 0;
+    QAtomicInt m_cancelFlag = 0;
+    QAtomicInt m_videoCompatibility = 0;
+    QAtomicInt m_imageSize = 1920;
+    // The block in hand, for failure reports; used by the job only.
+    CDataBlockTreeItem *m_current = nullptr;
+};

@@ -1,0 +1,573 @@
+#include "cdataconverter.h"
+
+#include "capppaths.h"
+#include "cdatablocktreeitem.h"
+#include "cdatacacher.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QLoggingCategory>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QtConcurrent>
+
+#include <cstdio>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcImport, "editor.import")
+
+constexpr int waitSlice = 50;
+// How long a program may take to end after it was asked to.
+constexpr int terminateGrace = 500;
+
+QMutex &folderMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+QString &folderOverride()
+{
+    static QString folder;
+    return folder;
+}
+
+QString cachedPath(const QString &name)
+{
+    return CAppPaths::cacheDir().absoluteFilePath(name);
+}
+
+// ffmpeg reads a "%" of its output pattern as the start of a number; the
+// folder part keeps its own ones by doubling them.
+QString framePattern(const QString &folder, const QString &name)
+{
+    return QString(folder).replace(QLatin1Char('%'), QLatin1String("%%")) + QLatin1Char('/') + name;
+}
+
+// Input files go to ffmpeg as "file:" paths: no name is read as a protocol.
+QString ffmpegInput(const QString &path)
+{
+    return QStringLiteral("file:") + QFileInfo(path).absoluteFilePath();
+}
+
+// The number of a page or frame file, "<hash>.converted.<n>.<suffix>",
+// padded with zeros to ten digits.
+QString paddedNumber(const QString &name)
+{
+    const QString number = QFileInfo(QFileInfo(name).completeBaseName()).suffix();
+    return number.size() <= 9 ? number.rightJustified(10, QLatin1Char('0')) : number;
+}
+
+void removeFiles(const QDir &folder, const QStringList &names)
+{
+    for (const QString &name : names)
+        QFile::remove(folder.absoluteFilePath(name));
+}
+
+bool replaceFile(const QString &from, const QString &to)
+{
+    // One step, so the name never stands empty or half-written.
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+bool writeMarker(const QString &path)
+{
+    QFile marker(path);
+    return marker.open(QIODevice::WriteOnly) && marker.flush();
+}
+
+struct PageResult
+{
+    bool ok = true;
+    QString error;
+};
+
+// Turns one page image of mudraw into the page's JPEG and its thumbnail.
+PageResult finishPage(const QString &pngName, const QString &hash, int limit)
+{
+    PageResult result;
+    const QDir folder = CAppPaths::cacheDir();
+    const QString png = folder.absoluteFilePath(pngName);
+    QImageReader reader(png);
+    reader.setDecideFormatFromContent(true);
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        result.ok = false;
+        result.error = QCoreApplication::translate("CDataConverter", "cannot read page image %1: %2")
+                           .arg(pngName, reader.errorString());
+        return result;
+    }
+    const QString page = folder.absoluteFilePath(hash + QStringLiteral(".converted.") + paddedNumber(pngName)
+                                                 + QStringLiteral(".jpeg"));
+    const int scaledSide = CDataCacher::scaledSide(image.width(), image.height(), limit);
+    const int side = scaledSide > 0 ? scaledSide : qMax(image.width(), image.height());
+    const QImage scaled = image.scaled(QSize(side, side), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (!CDataCacher::saveImage(scaled, page, "jpeg", CDataConverter::pageQuality, &result.error)) {
+        result.ok = false;
+        return result;
+    }
+    const QImage small = image.scaled(QSize(CDataCacher::thumbnailSize, CDataCacher::thumbnailSize),
+                                      Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QString ignored;
+    CDataCacher::saveImage(small, page + QStringLiteral(".jpg"), nullptr, -1, &ignored);
+    QFile::remove(png);
+    return result;
+}
+
+} // namespace
+
+CDataConverter::CDataConverter(QObject *parent)
+    : QObject(parent)
+{
+    m_workers.setMaxThreadCount(qMax(1, QThread::idealThreadCount()));
+}
+
+CDataConverter::~CDataConverter()
+{
+    cancel();
+    m_watcher.waitForFinished();
+}
+
+QString CDataConverter::programFolder()
+{
+    QMutexLocker lock(&folderMutex());
+    return folderOverride().isEmpty() ? QCoreApplication::applicationDirPath() : folderOverride();
+}
+
+void CDataConverter::setProgramFolder(const QString &folder)
+{
+    QMutexLocker lock(&folderMutex());
+    folderOverride() = folder;
+}
+
+bool CDataConverter::start(CDataBlockTreeItem *blockTree)
+{
+    if (m_watcher.isRunning())
+        return false;
+    m_cancelFlag.testAndSetOrdered(1, 0);
+    m_total.fetchAndStoreOrdered(blockTree ? blockTree->childrenBlocksCount(true) : 0);
+    m_watcher.setFuture(
+        QtConcurrent::run(QThreadPool::globalInstance(), this, &CDataConverter::convertTree, blockTree));
+    return true;
+}
+
+void CDataConverter::cancel()
+{
+    m_cancelFlag.testAndSetOrdered(0, 1);
+}
+
+void CDataConverter::fail(const QString &file, const QString &reason)
+{
+    emit failed(m_current, file, reason);
+}
+
+void CDataConverter::convertTree(CDataBlockTreeItem *item)
+{
+    if (!item)
+        return;
+    const bool isRoot = item->type == CDataBlockTreeItem::ItemRoot;
+    if (isRoot)
+        emit started();
+    if (isCanceled()) {
+        if (isRoot)
+            emit canceled();
+        return;
+    }
+    if (item->type == CDataBlockTreeItem::ItemBlock) {
+        m_current = item;
+        convertBlock(item);
+        m_current = nullptr;
+        return;
+    }
+    const QList<CDataBlockTreeItem *> children = item->children;
+    for (CDataBlockTreeItem *child : children)
+        convertTree(child);
+    if (isRoot) {
+        if (isCanceled())
+            emit canceled();
+        else
+            emit finished();
+    }
+}
+
+void CDataConverter::convertBlock(CDataBlockTreeItem *item)
+{
+    emit blockConvertCheckingStarted(item);
+    if (item->known && item->blockType != CBlock::Pdf && !item->valueConverted.isEmpty()) {
+        emit blockConvertCheckingFinished(item);
+        return;
+    }
+    const QStringList files = item->value.split(QLatin1Char('\n'));
+    const QList<QByteArray> hashes = item->valueHash.split('\n');
+    const bool compatibility = m_videoCompatibility.loadAcquire() != 0;
+    // The names a widget shows, file by file: where one file of a gallery
+    // becomes pages or one of an animation frames, the others keep their
+    // cached copies in their places.
+    QStringList names;
+    bool derived = false;
+    for (int i = 0; i < files.size() && i < hashes.size(); ++i) {
+        const QString &file = files.at(i);
+        const QString hash = QString::fromLatin1(hashes.at(i));
+        const auto keepCached = [&] {
+            const QString name = CDataCacher::cacheFileName(hashes.at(i), file, compatibility);
+            if (!name.isEmpty() && QFileInfo::exists(cachedPath(name)))
+                names.append(name);
+        };
+        QProcess process;
+        switch (item->blockType) {
+        case CBlock::Gallery:
+        case CBlock::Pdf:
+        case CBlock::NoBlock:
+            if (!isPdfFile(file)) {
+                keepCached();
+                break;
+            }
+            derived = true;
+            emit blockConvertStarted(item);
+            if (hash.isEmpty())
+                fail(file, tr("not converted: its content could not be read"));
+            else if (m_pdfConversionDisabled.loadAcquire() == 0)
+                names.append(convertPdfToJpegs(file, hash, nullptr, nullptr, &process));
+            else if (!keepPdf(file, hash).isEmpty())
+                names.append(hash + QStringLiteral(".pdf"));
+            emit blockConvertFinished(item);
+            break;
+        case CBlock::Video: {
+            derived = true;
+            emit blockConvertStarted(item);
+            if (hash.isEmpty()) {
+                fail(file, tr("not converted: its content could not be read"));
+            } else {
+                takeVideoSnapShot(file, hash, nullptr, nullptr, &process);
+                if (compatibility) {
+                    const QString name = convertVideo(file, hash, nullptr, nullptr, &process);
+                    if (!name.isEmpty())
+                        names.append(name);
+                }
+            }
+            emit blockConvertFinished(item);
+            break;
+        }
+        case CBlock::Animation:
+            if (!isVideoFile(file)) {
+                keepCached();
+                break;
+            }
+            derived = true;
+            emit blockConvertStarted(item);
+            if (hash.isEmpty())
+                fail(file, tr("not converted: its content could not be read"));
+            else
+                names.append(convertVideoToJpegs(file, hash, nullptr, nullptr, &process));
+            emit blockConvertFinished(item);
+            break;
+        default:
+            break;
+        }
+    }
+    // A block that made nothing keeps its cached names alone.
+    item->valueConverted = derived ? names.join(QLatin1Char('\n')) : QString();
+    emit blockConvertCheckingFinished(item);
+}
+
+QString CDataConverter::keepPdf(const QString &file, const QString &hash)
+{
+    const QString target = CAppPaths::cachePath() + hash + QStringLiteral(".pdf");
+    if (QFileInfo::exists(target))
+        return target;
+    QString error;
+    if (!CDataCacher::copyFile(file, target, m_cancelFlag, &error)) {
+        if (!isCanceled())
+            fail(file, error);
+        return QString();
+    }
+    return target;
+}
+
+bool CDataConverter::runProgram(QProcess *process, const QString &program, const QStringList &arguments,
+                                const QString &workingDirectory, QProcess::ProcessChannelMode mode, QString *error)
+{
+    process->setProgram(QDir(programFolder()).absoluteFilePath(program));
+    process->setArguments(arguments);
+    process->setWorkingDirectory(workingDirectory);
+    process->setProcessChannelMode(mode);
+    process->start(QIODevice::ReadWrite);
+    if (!process->waitForStarted(-1)) {
+        *error = tr("cannot run %1: %2").arg(program, process->errorString());
+        return false;
+    }
+    process->closeWriteChannel();
+    QElapsedTimer stopping;
+    while (process->state() != QProcess::NotRunning && !process->waitForFinished(waitSlice)) {
+        if (!isCanceled())
+            continue;
+        if (!stopping.isValid())
+            stopping.start();
+        if (stopping.elapsed() < terminateGrace)
+            process->terminate();
+        else
+            process->kill();
+    }
+    const QByteArray output = process->readAllStandardOutput();
+    const QByteArray errors = process->readAllStandardError();
+    qCDebug(lcImport) << Q_FUNC_INFO << program << output;
+    qCDebug(lcImport) << Q_FUNC_INFO << program << errors;
+    if (isCanceled())
+        return false;
+    if (process->exitStatus() != QProcess::NormalExit) {
+        *error = tr("%1 stopped: %2").arg(program, process->errorString());
+        return false;
+    }
+    if (process->exitCode() != 0) {
+        *error = tr("%1 failed with exit code %2").arg(program).arg(process->exitCode());
+        return false;
+    }
+    return true;
+}
+
+QStringList CDataConverter::convertPdfToJpegs(const QString &pdfFile, const QString &pdfFileHash, bool *exists,
+                                             bool *success, QProcess *observedProcess)
+{
+    const auto failed = [&](const QString &reason) {
+        if (!reason.isEmpty())
+            fail(pdfFile, reason);
+        if (success)
+            *success = false;
+        return QStringList();
+    };
+    if (isCanceled())
+        return failed(QString());
+    if (pdfFileHash.isEmpty())
+        return failed(tr("not converted: its content could not be read"));
+    const QDir folder = CAppPaths::cacheDir();
+    const QStringList filters{pdfFileHash + QStringLiteral(".converted.*.png"),
+                              pdfFileHash + QStringLiteral(".converted.*.jpeg")};
+    const QStringList earlier = folder.entryList(filters, QDir::Files, QDir::Name);
+    const QString marker = folder.absoluteFilePath(QStringLiteral("success.pdf_to_jpeg.") + pdfFileHash);
+    if (QFileInfo::exists(marker)) {
+        if (exists)
+            *exists = true;
+        if (success)
+            *success = true;
+        return earlier;
+    }
+    removeFiles(folder, earlier);
+
+    QProcess ownProcess;
+    QProcess *process = observedProcess ? observedProcess : &ownProcess;
+    // mudraw takes the first "%" of its output name for the page number and
+    // knows no escape, so it runs in the working folder with a bare name.
+    const QStringList arguments{QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-o"),
+                                pdfFileHash + QStringLiteral(".converted.%d.png"),
+                                QFileInfo(pdfFile).absoluteFilePath()};
+    QString error;
+    const bool ran = runProgram(process, QStringLiteral("mudraw"), arguments, folder.absolutePath(),
+                                QProcess::MergedChannels, &error);
+    const QStringList pngs =
+        folder.entryList({pdfFileHash + QStringLiteral(".converted.*.png")}, QDir::Files, QDir::Name);
+    if (!ran) {
+        removeFiles(folder, pngs);
+        return failed(error);
+    }
+    if (pngs.isEmpty())
+        return failed(tr("mudraw made no pages"));
+
+    const int limit = m_imageSize.loadAcquire();
+    QList<QFuture<PageResult>> pages;
+    pages.reserve(pngs.size());
+    for (const QString &png : pngs)
+        pages.append(QtConcurrent::run(&m_workers, finishPage, png, pdfFileHash, limit));
+    QString pageError;
+    for (QFuture<PageResult> &page : pages) {
+        const PageResult result = page.result();
+        if (!result.ok && pageError.isEmpty())
+            pageError = result.error;
+    }
+    if (!pageError.isEmpty())
+        return failed(pageError);
+    if (!writeMarker(marker))
+        return failed(tr("cannot write %1").arg(marker));
+    if (success)
+        *success = true;
+    if (exists)
+        *exists = false;
+    return folder.entryList({pdfFileHash + QStringLiteral(".converted.*.jpeg")}, QDir::Files, QDir::Name);
+}
+
+QStringList CDataConverter::convertVideoToJpegs(const QString &videoFile, const QString &videoFileHash, bool *exists,
+                                               bool *success, QProcess *observedProcess)
+{
+    const auto failed = [&](const QString &reason) {
+        if (!reason.isEmpty())
+            fail(videoFile, reason);
+        if (success)
+            *success = false;
+        return QStringList();
+    };
+    if (isCanceled())
+        return failed(QString());
+    if (videoFileHash.isEmpty())
+        return failed(tr("not converted: its content could not be read"));
+    const QDir folder = CAppPaths::cacheDir();
+    const QStringList filters{videoFileHash + QStringLiteral(".converted.*")};
+    const QStringList earlier = folder.entryList(filters, QDir::Files, QDir::Name);
+    const QString marker = folder.absoluteFilePath(QStringLiteral("success.video_to_jpeg.") + videoFileHash);
+    if (QFileInfo::exists(marker)) {
+        if (exists)
+            *exists = true;
+        if (success)
+            *success = true;
+        return earlier;
+    }
+    removeFiles(folder, earlier);
+
+    QProcess ownProcess;
+    QProcess *process = observedProcess ? observedProcess : &ownProcess;
+    const QStringList arguments{
+        QStringLiteral("-i"), ffmpegInput(videoFile), QStringLiteral("-q:v"), QStringLiteral("1"),
+        framePattern(folder.absolutePath(), videoFileHash + QStringLiteral(".converted.%d.jpeg"))};
+    QString error;
+    const bool ran = runProgram(process, QStringLiteral("ffmpeg"), arguments, programFolder(),
+                                QProcess::MergedChannels, &error);
+    const QStringList frames = folder.entryList(filters, QDir::Files, QDir::Name);
+    if (!ran) {
+        removeFiles(folder, frames);
+        return failed(error);
+    }
+    if (frames.isEmpty())
+        return failed(tr("ffmpeg made no frames"));
+    QStringList names;
+    names.reserve(frames.size());
+    for (const QString &frame : frames) {
+        const QString padded = paddedNumber(frame);
+        const QString name = videoFileHash + QStringLiteral(".converted.") + padded + QStringLiteral(".jpeg");
+        if (name != frame && !QFile::rename(folder.absoluteFilePath(frame), folder.absoluteFilePath(name))) {
+            names.append(frame);
+            continue;
+        }
+        names.append(name);
+    }
+    std::sort(names.begin(), names.end());
+    if (!writeMarker(marker))
+        return failed(tr("cannot write %1").arg(marker));
+    if (success)
+        *success = true;
+    if (exists)
+        *exists = false;
+    return names;
+}
+
+QString CDataConverter::takeVideoSnapShot(const QString &videoFile, const QString &videoFileHash, bool *exists,
+                                          bool *success, QProcess *observedProcess)
+{
+    const auto failed = [&](const QString &reason) {
+        if (!reason.isEmpty())
+            fail(videoFile, reason);
+        if (success)
+            *success = false;
+        return QString();
+    };
+    if (isCanceled())
+        return failed(QString());
+    if (videoFileHash.isEmpty())
+        return failed(tr("no snapshot: its content could not be read"));
+    const QString suffix =
+        m_videoCompatibility.loadAcquire() != 0 ? QStringLiteral("mp4") : QFileInfo(videoFile).suffix();
+    const QString name = videoFileHash + QLatin1Char('.') + suffix + QStringLiteral(".jpeg");
+    const QString path = cachedPath(name);
+    if (QFileInfo::exists(path)) {
+        if (success)
+            *success = true;
+        if (exists)
+            *exists = true;
+        return name;
+    }
+    // The snapshot takes its name only once ffmpeg has written it whole.
+    const QString temporary = path + QStringLiteral(".temp");
+    QFile::remove(temporary);
+    QProcess ownProcess;
+    QProcess *process = observedProcess ? observedProcess : &ownProcess;
+    const QStringList arguments{QStringLiteral("-y"),       QStringLiteral("-i"),     ffmpegInput(videoFile),
+                                QStringLiteral("-an"),      QStringLiteral("-ss"),    QStringLiteral("00:00:02"),
+                                QStringLiteral("-r"),       QStringLiteral("1"),      QStringLiteral("-vframes"),
+                                QStringLiteral("1"),        QStringLiteral("-f"),     QStringLiteral("mjpeg"),
+                                temporary};
+    QString error;
+    const bool ran = runProgram(process, QStringLiteral("ffmpeg"), arguments, programFolder(),
+                                QProcess::MergedChannels, &error);
+    if (!ran || QFileInfo(temporary).size() <= 0 || !replaceFile(temporary, path)) {
+        QFile::remove(temporary);
+        return failed(isCanceled() ? QString() : ran ? tr("ffmpeg made no snapshot") : error);
+    }
+    return name;
+}
+
+QString CDataConverter::convertVideo(const QString &videoFile, const QString &videoFileHash, bool *exists,
+                                     bool *success, QProcess *observedProcess)
+{
+    const auto failed = [&](const QString &reason) {
+        if (!reason.isEmpty())
+            fail(videoFile, reason);
+        if (success)
+            *success = false;
+        return QString();
+    };
+    if (isCanceled())
+        return failed(QString());
+    if (videoFileHash.isEmpty())
+        return failed(tr("not converted: its content could not be read"));
+    const QString name = videoFileHash + QStringLiteral(".mp4");
+    const QString path = cachedPath(name);
+    const QString temporary = path + QStringLiteral(".temp");
+    if (!QFileInfo::exists(path))
+        return failed(tr("not converted: no cached copy"));
+    // A re-encoding left over from a stopped run must not pass for this one.
+    QFile::remove(temporary);
+
+    QProcess ownProcess;
+    QProcess *process = observedProcess ? observedProcess : &ownProcess;
+    const QStringList arguments{QStringLiteral("-y"),
+                                QStringLiteral("-i"),
+                                ffmpegInput(path),
+                                QStringLiteral("-c:v"),
+                                QStringLiteral("libx264"),
+                                QStringLiteral("-f"),
+                                QStringLiteral("mp4"),
+                                QStringLiteral("-profile:v"),
+                                QStringLiteral("baseline"),
+                                QStringLiteral("-level"),
+                                QStringLiteral("3.0"),
+                                QStringLiteral("-strict"),
+                                QStringLiteral("experimental"),
+                                QStringLiteral("-c:a"),
+                                QStringLiteral("aac"),
+                                QStringLiteral("-b:a"),
+                                QStringLiteral("240k"),
+                                temporary};
+    QString error;
+    const bool ran = runProgram(process, QStringLiteral("ffmpeg"), arguments, programFolder(),
+                                QProcess::SeparateChannels, &error);
+    if (isCanceled()) {
+        QFile::remove(temporary);
+        return failed(QString());
+    }
+    if (!ran || QFileInfo(temporary).size() <= 0 || !replaceFile(temporary, path)) {
+        // The cached copy stays as it came; it still plays where it can.
+        QFile::remove(temporary);
+        fail(videoFile, ran ? tr("ffmpeg made no re-encoding") : error);
+        if (success)
+            *success = false;
+        return name;
+    }
+    if (success)
+        *success = true;
+    if (exists)
+        *exists = true;
+    return name;
+}
