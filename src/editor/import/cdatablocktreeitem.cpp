@@ -1,5 +1,12 @@
 #include "cdatablocktreeitem.h"
 
+namespace {
+
+// The stages report nodes to the GUI thread through queued signals.
+const int itemMetaType = qRegisterMetaType<CDataBlockTreeItem *>();
+
+} // namespace
+
 CDataBlockTreeItem::CDataBlockTreeItem(ItemType type, CDataBlockTreeItem *parent)
     : type(type)
     , parent(parent)

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
+#include <QMetaType>
 #include <QPair>
 #include <QString>
 #include <QStringList>
@@ -87,6 +88,8 @@ public:
     // The rules of ordinary drops and additions.
     static const CDataAnalizerRules DefaultRules;
 };
+
+Q_DECLARE_METATYPE(CDataBlockTreeItem *)
 
 CDataAnalizerRules defaultRules();
 // Host names whose links are online videos.
