@@ -108,7 +108,7 @@ CDataProcessor::~CDataProcessor()
 
 bool CDataProcessor::isRunning() const
 {
-    return m_analizer->isRunning() || m_hasher->isRunning() || m_cacher->isRunning()
+    return m_inRun || m_analizer->isRunning() || m_hasher->isRunning() || m_cacher->isRunning()
            || (m_converter->isRunning() && !m_conversionReported);
 }
 
@@ -166,6 +166,8 @@ void CDataProcessor::startRun(const QMimeData *data, const CDataAnalizerRules &r
         return;
     }
     m_createBlocks = createBlocks;
+    m_inRun = true;
+    m_cancelPending = false;
     m_conversionReported = false;
     m_failures.clear();
     m_failedBlocks.clear();
@@ -180,6 +182,8 @@ void CDataProcessor::refuse(const char *reason)
 
 void CDataProcessor::cancel()
 {
+    // Between two stages no job runs; the next one then does not start.
+    m_cancelPending = m_inRun;
     if (m_analizer->isRunning())
         m_analizer->cancel();
     if (m_hasher->isRunning())
@@ -310,8 +314,11 @@ void CDataProcessor::onAnalizeFinished()
 {
     addToLog(QStringLiteral("Analize finished"), true, true);
     showProgress();
+    if (stopsHere())
+        return;
     if (!m_hasher->start(m_analizer->tree())) {
         setLabel(QStringLiteral("Error: unable to start hashing"), true);
+        m_inRun = false;
         emit canceled();
     }
 }
@@ -340,8 +347,11 @@ void CDataProcessor::onHashingFinished()
 {
     addToLog(QStringLiteral("Hashing finished"), true, true);
     showProgress();
+    if (stopsHere())
+        return;
     if (!m_cacher->start(m_analizer->tree())) {
         setLabel(QStringLiteral("Error: unable to start caching"), true);
+        m_inRun = false;
         emit canceled();
     }
 }
@@ -370,11 +380,23 @@ void CDataProcessor::onCachingFinished()
 {
     addToLog(QStringLiteral("Caching finished"), true, true);
     showProgress();
+    if (stopsHere())
+        return;
     m_converter->disablePdfConversion(m_analizer->rules().disablePdfConversion);
     if (!m_converter->start(m_analizer->tree())) {
         setLabel(QStringLiteral("Error: unable to start converting"), true);
+        m_inRun = false;
         emit canceled();
     }
+}
+
+bool CDataProcessor::stopsHere()
+{
+    if (!m_cancelPending)
+        return false;
+    m_inRun = false;
+    emit canceled();
+    return true;
 }
 
 void CDataProcessor::onConvertStarted()
@@ -411,6 +433,7 @@ void CDataProcessor::onConvertFinished()
 {
     addToLog(QStringLiteral("Converting finished"), true, true);
     m_conversionReported = true;
+    m_inRun = false;
     showProgress();
     CDataBlockTreeItem *root = m_analizer->tree();
     // Blocks whose import went wrong are left out, so the next import of
@@ -425,6 +448,7 @@ void CDataProcessor::onConvertFinished()
 
 void CDataProcessor::onStageCanceled()
 {
+    m_inRun = false;
     showProgress();
     emit canceled();
 }

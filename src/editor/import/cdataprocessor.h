@@ -103,6 +103,8 @@ private:
     void startRun(const QMimeData *data, const CDataAnalizerRules &rules, bool createBlocks, bool sort);
     void startFiles(const QStringList &files, const CDataAnalizerRules &rules, bool createBlocks);
     void refuse(const char *reason);
+    // Ends the run instead of starting the next stage after a cancel.
+    bool stopsHere();
     // The progress dialog: the title and the size of a stage go at once;
     // label and value follow at a steady pace, so a run of many small
     // reports keeps the window responsive.
@@ -119,6 +121,10 @@ private:
     CDataConverter *m_converter;
     QPointer<QProgressDialog> m_progressDialog;
     bool m_createBlocks = true;
+    // From an accepted start to the run's result or cancel: between two
+    // stages no job runs, yet the run goes on.
+    bool m_inRun = false;
+    bool m_cancelPending = false;
     bool m_conversionReported = true;
     QFile *m_logFile = nullptr;
     QTextStream *m_logStream = nullptr;

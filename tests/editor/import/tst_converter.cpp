@@ -1,0 +1,322 @@
+#include "testmain.h"
+
+#include "importhelpers.h"
+
+#include "import/cdatacacher.h"
+#include "import/cdataconverter.h"
+#include "import/cdatahasher.h"
+
+using Item = CDataBlockTreeItem;
+
+class TestConverter : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_cache;
+    QString m_stubs;
+
+    QString cached(const QString &name) const { return m_cache + QLatin1Char('/') + name; }
+
+    QStringList cacheFiles(const QString &filter = QStringLiteral("*")) const
+    {
+        return QDir(m_cache).entryList({filter}, QDir::Files, QDir::Name);
+    }
+
+    // Hashes, caches and converts a tree as the engine would.
+    static void run(Item *root, CDataConverter &converter, bool compatibility = false)
+    {
+        CDataHasher hasher;
+        QVERIFY(hasher.start(root));
+        hasher.waitForFinished();
+        CDataCacher cacher;
+        cacher.setVideoCompatibility(compatibility);
+        QVERIFY(cacher.start(root));
+        cacher.waitForFinished();
+        converter.setVideoCompatibility(compatibility);
+        QVERIFY(converter.start(root));
+        converter.waitForFinished();
+    }
+
+    Item *pdfGallery(Item *root, const QString &pdf)
+    {
+        return importtest::fileBlock(root, pdf, CBlock::Gallery, CDataType::Pdf);
+    }
+
+    void useStubs(const QMap<QString, QByteArray> &stubs)
+    {
+        QDir(m_stubs).removeRecursively();
+        QDir().mkpath(m_stubs);
+        for (auto it = stubs.cbegin(); it != stubs.cend(); ++it)
+            QVERIFY(importtest::writeStub(m_stubs, it.key(), it.value()));
+        CDataConverter::setProgramFolder(m_stubs);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        // A "%" in the folder must not be taken for a page number.
+        m_cache = m_dir.filePath(QStringLiteral("work 100%d"));
+        m_stubs = m_dir.filePath(QStringLiteral("stubs"));
+        CAppPaths::setCachePathOverride(m_cache);
+        QVERIFY(QFileInfo(QCoreApplication::applicationDirPath() + "/mudraw").isExecutable());
+        QVERIFY(QFileInfo(QCoreApplication::applicationDirPath() + "/ffmpeg").isExecutable());
+    }
+
+    void init()
+    {
+        QDir(m_cache).removeRecursively();
+        QDir().mkpath(m_cache);
+        CDataConverter::setProgramFolder(QString());
+    }
+
+    void pdfPagesWithMudraw()
+    {
+        const QString pdf = m_dir.filePath(QStringLiteral("twelve pages.pdf"));
+        QVERIFY(importtest::writePdf(pdf, 12));
+        Item root(Item::ItemRoot, nullptr);
+        Item *block = pdfGallery(&root, pdf);
+        CDataConverter converter;
+        converter.setImageSize(1920);
+        QSignalSpy started(&converter, &CDataConverter::blockConvertStarted);
+        run(&root, converter);
+
+        const QString hash = QString::fromLatin1(block->pathHash);
+        QStringList pages;
+        for (int i = 1; i <= 12; ++i)
+            pages.append(hash + QStringLiteral(".converted.%1.jpeg").arg(i, 10, 10, QLatin1Char('0')));
+        QCOMPARE(block->valueConverted, pages.join('\n'));
+        QCOMPARE(cacheFiles("*.jpeg"), pages);
+        for (const QString &page : qAsConst(pages)) {
+            QCOMPARE(QImageReader(cached(page)).format(), QByteArray("jpeg"));
+            QVERIFY(QImage(cached(page + ".jpg")).width() <= 128);
+        }
+        QVERIFY(cacheFiles("*.png").isEmpty());
+        QVERIFY(QFileInfo::exists(cached("success.pdf_to_jpeg." + hash)));
+        QCOMPARE(started.size(), 1);
+
+        // Imported again: the marker answers, no program runs.
+        useStubs({{"mudraw", "exit 1"}});
+        Item again(Item::ItemRoot, nullptr);
+        Item *second = pdfGallery(&again, pdf);
+        run(&again, converter);
+        QCOMPARE(second->valueConverted, block->valueConverted);
+        QVERIFY(importtest::stubCalls(m_stubs, "mudraw").isEmpty());
+    }
+
+    void videosWithFfmpeg()
+    {
+        const QString video = m_dir.filePath(QStringLiteral("clip.MOV"));
+        QVERIFY(importtest::writeVideo(video, 3));
+        const QByteArray sourceHash = importtest::md5OfFile(video);
+        const QString frameA = m_dir.filePath(QStringLiteral("a.png"));
+        QVERIFY(importtest::writeImage(frameA, 16, 16));
+
+        // A video widget: a snapshot named after the source's suffix.
+        Item plain(Item::ItemRoot, nullptr);
+        Item *kept = importtest::fileBlock(&plain, video, CBlock::Video, CDataType::Video);
+        CDataConverter converter;
+        run(&plain, converter);
+        QVERIFY(kept->valueConverted.isEmpty());
+        QVERIFY(QImageReader(cached(QString::fromLatin1(sourceHash) + ".MOV.jpeg")).canRead());
+
+        // Under video compatibility the cached copy is re-encoded in place.
+        Item compatible(Item::ItemRoot, nullptr);
+        Item *mp4 = importtest::fileBlock(&compatible, video, CBlock::Video, CDataType::Video);
+        run(&compatible, converter, true);
+        const QString name = QString::fromLatin1(sourceHash) + ".mp4";
+        QCOMPARE(mp4->valueConverted, name);
+        QVERIFY(QFileInfo(cached(name)).size() > 0);
+        QVERIFY(importtest::md5OfFile(cached(name)) != sourceHash);
+        QVERIFY(!QFileInfo::exists(cached(name + ".temp")));
+        QVERIFY(QFileInfo::exists(cached(name + ".jpeg")));
+
+        // An animation: the video's frames in its place among the images.
+        Item animated(Item::ItemRoot, nullptr);
+        auto *animation = new Item(Item::ItemBlock, &animated);
+        animation->blockType = CBlock::Animation;
+        animation->path = m_dir.path();
+        animation->value = frameA + '\n' + video;
+        QSignalSpy started(&converter, &CDataConverter::blockConvertStarted);
+        run(&animated, converter);
+        QCOMPARE(started.size(), 1);
+        const QStringList names = animation->valueConverted.split('\n');
+        QCOMPARE(names.first(), QString::fromLatin1(importtest::md5OfFile(frameA)) + ".png");
+        const QStringList frames = names.mid(1);
+        QCOMPARE(frames.size(), 15);
+        QStringList sorted = frames;
+        sorted.sort();
+        QCOMPARE(frames, sorted);
+        QCOMPARE(frames.first(), QString::fromLatin1(sourceHash) + ".converted.0000000001.jpeg");
+        QVERIFY(QFileInfo::exists(cached("success.video_to_jpeg." + QString::fromLatin1(sourceHash))));
+    }
+
+    void argumentLists()
+    {
+        useStubs({{"mudraw", "exit 0"}, {"ffmpeg", "exit 0"}});
+        const QString pdf = m_dir.filePath(QStringLiteral("doc.pdf"));
+        const QString video = m_dir.filePath(QStringLiteral("-clip.mp4"));
+        QVERIFY(importtest::writeFile(pdf, "%PDF"));
+        QVERIFY(importtest::writeFile(video, "video"));
+        QVERIFY(importtest::writeFile(cached("h.mp4"), "cached video"));
+        CDataConverter converter;
+        bool success = true;
+        converter.convertPdfToJpegs(pdf, "h", nullptr, &success);
+        QVERIFY(!success); // a program that writes nothing has not succeeded
+        converter.convertVideoToJpegs(video, "h", nullptr, &success);
+        QVERIFY(!success);
+        converter.takeVideoSnapShot(video, "h");
+        converter.convertVideo(video, "h");
+
+        QCOMPARE(importtest::stubCalls(m_stubs, "mudraw"),
+                 (QList<QStringList>{{"-r", "150", "-o", "h.converted.%d.png", pdf}}));
+        const QString folder = QString(m_cache).replace("%", "%%");
+        QCOMPARE(importtest::stubCalls(m_stubs, "ffmpeg"),
+                 (QList<QStringList>{
+                     {"-i", "file:" + video, "-q:v", "1", folder + "/h.converted.%d.jpeg"},
+                     {"-y", "-i", "file:" + video, "-an", "-ss", "00:00:02", "-r", "1", "-vframes", "1", "-f", "mjpeg",
+                      cached("h.mp4.jpeg.temp")},
+                     {"-y", "-i", "file:" + cached("h.mp4"), "-c:v", "libx264", "-f", "mp4", "-profile:v", "baseline",
+                      "-level", "3.0", "-strict", "experimental", "-c:a", "aac", "-b:a", "240k",
+                      cached("h.mp4.temp")}}));
+        QVERIFY(cacheFiles("success.*").isEmpty());
+    }
+
+    void failingProgramsLeaveNoMarker_data()
+    {
+        QTest::addColumn<QByteArray>("mudraw");
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("fails after a page") << QByteArray("cp '" QUILLON_TEST_DATA "/import/photo.png' h.converted.1.png\n"
+                                                          "exit 1");
+        QTest::newRow("writes no page") << QByteArray("exit 0");
+        QTest::newRow("writes an unreadable page") << QByteArray("echo junk > h.converted.1.png");
+    }
+
+    void failingProgramsLeaveNoMarker()
+    {
+        QFETCH(QByteArray, mudraw);
+        if (mudraw.isEmpty())
+            useStubs({});
+        else
+            useStubs({{"mudraw", mudraw}});
+        const QString pdf = m_dir.filePath(QStringLiteral("doc.pdf"));
+        QVERIFY(importtest::writeFile(pdf, "%PDF"));
+        CDataConverter converter;
+        QSignalSpy failed(&converter, &CDataConverter::failed);
+        bool success = true;
+        QVERIFY(converter.convertPdfToJpegs(pdf, "h", nullptr, &success).isEmpty());
+        QVERIFY(!success);
+        QCOMPARE(failed.size(), 1);
+        QVERIFY(!QFileInfo::exists(cached("success.pdf_to_jpeg.h")));
+        QVERIFY(cacheFiles("*.jpeg").isEmpty());
+    }
+
+    void aFailedReencodingKeepsTheCopy()
+    {
+        // The stub leaves half a file and fails; it notes whether a
+        // re-encoding of an earlier run was still there when it began.
+        useStubs({{"ffmpeg", "for a; do last=$a; done\n"
+                             "case \"$*\" in *libx264*) [ -e \"$last\" ] && echo stale >> \"$0.seen\";"
+                             " printf half > \"$last\"; exit 1;; esac\n"
+                             "exit 1"}});
+        QVERIFY(importtest::writeFile(cached("h.mp4"), "cached video"));
+        QVERIFY(importtest::writeFile(cached("h.mp4.temp"), "left from a stopped run"));
+        CDataConverter converter;
+        QSignalSpy failed(&converter, &CDataConverter::failed);
+        bool success = true;
+        QCOMPARE(converter.convertVideo(m_dir.filePath("clip.mp4"), "h", nullptr, &success), QStringLiteral("h.mp4"));
+        QVERIFY(!success);
+        QCOMPARE(importtest::md5OfFile(cached("h.mp4")), importtest::md5Of("cached video"));
+        QVERIFY(!QFileInfo::exists(cached("h.mp4.temp")));
+        QVERIFY(!QFileInfo::exists(m_stubs + "/ffmpeg.seen"));
+        QCOMPARE(failed.size(), 1);
+        // No snapshot is recorded for a program that wrote none.
+        QVERIFY(converter.takeVideoSnapShot(m_dir.filePath("clip.mp4"), "h").isEmpty());
+        QVERIFY(!QFileInfo::exists(cached("h.mp4.jpeg")));
+    }
+
+    void cancelStopsAHangingProgram()
+    {
+        useStubs({{"mudraw", "exec sleep 30"}});
+        const QString pdf = m_dir.filePath(QStringLiteral("doc.pdf"));
+        QVERIFY(importtest::writeFile(pdf, "%PDF"));
+        Item root(Item::ItemRoot, nullptr);
+        Item *block = pdfGallery(&root, pdf);
+        block->valueHash = block->pathHash = "h";
+        CDataConverter converter;
+        QSignalSpy canceled(&converter, &CDataConverter::canceled);
+        QVERIFY(converter.start(&root));
+        QTRY_VERIFY_WITH_TIMEOUT(!importtest::stubCalls(m_stubs, "mudraw").isEmpty(), 10000);
+        QElapsedTimer timer;
+        timer.start();
+        converter.cancel();
+        converter.waitForFinished();
+        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(canceled.size(), 1);
+        QVERIFY(!QFileInfo::exists(cached("success.pdf_to_jpeg.h")));
+    }
+
+    void galleriesKeepTheirImagesBesidePages()
+    {
+        // Two pages from the stub, between two pictures.
+        useStubs({{"mudraw", "for n in 1 2; do cp '" QUILLON_TEST_DATA "/import/photo.png'"
+                             " \"$(printf '%s' \"$4\" | sed \"s/%d/$n/\")\"; done"}});
+        const QString first = m_dir.filePath(QStringLiteral("mixed/a.png"));
+        const QString pdf = m_dir.filePath(QStringLiteral("mixed/b.pdf"));
+        const QString last = m_dir.filePath(QStringLiteral("mixed/c.png"));
+        QVERIFY(importtest::writeImage(first, 8, 8, Qt::red));
+        QVERIFY(importtest::writeFile(pdf, "%PDF mixed"));
+        QVERIFY(importtest::writeImage(last, 8, 8, Qt::blue));
+        Item root(Item::ItemRoot, nullptr);
+        auto *gallery = new Item(Item::ItemBlock, &root);
+        gallery->blockType = CBlock::Gallery;
+        gallery->path = m_dir.filePath(QStringLiteral("mixed"));
+        gallery->value = QStringList{first, pdf, last}.join('\n');
+        CDataConverter converter;
+        run(&root, converter);
+        const QString hash = QString::fromLatin1(importtest::md5OfFile(pdf));
+        QCOMPARE(gallery->valueConverted,
+                 (QStringList{QString::fromLatin1(importtest::md5OfFile(first)) + ".png",
+                              hash + ".converted.0000000001.jpeg", hash + ".converted.0000000002.jpeg",
+                              QString::fromLatin1(importtest::md5OfFile(last)) + ".png"}
+                      .join('\n')));
+        QVERIFY(QFileInfo::exists(cached("success.pdf_to_jpeg." + hash)));
+
+        // A PDF kept as a document is named as a cache file, never by a path.
+        Item kept(Item::ItemRoot, nullptr);
+        Item *document = pdfGallery(&kept, pdf);
+        converter.disablePdfConversion(true);
+        run(&kept, converter);
+        QCOMPARE(document->valueConverted, hash + ".pdf");
+        QCOMPARE(importtest::md5OfFile(cached(hash + ".pdf")), hash.toLatin1());
+    }
+
+    void knownBlocksAreSkipped()
+    {
+        useStubs({{"mudraw", "exit 1"}});
+        Item root(Item::ItemRoot, nullptr);
+        Item *block = pdfGallery(&root, m_dir.filePath(QStringLiteral("doc.pdf")));
+        block->known = true;
+        block->valueConverted = QStringLiteral("x.converted.0000000001.jpeg");
+        CDataConverter converter;
+        QSignalSpy checking(&converter, &CDataConverter::blockConvertCheckingStarted);
+        QSignalSpy started(&converter, &CDataConverter::blockConvertStarted);
+        QVERIFY(converter.start(&root));
+        converter.waitForFinished();
+        QCOMPARE(checking.size(), 1);
+        QCOMPARE(started.size(), 0);
+        QCOMPARE(block->valueConverted, QStringLiteral("x.converted.0000000001.jpeg"));
+
+        // An empty tree is no reason to refuse.
+        Item empty(Item::ItemRoot, nullptr);
+        QSignalSpy finished(&converter, &CDataConverter::finished);
+        QVERIFY(converter.start(&empty));
+        converter.waitForFinished();
+        QCOMPARE(converter.total(), 0);
+        QCOMPARE(finished.size(), 1);
+    }
+};
+
+QUILLON_TEST_MAIN(TestConverter)
+#include "tst_converter.moc"
