@@ -19,9 +19,19 @@
 
 #include <cmath>
 
+#ifdef Q_OS_LINUX
+#include <unistd.h>
+#endif
+
 namespace {
 
 Q_LOGGING_CATEGORY(lcImport, "editor.import")
+
+#ifdef Q_OS_LINUX
+// What the kernel copies between two looks at the cancel flag: a few
+// hundredths of a second of work, in steps large enough to run at its pace.
+constexpr size_t kernelChunk = 64 * 1024 * 1024;
+#endif
 
 bool isImageFile(const QString &path)
 {
@@ -212,6 +222,34 @@ bool CDataCacher::copyFile(const QString &source, const QString &target, const Q
         *error = tr("cannot write %1: %2").arg(target, out.errorString());
         return false;
     }
+#ifdef Q_OS_LINUX
+    // The kernel copies without a round trip through this process, as cp
+    // does; where the file systems do not allow it, the loop below copies.
+    qint64 copied = 0;
+    const qint64 size = in.size();
+    while (copied < size) {
+        if (cancel.loadAcquire() != 0) {
+            out.cancelWriting();
+            return false;
+        }
+        const ssize_t sent = ::copy_file_range(in.handle(), nullptr, out.handle(), nullptr, kernelChunk, 0);
+        if (sent <= 0)
+            break;
+        copied += sent;
+    }
+    if (copied > 0 && copied == size && in.seek(size)) {
+        if (!out.seek(size) || !out.commit()) {
+            *error = tr("cannot write %1: %2").arg(target, out.errorString());
+            return false;
+        }
+        return true;
+    }
+    if (copied > 0 && !(in.seek(copied) && out.seek(copied))) {
+        *error = tr("cannot write %1: %2").arg(target, out.errorString());
+        out.cancelWriting();
+        return false;
+    }
+#endif
     QByteArray buffer(bufferSize, Qt::Uninitialized);
     while (!in.atEnd()) {
         if (cancel.loadAcquire() != 0) {

@@ -316,8 +316,10 @@ bool CDataConverter::runProgram(QProcess *process, const QString &program, const
     }
     const QByteArray output = process->readAllStandardOutput();
     const QByteArray errors = process->readAllStandardError();
-    qCDebug(lcImport) << Q_FUNC_INFO << program << output;
-    qCDebug(lcImport) << Q_FUNC_INFO << program << errors;
+    if (!output.isEmpty())
+        qCDebug(lcImport) << Q_FUNC_INFO << program << output;
+    if (!errors.isEmpty())
+        qCDebug(lcImport) << Q_FUNC_INFO << program << errors;
     if (isCanceled())
         return false;
     if (process->exitStatus() != QProcess::NormalExit) {
