@@ -6,6 +6,7 @@
 #include "model/cbasepropertycommand.h"
 #include "ccontentcontroller.h"
 #include "ceditor.h"
+#include "import/cdatacollection.h"
 #include "controls/ceditorbinder.h"
 #include "model/ceditorcontentmodel.h"
 #include "controls/ceditorutils.h"
@@ -63,6 +64,13 @@ private slots:
             m_boxes << box.text;
             return QMessageBox::Ok;
         });
+        // The import index of the working folder, for the editor to load.
+        QDir().mkpath(CAppPaths::cachePath());
+        QFile index(CAppPaths::cachePath() + QStringLiteral("collection.xml"));
+        QVERIFY(index.open(QIODevice::WriteOnly));
+        index.write("<collection><item><blockType>article</blockType>"
+                    "<pathHash>0123456789abcdef0123456789abcdef</pathHash></item></collection>");
+        index.close();
         m_editor = new CEditor;
     }
 
@@ -87,6 +95,13 @@ private slots:
         QVERIFY(m_editor->form()->fixErrorButton->isHidden());
         QVERIFY(QSettings().value(QStringLiteral("ShowBoundingBox")).toBool());
         QVERIFY(m_editor->showBoundingBoxes());
+    }
+
+    void theImportIndexIsLoadedAndClearedWithTheProject()
+    {
+        QTRY_COMPARE(CDataCollection::instance()->count(), 1);
+        freshProject();
+        QCOMPARE(CDataCollection::instance()->count(), 0);
     }
 
     void nullCommandIsRefused()

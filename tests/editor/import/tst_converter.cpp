@@ -152,6 +152,38 @@ private slots:
         QVERIFY(QFileInfo::exists(cached("success.video_to_jpeg." + QString::fromLatin1(sourceHash))));
     }
 
+    void badInputWithTheRealPrograms()
+    {
+        // A damaged PDF document and a cut-off video: the programs fail,
+        // the run goes on and says why, and nothing passes for complete.
+        const QString pdf = m_dir.filePath(QStringLiteral("damaged.pdf"));
+        QVERIFY(importtest::writeFile(pdf, "%PDF-1.7\nthis is no document\n"));
+        const QString whole = m_dir.filePath(QStringLiteral("whole.mp4"));
+        QVERIFY(importtest::writeVideo(whole, 2));
+        QFile source(whole);
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        const QString cut = m_dir.filePath(QStringLiteral("cut.mp4"));
+        QVERIFY(importtest::writeFile(cut, source.read(source.size() / 3)));
+        Item root(Item::ItemRoot, nullptr);
+        Item *document = pdfGallery(&root, pdf);
+        auto *animation = new Item(Item::ItemBlock, &root);
+        animation->blockType = CBlock::Animation;
+        animation->path = m_dir.path();
+        animation->value = cut;
+        CDataConverter converter;
+        QSignalSpy failed(&converter, &CDataConverter::failed);
+        QSignalSpy finished(&converter, &CDataConverter::finished);
+        run(&root, converter);
+        QCOMPARE(finished.size(), 1);
+        QVERIFY(document->valueConverted.isEmpty());
+        QVERIFY(animation->valueConverted.isEmpty());
+        QCOMPARE(failed.size(), 2);
+        QCOMPARE(failed.at(0).at(1).toString(), pdf);
+        QCOMPARE(failed.at(1).at(1).toString(), cut);
+        QVERIFY(cacheFiles("success.*").isEmpty());
+        QVERIFY(cacheFiles("*.converted.*").isEmpty());
+    }
+
     void argumentLists()
     {
         useStubs({{"mudraw", "exit 0"}, {"ffmpeg", "exit 0"}});
