@@ -34,26 +34,25 @@ void deleteChildren(CDataBlockTreeItem *node, const QList<CDataBlockTreeItem *> 
 } // namespace
 
 CDataAnalizer::CDataAnalizer(QObject *parent)
-    : QObject(parent)
+    : CDataStage(parent)
     , m_rules(CDataAnalizerRules::DefaultRules)
 {
 }
 
 CDataAnalizer::~CDataAnalizer()
 {
-    cancel();
-    m_watcher.waitForFinished();
+    stop();
     delete m_tree;
     deleteRetiredTrees();
 }
 
 bool CDataAnalizer::start(const QMimeData *data, const CDataAnalizerRules &rules, bool sort)
 {
-    if (m_watcher.isRunning()) {
+    if (isRunning()) {
         qCDebug(lcImport) << Q_FUNC_INFO << "CDnDAnalizer: already running";
         return false;
     }
-    m_cancelFlag.testAndSetOrdered(1, 0);
+    prepare(nullptr);
     m_objectsCount.storeRelease(0);
 
     m_urls = data ? data->urls() : QList<QUrl>();
@@ -75,15 +74,15 @@ bool CDataAnalizer::start(const QMimeData *data, const CDataAnalizerRules &rules
     // thread; it goes once they are delivered, never under a reader.
     retireTree();
     m_tree = new CDataBlockTreeItem(CDataBlockTreeItem::ItemRoot, nullptr);
-    m_watcher.setFuture(QtConcurrent::run(QThreadPool::globalInstance(), this, &CDataAnalizer::run));
+    watch(QtConcurrent::run(QThreadPool::globalInstance(), this, &CDataAnalizer::run));
     return true;
 }
 
 void CDataAnalizer::cancel()
 {
-    if (!m_watcher.isRunning())
+    if (!isRunning())
         return;
-    m_cancelFlag.testAndSetOrdered(0, 1);
+    CDataStage::cancel();
     m_watcher.cancel();
     emit canceled();
 }

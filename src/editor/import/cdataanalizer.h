@@ -1,11 +1,10 @@
 #pragma once
 
 #include "cdatablocktreeitem.h"
+#include "cdatastage.h"
 
 #include <QAtomicInt>
-#include <QFutureWatcher>
 #include <QList>
-#include <QObject>
 #include <QString>
 #include <QUrl>
 
@@ -14,7 +13,7 @@ class QMimeData;
 // The first stage of an import: turns dropped or chosen files, folders, web
 // links or text into a fresh import tree, in one job on the global pool.
 // The tree stays the stage's until the next run replaces it.
-class CDataAnalizer : public QObject
+class CDataAnalizer : public CDataStage
 {
     Q_OBJECT
 
@@ -28,16 +27,14 @@ public:
     // Takes the URLs (sorted when sort is set) or else the text of data
     // before it returns; false when a job runs or there is nothing to do.
     bool start(const QMimeData *data, const CDataAnalizerRules &rules, bool sort);
-    bool isRunning() const { return m_watcher.isRunning(); }
-    // Blocks until the job has returned.
-    void waitForFinished() { m_watcher.waitForFinished(); }
 
     CDataBlockTreeItem *tree() const { return m_tree; }
     const CDataAnalizerRules &rules() const { return m_rules; }
     int objectsCount() const { return m_objectsCount.loadAcquire(); }
 
 public slots:
-    void cancel();
+    // Also reports the cancel at once.
+    void cancel() override;
 
 signals:
     void started();
@@ -53,7 +50,6 @@ signals:
     void failed(CDataBlockTreeItem *item, const QString &file, const QString &reason);
 
 private:
-    bool isCanceled() const { return m_cancelFlag.loadAcquire() != 0; }
     void run();
     void processFile(const QString &path, CDataBlockTreeItem *parent);
     void processWebUrl(const QUrl &url);
@@ -82,13 +78,11 @@ private:
     void retireTree();
     void deleteRetiredTrees();
 
-    QFutureWatcher<void> m_watcher;
     CDataBlockTreeItem *m_tree = nullptr;
     QList<CDataBlockTreeItem *> m_retiredTrees;
     QList<QUrl> m_urls;
     QString m_text;
     QAtomicInt m_objectsCount = 0;
-    QAtomicInt m_cancelFlag = 0;
     CDataAnalizerRules m_rules;
 };
 

@@ -41,36 +41,29 @@ bool isImageFile(const QString &path)
 } // namespace
 
 CDataCacher::CDataCacher(QObject *parent)
-    : QObject(parent)
+    : CDataStage(parent)
 {
 }
 
 CDataCacher::~CDataCacher()
 {
-    cancel();
-    m_watcher.waitForFinished();
+    stop();
 }
 
 bool CDataCacher::start(CDataBlockTreeItem *root)
 {
-    if (m_watcher.isRunning()) {
+    if (isRunning()) {
         qCDebug(lcImport) << Q_FUNC_INFO << "CDataCacher: already running";
         return false;
     }
-    m_cancelFlag.testAndSetOrdered(1, 0);
-    m_total.storeRelease(root ? root->childrenBlocksCount(true) : 0);
-    if (m_total.loadAcquire() == 0) {
+    prepare(root);
+    if (total() == 0) {
         qCDebug(lcImport) << Q_FUNC_INFO << "CDnDCache:: no data to cache";
         return false;
     }
     QDir().mkpath(CAppPaths::cachePath());
-    m_watcher.setFuture(QtConcurrent::run(QThreadPool::globalInstance(), this, &CDataCacher::copyItemToCache, root));
+    watch(QtConcurrent::run(QThreadPool::globalInstance(), this, &CDataCacher::copyItemToCache, root));
     return true;
-}
-
-void CDataCacher::cancel()
-{
-    m_cancelFlag.testAndSetOrdered(0, 1);
 }
 
 void CDataCacher::fail(const QString &file, const QString &reason)

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QAtomicInt>
+#include "cdatastage.h"
+
 #include <QByteArray>
-#include <QFutureWatcher>
-#include <QObject>
 #include <QString>
 
 class CDataBlockTreeItem;
@@ -12,7 +11,7 @@ class QImage;
 // The third stage of an import: takes known blocks from the import index
 // and copies the files of the others into the working folder under their
 // content names; images are reduced and get thumbnails.
-class CDataCacher : public QObject
+class CDataCacher : public CDataStage
 {
     Q_OBJECT
 
@@ -24,9 +23,6 @@ public:
     ~CDataCacher() override;
 
     bool start(CDataBlockTreeItem *root);
-    bool isRunning() const { return m_watcher.isRunning(); }
-    void waitForFinished() { m_watcher.waitForFinished(); }
-    int total() const { return m_total.loadAcquire(); }
     void setVideoCompatibility(bool compatibility) { m_videoCompatibility.storeRelease(compatibility); }
     void setImageSize(int size) { m_imageSize.storeRelease(size); }
 
@@ -49,9 +45,6 @@ public:
     static bool saveImage(const QImage &image, const QString &path, const char *format, int quality,
                           QString *error);
 
-public slots:
-    void cancel();
-
 signals:
     void started();
     void canceled();
@@ -61,14 +54,10 @@ signals:
     void failed(CDataBlockTreeItem *item, const QString &file, const QString &reason);
 
 private:
-    bool isCanceled() const { return m_cancelFlag.loadAcquire() != 0; }
     void copyItemToCache(CDataBlockTreeItem *item);
     void prepareImage(const QString &source, const QString &target, bool fresh);
     void fail(const QString &file, const QString &reason);
 
-    QFutureWatcher<void> m_watcher;
-    QAtomicInt m_total = 0;
-    QAtomicInt m_cancelFlag = 0;
     QAtomicInt m_videoCompatibility = 0;
     QAtomicInt m_imageSize = 1920;
     // The block in hand, for failure reports; used by the job only.

@@ -123,15 +123,14 @@ PageResult finishPage(const QString &pngName, const QString &hash, int limit)
 } // namespace
 
 CDataConverter::CDataConverter(QObject *parent)
-    : QObject(parent)
+    : CDataStage(parent)
 {
     m_workers.setMaxThreadCount(qMax(1, QThread::idealThreadCount()));
 }
 
 CDataConverter::~CDataConverter()
 {
-    cancel();
-    m_watcher.waitForFinished();
+    stop();
 }
 
 QString CDataConverter::programFolder()
@@ -148,18 +147,11 @@ void CDataConverter::setProgramFolder(const QString &folder)
 
 bool CDataConverter::start(CDataBlockTreeItem *blockTree)
 {
-    if (m_watcher.isRunning())
+    if (isRunning())
         return false;
-    m_cancelFlag.testAndSetOrdered(1, 0);
-    m_total.fetchAndStoreOrdered(blockTree ? blockTree->childrenBlocksCount(true) : 0);
-    m_watcher.setFuture(
-        QtConcurrent::run(QThreadPool::globalInstance(), this, &CDataConverter::convertTree, blockTree));
+    prepare(blockTree);
+    watch(QtConcurrent::run(QThreadPool::globalInstance(), this, &CDataConverter::convertTree, blockTree));
     return true;
-}
-
-void CDataConverter::cancel()
-{
-    m_cancelFlag.testAndSetOrdered(0, 1);
 }
 
 void CDataConverter::fail(const QString &file, const QString &reason)
@@ -230,9 +222,7 @@ void CDataConverter::convertBlock(CDataBlockTreeItem *item)
             }
             derived = true;
             emit blockConvertStarted(item);
-            if (hash.isEmpty())
-                fail(file, tr("not converted: its content could not be read"));
-            else if (m_pdfConversionDisabled.loadAcquire() == 0)
+            if (m_pdfConversionDisabled.loadAcquire() == 0)
                 names.append(convertPdfToJpegs(file, hash, nullptr, nullptr, &process));
             else if (!keepPdf(file, hash).isEmpty())
                 names.append(hash + QStringLiteral(".pdf"));
@@ -241,16 +231,10 @@ void CDataConverter::convertBlock(CDataBlockTreeItem *item)
         case CBlock::Video: {
             derived = true;
             emit blockConvertStarted(item);
-            if (hash.isEmpty()) {
-                fail(file, tr("not converted: its content could not be read"));
-            } else {
-                takeVideoSnapShot(file, hash, nullptr, nullptr, &process);
-                if (compatibility) {
-                    const QString name = convertVideo(file, hash, nullptr, nullptr, &process);
-                    if (!name.isEmpty())
-                        names.append(name);
-                }
-            }
+            takeVideoSnapShot(file, hash, nullptr, nullptr, &process);
+            const QString name = compatibility ? convertVideo(file, hash, nullptr, nullptr, &process) : QString();
+            if (!name.isEmpty())
+                names.append(name);
             emit blockConvertFinished(item);
             break;
         }
@@ -261,10 +245,7 @@ void CDataConverter::convertBlock(CDataBlockTreeItem *item)
             }
             derived = true;
             emit blockConvertStarted(item);
-            if (hash.isEmpty())
-                fail(file, tr("not converted: its content could not be read"));
-            else
-                names.append(convertVideoToJpegs(file, hash, nullptr, nullptr, &process));
+            names.append(convertVideoToJpegs(file, hash, nullptr, nullptr, &process));
             emit blockConvertFinished(item);
             break;
         default:
@@ -278,6 +259,8 @@ void CDataConverter::convertBlock(CDataBlockTreeItem *item)
 
 QString CDataConverter::keepPdf(const QString &file, const QString &hash)
 {
+    if (!canStart(file, hash, nullptr))
+        return QString();
     const QString target = CAppPaths::cachePath() + hash + QStringLiteral(".pdf");
     if (QFileInfo::exists(target))
         return target;
@@ -290,9 +273,11 @@ QString CDataConverter::keepPdf(const QString &file, const QString &hash)
     return target;
 }
 
-bool CDataConverter::runProgram(QProcess *process, const QString &program, const QStringList &arguments,
+bool CDataConverter::runProgram(QProcess *observedProcess, const QString &program, const QStringList &arguments,
                                 const QString &workingDirectory, QProcess::ProcessChannelMode mode, QString *error)
 {
+    QProcess ownProcess;
+    QProcess *process = observedProcess ? observedProcess : &ownProcess;
     process->setProgram(QDir(programFolder()).absoluteFilePath(program));
     process->setArguments(arguments);
     process->setWorkingDirectory(workingDirectory);
@@ -333,179 +318,160 @@ bool CDataConverter::runProgram(QProcess *process, const QString &program, const
     return true;
 }
 
+bool CDataConverter::canStart(const QString &file, const QString &hash, bool *success)
+{
+    if (isCanceled()) {
+        reportFailure(file, QString(), success);
+        return false;
+    }
+    if (hash.isEmpty()) {
+        reportFailure(file, tr("not converted: its content could not be read"), success);
+        return false;
+    }
+    return true;
+}
+
+void CDataConverter::reportFailure(const QString &file, const QString &reason, bool *success)
+{
+    // A cancel is no failure of the file.
+    if (!reason.isEmpty() && !isCanceled())
+        fail(file, reason);
+    if (success)
+        *success = false;
+}
+
+void CDataConverter::succeeded(bool existed, bool *exists, bool *success)
+{
+    if (success)
+        *success = true;
+    if (exists)
+        *exists = existed;
+}
+
 QStringList CDataConverter::convertPdfToJpegs(const QString &pdfFile, const QString &pdfFileHash, bool *exists,
                                              bool *success, QProcess *observedProcess)
 {
-    const auto failed = [&](const QString &reason) {
-        if (!reason.isEmpty())
-            fail(pdfFile, reason);
-        if (success)
-            *success = false;
-        return QStringList();
-    };
-    if (isCanceled())
-        return failed(QString());
-    if (pdfFileHash.isEmpty())
-        return failed(tr("not converted: its content could not be read"));
+    if (!canStart(pdfFile, pdfFileHash, success))
+        return {};
     const QDir folder = CAppPaths::cacheDir();
-    const QStringList filters{pdfFileHash + QStringLiteral(".converted.*.png"),
-                              pdfFileHash + QStringLiteral(".converted.*.jpeg")};
-    const QStringList earlier = folder.entryList(filters, QDir::Files, QDir::Name);
+    const QStringList earlier =
+        folder.entryList({pdfFileHash + QStringLiteral(".converted.*.png"), pdfFileHash + QStringLiteral(".converted.*.jpeg")},
+                         QDir::Files, QDir::Name);
     const QString marker = folder.absoluteFilePath(QStringLiteral("success.pdf_to_jpeg.") + pdfFileHash);
     if (QFileInfo::exists(marker)) {
-        if (exists)
-            *exists = true;
-        if (success)
-            *success = true;
+        succeeded(true, exists, success);
         return earlier;
     }
     removeFiles(folder, earlier);
 
-    QProcess ownProcess;
-    QProcess *process = observedProcess ? observedProcess : &ownProcess;
     // mudraw takes the first "%" of its output name for the page number and
     // knows no escape, so it runs in the working folder with a bare name.
     const QStringList arguments{QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-o"),
                                 pdfFileHash + QStringLiteral(".converted.%d.png"),
                                 QFileInfo(pdfFile).absoluteFilePath()};
     QString error;
-    const bool ran = runProgram(process, QStringLiteral("mudraw"), arguments, folder.absolutePath(),
+    const bool ran = runProgram(observedProcess, QStringLiteral("mudraw"), arguments, folder.absolutePath(),
                                 QProcess::MergedChannels, &error);
     const QStringList pngs =
         folder.entryList({pdfFileHash + QStringLiteral(".converted.*.png")}, QDir::Files, QDir::Name);
-    if (!ran) {
+    if (!ran || pngs.isEmpty()) {
         removeFiles(folder, pngs);
-        return failed(error);
+        reportFailure(pdfFile, ran ? tr("mudraw made no pages") : error, success);
+        return {};
     }
-    if (pngs.isEmpty())
-        return failed(tr("mudraw made no pages"));
 
     const int limit = m_imageSize.loadAcquire();
     QList<QFuture<PageResult>> pages;
     pages.reserve(pngs.size());
     for (const QString &png : pngs)
         pages.append(QtConcurrent::run(&m_workers, finishPage, png, pdfFileHash, limit));
-    QString pageError;
     for (QFuture<PageResult> &page : pages) {
         const PageResult result = page.result();
-        if (!result.ok && pageError.isEmpty())
-            pageError = result.error;
+        if (!result.ok && error.isEmpty())
+            error = result.error;
     }
-    if (!pageError.isEmpty())
-        return failed(pageError);
-    if (!writeMarker(marker))
-        return failed(tr("cannot write %1").arg(marker));
-    if (success)
-        *success = true;
-    if (exists)
-        *exists = false;
+    if (error.isEmpty() && !writeMarker(marker))
+        error = tr("cannot write %1").arg(marker);
+    if (!error.isEmpty()) {
+        reportFailure(pdfFile, error, success);
+        return {};
+    }
+    succeeded(false, exists, success);
     return folder.entryList({pdfFileHash + QStringLiteral(".converted.*.jpeg")}, QDir::Files, QDir::Name);
 }
 
 QStringList CDataConverter::convertVideoToJpegs(const QString &videoFile, const QString &videoFileHash, bool *exists,
                                                bool *success, QProcess *observedProcess)
 {
-    const auto failed = [&](const QString &reason) {
-        if (!reason.isEmpty())
-            fail(videoFile, reason);
-        if (success)
-            *success = false;
-        return QStringList();
-    };
-    if (isCanceled())
-        return failed(QString());
-    if (videoFileHash.isEmpty())
-        return failed(tr("not converted: its content could not be read"));
+    if (!canStart(videoFile, videoFileHash, success))
+        return {};
     const QDir folder = CAppPaths::cacheDir();
     const QStringList filters{videoFileHash + QStringLiteral(".converted.*")};
     const QStringList earlier = folder.entryList(filters, QDir::Files, QDir::Name);
     const QString marker = folder.absoluteFilePath(QStringLiteral("success.video_to_jpeg.") + videoFileHash);
     if (QFileInfo::exists(marker)) {
-        if (exists)
-            *exists = true;
-        if (success)
-            *success = true;
+        succeeded(true, exists, success);
         return earlier;
     }
     removeFiles(folder, earlier);
 
-    QProcess ownProcess;
-    QProcess *process = observedProcess ? observedProcess : &ownProcess;
     const QStringList arguments{
         QStringLiteral("-i"), ffmpegInput(videoFile), QStringLiteral("-q:v"), QStringLiteral("1"),
         framePattern(folder.absolutePath(), videoFileHash + QStringLiteral(".converted.%d.jpeg"))};
     QString error;
-    const bool ran = runProgram(process, QStringLiteral("ffmpeg"), arguments, programFolder(),
+    const bool ran = runProgram(observedProcess, QStringLiteral("ffmpeg"), arguments, programFolder(),
                                 QProcess::MergedChannels, &error);
     const QStringList frames = folder.entryList(filters, QDir::Files, QDir::Name);
-    if (!ran) {
+    if (!ran || frames.isEmpty()) {
         removeFiles(folder, frames);
-        return failed(error);
+        reportFailure(videoFile, ran ? tr("ffmpeg made no frames") : error, success);
+        return {};
     }
-    if (frames.isEmpty())
-        return failed(tr("ffmpeg made no frames"));
     QStringList names;
     names.reserve(frames.size());
     for (const QString &frame : frames) {
-        const QString padded = paddedNumber(frame);
-        const QString name = videoFileHash + QStringLiteral(".converted.") + padded + QStringLiteral(".jpeg");
-        if (name != frame && !QFile::rename(folder.absoluteFilePath(frame), folder.absoluteFilePath(name))) {
-            names.append(frame);
-            continue;
-        }
-        names.append(name);
+        const QString name = videoFileHash + QStringLiteral(".converted.") + paddedNumber(frame) + QStringLiteral(".jpeg");
+        const bool renamed =
+            name == frame || QFile::rename(folder.absoluteFilePath(frame), folder.absoluteFilePath(name));
+        names.append(renamed ? name : frame);
     }
     std::sort(names.begin(), names.end());
-    if (!writeMarker(marker))
-        return failed(tr("cannot write %1").arg(marker));
-    if (success)
-        *success = true;
-    if (exists)
-        *exists = false;
+    if (!writeMarker(marker)) {
+        reportFailure(videoFile, tr("cannot write %1").arg(marker), success);
+        return {};
+    }
+    succeeded(false, exists, success);
     return names;
 }
 
 QString CDataConverter::takeVideoSnapShot(const QString &videoFile, const QString &videoFileHash, bool *exists,
                                           bool *success, QProcess *observedProcess)
 {
-    const auto failed = [&](const QString &reason) {
-        if (!reason.isEmpty())
-            fail(videoFile, reason);
-        if (success)
-            *success = false;
-        return QString();
-    };
-    if (isCanceled())
-        return failed(QString());
-    if (videoFileHash.isEmpty())
-        return failed(tr("no snapshot: its content could not be read"));
+    if (!canStart(videoFile, videoFileHash, success))
+        return {};
     const QString suffix =
         m_videoCompatibility.loadAcquire() != 0 ? QStringLiteral("mp4") : QFileInfo(videoFile).suffix();
     const QString name = videoFileHash + QLatin1Char('.') + suffix + QStringLiteral(".jpeg");
     const QString path = cachedPath(name);
     if (QFileInfo::exists(path)) {
-        if (success)
-            *success = true;
-        if (exists)
-            *exists = true;
+        succeeded(true, exists, success);
         return name;
     }
     // The snapshot takes its name only once ffmpeg has written it whole.
     const QString temporary = path + QStringLiteral(".temp");
     QFile::remove(temporary);
-    QProcess ownProcess;
-    QProcess *process = observedProcess ? observedProcess : &ownProcess;
-    const QStringList arguments{QStringLiteral("-y"),       QStringLiteral("-i"),     ffmpegInput(videoFile),
-                                QStringLiteral("-an"),      QStringLiteral("-ss"),    QStringLiteral("00:00:02"),
-                                QStringLiteral("-r"),       QStringLiteral("1"),      QStringLiteral("-vframes"),
-                                QStringLiteral("1"),        QStringLiteral("-f"),     QStringLiteral("mjpeg"),
+    const QStringList arguments{QStringLiteral("-y"),  QStringLiteral("-i"),      ffmpegInput(videoFile),
+                                QStringLiteral("-an"), QStringLiteral("-ss"),     QStringLiteral("00:00:02"),
+                                QStringLiteral("-r"),  QStringLiteral("1"),       QStringLiteral("-vframes"),
+                                QStringLiteral("1"),   QStringLiteral("-f"),      QStringLiteral("mjpeg"),
                                 temporary};
     QString error;
-    const bool ran = runProgram(process, QStringLiteral("ffmpeg"), arguments, programFolder(),
+    const bool ran = runProgram(observedProcess, QStringLiteral("ffmpeg"), arguments, programFolder(),
                                 QProcess::MergedChannels, &error);
     if (!ran || QFileInfo(temporary).size() <= 0 || !replaceFile(temporary, path)) {
         QFile::remove(temporary);
-        return failed(isCanceled() ? QString() : ran ? tr("ffmpeg made no snapshot") : error);
+        reportFailure(videoFile, ran ? tr("ffmpeg made no snapshot") : error, success);
+        return {};
     }
     return name;
 }
@@ -513,27 +479,18 @@ QString CDataConverter::takeVideoSnapShot(const QString &videoFile, const QStrin
 QString CDataConverter::convertVideo(const QString &videoFile, const QString &videoFileHash, bool *exists,
                                      bool *success, QProcess *observedProcess)
 {
-    const auto failed = [&](const QString &reason) {
-        if (!reason.isEmpty())
-            fail(videoFile, reason);
-        if (success)
-            *success = false;
-        return QString();
-    };
-    if (isCanceled())
-        return failed(QString());
-    if (videoFileHash.isEmpty())
-        return failed(tr("not converted: its content could not be read"));
+    if (!canStart(videoFile, videoFileHash, success))
+        return {};
     const QString name = videoFileHash + QStringLiteral(".mp4");
     const QString path = cachedPath(name);
     const QString temporary = path + QStringLiteral(".temp");
-    if (!QFileInfo::exists(path))
-        return failed(tr("not converted: no cached copy"));
+    if (!QFileInfo::exists(path)) {
+        reportFailure(videoFile, tr("not converted: no cached copy"), success);
+        return {};
+    }
     // A re-encoding left over from a stopped run must not pass for this one.
     QFile::remove(temporary);
 
-    QProcess ownProcess;
-    QProcess *process = observedProcess ? observedProcess : &ownProcess;
     const QStringList arguments{QStringLiteral("-y"),
                                 QStringLiteral("-i"),
                                 ffmpegInput(path),
@@ -553,23 +510,19 @@ QString CDataConverter::convertVideo(const QString &videoFile, const QString &vi
                                 QStringLiteral("240k"),
                                 temporary};
     QString error;
-    const bool ran = runProgram(process, QStringLiteral("ffmpeg"), arguments, programFolder(),
+    const bool ran = runProgram(observedProcess, QStringLiteral("ffmpeg"), arguments, programFolder(),
                                 QProcess::SeparateChannels, &error);
     if (isCanceled()) {
         QFile::remove(temporary);
-        return failed(QString());
+        reportFailure(videoFile, QString(), success);
+        return {};
     }
     if (!ran || QFileInfo(temporary).size() <= 0 || !replaceFile(temporary, path)) {
         // The cached copy stays as it came; it still plays where it can.
         QFile::remove(temporary);
-        fail(videoFile, ran ? tr("ffmpeg made no re-encoding") : error);
-        if (success)
-            *success = false;
+        reportFailure(videoFile, ran ? tr("ffmpeg made no re-encoding") : error, success);
         return name;
     }
-    if (success)
-        *success = true;
-    if (exists)
-        *exists = true;
+    succeeded(true, exists, success);
     return name;
 }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QAtomicInt>
+#include "cdatastage.h"
+
 #include <QFileInfo>
-#include <QFutureWatcher>
-#include <QObject>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -32,7 +31,7 @@ inline bool isVideoFile(const QString &path)
 // JPEG images, videos get a snapshot and, under video compatibility, an MP4
 // re-encoding. Marker files let a later import of the same content skip the
 // work; a marker is written only once the work is complete.
-class CDataConverter : public QObject
+class CDataConverter : public CDataStage
 {
     Q_OBJECT
 
@@ -45,9 +44,6 @@ public:
     void setVideoCompatibility(bool compatibility) { m_videoCompatibility.storeRelease(compatibility); }
     void disablePdfConversion(bool disable) { m_pdfConversionDisabled.storeRelease(disable); }
     void setImageSize(int size) { m_imageSize.storeRelease(size); }
-    bool isRunning() const { return m_watcher.isRunning(); }
-    void waitForFinished() { m_watcher.waitForFinished(); }
-    int total() const { return m_total.loadAcquire(); }
 
     // The folder that holds the outside programs mudraw and ffmpeg: the
     // program's own folder unless set (tests put stubs there).
@@ -56,7 +52,6 @@ public:
 
 public slots:
     bool start(CDataBlockTreeItem *blockTree);
-    void cancel();
 
     QStringList convertPdfToJpegs(const QString &pdfFile, const QString &pdfFileHash = QString(),
                                   bool *exists = nullptr, bool *success = nullptr,
@@ -83,18 +78,19 @@ private slots:
     void convertTree(CDataBlockTreeItem *item);
 
 private:
-    bool isCanceled() const { return m_cancelFlag.loadAcquire() != 0; }
     void convertBlock(CDataBlockTreeItem *item);
     QString keepPdf(const QString &file, const QString &hash);
     // Runs a program of the program folder and waits in short slices,
-    // stopping it on cancel; true when it ran to an exit code of 0.
-    bool runProgram(QProcess *process, const QString &program, const QStringList &arguments,
+    // stopping it on cancel; true when it ran to an exit code of 0. The
+    // process is the caller's, or one of its own when there is none.
+    bool runProgram(QProcess *observedProcess, const QString &program, const QStringList &arguments,
                     const QString &workingDirectory, QProcess::ProcessChannelMode mode, QString *error);
     void fail(const QString &file, const QString &reason);
+    // The outputs of the four operations, written only where given.
+    bool canStart(const QString &file, const QString &hash, bool *success);
+    void reportFailure(const QString &file, const QString &reason, bool *success);
+    static void succeeded(bool existed, bool *exists, bool *success);
 
-    QFutureWatcher<void> m_watcher;
-    QAtomicInt m_cancelFlag = 0;
-    QAtomicInt m_total = 0;
     QAtomicInt m_videoCompatibility = 0;
     QAtomicInt m_pdfConversionDisabled = 0;
     QAtomicInt m_imageSize = 1920;

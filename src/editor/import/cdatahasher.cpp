@@ -17,36 +17,29 @@ Q_LOGGING_CATEGORY(lcImport, "editor.import")
 } // namespace
 
 CDataHasher::CDataHasher(QObject *parent)
-    : QObject(parent)
+    : CDataStage(parent)
 {
     m_readers.setMaxThreadCount(qMax(1, QThread::idealThreadCount()));
 }
 
 CDataHasher::~CDataHasher()
 {
-    cancel();
-    m_watcher.waitForFinished();
+    stop();
 }
 
 bool CDataHasher::start(CDataBlockTreeItem *root)
 {
-    if (m_watcher.isRunning()) {
+    if (isRunning()) {
         qCDebug(lcImport) << Q_FUNC_INFO << "CDataHasher: already running";
         return false;
     }
-    m_cancelFlag.testAndSetOrdered(1, 0);
-    m_total.storeRelease(root ? root->childrenBlocksCount(true) : 0);
-    if (m_total.loadAcquire() == 0) {
+    prepare(root);
+    if (total() == 0) {
         qCDebug(lcImport) << Q_FUNC_INFO << "CDataHasher: no data to hash";
         return false;
     }
-    m_watcher.setFuture(QtConcurrent::run(QThreadPool::globalInstance(), this, &CDataHasher::run, root));
+    watch(QtConcurrent::run(QThreadPool::globalInstance(), this, &CDataHasher::run, root));
     return true;
-}
-
-void CDataHasher::cancel()
-{
-    m_cancelFlag.testAndSetOrdered(0, 1);
 }
 
 QByteArray CDataHasher::getFileHash(const QString &path, QString *error) const

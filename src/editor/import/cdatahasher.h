@@ -1,11 +1,10 @@
 #pragma once
 
-#include <QAtomicInt>
+#include "cdatastage.h"
+
 #include <QByteArray>
 #include <QFuture>
-#include <QFutureWatcher>
 #include <QHash>
-#include <QObject>
 #include <QString>
 #include <QThreadPool>
 
@@ -14,7 +13,7 @@ class CDataBlockTreeItem;
 // The second stage of an import: gives every block the MD5 digests of its
 // files. The walk reports blocks in tree order from one job while the files
 // are read ahead on all cores, each file once.
-class CDataHasher : public QObject
+class CDataHasher : public CDataStage
 {
     Q_OBJECT
 
@@ -25,16 +24,10 @@ public:
     ~CDataHasher() override;
 
     bool start(CDataBlockTreeItem *root);
-    bool isRunning() const { return m_watcher.isRunning(); }
-    void waitForFinished() { m_watcher.waitForFinished(); }
-    int total() const { return m_total.loadAcquire(); }
 
     // The lower-case hexadecimal MD5 of the file at path; empty when it
     // cannot be read whole or the run is cancelled, with the reason in error.
     QByteArray getFileHash(const QString &path, QString *error = nullptr) const;
-
-public slots:
-    void cancel();
 
 signals:
     void started();
@@ -51,16 +44,12 @@ private:
         QString error;
     };
 
-    bool isCanceled() const { return m_cancelFlag.loadAcquire() != 0; }
     void run(CDataBlockTreeItem *root);
     void queueFiles(CDataBlockTreeItem *item);
     void queueFile(const QString &path);
     QByteArray hashOf(CDataBlockTreeItem *item, const QString &path);
     void hashItem(CDataBlockTreeItem *item);
 
-    QFutureWatcher<void> m_watcher;
-    QAtomicInt m_total = 0;
-    QAtomicInt m_cancelFlag = 0;
     // Readers of the current run, keyed by path; used by the job only.
     QThreadPool m_readers;
     QHash<QString, QFuture<FileHash>> m_pending;
