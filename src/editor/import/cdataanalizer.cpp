@@ -214,41 +214,35 @@ CDataBlockTreeItem *CDataAnalizer::createPage(const QString &path, CDataBlockTre
 }
 
 CDataBlockTreeItem *CDataAnalizer::createFileBlock(CDataType::DataTypes kind, const QString &path,
-                                                   CDataBlockTreeItem *parent)
+                                                   CDataBlockTreeItem *parent, bool fileIsValue)
 {
     auto *block = new CDataBlockTreeItem(CDataBlockTreeItem::ItemBlock, parent);
     block->title = QFileInfo(path).completeBaseName();
     block->blockType = m_rules.dataBlock(kind, false);
     block->path = path;
+    if (fileIsValue)
+        block->value = path;
     return block;
 }
 
 CDataBlockTreeItem *CDataAnalizer::createBlockImage(const QString &path, CDataBlockTreeItem *parent)
 {
-    CDataBlockTreeItem *block = createFileBlock(CDataType::Image, path, parent);
-    block->value = path;
-    return block;
+    return createFileBlock(CDataType::Image, path, parent, true);
 }
 
 CDataBlockTreeItem *CDataAnalizer::createBlockVideo(const QString &path, CDataBlockTreeItem *parent)
 {
-    CDataBlockTreeItem *block = createFileBlock(CDataType::Video, path, parent);
-    block->value = path;
-    return block;
+    return createFileBlock(CDataType::Video, path, parent, true);
 }
 
 CDataBlockTreeItem *CDataAnalizer::createBlockAudio(const QString &path, CDataBlockTreeItem *parent)
 {
-    CDataBlockTreeItem *block = createFileBlock(CDataType::Audio, path, parent);
-    block->value = path;
-    return block;
+    return createFileBlock(CDataType::Audio, path, parent, true);
 }
 
 CDataBlockTreeItem *CDataAnalizer::createBlockPdf(const QString &path, CDataBlockTreeItem *parent)
 {
-    CDataBlockTreeItem *block = createFileBlock(CDataType::Pdf, path, parent);
-    block->value = path;
-    return block;
+    return createFileBlock(CDataType::Pdf, path, parent, true);
 }
 
 CDataBlockTreeItem *CDataAnalizer::createBlockText(const QString &path, CDataBlockTreeItem *parent)
@@ -267,35 +261,29 @@ CDataBlockTreeItem *CDataAnalizer::createBlockText(const QString &path, CDataBlo
     const int zero = bytes.indexOf('\0');
     if (zero >= 0)
         bytes.truncate(zero);
-    CDataBlockTreeItem *block = createFileBlock(CDataType::Text, path, parent);
+    CDataBlockTreeItem *block = createFileBlock(CDataType::Text, path, parent, false);
     block->text = QString::fromLocal8Bit(bytes);
     return block;
 }
 
 CDataBlockTreeItem *CDataAnalizer::createQmlAddon(const QString &path, CDataBlockTreeItem *parent)
 {
-    return createFileBlock(CDataType::QmlAddon, path, parent);
+    return createFileBlock(CDataType::QmlAddon, path, parent, false);
 }
 
 CDataBlockTreeItem *CDataAnalizer::createBlockModel3D(const QString &path, CDataBlockTreeItem *parent)
 {
-    CDataBlockTreeItem *block = createFileBlock(CDataType::Model3D, path, parent);
-    block->value = path;
-    return block;
+    return createFileBlock(CDataType::Model3D, path, parent, true);
 }
 
 CDataBlockTreeItem *CDataAnalizer::createBlockCharts(const QString &path, CDataBlockTreeItem *parent)
 {
-    CDataBlockTreeItem *block = createFileBlock(CDataType::Charts, path, parent);
-    block->value = path;
-    return block;
+    return createFileBlock(CDataType::Charts, path, parent, true);
 }
 
 CDataBlockTreeItem *CDataAnalizer::createBlockTable(const QString &path, CDataBlockTreeItem *parent)
 {
-    CDataBlockTreeItem *block = createFileBlock(CDataType::Table, path, parent);
-    block->value = path;
-    return block;
+    return createFileBlock(CDataType::Table, path, parent, true);
 }
 
 CDataBlockTreeItem *CDataAnalizer::createBlockTextRaw(const QString &text, CDataBlockTreeItem *parent)

@@ -56,7 +56,9 @@ private:
     void processTextRaw();
 
     CDataBlockTreeItem *createPage(const QString &path, CDataBlockTreeItem *parent);
-    CDataBlockTreeItem *createFileBlock(CDataType::DataTypes kind, const QString &path, CDataBlockTreeItem *parent);
+    // A block of one file; most kinds name the file as their content too.
+    CDataBlockTreeItem *createFileBlock(CDataType::DataTypes kind, const QString &path, CDataBlockTreeItem *parent,
+                                        bool fileIsValue);
     CDataBlockTreeItem *createBlockImage(const QString &path, CDataBlockTreeItem *parent);
     CDataBlockTreeItem *createBlockVideo(const QString &path, CDataBlockTreeItem *parent);
     CDataBlockTreeItem *createBlockAudio(const QString &path, CDataBlockTreeItem *parent);
