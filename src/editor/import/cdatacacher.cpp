@@ -230,13 +230,6 @@ bool CDataCacher::copyFile(const QString &source, const QString &target, const Q
             break;
         copied += sent;
     }
-    if (copied > 0 && copied == size && in.seek(size)) {
-        if (!out.seek(size) || !out.commit()) {
-            *error = tr("cannot write %1: %2").arg(target, out.errorString());
-            return false;
-        }
-        return true;
-    }
     if (copied > 0 && !(in.seek(copied) && out.seek(copied))) {
         *error = tr("cannot write %1: %2").arg(target, out.errorString());
         out.cancelWriting();
