@@ -4,53 +4,43 @@
 #include "canalytics.h"
 #include "capppaths.h"
 #include "cbinder.h"
-#include "controls/cbindingprocessor.h"
-#include "cblock.h"
-#include "model/caddremoveitemcommand.h"
-#include "cblockgroup.h"
-#include "layout/cblockplacer.h"
-#include "cgenericmapmodel.h"
 #include "ccachefonts.h"
 #include "ccontentcontroller.h"
-#include "cdatabaseconverter.h"
-#include "model/ccontenttreemenu.h"
-#include "model/ccreateitemcommand.h"
-#include "controls/ceditorbinder.h"
-#include "model/ceditorcontentmodel.h"
-#include "import/cdatacollection.h"
-#include "import/ceditordataprocessor.h"
 #include "ceditoreventsfilter.h"
 #include "ceditorproperties.h"
-#include "controls/ceditorutils.h"
-#include "cfiledialogseam.h"
-#include "inspectors/cinspector.h"
+#include "cinsertion.h"
+#include "cinspectorfactory.h"
 #include "cmagazine.h"
 #include "controls/cmapmodeleditor.h"
 #include "cmodalseam.h"
-#include "model/cmoveitemcommand.h"
 #include "cobjectpropertyselector.h"
 #include "cpage.h"
-#include "layout/cpageitemeditor.h"
+#include "cprojectfiles.h"
 #include "cproject.h"
 #include "csaveworker.h"
-#include "actions/cscriptseditor.h"
 #include "cscriptadaptor.h"
+#include "cselection.h"
 #include "cstyle.h"
-#include "model/cundocommand.h"
-#include "cvariables.h"
+#include "curlseam.h"
+#include "actions/cscriptseditor.h"
+#include "controls/cbindingprocessor.h"
+#include "controls/ceditorbinder.h"
+#include "controls/ceditorutils.h"
+#include "import/cdatacollection.h"
+#include "import/ceditordataprocessor.h"
+#include "inspectors/cinspector.h"
+#include "layout/cpageitemeditor.h"
+#include "model/ccontenttreemenu.h"
+#include "model/ceditorcontentmodel.h"
+#include "model/cmoveitemcommand.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QDebug>
-#include <QDesktopServices>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFileInfo>
-#include <QItemSelectionModel>
 #include <QKeyEvent>
-#include <QMimeData>
 #include <QMenu>
+#include <QMimeData>
 #include <QProgressDialog>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -62,6 +52,24 @@
 #include <QUndoView>
 #include <QUrl>
 
+namespace {
+
+// The makers' documentation and web sites.
+const char *const documentationSite = "https://help.quillon.app/";
+const char *const webSite = "https://quillon.app/";
+
+const QString alignmentKey = QStringLiteral("alignment");
+const QString showBoundingBoxKey = QStringLiteral("ShowBoundingBox");
+
+// Positions of the workspace zoom chooser.
+enum ScaleIndex { ScaleFitIndex = 0, Scale100Index = 1 };
+
+// The light look of small menus and check-box squares on the dark window.
+const QColor lightBackground(QStringLiteral("#eee"));
+const QColor darkText(QStringLiteral("#222"));
+
+} // namespace
+
 CEditor::CEditor(QWidget *parent)
     : QMainWindow(parent)
     , m_ui(new Ui::CEditor)
@@ -72,10 +80,12 @@ CEditor::CEditor(QWidget *parent)
     , m_project(CProject::instance())
     , m_magazine(m_project->magazine())
     , m_contentTreeMenu(new CContentTreeMenu(this))
-    , m_currentBase(m_magazine)
-    , m_delayedSelectionTimer(new QTimer(this))
+    , m_selection(new CSelection(m_contentModel, m_magazine, this))
     , m_saveWorker(new CSaveWorker(this))
+    , m_files(new CProjectFiles(m_project, m_undoStack, m_contentModel, m_selection, this, this))
     , m_properties(new CEditorProperties(this))
+    , m_insertion(new CInsertion(m_selection, m_magazine, m_dataProcessor, m_properties, this, this))
+    , m_placement(this)
     , m_pageItemEditor(new CPageItemEditor(this))
     , m_copiedStyle(new CStyle(CEnums::None, this))
     , m_inspectors(IInspector::AllInOne + 1)
@@ -126,8 +136,6 @@ CEditor::CEditor(QWidget *parent)
     m_mapModelEditor = new CMapModelEditor(this);
     connect(m_mapModelEditor, &CMapModelEditor::execCommand, this, &CEditor::execCommand);
     connect(m_contentModel, &CEditorContentModel::execCommand, this, &CEditor::execCommand);
-    connect(m_undoStack, &QUndoStack::cleanChanged, this, &CEditor::updateCaption);
-    connect(m_undoStack, &QUndoStack::indexChanged, this, &CEditor::doAutosave);
 
     // The import's progress stays hidden until the import front shows it.
     auto *progress = new QProgressDialog(this, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
@@ -149,12 +157,10 @@ CEditor::CEditor(QWidget *parent)
     QTimer::singleShot(10, CDataCollection::instance(), SLOT(load()));
 
     m_ui->contentsTree->setModel(m_contentModel);
+    connectCollaborators();
 
     connect(m_contentModel, &QAbstractItemModel::modelAboutToBeReset, this, &CEditor::whenModelResetBegin);
     connect(m_contentModel, &CContentModel::wantMoveRows, this, &CEditor::moveItems);
-    if (CContentController *controller = CContentController::m_instance)
-        connect(controller, &CContentController::pageChangingInProgressChanged, this,
-                &CEditor::whenPageChangingInProgressChanged);
 
     qmlRegisterType<CPageItemEditor>("BlockEditor", 1, 0, "BlockEditor");
     qmlRegisterType<CEditorProperties>("CEditorProperties", 1, 0, "CEditorProperties");
@@ -163,25 +169,10 @@ CEditor::CEditor(QWidget *parent)
     connect(this, &CEditor::currentBaseChanged, this, &CEditor::reconnectAndUpdateActionsNumber);
     connect(this, &CEditor::copiedStyleChanged, this, &CEditor::updateContentMenuActions);
 
-    m_delayedSelectionTimer->setInterval(0);
-    m_delayedSelectionTimer->setSingleShot(true);
-    connect(m_delayedSelectionTimer, &QTimer::timeout, this, &CEditor::whenDelayedSelectionTriggered);
-
-    if (CCacheController *cache = cacheController()) {
-        connect(cache, &CCacheController::cacheImported, this, &CEditor::onImportFinished);
-        connect(cache, &CCacheController::exportFinished, this, &CEditor::whenExportFinished);
-        connect(cache, &CCacheController::currentOperationChanged, this,
-                &CEditor::whenCacheControllerOperationChanged);
-        connect(cache, &CCacheController::cacheCleaned, this, &CEditor::whenCleanupFinished);
-        connect(cache, &CCacheController::importFailed, this, &CEditor::whenImportFailed);
-        connect(cache, &CCacheController::exportFailed, this, &CEditor::whenExportFailed);
-    }
     connect(m_magazine, &CMagazine::pagesCountAbsChanged, this, &CEditor::whenPagesCountAbsChanged);
     connect(m_magazine, &CMagazine::widthChanged, this, &CEditor::whenMagazineGeometryChanged);
     connect(m_magazine, &CMagazine::heightChanged, this, &CEditor::whenMagazineGeometryChanged);
     connect(m_contentModel, &QAbstractItemModel::modelReset, this, &CEditor::whenModelResetEnd);
-    connect(m_ui->contentsTree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &CEditor::whenContentSelectionChanged);
     connect(m_ui->contentsTree, &QTreeView::doubleClicked, this, &CEditor::whenDoubleClickOnContentTree);
     connect(this, &CEditor::selectedPathsChanged, this, &CEditor::whenSelectionChanged);
 
@@ -216,7 +207,7 @@ CEditor::CEditor(QWidget *parent)
     m_ui->checkBoxCompatibilityMode->hide();
     m_ui->actionConvert->setChecked(settings.value(QStringLiteral("mp4")).toBool());
     m_dataProcessor->setVideoCompatibility(settings.value(QStringLiteral("mp4")).toBool());
-    m_ui->checkBoxAlignment->setChecked(settings.value(QStringLiteral("alignment")).toBool());
+    m_ui->checkBoxAlignment->setChecked(settings.value(alignmentKey).toBool());
     if (settings.contains(QStringLiteral("basicRenderLoop")))
         m_ui->actionFix_fast_render->setChecked(settings.value(QStringLiteral("basicRenderLoop")).toBool());
 
@@ -229,18 +220,23 @@ CEditor::CEditor(QWidget *parent)
     connect(this, &CEditor::currentPageChanged, this, &CEditor::whenCurrentPageChanged);
     connect(this, &CEditor::selectedPageItemPathsChanged, m_pageItemEditor, &CPageItemEditor::setItemPaths);
     connect(this, &CEditor::playModeChanged, this, &CEditor::whenPlayModeChanged);
-    m_bindingProcessor->bindUiToGeneratedClass(m_ui->comboBoxScaleWindow, m_properties, 2, CommandEditorProperty);
-    m_bindingProcessor->bindGeneratedClassToUiComponent(m_properties, 2, m_ui->comboBoxScaleWindow,
+    m_bindingProcessor->bindUiToGeneratedClass(m_ui->comboBoxScaleWindow, m_properties,
+                                               CEditorProperties::ScaleProperty, CommandEditorProperty);
+    m_bindingProcessor->bindGeneratedClassToUiComponent(m_properties, CEditorProperties::ScaleProperty,
+                                                        m_ui->comboBoxScaleWindow,
                                                         CBindingProcessor::BindingPermanent);
-    m_bindingProcessor->bindUiToGeneratedClass(m_ui->checkBoxCompatibilityMode, m_properties, 1,
+    m_bindingProcessor->bindUiToGeneratedClass(m_ui->checkBoxCompatibilityMode, m_properties,
+                                               CEditorProperties::MobileOSCompatibilityModeProperty,
                                                CommandEditorProperty);
-    m_bindingProcessor->bindGeneratedClassToUiComponent(m_properties, 1, m_ui->checkBoxCompatibilityMode,
+    m_bindingProcessor->bindGeneratedClassToUiComponent(m_properties,
+                                                        CEditorProperties::MobileOSCompatibilityModeProperty,
+                                                        m_ui->checkBoxCompatibilityMode,
                                                         CBindingProcessor::BindingPermanent);
 
-    if (!settings.contains(QStringLiteral("ShowBoundingBox")))
-        settings.setValue(QStringLiteral("ShowBoundingBox"), true);
+    if (!settings.contains(showBoundingBoxKey))
+        settings.setValue(showBoundingBoxKey, true);
     connect(m_ui->checkBoxShowBoundingBox, &QCheckBox::clicked, this, &CEditor::setShowBoundingBoxes);
-    const bool boxes = settings.value(QStringLiteral("ShowBoundingBox")).toBool();
+    const bool boxes = settings.value(showBoundingBoxKey).toBool();
     m_ui->checkBoxShowBoundingBox->setChecked(boxes);
     setShowBoundingBoxes(boxes);
 
@@ -250,10 +246,21 @@ CEditor::CEditor(QWidget *parent)
         QTimer::singleShot(500, this, SLOT(showTemplatesWizard()));
     }
     connect(m_properties, &CEditorProperties::scaleChanged, this, &CEditor::applyScale);
+
+    disableUnavailableControls();
+    polishLook();
 }
 
 CEditor::~CEditor()
 {
+    // The collaborators speak for this window, which is going.
+    for (QObject *sender : std::initializer_list<QObject *>{m_selection, m_files, m_insertion})
+        disconnect(sender, nullptr, this, nullptr);
+    // Clearing the undo stack announces a change of its clean state, which
+    // the caption follows: let that happen while the window is still whole,
+    // not among its children's deletion.
+    delete m_undoStack;
+    m_undoStack = nullptr;
     // The font thread deletes itself when done; never leave it running.
     if (m_fontCache) {
         m_fontCache->requestInterruption();
@@ -265,6 +272,44 @@ CEditor::~CEditor()
     for (int type = IInspector::AllInOne; type >= IInspector::Geometry; --type)
         delete m_inspectors.at(type).data();
     delete m_ui;
+    m_ui = nullptr;
+}
+
+void CEditor::connectCollaborators()
+{
+    m_selection->setTreeSelectionModel(m_ui->contentsTree->selectionModel());
+    m_selection->setContentController(CContentController::m_instance);
+    connect(m_selection, &CSelection::selectedPathsChanged, this, &CEditor::selectedPathsChanged);
+    connect(m_selection, &CSelection::selectedPagePathsChanged, this, &CEditor::selectedPagePathsChanged);
+    connect(m_selection, &CSelection::selectedPageItemPathsChanged, this, &CEditor::selectedPageItemPathsChanged);
+    connect(m_selection, &CSelection::selectedBlockGroupPathsChanged, this,
+            &CEditor::selectedBlockGroupPathsChanged);
+    connect(m_selection, &CSelection::selectedBlockPathsChanged, this, &CEditor::selectedBlockPathsChanged);
+    connect(m_selection, &CSelection::currentPathChanged, this, &CEditor::currentPathChanged);
+    connect(m_selection, &CSelection::currentPageHaveSelectedItemChanged, this,
+            &CEditor::currentPageHaveSelectedItemChanged);
+    connect(m_selection, &CSelection::highlightedPathsChanged, this, &CEditor::highlightedPathsChanged);
+    connect(m_selection, &CSelection::currentBaseChanged, this, &CEditor::currentBaseChanged);
+    connect(m_selection, &CSelection::currentPagesContainerChanged, this, &CEditor::currentPagesContainerChanged);
+    connect(m_selection, &CSelection::currentPageChanged, this, &CEditor::currentPageChanged);
+
+    m_files->setCacheController(cacheController());
+    m_files->setSaveWorker(m_saveWorker);
+    connect(m_files, &CProjectFiles::resetInProgressChanged, this, &CEditor::resetInProgressChanged);
+    connect(m_files, &CProjectFiles::busyChanged, this, &CEditor::setEditorBusy);
+    connect(m_files, &CProjectFiles::captionChanged, this, &CEditor::captionChanged);
+    connect(m_files, &CProjectFiles::aboutToAsk, this, &CEditor::leavePlayMode);
+    connect(m_files, &CProjectFiles::closeRequested, this, &QWidget::close);
+    connect(m_files, &CProjectFiles::resetting, this, [this] {
+        if (m_view)
+            m_view->releaseResources();
+        setScriptingDisabled(false);
+    });
+
+    m_insertion->setAlignmentQuery([this] { return needAlignment(); });
+    connect(m_insertion, &CInsertion::execCommand, this, &CEditor::execCommand);
+    connect(m_insertion, &CInsertion::firstPageNeeded, m_files, &CProjectFiles::attachFirstPage);
+    connect(m_insertion, &CInsertion::videoCompatibilityRemembered, m_ui->actionConvert, &QAction::setChecked);
 }
 
 void CEditor::notAvailable(const char *function) const
@@ -286,6 +331,40 @@ void CEditor::constructUndoView()
     connect(filter, &CEditorEventsFilter::visibleChanged, m_ui->actionShowUndoActions, &QAction::setChecked);
 }
 
+void CEditor::installUndoActions()
+{
+    struct Entry
+    {
+        QAction **formAction;
+        QAction *stackAction;
+        QString prefix;
+        QString plain;
+        void (QUndoStack::*textChanged)(const QString &);
+        QString text;
+        QKeySequence::StandardKey key;
+    };
+    const Entry entries[] = {
+        {&m_ui->actionUndo, m_undoStack->createUndoAction(this, tr("Undo:")), tr("Undo:"), tr("Undo"),
+         &QUndoStack::undoTextChanged, m_undoStack->undoText(), QKeySequence::Undo},
+        {&m_ui->actionRedo, m_undoStack->createRedoAction(this, tr("Redo:")), tr("Redo:"), tr("Redo"),
+         &QUndoStack::redoTextChanged, m_undoStack->redoText(), QKeySequence::Redo}};
+    for (const Entry &entry : entries) {
+        QAction *action = entry.stackAction;
+        action->setObjectName((*entry.formAction)->objectName());
+        action->setShortcut(entry.key);
+        // "Undo: Add page" while there is a step to undo, the plain word when
+        // there is none.
+        auto label = [action, prefix = entry.prefix, plain = entry.plain](const QString &command) {
+            action->setText(command.isEmpty() ? plain : prefix + QLatin1Char(' ') + command);
+        };
+        connect(m_undoStack, entry.textChanged, action, label);
+        label(entry.text);
+        m_ui->menu_Edit->insertAction(*entry.formAction, action);
+        delete *entry.formAction;
+        *entry.formAction = action;
+    }
+}
+
 void CEditor::connectMenuActions()
 {
     // File
@@ -303,19 +382,14 @@ void CEditor::connectMenuActions()
     m_ui->actionQuit->setShortcut(QKeySequence::Quit);
 
     // Edit
-    connect(m_ui->actionUndo, &QAction::triggered, m_undoStack, &QUndoStack::undo);
-    connect(m_ui->actionRedo, &QAction::triggered, m_undoStack, &QUndoStack::redo);
-    connect(m_undoStack, &QUndoStack::canUndoChanged, m_ui->actionUndo, &QAction::setEnabled);
-    connect(m_undoStack, &QUndoStack::canRedoChanged, m_ui->actionRedo, &QAction::setEnabled);
-    m_ui->actionUndo->setEnabled(m_undoStack->canUndo());
-    m_ui->actionRedo->setEnabled(m_undoStack->canRedo());
-    m_ui->actionUndo->setShortcut(QKeySequence::Undo);
-    m_ui->actionRedo->setShortcut(QKeySequence::Redo);
+    installUndoActions();
     connect(m_ui->actionDeselect, &QAction::triggered, this, &CEditor::selectCurrentPage);
     m_ui->actionDeselect->setShortcut(QKeySequence(QStringLiteral("Ctrl+D")));
     connect(m_ui->actionCopy, &QAction::triggered, this, &CEditor::copyItem);
     connect(m_ui->actionPaste, &QAction::triggered, this, &CEditor::pasteItemAfter);
     connect(m_ui->actionDelete, &QAction::triggered, this, &CEditor::deleteSelectedItems);
+    connect(m_ui->actionConvert, &QAction::triggered, this, &CEditor::setVideoCompatibility);
+    connect(m_ui->actionFix_fast_render, &QAction::triggered, this, &CEditor::setBasicRenderLoop);
 
     // Insert
     connect(m_ui->actionSelect, &QAction::triggered, m_ui->dndWidget, &CDnDWidget::showOpenFilesDialog);
@@ -351,35 +425,90 @@ void CEditor::connectMenuActions()
     connect(m_ui->actionCopy_style, &QAction::triggered, this, &CEditor::copyStyle);
     connect(m_ui->actionPaste_style, &QAction::triggered, this, &CEditor::pasteStyle);
 
-    // Everything else comes with its own part of the editor.
-    const QList<QAction *> pending = {
-        m_ui->actionExport_to_mobile, m_ui->actionExport_to_windows, m_ui->actionExport_to_mac,
-        m_ui->actionPrint, m_ui->actionUpdates,
+    // Help
+    connect(m_ui->actionQuillon_Help, &QAction::triggered, this, &CEditor::showHelp);
+    connect(m_ui->actionService_and_Support, &QAction::triggered, this, &CEditor::serviceSupport);
+    connect(m_ui->actionTutorials, &QAction::triggered, this, &CEditor::showTutorials);
+}
+
+void CEditor::disableUnavailableControls()
+{
+    const QString notYet = tr("Not available yet");
+    auto tip = [&notYet](const QString &name) {
+        return name.isEmpty() ? notYet : tr("%1 (not available yet)").arg(name);
+    };
+    // Each comes with its own part of the editor.
+    const QList<QWidget *> widgets = {
+        m_ui->buttonAlignLeft, m_ui->buttonAlignH, m_ui->buttonAlignRight, m_ui->buttonAlignTop,
+        m_ui->buttonAlignV, m_ui->buttonAlignBottom, m_ui->buttonDistributeH, m_ui->buttonDistributeV,
+        m_ui->buttonAlignHeight, m_ui->buttonAlignWidth, m_ui->buttonFillBlockPageWidth,
+        m_ui->buttonFillBlockPageHeight, m_ui->commandLinkButtonItemUp, m_ui->commandLinkButtonItemDown,
+        m_ui->commandLinkButtonDeleteItem, m_ui->buttonPageLayoutTool, m_ui->toolButtonOpenMenu,
+        m_ui->comboBoxRatio, m_ui->buttonOpenWidgets};
+    for (QWidget *widget : widgets) {
+        widget->setEnabled(false);
+        widget->setToolTip(tip(widget->toolTip()));
+    }
+    QList<QAction *> actions = {
+        m_ui->actionTemplates, m_ui->actionExport_to_mobile, m_ui->actionExport_to_windows,
+        m_ui->actionExport_to_mac, m_ui->actionPrint, m_ui->actionCopy, m_ui->actionPaste, m_ui->actionDelete,
+        m_ui->actionUpdates, m_ui->actionCopy_style, m_ui->actionPaste_style,
         m_ui->actionApply_current_style_to_page, m_ui->actionApply_current_style_to_presentation,
         m_ui->actionSet_style_as_default, m_ui->actionClear_default_style, m_ui->actionNew_style,
-        m_ui->actionForward, m_ui->actionBack, m_ui->actionAbout, m_ui->actionQuillon_Help,
-        m_ui->actionTutorials};
-    for (QAction *action : pending) {
-        connect(action, &QAction::triggered, this,
-                [action] { qInfo().noquote() << action->objectName() << "is not available yet"; });
+        m_ui->actionForward, m_ui->actionBack, m_ui->actionSingle_windows, m_ui->actionAbout,
+        m_contentTreeMenu->copyItemAction, m_contentTreeMenu->pasteItemAfterAction,
+        m_contentTreeMenu->pasteItemIntoAction, m_contentTreeMenu->deleteItemAction,
+        m_contentTreeMenu->copyStyleAction, m_contentTreeMenu->pasteStyleAction};
+    // A whole menu goes through its widget: an action of a menu follows the
+    // menu's enabled state whenever the menu bar is enabled again.
+    for (QMenu *menu : {m_ui->menuUsers_style, m_ui->menuAlignment_2, m_ui->menuOrientation, m_ui->menuInspectors}) {
+        menu->setEnabled(false);
+        actions += menu->actions();
+        menu->menuAction()->setToolTip(tip(menu->menuAction()->text().remove(QLatin1Char('&'))));
     }
+    for (QAction *action : qAsConst(actions)) {
+        if (action->isSeparator())
+            continue;
+        action->setEnabled(false);
+        action->setToolTip(tip(action->toolTip()));
+        action->setStatusTip(action->toolTip());
+    }
+    // Menus show the tool tips, so that a disabled entry says why.
+    for (QMenu *menu : findChildren<QMenu *>())
+        menu->setToolTipsVisible(true);
+    m_contentTreeMenu->setToolTipsVisible(true);
+}
+
+void CEditor::polishLook()
+{
+    // On the dark window a check box's square takes the window's black base
+    // and looks ticked either way; it gets the light look of a field.
+    for (QCheckBox *box : findChildren<QCheckBox *>()) {
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Base, lightBackground);
+        palette.setColor(QPalette::Text, darkText);
+        box->setPalette(palette);
+    }
+    // The tree's menu is a light menu with black entries; where the platform
+    // lacks its style, it would take the window's dark background.
+    m_contentTreeMenu->setPalette(QPalette(lightBackground));
 }
 
 // ---- IEditor ----------------------------------------------------------------
 
 QString CEditor::currentPath() const
 {
-    return m_currentPath;
+    return m_selection->currentPath();
 }
 
 QStringList CEditor::selectedPaths() const
 {
-    return m_selectedPaths;
+    return m_selection->selectedPaths();
 }
 
 bool CEditor::isPathSelected(const QString &path) const
 {
-    return m_selectedPaths.contains(path);
+    return m_selection->isPathSelected(path);
 }
 
 bool CEditor::isTransposeRequired() const
@@ -389,38 +518,32 @@ bool CEditor::isTransposeRequired() const
 
 QStringList CEditor::selectedPagePaths() const
 {
-    return m_selectedPagePaths;
+    return m_selection->selectedPagePaths();
 }
 
 QStringList CEditor::selectedPageItemPaths() const
 {
-    return m_selectedPageItemPaths;
+    return m_selection->selectedPageItemPaths();
 }
 
 QStringList CEditor::selectedBlockGroupPaths() const
 {
-    return m_selectedBlockGroupPaths;
+    return m_selection->selectedBlockGroupPaths();
 }
 
 QStringList CEditor::selectedBlockPaths() const
 {
-    return m_selectedBlockPaths;
+    return m_selection->selectedBlockPaths();
 }
 
 bool CEditor::currentPageHaveSelectedItem() const
 {
-    return m_currentPageHaveSelectedItems;
+    return m_selection->currentPageHaveSelectedItem();
 }
 
 QStringList CEditor::selectedDelegatePaths(int delegateType) const
 {
-    QStringList result;
-    for (const QString &path : m_selectedBlockPaths) {
-        const CBlock *block = m_contentModel->blockByPath(path);
-        if (block && block->delegateType() == delegateType)
-            result.append(path);
-    }
-    return result;
+    return m_selection->selectedDelegatePaths(delegateType);
 }
 
 CProject *CEditor::project() const
@@ -435,22 +558,22 @@ CMagazine *CEditor::magazine() const
 
 CBase *CEditor::currentBase() const
 {
-    return m_currentBase;
+    return m_selection->currentBase();
 }
 
 CPagesContainer *CEditor::currentPagesContainer() const
 {
-    return m_currentPagesContainer;
+    return m_selection->currentPagesContainer();
 }
 
 CPage *CEditor::currentPage() const
 {
-    return m_currentPage;
+    return m_selection->currentPage();
 }
 
 CBlock *CEditor::currentBlock() const
 {
-    return m_currentBlock;
+    return m_selection->currentBlock();
 }
 
 CEditorContentModel *CEditor::contentModel() const
@@ -508,7 +631,7 @@ void CEditor::refactorUnlockBlockPlacementUpdate()
 
 QObject *CEditor::currentBaseObject() const
 {
-    return m_currentBase;
+    return m_selection->currentBase();
 }
 
 QObject *CEditor::cacheControllerObject() const
@@ -524,6 +647,12 @@ QObject *CEditor::pageItemEditorObject() const
 QObject *CEditor::mapModelEditorObject() const
 {
     return m_mapModelEditor;
+}
+
+CCacheController *CEditor::cacheController() const
+{
+    CContentController *controller = CContentController::m_instance;
+    return controller ? controller->cacheController() : nullptr;
 }
 
 bool CEditor::checkForUpdatesEnabled() const
@@ -558,27 +687,15 @@ void CEditor::execCommand(CUndoCommand *command)
 
     m_undoStack->push(command);
 
-    if (insertion) {
-        if (CBase *inserted = m_contentModel->lastInsertedBase())
-            setCurrentPath(pathByBase(inserted));
-    }
-    if (!movedIds.isEmpty()) {
-        QStringList paths;
-        for (unsigned int id : qAsConst(movedIds)) {
-            CBase *base = m_project->baseById(id, nullptr);
-            if (!base) {
-                qWarning().noquote() << Q_FUNC_INFO << "Could not resolve base by id after move.";
-                return;
-            }
-            paths.append(pathByBase(base));
-        }
-        setSelectedPaths(paths);
-    }
+    if (insertion)
+        m_selection->selectLastInserted();
+    if (!movedIds.isEmpty())
+        m_selection->selectByIds(movedIds);
 }
 
 void CEditor::showHelpUrl(const QString &url)
 {
-    QDesktopServices::openUrl(QUrl(url, QUrl::TolerantMode));
+    CUrlSeam::open(QUrl(url, QUrl::TolerantMode));
 }
 
 void CEditor::viewWarning(const QString &text, const QString &informativeText)
@@ -593,45 +710,20 @@ void CEditor::viewWarning(const QString &text, const QString &informativeText)
 
 void CEditor::updateItemsHighlight()
 {
-    QStringList paths;
-    CContentController *controller = CContentController::m_instance;
-    CPage *page = controller ? controller->m_currentPage : nullptr;
-    if (page) {
-        for (CBase::Container<CBase *>::iterator it(page, 0, true), end(page, -1, true); it != end; ++it) {
-            CBase *base = *it;
-            if (base == page)
-                continue;
-            const QString path = pathByBase(base);
-            if (base->objectType() == CEnums::Group && m_selectedPaths.contains(path)) {
-                paths.append(path);
-                for (CBase::Container<CBase *>::iterator in(base, 0), stop(base, -1); in != stop; ++in) {
-                    if (*in != base)
-                        paths.append(pathByBase(*in));
-                }
-            } else if (base->objectType() == CEnums::Block && m_selectedPaths.contains(path)) {
-                paths.append(path);
-            }
-        }
-    }
-    if (paths == m_highlightedPaths)
-        return;
-    m_highlightedPaths = paths;
-    emit highlightedPathsChanged(m_highlightedPaths);
+    m_selection->updateItemsHighlight();
 }
 
 void CEditor::whenModelResetBegin()
 {
-    m_currentPage = nullptr;
-    m_currentBlock = nullptr;
+    m_selection->whenModelResetBegin();
 }
 
 void CEditor::whenModelResetEnd()
 {
     if (m_magazine->pagesCount() > 0)
-        doDelayedSelection(QStringLiteral("0"));
-    m_undoStack->setClean();
-    m_outsideChanges = 0;
-    updateCaption();
+        m_selection->doDelayedSelection(QStringLiteral("0"));
+    m_files->whenProjectReset();
+    whenPagesCountAbsChanged();
     m_dataProcessor->setImageSize(qMax(m_magazine->width(), m_magazine->height()));
     m_previewWidth = m_magazine->width();
     emit previewWidthChanged(m_previewWidth);
@@ -640,47 +732,16 @@ void CEditor::whenModelResetEnd()
     m_ui->comboBoxRatio->setCurrentIndex(0);
 }
 
-bool CEditor::isPathOnPage(const QString &path, const QString &pagePath)
-{
-    if (pagePath.isEmpty())
-        return true;
-    const QStringList page = pagePath.split(QLatin1Char(' '));
-    const QStringList parts = path.split(QLatin1Char(' '));
-    if (path.isEmpty() || parts.size() < page.size())
-        return false;
-    for (int i = 0; i < page.size(); ++i) {
-        if (parts.at(i) != page.at(i))
-            return false;
-    }
-    return true;
-}
-
 void CEditor::whenPageChangingInProgressChanged(bool inProgress)
 {
-    if (inProgress)
-        return;
-    CContentController *controller = CContentController::m_instance;
-    CPage *page = controller ? controller->m_currentPage : nullptr;
-    if (!page) {
-        qDebug().noquote() << Q_FUNC_INFO << "warning: no page";
-        return;
-    }
-    const QString pagePath = pathByBase(page);
-    if (isPathOnPage(m_currentPath, pagePath))
-        return;
-    doDelayedSelection(pagePath);
-    checkSelectedItems();
+    m_selection->whenPageChangingInProgressChanged(inProgress);
 }
 
 void CEditor::updateContentMenuActions()
 {
-    m_contentTreeMenu->pasteStyleAction->setEnabled(m_copiedStyleKind >= 1
-                                                    && (!m_currentBlock || m_copiedStyleKind != 1));
-    // The item clipboard comes with copy and paste; until then there is
-    // nothing to paste.
-    m_contentTreeMenu->pasteItemIntoAction->setEnabled(false);
-    m_contentTreeMenu->pasteItemAfterAction->setEnabled(false);
-    m_contentTreeMenu->addGroupAction->setEnabled(m_currentPage != nullptr);
+    // The item clipboard, deletion and copied styles come with their own
+    // part of the editor; until then their entries stay disabled.
+    m_contentTreeMenu->addGroupAction->setEnabled(m_selection->currentPage() != nullptr);
     m_contentTreeMenu->groupBlocksAction->setEnabled(canGroupItems());
 }
 
@@ -697,179 +758,72 @@ void CEditor::moveItems(const QStringList &paths, const QString &newParent, int 
 
 void CEditor::setSelectedPaths(const QStringList &newPaths)
 {
-    m_selectedPaths = newPaths;
-    QItemSelection selection;
-    QStringList pages, pageItems, groups, blocks;
-    for (const QString &path : qAsConst(m_selectedPaths)) {
-        const QModelIndex index = m_contentModel->indexByPath(path);
-        if (index.isValid())
-            selection.merge(QItemSelection(index, index), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        const CBase *base = index.isValid() ? m_contentModel->baseByIndex(index) : nullptr;
-        if (!base)
-            continue;
-        switch (base->objectType()) {
-        case CEnums::Page:
-            pages.append(path);
-            break;
-        case CEnums::Group:
-            pageItems.append(path);
-            groups.append(path);
-            break;
-        case CEnums::Block:
-            pageItems.append(path);
-            blocks.append(path);
-            break;
-        default:
-            break;
-        }
-    }
-    m_ui->contentsTree->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect
-                                                                | QItemSelectionModel::Rows);
-    if (!newPaths.contains(m_currentPath)) {
-        if (newPaths.isEmpty())
-            setCurrentPath(QString());
-        else
-            setCurrentPath(m_selectedPaths.value(0));
-    }
-    if (pages != m_selectedPagePaths) {
-        m_selectedPagePaths = pages;
-        emit selectedPagePathsChanged(m_selectedPagePaths);
-    }
-    if (pageItems != m_selectedPageItemPaths) {
-        m_selectedPageItemPaths = pageItems;
-        emit selectedPageItemPathsChanged(m_selectedPageItemPaths);
-    }
-    if (groups != m_selectedBlockGroupPaths) {
-        m_selectedBlockGroupPaths = groups;
-        emit selectedBlockGroupPathsChanged(m_selectedBlockGroupPaths);
-    }
-    if (blocks != m_selectedBlockPaths) {
-        m_selectedBlockPaths = blocks;
-        emit selectedBlockPathsChanged(m_selectedBlockPaths);
-    }
-    checkSelectedItems();
-    updateItemsHighlight();
-    emit selectedPathsChanged(m_selectedPaths);
+    m_selection->setSelectedPaths(newPaths);
 }
 
 void CEditor::setSelectedPath(const QString &newPath)
 {
-    setSelectedPaths(QStringList{newPath});
+    m_selection->setSelectedPath(newPath);
 }
 
 void CEditor::addPathToSelection(const QString &path)
 {
-    if (!m_selectedPaths.contains(path))
-        setSelectedPaths(m_selectedPaths + QStringList{path});
+    m_selection->addPathToSelection(path);
 }
 
 void CEditor::removePathFromSelection(const QString &path)
 {
-    if (!m_selectedPaths.contains(path))
-        return;
-    QStringList rest = m_selectedPaths;
-    rest.removeAll(path);
-    setSelectedPaths(rest);
+    m_selection->removePathFromSelection(path);
 }
 
 bool CEditor::setCurrentPath(const QString &newCurrentPath)
 {
-    const bool named = m_contentModel->baseByPath(newCurrentPath) != nullptr;
-    const QString path = named ? newCurrentPath : QString();
-    if (path == m_currentPath) {
-        if (m_contentModel->baseByPath(m_currentPath) == m_currentBase)
-            return named;
-        m_currentPath = path;
-        updateCurrentBase();
-    } else {
-        m_currentPath = path;
-        updateCurrentBase();
-        emit currentPathChanged(m_currentPath);
-        const QModelIndex index = m_contentModel->indexByPath(m_currentPath);
-        m_ui->contentsTree->selectionModel()->setCurrentIndex(index, QItemSelectionModel::Current);
-    }
-    if (!m_selectedPaths.contains(m_currentPath))
-        setSelectedPaths(QStringList{m_currentPath});
-    return named;
+    return m_selection->setCurrentPath(newCurrentPath);
 }
 
 void CEditor::selectCurrentPage()
 {
-    if (m_currentPage)
-        setSelectedPaths(QStringList{pathByBase(m_currentPage)});
+    m_selection->selectCurrentPage();
 }
 
 void CEditor::updateCurrentBase()
 {
-    CBase *base = m_contentModel->baseByPath(m_currentPath);
-    if (!base)
-        base = m_magazine;
-    if (base == m_currentBase)
-        return;
-    m_currentBase = base;
-    CPagesContainer *oldContainer = m_currentPagesContainer;
-    CPage *oldPage = m_currentPage;
-    if (base->objectType() == CEnums::Group || base->objectType() == CEnums::Block) {
-        m_currentBlock = base->objectType() == CEnums::Block ? static_cast<CBlock *>(base) : nullptr;
-        m_currentPage = static_cast<CPageItem *>(base)->page();
-    } else {
-        m_currentBlock = nullptr;
-        m_currentPage = base->objectType() == CEnums::Page ? static_cast<CPage *>(base) : nullptr;
-    }
-    m_currentPagesContainer = m_currentPage ? static_cast<CPagesContainer *>(m_currentPage)
-                                            : static_cast<CPagesContainer *>(m_magazine);
-    emit currentBaseChanged(m_currentBase);
-    if (m_currentPagesContainer != oldContainer)
-        emit currentPagesContainerChanged(m_currentPagesContainer);
-    if (m_currentPage != oldPage)
-        emit currentPageChanged(m_currentPage);
+    m_selection->updateCurrentBase();
 }
 
 void CEditor::checkSelectedItems()
 {
-    CContentController *controller = CContentController::m_instance;
-    CPage *shown = controller ? controller->m_currentPage : nullptr;
-    bool have = false;
-    for (const QString &path : qAsConst(m_selectedPaths)) {
-        const CBase *base = m_contentModel->baseByPath(path);
-        if (base && (base->objectType() == CEnums::Group || base->objectType() == CEnums::Block)
-            && static_cast<const CPageItem *>(base)->page() == shown && shown) {
-            have = true;
-            break;
-        }
-    }
-    setCurrenPageHaveSelectedItems(have);
+    m_selection->checkSelectedItems();
 }
 
 void CEditor::doDelayedSelection(const QString &path)
 {
-    qDebug().noquote() << Q_FUNC_INFO << QStringLiteral("\"%1\"").arg(path);
-    m_pendingSelectionPath = path;
-    m_delayedSelectionTimer->start();
+    m_selection->doDelayedSelection(path);
 }
 
 void CEditor::whenDelayedSelectionTriggered()
 {
-    if (m_contentModel->isResetInProgress())
-        return;
-    setSelectedPaths(QStringList{m_pendingSelectionPath});
+    m_selection->whenDelayedSelectionTriggered();
 }
 
 void CEditor::selectLastItem()
 {
-    doDelayedSelection(pathByBase(m_contentModel->lastInsertedBase()));
+    m_selection->selectLastItem();
 }
 
 void CEditor::whenContentSelectionChanged()
 {
-    QStringList paths;
-    const QModelIndexList indexes = m_ui->contentsTree->selectionModel()->selectedIndexes();
-    for (const QModelIndex &index : indexes) {
-        const QString path = pathByBase(m_contentModel->baseByIndex(index));
-        if (!paths.contains(path))
-            paths.append(path);
-    }
-    setSelectedPaths(paths);
+    m_selection->whenContentSelectionChanged();
+}
+
+QStringList CEditor::highlightedPaths() const
+{
+    return m_selection->highlightedPaths();
+}
+
+bool CEditor::isPathHighlighted(const QString &path) const
+{
+    return m_selection->isPathHighlighted(path);
 }
 
 void CEditor::whenDoubleClickOnContentTree(const QModelIndex &index)
@@ -881,31 +835,41 @@ void CEditor::whenDoubleClickOnContentTree(const QModelIndex &index)
 
 void CEditor::whenSelectionChanged()
 {
-    const int count = m_selectedPaths.size();
-    m_ui->commandLinkButtonItemUp->setEnabled(count == 1);
-    m_ui->commandLinkButtonItemDown->setEnabled(count == 1);
-    m_ui->frameAlign->setEnabled(m_currentPageHaveSelectedItems);
-    m_ui->frameResize->setEnabled(m_currentPageHaveSelectedItems);
-    m_ui->actionCreateGroupFromSelection->setEnabled(count != 0);
+    // The item buttons stay disabled until moving items is built.
+    m_ui->frameAlign->setEnabled(m_selection->currentPageHaveSelectedItem());
+    m_ui->frameResize->setEnabled(m_selection->currentPageHaveSelectedItem());
+    m_ui->actionCreateGroupFromSelection->setEnabled(!m_selection->selectedPaths().isEmpty());
 }
 
 void CEditor::whenCurrentPageChanged()
 {
-    m_dataProcessor->setOriginalPage(m_currentPage);
-    m_ui->dndWidget->setEnabled(m_currentPage != nullptr);
+    CPage *page = m_selection->currentPage();
+    m_dataProcessor->setOriginalPage(page);
+    m_ui->dndWidget->setEnabled(page != nullptr);
 }
 
 void CEditor::whenPagesCountAbsChanged()
 {
-    for (int i = 0; i < m_magazine->pagesCountAbs(); ++i) {
-        if (CPage *page = m_magazine->pageAtAbs(i))
-            connect(page, &CPage::blocksCountChanged, this, &CEditor::updateBlocksPlacement, Qt::UniqueConnection);
-    }
+    // While a project loads or empties, its pages come and go one by one:
+    // one pass at the end of the reset does for all of them.
+    if (m_project->isResetInProgress() || m_contentModel->isResetInProgress())
+        return;
+    // Child pages come first among a page's children.
+    const std::function<void(CBase *)> connectPages = [&](CBase *container) {
+        for (CBase *child : container->children()) {
+            if (child->objectType() != CEnums::Page)
+                break;
+            connect(static_cast<CPage *>(child), &CPage::blocksCountChanged, this, &CEditor::updateBlocksPlacement,
+                    Qt::UniqueConnection);
+            connectPages(child);
+        }
+    };
+    connectPages(m_magazine);
 }
 
 void CEditor::whenMagazineGeometryChanged()
 {
-    if (m_ui->comboBoxScaleWindow->currentIndex() == 0)
+    if (m_ui->comboBoxScaleWindow->currentIndex() == ScaleFitIndex)
         QTimer::singleShot(0, this, SLOT(applyScale()));
     m_dataProcessor->setImageSize(qMax(m_magazine->width(), m_magazine->height()));
     m_previewWidth = m_magazine->width();
@@ -917,12 +881,13 @@ void CEditor::whenMagazineGeometryChanged()
 
 void CEditor::reconnectAndUpdateActionsNumber()
 {
-    if (m_currentBase) {
-        disconnect(m_currentBase, nullptr, this, SLOT(updateActionsNumber()));
-        if (m_currentBase == m_currentPage) {
-            connect(m_currentPage, SIGNAL(aggregatedScriptContentChanged()), this, SLOT(updateActionsNumber()),
+    CBase *base = m_selection->currentBase();
+    if (base) {
+        disconnect(base, nullptr, this, SLOT(updateActionsNumber()));
+        if (base == m_selection->currentPage()) {
+            connect(base, SIGNAL(aggregatedScriptContentChanged()), this, SLOT(updateActionsNumber()),
                     Qt::UniqueConnection);
-        } else if (QObject *adaptor = m_currentBase->getPluggedObject(QStringLiteral("scriptAdaptor"))) {
+        } else if (QObject *adaptor = base->getPluggedObject(QStringLiteral("scriptAdaptor"))) {
             connect(adaptor, SIGNAL(entriesChanged()), this, SLOT(updateActionsNumber()), Qt::UniqueConnection);
         }
     }
@@ -940,11 +905,12 @@ void CEditor::updateActionsNumber()
         return;
     }
     scheduled = false;
-    if (!m_currentBase || m_currentBase->isGoingDown()) {
+    CBase *base = m_selection->currentBase();
+    if (!base || base->isGoingDown()) {
         m_ui->labelActionsNumber->clear();
         return;
     }
-    const int count = CScriptAdaptor::getAffectedScriptsCount(m_currentBase);
+    const int count = CScriptAdaptor::getAffectedScriptsCount(base);
     if (count > 0)
         m_ui->labelActionsNumber->setText(QString::number(count));
     else
@@ -953,27 +919,24 @@ void CEditor::updateActionsNumber()
 
 void CEditor::on_contentsTree_customContextMenuRequested(const QPoint &pos)
 {
-    m_contentTreeMenu->showMenu(m_ui->contentsTree->viewport()->mapToGlobal(pos), m_currentBase);
+    m_contentTreeMenu->showMenu(m_ui->contentsTree->viewport()->mapToGlobal(pos), m_selection->currentBase());
 }
 
 // ---- state setters ----------------------------------------------------------
-
-bool CEditor::isPathHighlighted(const QString &path) const
-{
-    return m_highlightedPaths.contains(path);
-}
 
 bool CEditor::isUiBlocked() const
 {
     return centralWidget() && !centralWidget()->isEnabled();
 }
 
+bool CEditor::isResetInProgress() const
+{
+    return m_files->isResetInProgress();
+}
+
 void CEditor::setResetInProgress(bool inProgress)
 {
-    if (m_resetInProgress == inProgress)
-        return;
-    m_resetInProgress = inProgress;
-    emit resetInProgressChanged(inProgress);
+    m_files->setResetInProgress(inProgress);
 }
 
 void CEditor::setDisableQmlContent(bool disable)
@@ -982,14 +945,6 @@ void CEditor::setDisableQmlContent(bool disable)
         return;
     m_disableQmlContent = disable;
     emit disableQmlContentChanged(disable);
-}
-
-void CEditor::setCurrenPageHaveSelectedItems(bool have)
-{
-    if (m_currentPageHaveSelectedItems == have)
-        return;
-    m_currentPageHaveSelectedItems = have;
-    emit currentPageHaveSelectedItemChanged(have);
 }
 
 void CEditor::setScriptingDisabled(bool disabled)
@@ -1014,37 +969,22 @@ void CEditor::setEditorBusy(bool busy)
 
 void CEditor::whenCustomCaptionRequired(const QString &caption)
 {
-    m_customCaption = caption;
-    updateCaption();
+    m_files->setCustomCaption(caption);
 }
 
 bool CEditor::isProjectModified() const
 {
-    return !m_undoStack->isClean() || m_outsideChanges > 0;
+    return m_files->isProjectModified();
 }
 
 void CEditor::markModifiedOutsideHistory()
 {
-    ++m_outsideChanges;
-    updateCaption();
-    doAutosave();
+    m_files->markModifiedOutsideHistory();
 }
 
 void CEditor::updateCaption()
 {
-    const QString dash = QString(QChar(0x2013));
-    const QString application = QCoreApplication::applicationName();
-    if (!m_customCaption.isEmpty()) {
-        setWindowTitle(QStringLiteral("%1 %2 %3").arg(m_customCaption, dash, application));
-    } else if (!m_projectFileName.isEmpty()) {
-        setWindowTitle(QStringLiteral("%1[*] %2 %3").arg(m_projectFileName, dash, application));
-        setWindowModified(isProjectModified());
-    } else {
-        setWindowTitle(QStringLiteral("%1[*] %2 %3")
-                           .arg(tr("Untitled project", "new project name"), dash, application));
-        setWindowModified(true);
-    }
-    emit captionChanged(windowTitle());
+    m_files->updateCaption();
 }
 
 // ---- start-up, view and play mode ----------------------------------------------
@@ -1081,6 +1021,15 @@ void CEditor::setViewer(QQuickView *view)
     }
 }
 
+void CEditor::setScaleIndexQuietly(int index)
+{
+    // Play mode changes the zoom for the show only: the project's own zoom
+    // setting follows, but no undo step records it, and the index from before
+    // comes back when play mode ends.
+    CEditorUtils::ChangeHelper::setProgrammatically(m_ui->comboBoxScaleWindow, "currentIndex", index);
+    m_properties->setScale(CEditorProperties::ScaleMode(index));
+}
+
 void CEditor::setPlayMode(bool newPlaymode)
 {
     if (newPlaymode == m_playMode)
@@ -1104,7 +1053,7 @@ void CEditor::setPlayMode(bool newPlaymode)
             m_scriptsEditor->close();
         if (m_undoView && m_undoView->isVisible())
             m_undoView->close();
-        m_ui->comboBoxScaleWindow->setCurrentIndex(0);
+        setScaleIndexQuietly(ScaleFitIndex);
         const QRect geometry = this->geometry();
         showNormal();
         setGeometry(geometry);
@@ -1115,7 +1064,7 @@ void CEditor::setPlayMode(bool newPlaymode)
         CAnalytics::sendEvent(QStringLiteral("Playmode"), QString(), QString(), 0);
         CAnalytics::sendAppview(QStringLiteral("playmode"));
     } else {
-        m_ui->comboBoxScaleWindow->setCurrentIndex(1);
+        setScaleIndexQuietly(Scale100Index);
         m_ui->scrollAreaQuick->horizontalScrollBar()->setValue(m_savedScrollX);
         m_ui->scrollAreaQuick->verticalScrollBar()->setValue(m_savedScrollY);
         showMaximized();
@@ -1129,7 +1078,7 @@ void CEditor::setPlayMode(bool newPlaymode)
         m_quickViewContainer->update();
     if (m_view)
         m_view->update();
-    m_ui->comboBoxScaleWindow->setCurrentIndex(m_savedScaleIndex);
+    setScaleIndexQuietly(m_savedScaleIndex);
     emit playModeChanged(m_playMode);
 }
 
@@ -1216,8 +1165,7 @@ void CEditor::selectQmlPage()
 
 void CEditor::keyPressEvent(QKeyEvent *event)
 {
-    if (event->matches(QKeySequence::Delete))
-        deleteSelectedItems();
+    // The Delete key comes with deletion, like the entries that delete.
     if (event->key() == Qt::Key_Escape) {
         CCacheController *cache = cacheController();
         const CCacheController::CacheControllerState op = cache ? cache->currentOperation() : CCacheController::Idle;
@@ -1231,7 +1179,7 @@ void CEditor::keyPressEvent(QKeyEvent *event)
             // already, so an empty one takes its place. A save or a clean-up
             // is never interrupted: that could lose the open project.
             cache->doAbort();
-            newMagazine();
+            m_files->replaceByNewProject();
         }
     }
     QWidget::keyPressEvent(event);
@@ -1252,6 +1200,87 @@ void CEditor::applyScale()
     // page view fits itself to the window meanwhile.
 }
 
+// ---- settings and help ------------------------------------------------------------
+
+void CEditor::saveSettings()
+{
+    // In play mode the window covers the screen for the show: its own place
+    // is the one from before.
+    if (!m_playMode)
+        m_placement.save(m_separateWindows);
+    for (int type = 0; type < m_inspectors.size(); ++type)
+        m_placement.saveToolWindow(type, m_inspectors.at(type));
+    QSettings settings;
+    settings.setValue(showBoundingBoxKey, m_ui->checkBoxShowBoundingBox->isChecked());
+    settings.setValue(alignmentKey, m_ui->checkBoxAlignment->isChecked());
+    settings.sync();
+}
+
+bool CEditor::loadSettings()
+{
+    return m_placement.restore();
+}
+
+void CEditor::resetSettings()
+{
+    m_placement.reset();
+}
+
+void CEditor::hideEvent(QHideEvent *event)
+{
+    closeAllPanels();
+    saveSettings();
+    QMainWindow::hideEvent(event);
+}
+
+bool CEditor::isMainWindowInFocus() const
+{
+    for (QObject *object = QApplication::focusWidget(); object; object = object->parent()) {
+        if (object->inherits("CScriptsEditor") || object->inherits("CInspector"))
+            return false;
+        if (object->inherits("CEditor"))
+            return true;
+    }
+    return true;
+}
+
+void CEditor::showHelp()
+{
+    CAnalytics::sendEvent(QStringLiteral("Form"), QStringLiteral("Help"), QString(), 0);
+    CAnalytics::sendAppview(QStringLiteral("help"));
+    showHelpUrl(QLatin1String(documentationSite));
+}
+
+void CEditor::serviceSupport()
+{
+    CAnalytics::sendEvent(QStringLiteral("Form"), QStringLiteral("Support"), QString(), 0);
+    CUrlSeam::open(QUrl(QLatin1String(webSite)).resolved(QUrl(QStringLiteral("contacts/get-in-touch/"))));
+}
+
+void CEditor::showTutorials()
+{
+    CAnalytics::sendEvent(QStringLiteral("Form"), QStringLiteral("Tutorials"), QString(), 0);
+    CUrlSeam::open(QUrl(QLatin1String(webSite)).resolved(QUrl(QStringLiteral("learn/tutorials/"))));
+}
+
+void CEditor::setVideoCompatibility()
+{
+    const bool on = m_ui->actionConvert->isChecked();
+    QSettings().setValue(QStringLiteral("mp4"), on);
+    m_dataProcessor->setVideoCompatibility(on);
+}
+
+void CEditor::setBasicRenderLoop()
+{
+    if (CContentController *controller = CContentController::m_instance)
+        controller->setBasicRenderLoop(m_ui->actionFix_fast_render->isChecked(), true);
+}
+
+void CEditor::on_checkBoxAlignment_clicked(bool checked)
+{
+    QSettings().setValue(alignmentKey, checked);
+}
+
 // ---- parts of the window that are not built yet ---------------------------------
 
 void CEditor::whenOrientationChanged()
@@ -1264,7 +1293,6 @@ void CEditor::updateBlocksPlacement()
     // Re-placing a page's blocks after a change comes with the page layouts;
     // until then a page keeps the geometry its commands gave it.
 }
-
 
 void CEditor::onDataProcessorBusyChanged()
 {
@@ -1321,16 +1349,20 @@ void CEditor::setCurrentPageFontAsDefault()
     notAvailable(Q_FUNC_INFO);
 }
 
+// ---- tool windows -----------------------------------------------------------------
+
 void CEditor::showInspector(IInspector::Type type)
 {
     if (type < 0 || type >= m_inspectors.size())
         return;
     if (!m_inspectors.at(type)) {
         m_inspectors[type] = CInspectorFactory::createInspector(this, type);
-        // A new tool window opens at the right edge of the workspace, clear
-        // of the content tree.
-        const QRect area = geometry();
-        m_inspectors.at(type)->move(area.right() - m_inspectors.at(type)->width() - 10, area.top() + 140);
+        // A new tool window opens where it stood last, or at the right edge
+        // of the workspace, clear of the content tree.
+        if (!m_placement.restoreToolWindow(type, m_inspectors.at(type))) {
+            const QRect area = geometry();
+            m_inspectors.at(type)->move(area.right() - m_inspectors.at(type)->width() - 10, area.top() + 140);
+        }
     }
     m_inspectorShown[type] = true;
     m_inspectors.at(type)->show();
@@ -1345,642 +1377,12 @@ void CEditor::whenInspectorClosed(IInspector::Type type)
         m_ui->actionInspector->setChecked(false);
 }
 
-// ---- project files ----------------------------------------------------------
-
-CCacheController *CEditor::cacheController() const
-{
-    CContentController *controller = CContentController::m_instance;
-    return controller ? controller->cacheController() : nullptr;
-}
-
-int CEditor::compareVersions(const QString &a, const QString &b)
-{
-    const QStringList left = a.split(QLatin1Char('.'));
-    const QStringList right = b.split(QLatin1Char('.'));
-    for (int i = 0; i < qMax(left.size(), right.size()); ++i) {
-        const qlonglong l = left.value(i).trimmed().toLongLong();
-        const qlonglong r = right.value(i).trimmed().toLongLong();
-        if (l != r)
-            return l < r ? -1 : 1;
-    }
-    return 0;
-}
-
-void CEditor::newMagazine()
-{
-    setResetInProgress(true);
-    setSelectedPaths(QStringList{QString()});
-    m_cleanupFollowUp = 1;
-    resetMagazine();
-}
-
-void CEditor::resetMagazine()
-{
-    m_project->reset();
-    m_undoStack->clear();
-    if (m_view)
-        m_view->releaseResources();
-    setCurrentPath(QString());
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    if (CContentController *controller = CContentController::m_instance)
-        controller->unloadCustomFonts();
-    if (CCacheController *cache = cacheController())
-        cache->cleanupCache();
-    else
-        whenCleanupFinished();
-    CDataCollection::instance()->clear();
-    setScriptingDisabled(false);
-}
-
-void CEditor::whenCleanupFinished()
-{
-    const int followUp = m_cleanupFollowUp;
-    m_cleanupFollowUp = 0;
-    if (followUp == 2)
-        loadCachePackage(m_projectFileName);
-    else if (followUp == 1)
-        newMagazinePart2();
-}
-
-void CEditor::newMagazinePart2()
-{
-    if (CBase *page = m_contentModel->attachPage(QModelIndex()))
-        page->setTitle(tr("The New Page", "Default title of new page"));
-    m_customCaption.clear();
-    m_projectFileName.clear();
-    updateCaption();
-    doDelayedSelection(QStringLiteral("0"));
-    setResetInProgress(false);
-}
-
-void CEditor::openMagazineDialog()
-{
-    const QString fileName = CFileDialogSeam::getOpenFileName(this, tr("Open Magazine..."), m_projectFileName,
-                                                              CVariables::cachePackageFileFilter());
-    openMagazine(fileName);
-    CAnalytics::sendEvent(QStringLiteral("Form"), QStringLiteral("Open"), QString(), 0);
-}
-
-void CEditor::openMagazine(const QString &fileName)
-{
-    if (fileName.isEmpty())
-        return;
-    CCacheController *cache = cacheController();
-    if (cache && cache->currentOperation() != CCacheController::Idle) {
-        viewWarning(tr("Unable to open the project"), tr("Another project operation is still running."));
-        return;
-    }
-    m_projectFileName = fileName;
-    m_cleanupFollowUp = 2;
-    resetMagazine();
-}
-
-void CEditor::openMagazinePart2()
-{
-    loadCachePackage(m_projectFileName);
-}
-
-void CEditor::loadCachePackage(const QString &fileName)
-{
-    CCacheController *cache = cacheController();
-    if (!cache)
-        return;
-    if (!fileName.endsWith(CVariables::cacheFileExtension(), Qt::CaseInsensitive)) {
-        whenImportFailed(tr("\"%1\" is not a project package.").arg(fileName));
-        return;
-    }
-    cache->loadCacheFile(fileName);
-}
-
-void CEditor::onImportFinished(const QString &xmlFilename)
-{
-    if (!m_project->loadFromFile(xmlFilename)) {
-        whenImportFailed(m_project->lastError());
-        return;
-    }
-    updateVersionInfo();
-    m_undoStack->setClean();
-    m_outsideChanges = 0;
-    updateCaption();
-}
-
-void CEditor::whenImportFailed(const QString &message)
-{
-    const QString fileName = m_projectFileName;
-    qWarning() << Q_FUNC_INFO << fileName << message;
-    CModalSeam::Box box;
-    box.text = tr("<h3>Unable to open the project</h3>");
-    box.informativeText = tr("%1<br><br>%2").arg(fileName.toHtmlEscaped(), message.toHtmlEscaped());
-    box.buttons = QMessageBox::Ok;
-    CModalSeam::exec(box, this);
-    // The failed file is not this project: a later save must never
-    // overwrite it. Leave an empty, untitled project.
-    m_projectFileName.clear();
-    if (m_magazine->pagesCount() == 0)
-        newMagazinePart2();
-    updateCaption();
-}
-
-void CEditor::updateVersionInfo()
-{
-    if (!m_resetInProgress)
-        return;
-    const QString saved = m_magazine->savedFormat();
-    const QString version = QCoreApplication::applicationVersion();
-    const int order = compareVersions(saved, version);
-    if (order != 0) {
-        const QString application = QCoreApplication::applicationName();
-        CModalSeam::Box box;
-        box.text = (order > 0 ? tr("<h3>This file was created by a newer version of ")
-                              : tr("<h3>This file was created by a older version of "))
-            + application + QLatin1Char(' ') + saved.toHtmlEscaped() + QStringLiteral("</h3>");
-        box.informativeText = application + QLatin1Char(' ')
-            + tr("will now convert your file to a current version. Project might not look exactly like the "
-                 "original version.");
-        box.buttons = QMessageBox::Ok;
-        CModalSeam::exec(box, this);
-    }
-    m_magazine->setSavedFormat(version);
-}
-
-void CEditor::whenCacheControllerOperationChanged(CCacheController::CacheControllerState op)
-{
-    const bool busy = op != CCacheController::Idle;
-    setResetInProgress(busy);
-    setEditorBusy(busy);
-}
-
-bool CEditor::saveMagazine()
-{
-    m_magazine->setSavedFormat(QCoreApplication::applicationVersion());
-    if (m_projectFileName.isEmpty())
-        return saveAsMagazine();
-    if (!isProjectModified())
-        return true;
-    saveCachePackage(m_projectFileName);
-    return true;
-}
-
-bool CEditor::saveAsMagazine()
-{
-    QString fileName = CFileDialogSeam::getSaveFileName(this, tr("Save Magazine..."), m_projectFileName,
-                                                        CVariables::cachePackageFileFilter());
-    if (fileName.isEmpty())
-        return false;
-    if (!fileName.endsWith(CVariables::cacheFileExtension(), Qt::CaseInsensitive))
-        fileName += CVariables::cacheFileExtension();
-    m_projectFileName = fileName;
-    updateCaption();
-    saveCachePackage(m_projectFileName);
-    return true;
-}
-
-void CEditor::saveCachePackage(const QString &fileName)
-{
-    if (!fileName.endsWith(CVariables::cacheFileExtension(), Qt::CaseInsensitive))
-        return;
-    CObjectPropertySelector::instance()->setType(CObjectPropertySelector::PropertyValueType(0));
-    CCacheController *cache = cacheController();
-    if (!m_project->saveToFile(CAppPaths::cachePath() + CVariables::magazineFilename()) || !cache) {
-        whenExportFailed(fileName, m_project->lastError());
-        return;
-    }
-    // The project counts as saved only once the package is written.
-    m_savingIndex = m_undoStack->index();
-    m_savingOutsideChanges = m_outsideChanges;
-    cache->saveCacheFile(fileName);
-}
-
-void CEditor::whenExportFinished(const QString &package)
-{
-    Q_UNUSED(package)
-    if (m_savingIndex == m_undoStack->index())
-        m_undoStack->setClean();
-    if (m_savingOutsideChanges == m_outsideChanges)
-        m_outsideChanges = 0;
-    m_savingIndex = -1;
-    updateCaption();
-    const int followUp = m_saveFollowUp;
-    m_saveFollowUp = 0;
-    if (followUp == 1)
-        close();
-}
-
-void CEditor::whenExportFailed(const QString &package, const QString &message)
-{
-    m_savingIndex = -1;
-    m_saveFollowUp = 0;
-    qWarning() << Q_FUNC_INFO << package << message;
-    CModalSeam::Box box;
-    box.icon = QMessageBox::Warning;
-    box.text = tr("<h3>The project was not saved</h3>");
-    box.informativeText = tr("%1<br><br>%2").arg(package.toHtmlEscaped(), message.toHtmlEscaped());
-    box.buttons = QMessageBox::Ok;
-    CModalSeam::exec(box, this);
-    updateCaption();
-}
-
-// ---- autosave and restore ------------------------------------------------------
-
-void CEditor::doAutosave()
-{
-    if (!isProjectModified() || m_resetInProgress)
-        return;
-    m_saveWorker->doAutosave();
-}
-
-bool CEditor::tryToRestoreSession()
-{
-    if (!CCacheController::isDirty()) {
-        newMagazinePart2();
-        return false;
-    }
-    if (!m_project->testModelFile(CAutosaver::autosavePath())) {
-        // Nothing to restore, but the folder may hold the crashed session's
-        // media and databases: never delete them without asking.
-        CModalSeam::Box box;
-        box.icon = QMessageBox::Warning;
-        box.text = tr("Your last session closed unexpectedly, and its work cannot be restored.");
-        box.informativeText = tr("Discard the files it left behind? Choose No to keep them in a folder of "
-                                 "their own.");
-        box.buttons = QMessageBox::Yes | QMessageBox::No;
-        box.defaultButton = QMessageBox::No;
-        if (CModalSeam::exec(box, this) == QMessageBox::Yes) {
-            newMagazine();
-        } else {
-            const QString kept = setAsideWorkingFolder();
-            m_project->reset();
-            m_undoStack->clear();
-            newMagazinePart2();
-            if (!kept.isEmpty())
-                viewWarning(tr("The files of the last session were kept."), kept);
-        }
-        return false;
-    }
-    CAnalytics::sendAppview(QStringLiteral("restore"), QString(), QString());
-    QTimer::singleShot(0, this, SLOT(askForRestore()));
-    return true;
-}
-
-QString CEditor::setAsideWorkingFolder()
-{
-    QString folder = CAppPaths::cachePath();
-    folder.chop(1);
-    const QString target = CAppPaths::appDataPath() + QStringLiteral("recovered-")
-        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
-    if (!QDir().rename(folder, target)) {
-        qWarning() << Q_FUNC_INFO << "cannot move" << folder << "to" << target;
-        return QString();
-    }
-    QDir().mkpath(folder);
-    return target;
-}
-
-void CEditor::askForRestore()
-{
-    CModalSeam::Box box;
-    box.text = tr("Your last session closed unexpectedly.\nRestore previous session?");
-    box.buttons = QMessageBox::Yes | QMessageBox::No;
-    box.buttonTexts.insert(QMessageBox::Yes, tr("Restore"));
-    box.buttonTexts.insert(QMessageBox::No, tr("New"));
-    if (CModalSeam::exec(box, this) == QMessageBox::Yes) {
-        if (CContentController *controller = CContentController::m_instance)
-            controller->reloadCustomFonts();
-        if (m_project->loadFromFile(CAutosaver::autosavePath())) {
-            // The restored work has no file yet: the next save asks for one.
-            m_projectFileName.clear();
-            m_undoStack->clear();
-            updateCaption();
-            return;
-        }
-    }
-    // The user chose a new project.
-    newMagazine();
-}
-
-void CEditor::closeEvent(QCloseEvent *event)
+void CEditor::closeAllPanels()
 {
     for (const QPointer<IInspector> &window : qAsConst(m_inspectors)) {
         if (window)
             window->hide();
     }
-    if (isProjectModified()) {
-        setPlayMode(false);
-        CModalSeam::Box box;
-        box.text = tr("<h3>Do you want to save the changes?</h3>");
-        box.informativeText = tr("<nobr>Your changes will be lost if you don't save them.</nobr>");
-        box.buttons = QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
-        box.buttonTexts.insert(QMessageBox::Save, tr("Yes"));
-        box.buttonTexts.insert(QMessageBox::Discard, tr("No"));
-        box.buttonTexts.insert(QMessageBox::Cancel, tr("Cancel"));
-        const QMessageBox::StandardButton answer = CModalSeam::exec(box, this);
-        if (answer == QMessageBox::Save) {
-            m_saveFollowUp = 1;
-            // A cancelled name dialog is a cancelled close, never a close
-            // without saving.
-            saveMagazine();
-            event->ignore();
-            if (m_savingIndex < 0 && m_saveFollowUp == 1)
-                m_saveFollowUp = 0;
-            return;
-        }
-        if (answer != QMessageBox::Discard) {
-            event->ignore();
-            return;
-        }
-    }
-    // Leave the working folder clean, so the next start finds no crash.
-    m_saveWorker->setEnabled(false);
-    newMagazine();
-    QElapsedTimer timer;
-    timer.start();
-    CCacheController *cache = cacheController();
-    while (cache && cache->currentOperation() != CCacheController::Idle && timer.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    if (CContentController *controller = CContentController::m_instance)
-        controller->unloadCustomFonts();
-    QDir(CAppPaths::tempPath()).removeRecursively();
-    event->accept();
-    QCoreApplication::quit();
-}
-
-// ---- insertion ------------------------------------------------------------------
-
-void CEditor::addPage()
-{
-    CBase *target = m_currentPage ? m_currentBase->parentBase() : m_currentBase;
-    if (!target)
-        target = m_magazine;
-    execCommand(CCreateItemCommand::addPage(target, nullptr));
-}
-
-void CEditor::attachPage()
-{
-    execCommand(CCreateItemCommand::addPage(m_currentBase ? m_currentBase : m_magazine, nullptr));
-}
-
-void CEditor::addBlockGroup()
-{
-    CAnalytics::sendEvent(QStringLiteral("WidgetGroup"), QString(), QString(), 0);
-    CBase *container = nullptr;
-    if (dynamic_cast<CItemsContainer *>(m_currentBase))
-        container = m_currentBase;
-    else if (m_currentBlock)
-        container = m_currentBlock->parentBase();
-    if (!container)
-        return;
-    execCommand(CCreateItemCommand::addBlockGroup(container, -1, nullptr));
-}
-
-bool CEditor::canGroupItems() const
-{
-    if (m_selectedPaths.isEmpty())
-        return false;
-    const CPage *page = nullptr;
-    for (const QString &path : m_selectedPaths) {
-        const CBase *base = m_project->baseByPath(path);
-        if (!base || (base->objectType() != CEnums::Group && base->objectType() != CEnums::Block))
-            return false;
-        const CPage *itemPage = static_cast<const CPageItem *>(base)->page();
-        if (!itemPage || (page && itemPage != page))
-            return false;
-        page = itemPage;
-    }
-    return true;
-}
-
-void CEditor::createBlockGroupFromSelection()
-{
-    CAnalytics::sendEvent(QStringLiteral("GroupFromSelection"), QString(), QString(), 0);
-    if (!m_currentBase || !canGroupItems())
-        return;
-    QList<CPageItem *> items;
-    CBase *container = nullptr;
-    auto depth = [](const CBase *base) {
-        int d = 0;
-        for (const CBase *b = base; b; b = b->parentBase())
-            ++d;
-        return d;
-    };
-    for (const QString &path : qAsConst(m_selectedPaths)) {
-        CBase *base = m_project->baseByPath(path);
-        if (!base || (base->objectType() != CEnums::Group && base->objectType() != CEnums::Block))
-            return;
-        items.append(static_cast<CPageItem *>(base));
-        CBase *itemContainer = base->parentBase();
-        if (!container || depth(itemContainer) < depth(container))
-            container = itemContainer;
-    }
-    execCommand(CCreateItemCommand::addBlockGroupWithItems(container, items, nullptr));
-}
-
-QList<double> CEditor::newBlockGeometry() const
-{
-    const CStyle *style = m_currentBase ? m_currentBase->style() : nullptr;
-    auto number = [](const QString &text, double fallback) {
-        bool ok = false;
-        const double value = text.toDouble(&ok);
-        return ok && qIsFinite(value) ? value : fallback;
-    };
-    // A size of 0 or one that does not read as a number would divide by
-    // zero: the block then takes the whole page, the magazine's own size.
-    auto fraction = [&number](const QString &text) {
-        const double percent = number(text, 0.0);
-        return percent > 0.0 ? 100.0 / percent : 1.0;
-    };
-    if (!style)
-        return {0.0, 0.0, 1.0, 1.0};
-    return {number(style->pageXStr(), 0.0), number(style->pageYStr(), 0.0), fraction(style->pageWidthStr()),
-            fraction(style->pageHeightStr())};
-}
-
-bool CEditor::needAlignment()
-{
-    QSettings settings;
-    bool on = false;
-    if (settings.value(QStringLiteral("dontAskAlignment2")).toBool()) {
-        on = settings.value(QStringLiteral("alignment")).toBool();
-    } else {
-        CModalSeam::Box box;
-        box.text = tr("<h3>Automatically align?</h3><br>If the Alignment field is enabled, all widgets on the page "
-                      "are realigned automatically when a new one is added or an existing one deleted.");
-        box.iconPixmap = QPixmap(QStringLiteral(":/resources/editor/reorder.png"));
-        box.buttons = QMessageBox::Yes | QMessageBox::No;
-        box.buttonTexts.insert(QMessageBox::Yes, tr("Yes"));
-        box.buttonTexts.insert(QMessageBox::No, tr("No"));
-        on = CModalSeam::exec(box, this) == QMessageBox::Yes;
-        settings.setValue(QStringLiteral("dontAskAlignment2"), true);
-        m_ui->checkBoxAlignment->setChecked(on);
-        settings.setValue(QStringLiteral("alignment"), on);
-    }
-    return on && m_properties->pageLayout() != CEnums::Free;
-}
-
-void CEditor::addBlock(CBlock::DelegateType type)
-{
-    CAnalytics::sendEvent(QStringLiteral("Widget"), QString::number(int(type)), QString(), 0);
-    if (type == CBlock::Model3D) {
-        message3dWidget();
-        return;
-    }
-    // A project without pages gets its first page now, so the widget has
-    // somewhere to go.
-    if (m_magazine->pagesCount() == 0) {
-        newMagazinePart2();
-        setCurrentPath(QStringLiteral("0"));
-    }
-    CBase *container = nullptr;
-    int row = -1;
-    if (dynamic_cast<CItemsContainer *>(m_currentBase)) {
-        container = m_currentBase;
-    } else if (m_currentBlock && m_currentBlock->parentBase()) {
-        container = m_currentBlock->parentBase();
-        row = m_currentBlock->blockIndexInPage() + 1;
-    } else {
-        CContentController *controller = CContentController::m_instance;
-        container = m_currentPage ? m_currentPage : (controller ? controller->m_currentPage : nullptr);
-    }
-    if (!container)
-        return;
-
-    static const int roles[] = {12, 18, 0, 0, 0, 16, 17, 0, 19, 20};
-    const int role = type >= 1 && type <= 10 ? roles[type - 1] : 0;
-    const CBlock::DelegateType created = type == CBlock::Pdf ? CBlock::Gallery : type;
-    CCreateItemCommand *command = CCreateItemCommand::addBlock(container, row, created, newBlockGeometry(), nullptr);
-    if (!command)
-        return;
-    const QString createdPath = command->createdPath();
-    execCommand(command);
-    if (container->objectType() == CEnums::Page && needAlignment()) {
-        if (CCreateItemCommand *placement = CCreateItemCommand::updatePlacement(
-                static_cast<CPage *>(container), m_properties->pageLayout(), nullptr))
-            execCommand(placement);
-    }
-    if (role != 0)
-        m_dataProcessor->browseForFile(CEditorDataProcessor::QueriedFileType(role), QStringList{createdPath});
-    if (type == CBlock::Calendar) {
-        CBlock *calendar = m_currentBlock;
-        addBlock(CBlock::Table);
-        CBlock *table = m_currentBlock;
-        if (calendar && table && table != calendar) {
-            CBinder::bindProperties(table, "database", calendar, "database", nullptr);
-            CDatabaseConverter converter;
-            converter.calendarDatabase();
-            if (converter.fillDatabase())
-                m_dataProcessor->cacheFiles(CEditorDataProcessor::QueriedDelegateTableSqliteFile,
-                                            QStringList{pathByBase(table)},
-                                            QStringList{CAppPaths::tempPath() + converter.databaseFileName()});
-        }
-    }
-}
-
-void CEditor::message3dWidget()
-{
-    CModalSeam::Box box;
-    box.text = tr("<h3>Temporarily disabled support for the 3D widget</h3>"
-                  "<p>Please add your 3D models through the online service Sketchfab (https://sketchfab.com) and "
-                  "show them with a web widget. We are glad to help you port 3D models from the previous "
-                  "version.</p><a style=\"color:#0381ef;\" href=\"%1\">How to use sketchfab</a>")
-                   .arg(QStringLiteral("https://help.quillon.app/editor/widgets/using_sketchfab.html"));
-    box.textFormat = Qt::RichText;
-    box.buttons = QMessageBox::Close;
-    CModalSeam::exec(box, this);
-}
-
-void CEditor::on_pushButtonBlockText_clicked() { addBlock(CBlock::Text); }
-void CEditor::on_pushButtonBlockGallery_clicked() { addBlock(CBlock::Gallery); }
-void CEditor::on_pushButtonBlockSound_clicked() { addBlock(CBlock::Audio); }
-void CEditor::on_pushButtonBlockWeb_clicked() { addBlock(CBlock::Web); }
-void CEditor::on_pushButtonBlockYoutube_clicked() { addBlock(CBlock::OnlineVideo); }
-void CEditor::on_pushButtonBlockMap_clicked() { addBlock(CBlock::OnlineMap); }
-void CEditor::on_pushButtonBlockVideo_clicked() { addBlock(CBlock::Video); }
-void CEditor::on_pushButtonBlockDragVideo_clicked() { addBlock(CBlock::Animation); }
-void CEditor::on_pushButtonBlockCamera_clicked() { addBlock(CBlock::Camera); }
-void CEditor::on_pushButtonBlockPDF_clicked() { addBlock(CBlock::Pdf); }
-void CEditor::on_pushButtonBlockImgmap_clicked() { addBlock(CBlock::InteractiveImage); }
-void CEditor::on_pushButtonBlock3dModel_clicked() { addBlock(CBlock::Model3D); }
-void CEditor::on_pushButtonBlockChart_clicked() { addBlock(CBlock::Chart); }
-void CEditor::on_pushButtonBlockTable_clicked() { addBlock(CBlock::Table); }
-void CEditor::on_pushButtonBlockControls_clicked() { addBlock(CBlock::Controls); }
-void CEditor::on_pushButtonBlockCalendar_clicked() { addBlock(CBlock::Calendar); }
-
-void CEditor::convertPdfToGallery()
-{
-    for (int i = 0; i < m_magazine->pagesCountAbs(); ++i) {
-        CPage *page = m_magazine->pageAtAbs(i);
-        if (!page)
-            continue;
-        for (int b = 0; b < page->blocksCountWithoutShadows(); ++b) {
-            CBlock *pdf = page->blockAtIndexWithoutShadows(b);
-            if (!pdf || pdf->delegateType() != CBlock::Pdf)
-                continue;
-            CCreateItemCommand *command = CCreateItemCommand::addBlock(page, -1, CBlock::Gallery, newBlockGeometry(),
-                                                                       nullptr);
-            if (!command)
-                continue;
-            const QString createdPath = command->createdPath();
-            execCommand(command);
-            setCurrentPath(createdPath);
-            CBlock *gallery = m_currentBlock;
-            if (!gallery || !gallery->mapModel())
-                continue;
-            // Empty parts of the list name no picture: leave them out.
-            const QString images = pdf->delegate()->property("imagesList").toString();
-            for (const QString &image : images.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-                gallery->mapModel()->addData(0.5, 0.5, QString(), image);
-            gallery->setGeometry(pdf->x(), pdf->y(), pdf->width(), pdf->height());
-            gallery->setTitle(pdf->title());
-        }
-        QStringList pdfPaths;
-        for (int b = 0; b < page->blocksCountWithoutShadows(); ++b) {
-            CBlock *block = page->blockAtIndexWithoutShadows(b);
-            if (block && block->delegateType() == CBlock::Pdf)
-                pdfPaths.append(pathByBase(block));
-        }
-        if (!pdfPaths.isEmpty())
-            execCommand(CAddRemoveItemCommand::remove(pdfPaths, nullptr));
-    }
-}
-
-void CEditor::whenDndVideoFinded()
-{
-    QSettings settings;
-    if (settings.value(QStringLiteral("dontAskMp4")).toBool())
-        return;
-    CModalSeam::Box box;
-    box.text = tr("<h3>Convert video for better compatibility?</h3>");
-    box.informativeText = tr("<nobr>If you want your videos to have highest compatibility with target devices</nobr> "
-                             "(Mac OS X, older iOS versions or all Android devices)");
-    box.checkBoxText = tr("Remember my choice");
-    box.buttons = QMessageBox::Yes | QMessageBox::No;
-    box.buttonTexts.insert(QMessageBox::Yes, tr("Yes"));
-    box.buttonTexts.insert(QMessageBox::No, tr("No"));
-    bool remember = false;
-    const bool compatibility = CModalSeam::exec(box, this, &remember) == QMessageBox::Yes;
-    if (remember) {
-        settings.setValue(QStringLiteral("dontAskMp4"), true);
-        settings.setValue(QStringLiteral("mp4"), compatibility);
-        m_ui->actionConvert->setChecked(compatibility);
-    }
-    m_dataProcessor->setVideoCompatibility(compatibility);
-}
-
-void CEditor::whenDndProcessingFinished(int reason)
-{
-    CPage *working = m_dataProcessor->workingPage();
-    if (!working || !m_currentPage)
-        return;
-    CBlockPlacer::setLayout(working, m_properties->pageLayout());
-    for (int i = 0; i < working->pagesCountAbs(); ++i)
-        CBlockPlacer::setLayout(working->pageAtAbs(i), m_properties->pageLayout());
-    CCreateItemCommand *command = CCreateItemCommand::replacePage(m_currentPage, working, nullptr);
-    if (!command)
-        return;
-    if (reason == 1)
-        command->setText(tr("Drag'n'drop"));
-    else if (reason == 2)
-        command->setText(tr("Files addition"));
-    execCommand(command);
 }
 
 void CEditor::showActionsEditor(bool show)
@@ -2007,9 +1409,209 @@ void CEditor::updateScriptEditorBase()
 {
     if (!m_scriptsEditor)
         return;
-    CContentController *controller = CContentController::m_instance;
-    if (m_currentBase == m_magazine)
-        m_scriptsEditor->setBase(controller ? controller->m_currentPage : nullptr);
+    if (m_selection->currentBase() == m_magazine)
+        m_scriptsEditor->setBase(m_selection->shownPage());
     else
-        m_scriptsEditor->setBase(m_currentBase);
+        m_scriptsEditor->setBase(m_selection->currentBase());
 }
+
+// ---- project files ----------------------------------------------------------
+
+QString CEditor::fileName() const
+{
+    return m_files->fileName();
+}
+
+void CEditor::newMagazine()
+{
+    m_files->newMagazine();
+}
+
+void CEditor::newMagazinePart2()
+{
+    m_files->attachFirstPage();
+}
+
+void CEditor::openMagazineDialog()
+{
+    m_files->openMagazineDialog();
+}
+
+void CEditor::openMagazine(const QString &fileName)
+{
+    m_files->openMagazine(fileName);
+}
+
+void CEditor::openMagazinePart2()
+{
+    m_files->reloadPackage();
+}
+
+void CEditor::resetMagazine()
+{
+    m_files->resetMagazine();
+}
+
+bool CEditor::saveMagazine()
+{
+    return m_files->saveMagazine();
+}
+
+bool CEditor::saveAsMagazine()
+{
+    return m_files->saveAsMagazine();
+}
+
+void CEditor::onImportFinished(const QString &xmlFilename)
+{
+    m_files->onImportFinished(xmlFilename);
+}
+
+void CEditor::whenImportFailed(const QString &message)
+{
+    m_files->whenImportFailed(message);
+}
+
+void CEditor::updateVersionInfo()
+{
+    m_files->updateVersionInfo();
+}
+
+void CEditor::whenCleanupFinished()
+{
+    m_files->whenCleanupFinished();
+}
+
+void CEditor::whenExportFinished(const QString &package)
+{
+    m_files->whenExportFinished(package);
+}
+
+void CEditor::whenExportFailed(const QString &package, const QString &message)
+{
+    m_files->whenExportFailed(package, message);
+}
+
+void CEditor::whenCacheControllerOperationChanged(CCacheController::CacheControllerState op)
+{
+    m_files->whenCacheControllerOperationChanged(op);
+}
+
+void CEditor::doAutosave()
+{
+    m_files->doAutosave();
+}
+
+bool CEditor::tryToRestoreSession()
+{
+    return m_files->tryToRestoreSession();
+}
+
+void CEditor::askForRestore()
+{
+    m_files->askForRestore();
+}
+
+void CEditor::closeEvent(QCloseEvent *event)
+{
+    closeAllPanels();
+    if (!m_files->mayClose()) {
+        event->ignore();
+        return;
+    }
+    m_files->shutDown();
+    saveSettings();
+    event->accept();
+    QCoreApplication::quit();
+}
+
+// ---- insertion ------------------------------------------------------------------
+
+void CEditor::addPage()
+{
+    m_insertion->addPage();
+}
+
+void CEditor::attachPage()
+{
+    m_insertion->attachPage();
+}
+
+void CEditor::addBlockGroup()
+{
+    m_insertion->addBlockGroup();
+}
+
+bool CEditor::canGroupItems() const
+{
+    return m_insertion->canGroupItems();
+}
+
+void CEditor::createBlockGroupFromSelection()
+{
+    m_insertion->createBlockGroupFromSelection();
+}
+
+void CEditor::addBlock(CBlock::DelegateType type)
+{
+    m_insertion->addBlock(type);
+}
+
+void CEditor::message3dWidget()
+{
+    m_insertion->message3dWidget();
+}
+
+void CEditor::convertPdfToGallery()
+{
+    m_insertion->convertPdfToGallery();
+}
+
+void CEditor::whenDndVideoFinded()
+{
+    m_insertion->whenDndVideoFinded();
+}
+
+void CEditor::whenDndProcessingFinished(int reason)
+{
+    m_insertion->whenDndProcessingFinished(reason);
+}
+
+bool CEditor::needAlignment()
+{
+    QSettings settings;
+    bool on = false;
+    if (settings.value(QStringLiteral("dontAskAlignment2")).toBool()) {
+        on = settings.value(alignmentKey).toBool();
+    } else {
+        CModalSeam::Box box;
+        box.text = tr("<h3>Automatically align?</h3><br>If the Alignment field is enabled, all widgets on the page "
+                      "are realigned automatically when a new one is added or an existing one deleted.");
+        box.iconPixmap = QPixmap(QStringLiteral(":/resources/editor/reorder.png"));
+        box.buttons = QMessageBox::Yes | QMessageBox::No;
+        box.buttonTexts.insert(QMessageBox::Yes, tr("Yes"));
+        box.buttonTexts.insert(QMessageBox::No, tr("No"));
+        on = CModalSeam::exec(box, this) == QMessageBox::Yes;
+        settings.setValue(QStringLiteral("dontAskAlignment2"), true);
+        m_ui->checkBoxAlignment->setChecked(on);
+        settings.setValue(alignmentKey, on);
+    }
+    return on && m_properties->pageLayout() != CEnums::Free;
+}
+
+void CEditor::on_pushButtonBlockText_clicked() { addBlock(CBlock::Text); }
+void CEditor::on_pushButtonBlockGallery_clicked() { addBlock(CBlock::Gallery); }
+void CEditor::on_pushButtonBlockSound_clicked() { addBlock(CBlock::Audio); }
+void CEditor::on_pushButtonBlockWeb_clicked() { addBlock(CBlock::Web); }
+void CEditor::on_pushButtonBlockYoutube_clicked() { addBlock(CBlock::OnlineVideo); }
+void CEditor::on_pushButtonBlockMap_clicked() { addBlock(CBlock::OnlineMap); }
+void CEditor::on_pushButtonBlockVideo_clicked() { addBlock(CBlock::Video); }
+void CEditor::on_pushButtonBlockDragVideo_clicked() { addBlock(CBlock::Animation); }
+void CEditor::on_pushButtonBlockCamera_clicked() { addBlock(CBlock::Camera); }
+void CEditor::on_pushButtonBlockPDF_clicked() { addBlock(CBlock::Pdf); }
+void CEditor::on_pushButtonBlockImgmap_clicked() { addBlock(CBlock::InteractiveImage); }
+void CEditor::on_pushButtonBlock3dModel_clicked() { addBlock(CBlock::Model3D); }
+void CEditor::on_pushButtonBlockChart_clicked() { addBlock(CBlock::Chart); }
+void CEditor::on_pushButtonBlockTable_clicked() { addBlock(CBlock::Table); }
+void CEditor::on_pushButtonBlockControls_clicked() { addBlock(CBlock::Controls); }
+void CEditor::on_pushButtonBlockCalendar_clicked() { addBlock(CBlock::Calendar); }

@@ -4,9 +4,10 @@
 #include "cblock.h"
 #include "ccachecontroller.h"
 #include "cpage.h"
-#include "model/cundocommand.h"
+#include "cwindowplacement.h"
 #include "ieditor.h"
 #include "inspectors/iinspector.h"
+#include "model/cundocommand.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -18,15 +19,17 @@ class CContentTreeMenu;
 class CEditorContentModel;
 class CEditorEventsFilter;
 class CEditorProperties;
+class CInsertion;
 class CMapModelEditor;
 class CPageItemEditor;
+class CProjectFiles;
 class CSaveWorker;
 class CScriptsEditor;
+class CSelection;
 class CStyle;
 class QModelIndex;
 class QQuickView;
 class QThread;
-class QTimer;
 class QUndoStack;
 class QUndoView;
 
@@ -34,9 +37,14 @@ namespace Ui {
 class CEditor;
 }
 
-// The editor's main window, the one implementation of IEditor: it owns the
-// project's undo stack, the selection, the content tree and the hosted page
-// view, and carries the project through new, open, save and autosave.
+// The editor's main window, the one implementation of IEditor, and the hub of
+// the editor: it owns the project's undo stack, the form and the hosted page
+// view, and keeps the slots, signals and properties that the rest of the
+// editor and the page view reach it by. Each concern's state and logic lives
+// in a collaborator the window owns and forwards to, handed what it works on:
+// the selection (CSelection), the project files with autosave and restore
+// (CProjectFiles), insertion (CInsertion) and the window's places
+// (CWindowPlacement).
 class CEditor : public QMainWindow, public IEditor
 {
     Q_OBJECT
@@ -103,10 +111,13 @@ public:
     CScriptsEditor *scriptsEditor() const { return m_scriptsEditor; }
     CContentTreeMenu *contentTreeMenu() const { return m_contentTreeMenu; }
     CPageItemEditor *pageItemEditor() const { return m_pageItemEditor; }
-    QStringList highlightedPaths() const { return m_highlightedPaths; }
+    QStringList highlightedPaths() const;
     Q_INVOKABLE bool isPathHighlighted(const QString &path) const;
+    CSelection *selection() const { return m_selection; }
+    CProjectFiles *projectFiles() const { return m_files; }
+    CInsertion *insertion() const { return m_insertion; }
 
-    bool isResetInProgress() const { return m_resetInProgress; }
+    bool isResetInProgress() const;
     bool isQmlContentDisabled() const { return m_disableQmlContent; }
     bool isScriptingDisabled() const { return m_scriptingDisabled; }
     bool isBusy() const { return m_busy; }
@@ -122,18 +133,17 @@ public:
 
     void setResetInProgress(bool inProgress);
     void setDisableQmlContent(bool disable);
-    void setCurrenPageHaveSelectedItems(bool have);
 
-    QString fileName() const { return m_projectFileName; }
+    QString fileName() const;
     CSaveWorker *saveWorker() const { return m_saveWorker; }
     virtual bool checkForUpdatesEnabled() const;
 
-    // Compares two versions group by group as numbers ("2.2" > "2.1.10");
-    // missing groups count as 0. Negative, zero or positive.
-    static int compareVersions(const QString &a, const QString &b);
-    // Whether path names an object on the page at pagePath (or below it),
-    // comparing whole path numbers.
-    static bool isPathOnPage(const QString &path, const QString &pagePath);
+    // The window settings: written on close and hide, read at start.
+    void saveSettings();
+    // False when no window place was stored yet.
+    bool loadSettings();
+    void resetSettings();
+    bool isMainWindowInFocus() const;
 
 public slots:
     void execCommand(CUndoCommand *command) override;
@@ -148,6 +158,9 @@ public slots:
     void whenCustomCaptionRequired(const QString &caption);
     void startInspector();
     void whenInitFinished();
+    void showHelp();
+    void serviceSupport();
+    void showTutorials();
 
     // Selection
     void setSelectedPaths(const QStringList &newPaths);
@@ -217,6 +230,7 @@ public slots:
     void whenInspectorClosed(IInspector::Type type);
     void showInspector(IInspector::Type type);
     void showActionsEditor(bool show);
+    void closeAllPanels();
     void applyScale();
 
 signals:
@@ -292,6 +306,9 @@ protected slots:
     void whenDndProcessingFinished(int reason);
     void onDataProcessorBusyChanged();
     void convertPdfToGallery();
+    void on_checkBoxAlignment_clicked(bool checked);
+    void setVideoCompatibility();
+    void setBasicRenderLoop();
     void whenTemplatesClosed();
     void showTemplatesWizard();
     void checkVersion();
@@ -300,6 +317,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     QObject *currentBaseObject() const;
@@ -309,17 +327,20 @@ private:
     CCacheController *cacheController() const;
     void constructUndoView();
     void connectMenuActions();
-    void loadCachePackage(const QString &fileName);
-    void saveCachePackage(const QString &fileName);
-    // Keeps what a crashed session left behind in a folder of its own.
-    QString setAsideWorkingFolder();
+    void connectCollaborators();
+    // The undo stack's own actions take the places of the form's Undo and
+    // Redo entries.
+    void installUndoActions();
+    // Disables what has no working slot yet, saying so in its tool tip.
+    void disableUnavailableControls();
+    // The dark look keeps every text legible.
+    void polishLook();
     bool canGroupItems() const;
     // Whether a change of a page's blocks is followed by a re-placement;
     // asks once.
     bool needAlignment();
-    // Where a new block goes: pageX, pageY, 100 / pageWidth, 100 / pageHeight
-    // of the current base's style, the whole page where a size is unusable.
-    QList<double> newBlockGeometry() const;
+    // Sets the zoom chooser as the program, so that no undo step follows.
+    void setScaleIndexQuietly(int index);
     // Logs that a feature of the window is not built yet.
     void notAvailable(const char *function) const;
 
@@ -332,33 +353,21 @@ private:
     CProject *m_project;
     CMagazine *m_magazine;
     CContentTreeMenu *m_contentTreeMenu;
+    CSelection *m_selection;
+    CSaveWorker *m_saveWorker;
+    CProjectFiles *m_files;
+    CEditorProperties *m_properties;
+    CInsertion *m_insertion;
+    CWindowPlacement m_placement;
 
-    QString m_projectFileName;
-    CBase *m_currentBase;
-    CPagesContainer *m_currentPagesContainer = nullptr;
-    CPage *m_currentPage = nullptr;
-    CBlock *m_currentBlock = nullptr;
     QPointer<QQuickView> m_view;
     QPointer<QWidget> m_quickViewContainer;
-    QTimer *m_delayedSelectionTimer;
-    CSaveWorker *m_saveWorker;
-    CEditorProperties *m_properties;
     CPageItemEditor *m_pageItemEditor;
     CMapModelEditor *m_mapModelEditor = nullptr;
     CEditorEventsFilter *m_viewFilter = nullptr;
     CScriptsEditor *m_scriptsEditor = nullptr;
     QPointer<QThread> m_fontCache;
 
-    QString m_pendingSelectionPath;
-    QString m_customCaption;
-    QString m_currentPath;
-    QStringList m_selectedPaths;
-    QStringList m_highlightedPaths;
-    QStringList m_selectedPagePaths;
-    QStringList m_selectedPageItemPaths;
-    QStringList m_selectedBlockGroupPaths;
-    QStringList m_selectedBlockPaths;
-    bool m_currentPageHaveSelectedItems = false;
     CStyle *m_copiedStyle;
     int m_copiedStyleKind = -1;
     double m_scale = 1.0;
@@ -368,17 +377,9 @@ private:
     bool m_scriptingDisabled = false;
     bool m_separateWindows = false;
     bool m_busy = false;
-    bool m_resetInProgress = false;
     bool m_disableQmlContent = false;
     int m_previewWidth = 1920;
     int m_previewHeight = 1080;
-    int m_cleanupFollowUp = 0;
-    int m_saveFollowUp = 0;
-    int m_savingIndex = -1;
-    // Edits outside the undo history since the last save; a save clears the
-    // mark only when no such edit arrived while it ran.
-    int m_outsideChanges = 0;
-    int m_savingOutsideChanges = 0;
     QVector<QPointer<IInspector>> m_inspectors;
     QVector<bool> m_inspectorShown;
     float m_groupX = 0;

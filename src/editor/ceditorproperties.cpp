@@ -3,15 +3,15 @@
 namespace {
 
 const char *const names[] = {"pageLayout", "mobileOSCompatibilityMode", "scale"};
-const int count = 3;
+const int count = 3; // the names above, one per CEditorProperties::Property
 
 } // namespace
 
 CEditorProperties::CEditorProperties(QObject *parent)
     : CGeneratedClass(parent)
 {
-    addEnumInformation(&CEnums::staticMetaObject, "PageLayout", 0);
-    addEnumInformation(&CEditorProperties::staticMetaObject, "ScaleMode", 2);
+    addEnumInformation(&CEnums::staticMetaObject, "PageLayout", PageLayoutProperty);
+    addEnumInformation(&CEditorProperties::staticMetaObject, "ScaleMode", ScaleProperty);
 }
 
 QString CEditorProperties::staticPropertyName(int index)
@@ -39,10 +39,10 @@ QString CEditorProperties::propertyName(int index) const
 int CEditorProperties::propertyType(int index) const
 {
     switch (index) {
-    case 0:
-    case 2:
+    case PageLayoutProperty:
+    case ScaleProperty:
         return QMetaType::Int;
-    case 1:
+    case MobileOSCompatibilityModeProperty:
         return QMetaType::Bool;
     default:
         return -1;
@@ -51,17 +51,17 @@ int CEditorProperties::propertyType(int index) const
 
 bool CEditorProperties::propertyEnumType(int index) const
 {
-    return index == 0 || index == 2;
+    return index == PageLayoutProperty || index == ScaleProperty;
 }
 
 QString CEditorProperties::getProperty(int index) const
 {
     switch (index) {
-    case 0:
+    case PageLayoutProperty:
         return QStringLiteral("%1").arg(m_pageLayout);
-    case 1:
+    case MobileOSCompatibilityModeProperty:
         return m_mobileOSCompatibilityMode ? QStringLiteral("true") : QStringLiteral("false");
-    case 2:
+    case ScaleProperty:
         return QStringLiteral("%1").arg(m_scale);
     default:
         return QString();
@@ -71,13 +71,13 @@ QString CEditorProperties::getProperty(int index) const
 bool CEditorProperties::setProperty(int index, const QString &value)
 {
     switch (index) {
-    case 0:
+    case PageLayoutProperty:
         setPageLayout(CEnums::PageLayout(value.toInt()));
         return true;
-    case 1:
+    case MobileOSCompatibilityModeProperty:
         setMobileOSCompatibilityMode(value == QLatin1String("true"));
         return true;
-    case 2:
+    case ScaleProperty:
         setScale(ScaleMode(value.toInt()));
         return true;
     default:
@@ -98,11 +98,11 @@ CGeneratedClass *CEditorProperties::inheritanceParent() const
 QString CEditorProperties::propertyDefault(int index) const
 {
     switch (index) {
-    case 0:
+    case PageLayoutProperty:
         return QStringLiteral("1");
-    case 1:
+    case MobileOSCompatibilityModeProperty:
         return QStringLiteral("false");
-    case 2:
+    case ScaleProperty:
         return QStringLiteral("0");
     default:
         return QString();
@@ -120,7 +120,7 @@ void CEditorProperties::setPageLayout(CEnums::PageLayout newPageLayout)
         return;
     m_pageLayout = newPageLayout;
     emit pageLayoutChanged(newPageLayout);
-    emit propertyChanged(0);
+    emit propertyChanged(PageLayoutProperty);
 }
 
 void CEditorProperties::setMobileOSCompatibilityMode(bool newMobileOSCompatibilityMode)
@@ -129,7 +129,7 @@ void CEditorProperties::setMobileOSCompatibilityMode(bool newMobileOSCompatibili
         return;
     m_mobileOSCompatibilityMode = newMobileOSCompatibilityMode;
     emit mobileOSCompatibilityModeChanged(newMobileOSCompatibilityMode);
-    emit propertyChanged(1);
+    emit propertyChanged(MobileOSCompatibilityModeProperty);
 }
 
 void CEditorProperties::setScale(ScaleMode newScale)
@@ -138,5 +138,5 @@ void CEditorProperties::setScale(ScaleMode newScale)
         return;
     m_scale = newScale;
     emit scaleChanged(newScale);
-    emit propertyChanged(2);
+    emit propertyChanged(ScaleProperty);
 }

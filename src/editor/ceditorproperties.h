@@ -18,6 +18,8 @@ class CEditorProperties : public CGeneratedClass
 public:
     enum ScaleMode { ScaleToFit = 0, Scale100 = 1, Scale75 = 2, Scale50 = 3, Scale25 = 4 };
     Q_ENUM(ScaleMode)
+    // The numbers of the properties.
+    enum Property { PageLayoutProperty = 0, MobileOSCompatibilityModeProperty = 1, ScaleProperty = 2 };
 
     explicit CEditorProperties(QObject *parent = nullptr);
 

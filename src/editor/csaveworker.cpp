@@ -7,9 +7,17 @@
 #include "cxmldata.h"
 
 #include <QDebug>
+#include <QMutex>
 #include <QSaveFile>
 #include <QThread>
 #include <QTimer>
+
+namespace {
+
+QMutex hookMutex;
+std::function<void()> beforeWrite;
+
+} // namespace
 
 CAutosaver::CAutosaver(QObject *parent)
     : QObject(parent)
@@ -21,8 +29,21 @@ QString CAutosaver::autosavePath()
     return CAppPaths::cachePath() + CVariables::autosaveFilename();
 }
 
+void CAutosaver::setBeforeWriteHook(const std::function<void()> &hook)
+{
+    QMutexLocker lock(&hookMutex);
+    beforeWrite = hook;
+}
+
 void CAutosaver::autosave(QByteArray content)
 {
+    std::function<void()> hook;
+    {
+        QMutexLocker lock(&hookMutex);
+        hook = beforeWrite;
+    }
+    if (hook)
+        hook();
     const QByteArray data = CXmlData::generateFileContentFromXmlContent(content, true);
     QSaveFile file(autosavePath());
     if (data.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {

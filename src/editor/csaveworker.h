@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 class CContentModel;
 class QThread;
 
@@ -15,6 +17,9 @@ public:
     explicit CAutosaver(QObject *parent = nullptr);
 
     static QString autosavePath();
+    // Runs on the writer's thread before each write (tests: holds a write
+    // while the editor goes on); an empty hook removes it.
+    static void setBeforeWriteHook(const std::function<void()> &hook);
 
 public slots:
     // Writes content, the project's XML, as the autosave file. The file is

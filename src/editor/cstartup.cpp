@@ -100,13 +100,18 @@ void CStartup::offerMoveToApplications()
 #endif
 }
 
+void CStartup::applyLook(QApplication *app)
+{
+    app->setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    app->setPalette(QPalette(QColor(QStringLiteral("#444"))));
+    app->setStyleSheet(QStringLiteral("QWidget { font: 11px; }"));
+}
+
 int CStartup::run(int argc, char **argv)
 {
     QApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    app.setPalette(QPalette(QColor(QStringLiteral("#444"))));
-    app.setStyleSheet(QStringLiteral("QWidget { font: 11px; }"));
+    applyLook(&app);
 
     CContentController::prepare(&app, CContentController::Editing);
 
@@ -132,10 +137,13 @@ int CStartup::run(int argc, char **argv)
     view->setSource(QUrl(QStringLiteral("qrc:/qml/editor.qml")));
     controller->setView(view);
 
-    // Without a window manager there is nobody to maximise the window: give
-    // it the whole screen ourselves first.
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        editor->setGeometry(screen->availableGeometry());
+    // The window comes back where it stood at the end of the last run.
+    // Without such a place and without a window manager there is nobody to
+    // maximise the window: give it the whole screen ourselves first.
+    if (!editor->loadSettings()) {
+        if (QScreen *screen = QGuiApplication::primaryScreen())
+            editor->setGeometry(screen->availableGeometry());
+    }
     editor->showMaximized();
     editor->setViewer(view);
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class QApplication;
 class QTranslator;
 
 // The editor program's start-up and shut-down.
@@ -30,6 +31,9 @@ QString initFailureText(int result);
 // elsewhere programs are installed by the system's packages and nothing
 // is offered.
 void offerMoveToApplications();
+
+// The editor's look: the "Fusion" style, the dark palette and its font.
+void applyLook(QApplication *app);
 
 // The whole program.
 int run(int argc, char **argv);

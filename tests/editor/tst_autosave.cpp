@@ -7,8 +7,13 @@
 #include "csaveworker.h"
 #include "cvariables.h"
 
+#include <QElapsedTimer>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <atomic>
 
 // The autosave driver: throttling, hand-over to the writer's thread, and
 // the file it leaves.
@@ -52,15 +57,37 @@ private slots:
         CSaveWorker worker;
         worker.setEnabled(true);
         QSignalSpy done(&worker, &CSaveWorker::autosaveFinished);
+        // The first write waits on the writer's thread until the edit came.
+        QSemaphore writing;
+        QSemaphore release;
+        int writes = 0;
+        CAutosaver::setBeforeWriteHook([&] {
+            if (++writes == 1) {
+                writing.release();
+                release.acquire();
+            }
+        });
         worker.doAutosave();
-        QTRY_VERIFY(worker.isWriteInProgress() || done.count() > 0);
+        QTRY_COMPARE(writing.available(), 1);
+        QVERIFY(worker.isWriteInProgress());
         CProject::instance()->magazine()->childAt(0)->setTitle(QStringLiteral("second"));
         worker.doAutosave();
         worker.doAutosave();
+        QVERIFY(worker.isRequestPending());
+        QTest::qWait(250); // no write starts while one runs
+        QCOMPARE(done.count(), 0);
+        release.release();
+
         QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, 5000);
         QTest::qWait(300);
+        CAutosaver::setBeforeWriteHook({});
         QCOMPARE(done.count(), 2);
-        // The last write holds the last state.
+        QCOMPARE(writes, 2);
+        // The writer has stopped and left a whole file with the last state.
+        QVERIFY(!worker.isWriteInProgress());
+        QVERIFY(!worker.isRequestPending());
+        QVERIFY2(CProject::instance()->testModelFile(CAutosaver::autosavePath()),
+                 qPrintable(CProject::instance()->lastError()));
         QFile file(CAutosaver::autosavePath());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().contains("second"));
@@ -98,12 +125,30 @@ private slots:
 
     void destructionWaitsForTheWriter()
     {
+        // The write is held until well after the worker's deletion began.
+        QSemaphore writing;
+        std::atomic<bool> written{false};
+        CAutosaver::setBeforeWriteHook([&] {
+            writing.release();
+            QThread::msleep(300);
+            written = true;
+        });
+        CProject::instance()->magazine()->childAt(0)->setTitle(QStringLiteral("last words"));
         auto *worker = new CSaveWorker;
         worker->setEnabled(true);
         worker->doAutosave();
-        QTest::qWait(120); // the hand-over has happened
-        delete worker;     // must not crash while the writer may still run
-        QVERIFY(true);
+        QTRY_COMPARE(writing.available(), 1);
+        QElapsedTimer timer;
+        timer.start();
+        delete worker;
+        CAutosaver::setBeforeWriteHook({});
+        // The deletion waited for the writer, which finished its file.
+        QVERIFY(written);
+        QVERIFY(timer.elapsed() >= 200);
+        QVERIFY(CProject::instance()->testModelFile(CAutosaver::autosavePath()));
+        QFile file(CAutosaver::autosavePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("last words"));
     }
 };
 

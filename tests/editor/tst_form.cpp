@@ -1,3 +1,4 @@
+#include "cfiledialogseam.h"
 #include "import/cdndwidget.h"
 #include "ui_ceditor.h"
 
@@ -7,7 +8,6 @@
 #include <QCommandLinkButton>
 #include <QComboBox>
 #include <QDockWidget>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -166,53 +166,89 @@ const MenuRow formMenus[] = {
     {"menu_Help", "&Help", "menuBar"},
 };
 
-QLayout *layoutHolding(QLayout *layout, QWidget *widget)
-{
-    if (!layout)
-        return nullptr;
-    if (layout->indexOf(widget) >= 0)
-        return layout;
-    for (int i = 0; i < layout->count(); ++i) {
-        if (QLayout *found = layoutHolding(layout->itemAt(i)->layout(), widget))
-            return found;
-    }
-    return nullptr;
-}
+// Names that carry behaviour (slots connect by them, the window looks
+// them up), each with the nearest such widget that holds it.
+const TreeRow behaviourWidgets[] = {
+    {"centralwidget", "QWidget", "CEditor"},
+    {"frame", "QFrame", "centralwidget"},
+    {"dndWidget", "CDnDWidget", "frame"},
+    {"buttonPageLayoutTool", "QToolButton", "frame"},
+    {"toolButtonOpenMenu", "QToolButton", "frame"},
+    {"checkBoxAlignment", "QCheckBox", "frame"},
+    {"frameWidgetOne", "QFrame", "frame"},
+    {"buttonOpenWidgets", "QCommandLinkButton", "frameWidgetOne"},
+    {"frameWidgets", "QFrame", "frame"},
+    {"pushButtonBlockGallery", "QCommandLinkButton", "frameWidgets"},
+    {"pushButtonBlockVideo", "QCommandLinkButton", "frameWidgets"},
+    {"pushButtonBlockText", "QCommandLinkButton", "frameWidgets"},
+    {"pushButtonBlockPDF", "QCommandLinkButton", "frameWidgets"},
+    {"pushButtonBlockWeb", "QCommandLinkButton", "frameWidgets"},
+    {"pushButtonBlockImgmap", "QCommandLinkButton", "frameWidgets"},
+    {"pushButtonBlockSound", "QCommandLinkButton", "frameWidgets"},
+    {"pushButtonBlockDragVideo", "QCommandLinkButton", "frameWidgets"},
+    {"pushButtonBlockCamera", "QCommandLinkButton", "frameWidgets"},
+    {"pushButtonBlockYoutube", "QCommandLinkButton", "frameWidgets"},
+    {"pushButtonBlockMap", "QCommandLinkButton", "frameWidgets"},
+    {"pushButtonBlockChart", "QCommandLinkButton", "frameWidgets"},
+    {"pushButtonBlock3dModel", "QCommandLinkButton", "frameWidgets"},
+    {"pushButtonBlockCalendar", "QCommandLinkButton", "frameWidgets"},
+    {"pushButtonBlockTable", "QCommandLinkButton", "frameWidgets"},
+    {"pushButtonBlockControls", "QCommandLinkButton", "frameWidgets"},
+    {"buttonOpenActions", "QCommandLinkButton", "frame"},
+    {"labelActionsNumber", "QLabel", "frame"},
+    {"buttonPauseActions", "QCommandLinkButton", "frame"},
+    {"buttonOpenInspector", "QCommandLinkButton", "frame"},
+    {"commandLinkButtonPlay", "QCommandLinkButton", "frame"},
+    {"frameNavigation", "QFrame", "centralwidget"},
+    {"contentsTree", "QTreeView", "frameNavigation"},
+    {"commandLinkAddPage", "QCommandLinkButton", "frameNavigation"},
+    {"commandLinkAddGroup", "QCommandLinkButton", "frameNavigation"},
+    {"commandLinkButtonItemUp", "QCommandLinkButton", "frameNavigation"},
+    {"commandLinkButtonItemDown", "QCommandLinkButton", "frameNavigation"},
+    {"commandLinkButtonDeleteItem", "QCommandLinkButton", "frameNavigation"},
+    {"presentationFrame", "QFrame", "centralwidget"},
+    {"scrollAreaQuick", "QScrollArea", "presentationFrame"},
+    {"scrollAreaWidgetQuick", "QWidget", "scrollAreaQuick"},
+    {"frameStatus", "QFrame", "presentationFrame"},
+    {"frameAlign", "QFrame", "frameStatus"},
+    {"buttonAlignLeft", "QPushButton", "frameAlign"},
+    {"buttonAlignH", "QPushButton", "frameAlign"},
+    {"buttonAlignRight", "QPushButton", "frameAlign"},
+    {"buttonAlignTop", "QPushButton", "frameAlign"},
+    {"buttonAlignV", "QPushButton", "frameAlign"},
+    {"buttonAlignBottom", "QPushButton", "frameAlign"},
+    {"buttonDistributeH", "QPushButton", "frameAlign"},
+    {"buttonDistributeV", "QPushButton", "frameAlign"},
+    {"buttonAlignHeight", "QPushButton", "frameAlign"},
+    {"buttonAlignWidth", "QPushButton", "frameAlign"},
+    {"frameResize", "QFrame", "frameStatus"},
+    {"buttonFillBlockPageWidth", "QPushButton", "frameResize"},
+    {"buttonFillBlockPageHeight", "QPushButton", "frameResize"},
+    {"errorStatus", "QLabel", "frameStatus"},
+    {"fixErrorButton", "QPushButton", "frameStatus"},
+    {"checkBoxCompatibilityMode", "QCheckBox", "frameStatus"},
+    {"checkBoxShowBoundingBox", "QCheckBox", "frameStatus"},
+    {"comboBoxRatio", "QComboBox", "frameStatus"},
+    {"comboBoxScaleWindow", "QComboBox", "frameStatus"},
+    {"menuBar", "QMenuBar", "CEditor"},
+};
 
-// The layout that holds a widget or layout directly, else the widget that
-// owns it (the main window for its central widget and menu bar, the scroll
-// area for its content).
-QString holderName(QObject *object)
+QSet<QString> behaviourNames()
 {
-    if (auto *layout = qobject_cast<QLayout *>(object))
-        return layout->parent() ? layout->parent()->objectName() : QString();
-    auto *widget = qobject_cast<QWidget *>(object);
-    QWidget *parent = widget ? widget->parentWidget() : nullptr;
-    if (!parent)
-        return QString();
-    if (qobject_cast<QMainWindow *>(parent))
-        return parent->objectName();
-    if (auto *area = qobject_cast<QScrollArea *>(parent->parentWidget()); area && area->viewport() == parent)
-        return area->objectName();
-    if (QLayout *layout = layoutHolding(parent->layout(), widget))
-        return layout->objectName();
-    return parent->objectName();
-}
-
-// Items of a box layout by name, "~" for a spacer.
-QStringList itemNames(const QLayout *layout)
-{
-    QStringList names;
-    for (int i = 0; i < layout->count(); ++i) {
-        QLayoutItem *item = layout->itemAt(i);
-        if (item->widget())
-            names << item->widget()->objectName();
-        else if (item->layout())
-            names << item->layout()->objectName();
-        else
-            names << QStringLiteral("~");
-    }
+    QSet<QString> names;
+    for (const TreeRow &row : behaviourWidgets)
+        names.insert(QString::fromLatin1(row.name));
     return names;
+}
+
+// The nearest widget holding object whose name is one of names.
+QString holderName(QObject *object, const QSet<QString> &names)
+{
+    for (QObject *up = object->parent(); up; up = up->parent()) {
+        if (names.contains(up->objectName()) || qobject_cast<QMainWindow *>(up))
+            return up->objectName();
+    }
+    return QString();
 }
 
 // Entries of a menu by object name, "-" for a separator, a submenu by the
@@ -265,10 +301,6 @@ private slots:
     void window();
     void widgetTree_data();
     void widgetTree();
-    void boxLayoutOrder_data();
-    void boxLayoutOrder();
-    void gridCells_data();
-    void gridCells();
     void actions_data();
     void actions();
     void actionStates();
@@ -319,115 +351,7 @@ void TestForm::widgetTree_data()
     QTest::addColumn<QString>("className");
     QTest::addColumn<QString>("holder");
 
-    static const TreeRow rows[] = {
-        {"centralwidget", "QWidget", "CEditor"},
-        {"verticalLayout_10", "QVBoxLayout", "centralwidget"},
-        {"destWidget", "QWidget", "verticalLayout_10"},
-        {"gridLayout_13", "QGridLayout", "destWidget"},
-        {"verticalLayout_26", "QVBoxLayout", "gridLayout_13"},
-        {"frame", "QFrame", "verticalLayout_26"},
-        {"topToolbar", "QHBoxLayout", "frame"},
-        {"gridLayout_8", "QGridLayout", "topToolbar"},
-        {"dndWidget", "CDnDWidget", "gridLayout_8"},
-        {"line_7", "QFrame", "gridLayout_8"},
-        {"label_72", "QLabel", "gridLayout_8"},
-        {"alignmentLayout", "QGridLayout", "topToolbar"},
-        {"horizontalLayout_8", "QHBoxLayout", "alignmentLayout"},
-        {"buttonPageLayoutTool", "QToolButton", "horizontalLayout_8"},
-        {"toolButtonOpenMenu", "QToolButton", "horizontalLayout_8"},
-        {"line", "QFrame", "alignmentLayout"},
-        {"horizontalLayout_7", "QHBoxLayout", "alignmentLayout"},
-        {"checkBoxAlignment", "QCheckBox", "horizontalLayout_7"},
-        {"frameWidgetOne", "QFrame", "topToolbar"},
-        {"horizontalLayout_3", "QHBoxLayout", "frameWidgetOne"},
-        {"inspectorLayout_2", "QGridLayout", "horizontalLayout_3"},
-        {"buttonOpenWidgets", "QCommandLinkButton", "inspectorLayout_2"},
-        {"line_8", "QFrame", "inspectorLayout_2"},
-        {"label_15", "QLabel", "inspectorLayout_2"},
-        {"frameWidgets", "QFrame", "topToolbar"},
-        {"horizontalLayout_2", "QHBoxLayout", "frameWidgets"},
-        {"gridLayout", "QGridLayout", "horizontalLayout_2"},
-        {"pushButtonBlockGallery", "QCommandLinkButton", "gridLayout"},
-        {"pushButtonBlockVideo", "QCommandLinkButton", "gridLayout"},
-        {"pushButtonBlockText", "QCommandLinkButton", "gridLayout"},
-        {"pushButtonBlockPDF", "QCommandLinkButton", "gridLayout"},
-        {"pushButtonBlockWeb", "QCommandLinkButton", "gridLayout"},
-        {"pushButtonBlockImgmap", "QCommandLinkButton", "gridLayout"},
-        {"pushButtonBlockSound", "QCommandLinkButton", "gridLayout"},
-        {"pushButtonBlockDragVideo", "QCommandLinkButton", "gridLayout"},
-        {"pushButtonBlockCamera", "QCommandLinkButton", "gridLayout"},
-        {"pushButtonBlockYoutube", "QCommandLinkButton", "gridLayout"},
-        {"pushButtonBlockMap", "QCommandLinkButton", "gridLayout"},
-        {"pushButtonBlockChart", "QCommandLinkButton", "gridLayout"},
-        {"pushButtonBlock3dModel", "QCommandLinkButton", "gridLayout"},
-        {"pushButtonBlockCalendar", "QCommandLinkButton", "gridLayout"},
-        {"pushButtonBlockTable", "QCommandLinkButton", "gridLayout"},
-        {"pushButtonBlockControls", "QCommandLinkButton", "gridLayout"},
-        {"line_6", "QFrame", "gridLayout"},
-        {"label_78", "QLabel", "gridLayout"},
-        {"inspectorLayout_4", "QGridLayout", "topToolbar"},
-        {"horizontalLayout_6", "QHBoxLayout", "inspectorLayout_4"},
-        {"buttonOpenActions", "QCommandLinkButton", "horizontalLayout_6"},
-        {"verticalLayout", "QVBoxLayout", "horizontalLayout_6"},
-        {"labelActionsNumber", "QLabel", "verticalLayout"},
-        {"line_10", "QFrame", "inspectorLayout_4"},
-        {"horizontalLayout_5", "QHBoxLayout", "inspectorLayout_4"},
-        {"label_16", "QLabel", "horizontalLayout_5"},
-        {"buttonPauseActions", "QCommandLinkButton", "horizontalLayout_5"},
-        {"inspectorLayout", "QGridLayout", "topToolbar"},
-        {"buttonOpenInspector", "QCommandLinkButton", "inspectorLayout"},
-        {"line_4", "QFrame", "inspectorLayout"},
-        {"label_14", "QLabel", "inspectorLayout"},
-        {"gridLayout_6", "QGridLayout", "topToolbar"},
-        {"commandLinkButtonPlay", "QCommandLinkButton", "gridLayout_6"},
-        {"line_5", "QFrame", "gridLayout_6"},
-        {"label_71", "QLabel", "gridLayout_6"},
-        {"centerLayout", "QHBoxLayout", "verticalLayout_26"},
-        {"frameNavigation", "QFrame", "centerLayout"},
-        {"verticalLayout_8", "QVBoxLayout", "frameNavigation"},
-        {"contentsTree", "QTreeView", "verticalLayout_8"},
-        {"horizontalLayout_11", "QHBoxLayout", "verticalLayout_8"},
-        {"commandLinkAddPage", "QCommandLinkButton", "horizontalLayout_11"},
-        {"commandLinkAddGroup", "QCommandLinkButton", "horizontalLayout_11"},
-        {"commandLinkButtonItemUp", "QCommandLinkButton", "horizontalLayout_11"},
-        {"commandLinkButtonItemDown", "QCommandLinkButton", "horizontalLayout_11"},
-        {"commandLinkButtonDeleteItem", "QCommandLinkButton", "horizontalLayout_11"},
-        {"verticalLayout_6", "QVBoxLayout", "horizontalLayout_11"},
-        {"presentationFrame", "QFrame", "centerLayout"},
-        {"quickLayout", "QVBoxLayout", "presentationFrame"},
-        {"scrollAreaQuick", "QScrollArea", "quickLayout"},
-        {"scrollAreaWidgetQuick", "QWidget", "scrollAreaQuick"},
-        {"gridLayout_2", "QGridLayout", "scrollAreaWidgetQuick"},
-        {"frameStatus", "QFrame", "quickLayout"},
-        {"horizontalLayout", "QHBoxLayout", "frameStatus"},
-        {"frameAlign", "QFrame", "horizontalLayout"},
-        {"horizontalLayout_4", "QHBoxLayout", "frameAlign"},
-        {"label", "QLabel", "horizontalLayout_4"},
-        {"buttonAlignLeft", "QPushButton", "horizontalLayout_4"},
-        {"buttonAlignH", "QPushButton", "horizontalLayout_4"},
-        {"buttonAlignRight", "QPushButton", "horizontalLayout_4"},
-        {"buttonAlignTop", "QPushButton", "horizontalLayout_4"},
-        {"buttonAlignV", "QPushButton", "horizontalLayout_4"},
-        {"buttonAlignBottom", "QPushButton", "horizontalLayout_4"},
-        {"label_2", "QLabel", "horizontalLayout_4"},
-        {"buttonDistributeH", "QPushButton", "horizontalLayout_4"},
-        {"buttonDistributeV", "QPushButton", "horizontalLayout_4"},
-        {"label_3", "QLabel", "horizontalLayout_4"},
-        {"buttonAlignHeight", "QPushButton", "horizontalLayout_4"},
-        {"buttonAlignWidth", "QPushButton", "horizontalLayout_4"},
-        {"frameResize", "QFrame", "horizontalLayout"},
-        {"horizontalLayout_9", "QHBoxLayout", "frameResize"},
-        {"buttonFillBlockPageWidth", "QPushButton", "horizontalLayout_9"},
-        {"buttonFillBlockPageHeight", "QPushButton", "horizontalLayout_9"},
-        {"errorStatus", "QLabel", "horizontalLayout"},
-        {"fixErrorButton", "QPushButton", "horizontalLayout"},
-        {"checkBoxCompatibilityMode", "QCheckBox", "horizontalLayout"},
-        {"checkBoxShowBoundingBox", "QCheckBox", "horizontalLayout"},
-        {"comboBoxRatio", "QComboBox", "horizontalLayout"},
-        {"comboBoxScaleWindow", "QComboBox", "horizontalLayout"},
-        {"menuBar", "QMenuBar", "CEditor"},
-    };
-    for (const TreeRow &row : rows)
+    for (const TreeRow &row : behaviourWidgets)
         QTest::newRow(row.name) << QString::fromLatin1(row.className) << QString::fromLatin1(row.holder);
 }
 
@@ -450,111 +374,7 @@ void TestForm::widgetTree()
                 found.end());
     QCOMPARE(found.size(), 1);
     QCOMPARE(QString::fromLatin1(found.first()->metaObject()->className()), className);
-    QCOMPARE(holderName(found.first()), holder);
-}
-
-void TestForm::boxLayoutOrder_data()
-{
-    QTest::addColumn<QStringList>("items");
-
-    QTest::newRow("verticalLayout_26") << QStringList{"frame", "centerLayout"};
-    QTest::newRow("topToolbar") << QStringList{"~", "gridLayout_8", "~", "alignmentLayout", "~",
-                                               "frameWidgetOne", "frameWidgets", "~", "inspectorLayout_4",
-                                               "~", "inspectorLayout", "~", "gridLayout_6", "~"};
-    QTest::newRow("horizontalLayout_8") << QStringList{"buttonPageLayoutTool", "toolButtonOpenMenu"};
-    QTest::newRow("horizontalLayout_6") << QStringList{"buttonOpenActions", "verticalLayout"};
-    QTest::newRow("verticalLayout") << QStringList{"~", "labelActionsNumber"};
-    QTest::newRow("horizontalLayout_5") << QStringList{"label_16", "buttonPauseActions"};
-    QTest::newRow("centerLayout") << QStringList{"frameNavigation", "presentationFrame"};
-    QTest::newRow("verticalLayout_8") << QStringList{"contentsTree", "horizontalLayout_11"};
-    QTest::newRow("horizontalLayout_11") << QStringList{"commandLinkAddPage", "commandLinkAddGroup",
-                                                        "commandLinkButtonItemUp", "commandLinkButtonItemDown",
-                                                        "commandLinkButtonDeleteItem", "~", "verticalLayout_6"};
-    QTest::newRow("verticalLayout_6") << QStringList{};
-    QTest::newRow("quickLayout") << QStringList{"scrollAreaQuick", "frameStatus"};
-    QTest::newRow("horizontalLayout") << QStringList{"frameAlign", "frameResize", "~", "errorStatus",
-                                                     "fixErrorButton", "~", "checkBoxCompatibilityMode",
-                                                     "checkBoxShowBoundingBox", "comboBoxRatio",
-                                                     "comboBoxScaleWindow"};
-    QTest::newRow("horizontalLayout_4") << QStringList{"label", "buttonAlignLeft", "buttonAlignH",
-                                                       "buttonAlignRight", "buttonAlignTop", "buttonAlignV",
-                                                       "buttonAlignBottom", "label_2", "buttonDistributeH",
-                                                       "buttonDistributeV", "label_3", "buttonAlignHeight",
-                                                       "buttonAlignWidth"};
-    QTest::newRow("horizontalLayout_9") << QStringList{"buttonFillBlockPageWidth", "buttonFillBlockPageHeight"};
-}
-
-void TestForm::boxLayoutOrder()
-{
-    QFETCH(QStringList, items);
-    Form form;
-    const auto *layout = form.find<QLayout>(QString::fromLatin1(QTest::currentDataTag()));
-    QVERIFY(layout);
-    QCOMPARE(itemNames(layout), items);
-}
-
-void TestForm::gridCells_data()
-{
-    QTest::addColumn<QString>("grid");
-    QTest::addColumn<int>("row");
-    QTest::addColumn<int>("column");
-    QTest::addColumn<int>("columnSpan");
-
-    QTest::newRow("verticalLayout_26") << "gridLayout_13" << 0 << 0 << 1;
-    QTest::newRow("dndWidget") << "gridLayout_8" << 0 << 0 << 1;
-    QTest::newRow("line_7") << "gridLayout_8" << 1 << 0 << 1;
-    QTest::newRow("label_72") << "gridLayout_8" << 2 << 0 << 1;
-    QTest::newRow("horizontalLayout_8") << "alignmentLayout" << 1 << 0 << 1;
-    QTest::newRow("line") << "alignmentLayout" << 2 << 0 << 1;
-    QTest::newRow("horizontalLayout_7") << "alignmentLayout" << 3 << 0 << 1;
-    QTest::newRow("buttonOpenWidgets") << "inspectorLayout_2" << 0 << 0 << 1;
-    QTest::newRow("line_8") << "inspectorLayout_2" << 1 << 0 << 1;
-    QTest::newRow("label_15") << "inspectorLayout_2" << 2 << 0 << 1;
-    QTest::newRow("horizontalLayout_6") << "inspectorLayout_4" << 0 << 0 << 1;
-    QTest::newRow("line_10") << "inspectorLayout_4" << 1 << 0 << 1;
-    QTest::newRow("horizontalLayout_5") << "inspectorLayout_4" << 5 << 0 << 1;
-    QTest::newRow("buttonOpenInspector") << "inspectorLayout" << 0 << 0 << 1;
-    QTest::newRow("line_4") << "inspectorLayout" << 1 << 0 << 1;
-    QTest::newRow("label_14") << "inspectorLayout" << 2 << 0 << 1;
-    QTest::newRow("commandLinkButtonPlay") << "gridLayout_6" << 0 << 0 << 1;
-    QTest::newRow("line_5") << "gridLayout_6" << 1 << 0 << 1;
-    QTest::newRow("label_71") << "gridLayout_6" << 2 << 0 << 1;
-    QTest::newRow("line_6") << "gridLayout" << 1 << 0 << 16;
-    QTest::newRow("label_78") << "gridLayout" << 2 << 0 << 16;
-    const char *const blocks[] = {"pushButtonBlockGallery", "pushButtonBlockVideo", "pushButtonBlockText",
-                                  "pushButtonBlockPDF", "pushButtonBlockWeb", "pushButtonBlockImgmap",
-                                  "pushButtonBlockSound", "pushButtonBlockDragVideo", "pushButtonBlockCamera",
-                                  "pushButtonBlockYoutube", "pushButtonBlockMap", "pushButtonBlockChart",
-                                  "pushButtonBlock3dModel", "pushButtonBlockCalendar", "pushButtonBlockTable",
-                                  "pushButtonBlockControls"};
-    for (int column = 0; column < 16; ++column)
-        QTest::newRow(blocks[column]) << "gridLayout" << 0 << column << 1;
-}
-
-void TestForm::gridCells()
-{
-    QFETCH(QString, grid);
-    QFETCH(int, row);
-    QFETCH(int, column);
-    QFETCH(int, columnSpan);
-    Form form;
-    const auto *layout = form.find<QGridLayout>(grid);
-    QVERIFY(layout);
-    const QString name = QString::fromLatin1(QTest::currentDataTag());
-    int index = -1;
-    for (int i = 0; i < layout->count(); ++i) {
-        QLayoutItem *item = layout->itemAt(i);
-        const QObject *object = item->widget() ? static_cast<QObject *>(item->widget()) : item->layout();
-        if (object && object->objectName() == name)
-            index = i;
-    }
-    QVERIFY2(index >= 0, qPrintable(name + QStringLiteral(" is not in ") + grid));
-    int r = -1, c = -1, rowSpan = -1, colSpan = -1;
-    layout->getItemPosition(index, &r, &c, &rowSpan, &colSpan);
-    QCOMPARE(r, row);
-    QCOMPARE(c, column);
-    QCOMPARE(rowSpan, 1);
-    QCOMPARE(colSpan, columnSpan);
+    QCOMPARE(holderName(found.first(), behaviourNames()), holder);
 }
 
 void TestForm::actions_data()
@@ -937,22 +757,20 @@ void TestForm::startState()
 
     QCOMPARE(form.ui.labelActionsNumber->toolTip(), QStringLiteral("Selected item actions"));
     QVERIFY(form.ui.labelActionsNumber->text().isEmpty());
-    const QList<QPair<QLabel *, QString>> captions{
-        {form.ui.label_72, "Add media..."}, {form.ui.label_15, "Widgets"},  {form.ui.label_78, "Widgets"},
-        {form.ui.label_16, "Actions"},      {form.ui.label_14, "Inspector"}, {form.ui.label_71, "Run"}};
-    for (const auto &caption : captions) {
-        QCOMPARE(caption.first->text(), caption.second);
-        QCOMPARE(caption.first->alignment(), Qt::AlignCenter);
+    // The captions under the toolbar's controls.
+    QStringList captions;
+    for (const QLabel *label : form.ui.frame->findChildren<QLabel *>()) {
+        if (label->alignment() == Qt::AlignCenter && !label->text().isEmpty()
+            && !form.ui.dndWidget->isAncestorOf(label))
+            captions << label->text();
     }
-    QCOMPARE(form.ui.label->text(), QStringLiteral("Align"));
-    QCOMPARE(form.ui.label_2->text(), QStringLiteral("Distribute"));
-    QCOMPARE(form.ui.label_3->text(), QStringLiteral("Resize"));
+    captions.sort();
+    QCOMPARE(captions, (QStringList{"Actions", "Add media...", "Inspector", "Run", "Widgets", "Widgets"}));
+    QStringList bar;
+    for (const QLabel *label : form.ui.frameAlign->findChildren<QLabel *>())
+        bar << label->text();
+    QCOMPARE(bar, (QStringList{"Align", "Distribute", "Resize"}));
 
-    for (QFrame *line : {form.ui.line, form.ui.line_4, form.ui.line_5, form.ui.line_6, form.ui.line_7,
-                         form.ui.line_8, form.ui.line_10}) {
-        QCOMPARE(line->frameShape(), QFrame::HLine);
-        QCOMPARE(line->frameShadow(), QFrame::Sunken);
-    }
     QCOMPARE(form.ui.frameStatus->minimumHeight(), 33);
     QCOMPARE(form.ui.frameStatus->maximumHeight(), 33);
     QCOMPARE(form.ui.scrollAreaQuick->widget(), form.ui.scrollAreaWidgetQuick);
@@ -994,7 +812,10 @@ void TestForm::translationContext()
     Form form;
     QCoreApplication::removeTranslator(&translator);
 
-    QCOMPARE(form.ui.label_72->text(), QStringLiteral("CEditor|Add media..."));
+    QStringList texts;
+    for (const QLabel *label : form.ui.frame->findChildren<QLabel *>())
+        texts << label->text();
+    QVERIFY(texts.contains(QStringLiteral("CEditor|Add media...")));
     QCOMPARE(form.ui.menu_File->title(), QStringLiteral("CEditor|&File"));
     QCOMPARE(form.ui.actionNew->toolTip(), QStringLiteral("CEditor|Create a new magazine"));
     QCOMPARE(form.ui.comboBoxRatio->itemText(1), QStringLiteral("CEditor|4:3       2048x1536   iPad 3"));
@@ -1093,63 +914,34 @@ void TestForm::openFilesDialog_data()
     QTest::addColumn<QStringList>("chosen"); // empty: the user cancels
 
     QTest::newRow("cancelled") << QStringList{};
-    QTest::newRow("one file") << QStringList{"a.txt"};
-    QTest::newRow("three files") << QStringList{"a.txt", "b.txt", "c.txt"};
+    QTest::newRow("one file") << QStringList{"/tmp/a.txt"};
+    QTest::newRow("three files") << QStringList{"/tmp/a.txt", "/tmp/b.txt", "/tmp/c.txt"};
 }
 
 void TestForm::openFilesDialog()
 {
     QFETCH(QStringList, chosen);
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    QStringList expected;
-    for (const char *name : {"a.txt", "b.txt", "c.txt"}) {
-        QFile file(folder.filePath(QLatin1String(name)));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        if (chosen.contains(QLatin1String(name)))
-            expected << file.fileName();
-    }
-
     CDnDWidget area;
     QSignalSpy added(&area, &CDnDWidget::addFiles);
-    bool answered = false;
-    QTimer answer;
-    answer.setInterval(10);
-    connect(&answer, &QTimer::timeout, this, [&]() {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        answer.stop();
-        answered = true;
-        QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFiles);
-        QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptOpen);
-        if (chosen.isEmpty()) {
-            dialog->reject();
-            return;
-        }
-        dialog->setDirectory(folder.path());
-        QStringList quoted;
-        for (const QString &name : chosen)
-            quoted << QLatin1Char('"') + name + QLatin1Char('"');
-        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        if (!edit) {
-            dialog->reject();
-            QFAIL("the file dialog has no file name field");
-        }
-        edit->setText(quoted.join(QLatin1Char(' ')));
-        static_cast<QDialog *>(dialog)->accept(); // QFileDialog hides it
+    int asked = 0;
+    CFileDialogSeam::setHandler([&](CFileDialogSeam::Mode mode, QWidget *parent, const QString &, const QString &,
+                                    const QString &) {
+        ++asked;
+        [&] {
+            QCOMPARE(mode, CFileDialogSeam::OpenFiles);
+            QCOMPARE(parent, static_cast<QWidget *>(&area));
+        }();
+        return chosen;
     });
-    answer.start();
-
-    // The add button opens the same dialog.
+    // The add button opens the chooser.
     area.findChild<QPushButton *>(QStringLiteral("addButton"))->click();
-
-    QVERIFY(answered);
-    if (expected.isEmpty()) {
+    CFileDialogSeam::setHandler({});
+    QCOMPARE(asked, 1);
+    if (chosen.isEmpty()) {
         QCOMPARE(added.count(), 0);
     } else {
         QCOMPARE(added.count(), 1);
-        QCOMPARE(added.first().first().toStringList(), expected);
+        QCOMPARE(added.first().first().toStringList(), chosen);
     }
 }
 

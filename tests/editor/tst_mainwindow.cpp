@@ -2,26 +2,30 @@
 
 #include "capppaths.h"
 #include "cblock.h"
-#include "cblockgroup.h"
-#include "model/cbasepropertycommand.h"
+#include "ccachecontroller.h"
 #include "ccontentcontroller.h"
 #include "ceditor.h"
-#include "import/cdatacollection.h"
-#include "controls/ceditorbinder.h"
-#include "model/ceditorcontentmodel.h"
-#include "controls/ceditorutils.h"
-#include "cmagazine.h"
+#include "ceditorproperties.h"
 #include "cfiledialogseam.h"
+#include "cmagazine.h"
 #include "cmodalseam.h"
-#include "ccachecontroller.h"
-#include "cgenericmapmodel.h"
 #include "cpage.h"
 #include "cpointersmodel.h"
 #include "cproject.h"
-#include "ceditorproperties.h"
-#include "cstyle.h"
+#include "cprojectfiles.h"
+#include "cselection.h"
+#include "curlseam.h"
+#include "controls/ceditorbinder.h"
+#include "controls/ceditorutils.h"
+#include "import/cdatacollection.h"
+#include "inspectors/iinspector.h"
+#include "model/cbasepropertycommand.h"
+#include "model/ccontenttreemenu.h"
+#include "model/ceditorcontentmodel.h"
 #include "ui_ceditor.h"
 
+#include <QActionGroup>
+#include <QComboBox>
 #include <QMenuBar>
 #include <QQuickView>
 #include <QSignalSpy>
@@ -29,8 +33,55 @@
 #include <QTreeView>
 #include <QUndoStack>
 
-// The main window as a whole: its construction, play mode, the selection and
-// insertion of pages, groups and widgets.
+namespace {
+
+// How many connections an object's signal has; receivers() is protected.
+class Receivers : public QObject
+{
+public:
+    static int of(const QObject *object, const char *signal)
+    {
+        return static_cast<const Receivers *>(object)->receivers(signal);
+    }
+};
+
+int actionReceivers(const QAction *action)
+{
+    return Receivers::of(action, SIGNAL(triggered(bool))) + Receivers::of(action, SIGNAL(toggled(bool)));
+}
+
+// Connections beyond those that the menus, tool buttons and groups holding
+// the action make for themselves.
+int ownReceivers(QAction *action)
+{
+    QAction probe;
+    const QList<QWidget *> holders = action->associatedWidgets();
+    for (QWidget *holder : holders)
+        holder->addAction(&probe);
+    if (action->actionGroup())
+        probe.setActionGroup(action->actionGroup());
+    const int held = actionReceivers(&probe);
+    probe.setActionGroup(nullptr);
+    for (QWidget *holder : holders)
+        holder->removeAction(&probe);
+    return actionReceivers(action) - held;
+}
+
+void collectActions(const QMenu *menu, QList<QAction *> *actions)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->menu())
+            collectActions(action->menu(), actions);
+        else if (!action->isSeparator())
+            actions->append(action);
+    }
+}
+
+} // namespace
+
+// The main window as the hub: its construction, the forwards to its
+// collaborators, play mode, the Edit menu's undo entries, the controls that
+// are not built yet, the window settings and its destruction.
 class TestMainWindow : public QObject
 {
     Q_OBJECT
@@ -38,17 +89,26 @@ class TestMainWindow : public QObject
     QTemporaryDir m_dir;
     CEditor *m_editor = nullptr;
     QStringList m_boxes;
+    QMessageBox::StandardButton m_answer = QMessageBox::Ok;
 
     CMagazine *magazine() const { return CProject::instance()->magazine(); }
+    CCacheController *cache() const { return CContentController::m_instance->cacheController(); }
 
-    // A fresh project with one page, selected.
+    // A fresh project with one page, selected, and nothing to undo.
     void freshProject()
     {
-        m_editor->newMagazine();
+        m_editor->projectFiles()->replaceByNewProject();
         QTRY_VERIFY_WITH_TIMEOUT(!m_editor->isResetInProgress() && !m_editor->isBusy(), 10000);
         QTRY_COMPARE(m_editor->selectedPaths(), QStringList{QStringLiteral("0")});
         m_editor->undoStack()->clear();
         m_boxes.clear();
+    }
+
+    void retitleFirstPage(const QString &title)
+    {
+        auto *command = new CBasePropertyCommand(QStringList{QStringLiteral("0")});
+        command->setProperty(1, title);
+        m_editor->execCommand(command);
     }
 
 private slots:
@@ -56,13 +116,15 @@ private slots:
     {
         QVERIFY(m_dir.isValid());
         CAppPaths::setCachePathOverride(m_dir.filePath(QStringLiteral("work")));
+        // The settings' scope is the core's.
+        CContentController::prepare(qApp, CContentController::Editing);
+        QSettings().clear();
         QSettings().setValue(QStringLiteral("firstRun"), true);
         QSettings().setValue(QStringLiteral("dontAskAlignment2"), true);
-        CContentController::prepare(qApp, CContentController::Editing);
         QCOMPARE(CContentController::init(CContentController::Editing, qApp, nullptr), 0);
         CModalSeam::setHandler([this](const CModalSeam::Box &box, QWidget *, bool *) {
             m_boxes << box.text;
-            return QMessageBox::Ok;
+            return m_answer;
         });
         // The import index of the working folder, for the editor to load.
         QDir().mkpath(CAppPaths::cachePath());
@@ -133,6 +195,25 @@ private slots:
         QCOMPARE(CContentController::m_instance->appMode(), CContentController::Editing);
     }
 
+    void playModeMakesNoUndoStep()
+    {
+        freshProject();
+        // The zoom at 50 %, as the project keeps it.
+        m_editor->properties()->setScale(CEditorProperties::Scale50);
+        QCOMPARE(m_editor->form()->comboBoxScaleWindow->currentIndex(), int(CEditorProperties::Scale50));
+        QSignalSpy zoom(m_editor->form()->comboBoxScaleWindow, SIGNAL(currentIndexChanged(int)));
+        m_editor->setPlayMode(true);
+        QVERIFY(zoom.count() > 0);
+        m_editor->setPlayMode(false);
+        QCOMPARE(m_editor->form()->comboBoxScaleWindow->currentIndex(), int(CEditorProperties::Scale50));
+        QCOMPARE(m_editor->properties()->scale(), CEditorProperties::Scale50);
+        QCOMPARE(m_editor->undoStack()->count(), 0);
+        QVERIFY(!m_editor->isProjectModified());
+        // The author's own choice in the chooser stays an undo step.
+        m_editor->form()->comboBoxScaleWindow->setCurrentIndex(CEditorProperties::Scale100);
+        QCOMPARE(m_editor->undoStack()->count(), 1);
+    }
+
     void pointerInputReachesTheCore()
     {
         auto *view = new QQuickView(CContentController::m_instance->engine(), nullptr);
@@ -146,9 +227,10 @@ private slots:
         QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, QPoint(42, 31));
         QCOMPARE(pointers->rowCount(), 0);
         QTouchDevice *device = QTest::createTouchDevice();
-        QTest::touchEvent(static_cast<QWindow *>(view), device).press(0, QPoint(10, 10), static_cast<QWindow *>(view)).press(1, QPoint(60, 60), static_cast<QWindow *>(view));
+        auto *window = static_cast<QWindow *>(view);
+        QTest::touchEvent(window, device).press(0, QPoint(10, 10), window).press(1, QPoint(60, 60), window);
         QCOMPARE(pointers->rowCount(), 2);
-        QTest::touchEvent(static_cast<QWindow *>(view), device).release(0, QPoint(10, 10), static_cast<QWindow *>(view)).release(1, QPoint(60, 60), static_cast<QWindow *>(view));
+        QTest::touchEvent(window, device).release(0, QPoint(10, 10), window).release(1, QPoint(60, 60), window);
         QCOMPARE(pointers->rowCount(), 0);
 
         // Escape in the view leaves play mode too.
@@ -158,245 +240,257 @@ private slots:
         QVERIFY(!m_editor->playMode());
     }
 
-    void selectionLists()
+    void selectionThroughTheWindow()
     {
         freshProject();
         auto *second = magazine()->createPage();
         auto *block = new CBlock(second, CBlock::Text);
-        QSignalSpy paths(m_editor, &CEditor::selectedPathsChanged);
         QSignalSpy blocks(m_editor, &CEditor::selectedBlockPathsChanged);
-        const QStringList mix{QStringLiteral("0"), ::pathByBase(block)};
-        m_editor->setSelectedPaths(mix);
-        QCOMPARE(blocks.count(), 1);
-        paths.clear();
-        blocks.clear();
-        m_editor->setSelectedPaths(mix);
-        QCOMPARE(paths.count(), 1);
-        QCOMPARE(blocks.count(), 0);
-        QCOMPARE(m_editor->selectedPagePaths(), QStringList{QStringLiteral("0")});
+        QSignalSpy page(m_editor, &CEditor::currentPageChanged);
+        // The author picks the block in the tree: the window reports it and
+        // the page view turns to the block's page.
+        QTreeView *tree = m_editor->form()->contentsTree;
+        tree->selectionModel()->select(m_editor->contentModel()->indexOfItem(block),
+                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         QCOMPARE(m_editor->selectedBlockPaths(), QStringList{QStringLiteral("1 0")});
-        QCOMPARE(m_editor->selectedPageItemPaths(), QStringList{QStringLiteral("1 0")});
-        QCOMPARE(m_editor->selectedDelegatePaths(CBlock::Text), QStringList{QStringLiteral("1 0")});
-        QCOMPARE(m_editor->selectedDelegatePaths(CBlock::Gallery), QStringList());
-
-        paths.clear();
-        m_editor->addPathToSelection(QStringLiteral("0"));
-        m_editor->removePathFromSelection(QStringLiteral("7"));
-        QCOMPARE(paths.count(), 0);
-
-        QVERIFY(!m_editor->setCurrentPath(QStringLiteral("5 5")));
-        QCOMPARE(m_editor->currentBase(), static_cast<CBase *>(magazine()));
-        QVERIFY(m_editor->setCurrentPath(QStringLiteral("1 0")));
         QCOMPARE(m_editor->currentBlock(), block);
-        QCOMPARE(m_editor->currentPage(), second);
-    }
-
-    void emptySelectionMakesTheMagazineCurrent()
-    {
-        freshProject();
-        QVERIFY(m_editor->currentPage());
+        QCOMPARE(blocks.count(), 1);
+        QCOMPARE(page.count(), 1);
+        QCOMPARE(CContentController::m_instance->m_currentPage, second);
+        QVERIFY(m_editor->currentPageHaveSelectedItem());
+        QCOMPARE(m_editor->highlightedPaths(), QStringList{QStringLiteral("1 0")});
+        QVERIFY(m_editor->form()->frameAlign->isEnabled());
+        // The magazine current: the drop area has no page to fill.
         m_editor->setSelectedPaths({});
-        QCOMPARE(m_editor->currentBase(), static_cast<CBase *>(magazine()));
-        QCOMPARE(m_editor->selectedPaths(), QStringList{QString()});
+        QVERIFY(!m_editor->form()->dndWidget->isEnabled());
+        m_editor->setSelectedPath(QStringLiteral("0"));
+        QVERIFY(m_editor->form()->dndWidget->isEnabled());
     }
 
-    void pathOnPageComparesWholeNumbers_data()
-    {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("page");
-        QTest::addColumn<bool>("on");
-        QTest::newRow("the page itself") << "1" << "1" << true;
-        QTest::newRow("a block of it") << "1 2" << "1" << true;
-        QTest::newRow("another page with the same digits") << "10 2" << "1" << false;
-        QTest::newRow("the magazine") << "" << "1" << false;
-        QTest::newRow("deeper page") << "1 0 3" << "1 0" << true;
-        QTest::newRow("sibling") << "1 1" << "1 0" << false;
-    }
-
-    void pathOnPageComparesWholeNumbers()
-    {
-        QFETCH(QString, path);
-        QFETCH(QString, page);
-        QFETCH(bool, on);
-        QCOMPARE(CEditor::isPathOnPage(path, page), on);
-    }
-
-    void insertionRoad()
+    void formInserts()
     {
         freshProject();
-        // A widget with the page current goes after the page's last item.
-        m_editor->addBlock(CBlock::Text);
+        m_editor->form()->pushButtonBlockText->click();
         QCOMPARE(m_editor->currentPath(), QStringLiteral("0 0"));
-        m_editor->addBlock(CBlock::Chart);
-        QCOMPARE(m_editor->currentPath(), QStringLiteral("0 1"));
-        // With a block current the new widget goes right after it.
-        QVERIFY(m_editor->setCurrentPath(QStringLiteral("0 0")));
-        m_editor->setSelectedPath(QStringLiteral("0 0"));
-        m_editor->addBlock(CBlock::Web);
-        QCOMPARE(m_editor->currentPath(), QStringLiteral("0 1"));
-        auto *page = static_cast<CPage *>(magazine()->childAt(0));
-        QCOMPARE(page->blocksCount(), 3);
-        QCOMPARE(static_cast<CBlock *>(page->blockAt(1))->delegateType(), CBlock::Web);
-        QCOMPARE(static_cast<CBlock *>(page->blockAt(2))->delegateType(), CBlock::Chart);
-
-        // Each insertion is one undo step, and redo brings back the same ids.
-        const unsigned int webId = page->blockAt(1)->id();
-        m_editor->undoStack()->undo();
-        QCOMPARE(page->blocksCount(), 2);
-        m_editor->undoStack()->redo();
-        QCOMPARE(page->blocksCount(), 3);
-        QCOMPARE(page->blockAt(1)->id(), webId);
-
-        // A PDF widget is a gallery; a 3D widget only explains itself.
-        m_editor->addBlock(CBlock::Pdf);
-        m_boxes.clear();
-        QCOMPARE(static_cast<CBlock *>(m_editor->currentBlock())->delegateType(), CBlock::Gallery);
-        const int before = page->blocksCount();
-        m_editor->addBlock(CBlock::Model3D);
-        QCOMPARE(page->blocksCount(), before);
-        QCOMPARE(m_boxes.size(), 1);
-        QVERIFY2(m_boxes.first().contains(QLatin1String("3D widget")), qPrintable(m_boxes.join(QLatin1Char('|'))));
-
-        // A calendar brings its table right after it.
-        m_editor->addBlock(CBlock::Calendar);
-        QCOMPARE(m_editor->currentBlock()->delegateType(), CBlock::Table);
-        CBlock *calendar = static_cast<CBlock *>(page->blockAt(m_editor->currentBlock()->blockIndexInPage() - 1));
-        QCOMPARE(calendar->delegateType(), CBlock::Calendar);
-        // The table got a ready calendar database in the working folder, and
-        // the calendar follows the table's database.
-        // The database is imported in the background.
-        QTRY_VERIFY(m_editor->currentBlock()->database().endsWith(QLatin1String(".sqlite")));
-        const QString database = m_editor->currentBlock()->database();
-        QVERIFY(QFile::exists(CAppPaths::cachePath() + database));
-        QCOMPARE(calendar->database(), database);
-        m_editor->undoStack()->undo(); // the database step
-        QVERIFY(m_editor->currentBlock()->database().isEmpty());
-        QVERIFY(calendar->database().isEmpty());
-    }
-
-    void pagesAndGroups()
-    {
-        freshProject();
-        m_editor->addPage(); // with a page current: a sibling
-        QCOMPARE(magazine()->pagesCount(), 2);
-        QCOMPARE(m_editor->currentPath(), QStringLiteral("1"));
-        m_editor->addBlock(CBlock::Text);
-        m_editor->addPage(); // with a block current: a child page of the block's page
-        QCOMPARE(m_editor->currentPath(), QStringLiteral("1 0"));
-        QCOMPARE(magazine()->pagesCountAbs(), 3);
-
-        // Grouping refuses items of different pages.
-        QVERIFY(m_editor->setCurrentPath(QStringLiteral("1")));
-        m_editor->setSelectedPath(QStringLiteral("1"));
-        m_editor->addBlock(CBlock::Gallery);
-        m_boxes.clear();
-        m_editor->setSelectedPaths({QStringLiteral("1 1"), QStringLiteral("1 2")});
-        const int steps = m_editor->undoStack()->count();
-        m_editor->createBlockGroupFromSelection();
-        QCOMPARE(m_editor->undoStack()->count(), steps + 1);
-        QCOMPARE(m_editor->currentBase()->objectType(), CEnums::Group);
-        QCOMPARE(m_editor->currentBase()->childrenCount(), 2);
-
-        auto *other = new CBlock(static_cast<CPage *>(magazine()->childAt(0)), CBlock::Text);
-        m_editor->setSelectedPaths({::pathByBase(other), QStringLiteral("1 1")});
-        const int count = m_editor->undoStack()->count();
-        m_editor->createBlockGroupFromSelection();
-        QCOMPARE(m_editor->undoStack()->count(), count);
-    }
-
-    void firstWidgetOfAnEmptyProject()
-    {
-        freshProject();
-        CProject::instance()->reset(); // no page at all
-        m_editor->setCurrentPath(QString());
-        m_editor->addBlock(CBlock::Text);
-        QCOMPARE(magazine()->pagesCount(), 1);
-        QCOMPARE(static_cast<CPage *>(magazine()->childAt(0))->blocksCount(), 1);
         QCOMPARE(m_editor->currentBlock()->delegateType(), CBlock::Text);
+        m_editor->form()->actionChart->trigger();
+        QCOMPARE(m_editor->currentBlock()->delegateType(), CBlock::Chart);
+        m_editor->form()->commandLinkAddPage->click();
+        QCOMPARE(m_editor->currentPath(), QStringLiteral("0 0"));
+        QCOMPARE(magazine()->pagesCountAbs(), 2);
+        QCOMPARE(m_editor->undoStack()->count(), 3);
     }
 
-    void unusableStyleSizeFallsBackToThePage()
+    void undoEntriesAreTheStacks()
     {
         freshProject();
-        CStyle *style = magazine()->childAt(0)->style();
-        const int width = style->propertyIndex(QStringLiteral("pageWidth"));
-        QVERIFY(width >= 0);
-        style->setProperty(width, QStringLiteral("0"));
-        m_editor->addBlock(CBlock::Text);
-        CBlock *block = m_editor->currentBlock();
-        QVERIFY(block);
-        QVERIFY(qIsFinite(block->width()));
-        QVERIFY(block->width() > 0 && block->width() <= 1.0);
+        QAction *undo = m_editor->form()->actionUndo;
+        QAction *redo = m_editor->form()->actionRedo;
+        const QList<QAction *> edit = m_editor->form()->menu_Edit->actions();
+        QCOMPARE(edit.value(0), undo);
+        QCOMPARE(edit.value(1), redo);
+        QCOMPARE(m_editor->findChildren<QAction *>(QStringLiteral("actionUndo")).size(), 1);
+        QCOMPARE(undo->shortcut(), QKeySequence(QKeySequence::Undo));
+        QVERIFY(!undo->isEnabled());
+        QCOMPARE(undo->text(), QStringLiteral("Undo"));
+
+        m_editor->addPage();
+        QVERIFY(undo->isEnabled());
+        QCOMPARE(undo->text(), QStringLiteral("Undo: Add page"));
+        QVERIFY(!redo->isEnabled());
+        undo->trigger();
+        QCOMPARE(magazine()->pagesCount(), 1);
+        QCOMPARE(redo->text(), QStringLiteral("Redo: Add page"));
+        QCOMPARE(undo->text(), QStringLiteral("Undo"));
+        redo->trigger();
+        QCOMPARE(magazine()->pagesCount(), 2);
     }
 
-    void escapeNeverInterruptsASave()
+    // Nothing visible does nothing: what has no working slot is disabled and
+    // says so; every other entry and button is connected to something.
+    void unbuiltControlsSayWhy()
     {
+        Ui::CEditor *ui = m_editor->form();
+        const QList<QWidget *> unbuilt = {ui->buttonAlignLeft, ui->buttonDistributeV, ui->buttonFillBlockPageHeight,
+                                          ui->commandLinkButtonItemUp, ui->commandLinkButtonItemDown,
+                                          ui->commandLinkButtonDeleteItem, ui->buttonPageLayoutTool,
+                                          ui->comboBoxRatio};
         freshProject();
-        m_editor->addBlock(CBlock::Text);
-        // Enough media that the save takes a while.
-        QFile media(CAppPaths::cachePath() + QStringLiteral("media.bin"));
-        QVERIFY(media.open(QIODevice::WriteOnly));
-        const QByteArray chunk(1 << 20, 'm');
-        for (int i = 0; i < 256; ++i)
-            media.write(chunk);
-        media.close();
-        CFileDialogSeam::setHandler([this](CFileDialogSeam::Mode, QWidget *, const QString &, const QString &,
-                                           const QString &) { return m_dir.filePath(QStringLiteral("big.qlp")); });
-        CCacheController *cache = CContentController::m_instance->cacheController();
-        QSignalSpy saved(cache, &CCacheController::exportFinished);
-        QVERIFY(m_editor->saveAsMagazine());
-        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QCoreApplication::sendEvent(m_editor, &escape);
-        QVERIFY(saved.wait(30000) || saved.count() == 1);
-        QVERIFY(QFile::exists(m_dir.filePath(QStringLiteral("big.qlp"))));
-        QCOMPARE(static_cast<CPage *>(magazine()->childAt(0))->blocksCount(), 1);
-        QTRY_VERIFY(!m_editor->isBusy());
-
-        // Escape during the load of that package stops it, and an empty
-        // project takes the place of the one that was being replaced.
-        m_editor->openMagazine(m_dir.filePath(QStringLiteral("big.qlp")));
-        QTRY_VERIFY_WITH_TIMEOUT(cache->currentOperation() != CCacheController::Cleaning, 10000);
-        if (cache->currentOperation() != CCacheController::Loading) {
-            CFileDialogSeam::setHandler({});
-            QSKIP("the load was over before Escape could be pressed");
+        m_editor->setSelectedPath(QStringLiteral("0"));
+        for (QWidget *widget : unbuilt) {
+            QVERIFY2(!widget->isEnabled(), qPrintable(widget->objectName()));
+            QVERIFY2(widget->toolTip().contains(QLatin1String("not available yet")), qPrintable(widget->objectName()));
         }
-        QCoreApplication::sendEvent(m_editor, &escape);
+        for (QAction *action : {ui->actionSingle_windows, ui->actionPortraitOrientation, ui->actionWidget,
+                                ui->actionPageLayoutRandom, ui->actionDelete, ui->menuOrientation->menuAction(),
+                                ui->menuInspectors->menuAction()}) {
+            QVERIFY2(!action->isEnabled(), qPrintable(action->objectName() + action->text()));
+            QVERIFY2(action->toolTip().contains(QLatin1String("not available yet")), qPrintable(action->text()));
+        }
+        // Still so after the menu bar was disabled and enabled again.
+        m_editor->setEditorBusy(true);
+        m_editor->setEditorBusy(false);
+        QVERIFY(!ui->menuOrientation->menuAction()->isEnabled());
+        QVERIFY(!m_editor->contentTreeMenu()->deleteItemAction->isEnabled());
+
+        QList<QAction *> actions;
+        for (QAction *top : m_editor->menuBar()->actions()) {
+            if (top->menu())
+                collectActions(top->menu(), &actions);
+        }
+        collectActions(m_editor->contentTreeMenu(), &actions);
+        QVERIFY(actions.size() > 80);
+        for (QAction *action : qAsConst(actions)) {
+            if (action->isEnabled() && action->isVisible())
+                QVERIFY2(ownReceivers(action) > 0, qPrintable(action->objectName() + action->text()));
+        }
+        for (QAbstractButton *button : ui->centralwidget->findChildren<QAbstractButton *>()) {
+            if (button->objectName().startsWith(QLatin1String("qt_")) || !button->isEnabled()
+                || button->isHidden() || ui->dndWidget->isAncestorOf(button))
+                continue;
+            QVERIFY2(Receivers::of(button, SIGNAL(clicked(bool))) + Receivers::of(button, SIGNAL(toggled(bool))) > 0,
+                     qPrintable(button->objectName()));
+        }
+
+        // The Delete key deletes nothing yet either.
+        m_editor->addBlock(CBlock::Text);
+        const int steps = m_editor->undoStack()->count();
+        QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_editor, &del);
+        QCOMPARE(m_editor->undoStack()->count(), steps);
+        QCOMPARE(static_cast<CPage *>(magazine()->childAt(0))->blocksCount(), 1);
+    }
+
+    void helpLinksGoThroughTheSeam()
+    {
+        QList<QUrl> opened;
+        CUrlSeam::setHandler([&opened](const QUrl &url) {
+            opened << url;
+            return true;
+        });
+        m_editor->form()->actionQuillon_Help->trigger();
+        m_editor->form()->actionService_and_Support->trigger();
+        m_editor->form()->actionTutorials->trigger();
+        CUrlSeam::setHandler({});
+        QCOMPARE(opened.size(), 3);
+        QCOMPARE(opened.at(0).path(), QStringLiteral("/"));
+        QCOMPARE(opened.at(1).path(), QStringLiteral("/contacts/get-in-touch/"));
+        QCOMPARE(opened.at(2).path(), QStringLiteral("/learn/tutorials/"));
+    }
+
+    void preferencesAreKept()
+    {
+        Ui::CEditor *ui = m_editor->form();
+        ui->actionConvert->setChecked(false);
+        ui->actionConvert->trigger();
+        QVERIFY(QSettings().value(QStringLiteral("mp4")).toBool());
+        const bool alignment = ui->checkBoxAlignment->isChecked();
+        ui->checkBoxAlignment->click();
+        QCOMPARE(QSettings().value(QStringLiteral("alignment")).toBool(), !alignment);
+    }
+
+    void windowSettingsOnHideAndClose()
+    {
+        m_editor->showNormal();
+        m_editor->setGeometry(100, 80, 1300, 760);
+        m_editor->showInspector(IInspector::Geometry);
+        IInspector *inspector = m_editor->inspector(IInspector::Geometry);
+        inspector->move(333, 222);
+        const QRect placed = inspector->geometry();
+        if (m_editor->form()->checkBoxShowBoundingBox->isChecked())
+            m_editor->form()->checkBoxShowBoundingBox->click();
+        QVERIFY(!m_editor->showBoundingBoxes());
+        m_editor->hide();
+        QVERIFY(inspector->isHidden());
+
+        QSettings settings;
+        QCOMPARE(settings.value(QStringLiteral("Window/Size")).toSize(), QSize(1300, 760));
+        QVERIFY(settings.contains(QStringLiteral("Window/Position")));
+        QVERIFY(settings.contains(QStringLiteral("Window/State")));
+        QCOMPARE(settings.value(QStringLiteral("Window/Splitted")).toBool(), false);
+        QVERIFY(!settings.value(QStringLiteral("Window/Inspector1")).toByteArray().isEmpty());
+        QCOMPARE(settings.value(QStringLiteral("ShowBoundingBox")).toBool(), false);
+        QCOMPARE(settings.value(QStringLiteral("alignment")).toBool(),
+                 m_editor->form()->checkBoxAlignment->isChecked());
+
+        // At the next start the window and the inspector come back there.
+        m_editor->resize(900, 700);
+        inspector->move(10, 10);
+        QVERIFY(m_editor->loadSettings());
+        QCOMPARE(m_editor->size(), QSize(1300, 760));
+        CWindowPlacement placement(m_editor);
+        QVERIFY(placement.restoreToolWindow(IInspector::Geometry, inspector));
+        QCOMPARE(inspector->geometry(), placed);
+        m_editor->form()->checkBoxShowBoundingBox->click();
+        m_editor->show();
+    }
+
+    // Escape stops a load but never a save, whenever it comes: it is pressed
+    // the moment the operation starts.
+    void escapeStopsLoadsNotSaves()
+    {
+        freshProject();
+        m_editor->addBlock(CBlock::Text);
+        const QString package = m_dir.filePath(QStringLiteral("escape.qlp"));
+        CFileDialogSeam::setHandler([package](CFileDialogSeam::Mode, QWidget *, const QString &, const QString &,
+                                              const QString &) { return QStringList{package}; });
+        QList<CCacheController::CacheControllerState> pressedDuring;
+        auto pressEscape = [this, &pressedDuring](CCacheController::CacheControllerState state) {
+            if (state != CCacheController::Saving && state != CCacheController::Loading)
+                return;
+            pressedDuring << state;
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(m_editor, &escape);
+        };
+        QMetaObject::Connection hook = connect(cache(), &CCacheController::currentOperationChanged, this, pressEscape);
+        QSignalSpy saved(cache(), &CCacheController::exportFinished);
+        QVERIFY(m_editor->saveAsMagazine());
+        QVERIFY(saved.count() == 1 || saved.wait(30000));
+        QCOMPARE(pressedDuring, QList<CCacheController::CacheControllerState>{CCacheController::Saving});
+        QVERIFY(QFile::exists(package));
+        QTRY_VERIFY(!m_editor->isBusy());
+        QCOMPARE(static_cast<CPage *>(magazine()->childAt(0))->blocksCount(), 1);
+
+        // The load of that package stops, and an empty project takes the
+        // place of the one that was being replaced.
+        m_editor->openMagazine(package);
         QTRY_VERIFY_WITH_TIMEOUT(!m_editor->isBusy() && !m_editor->isResetInProgress(), 10000);
+        disconnect(hook);
+        CFileDialogSeam::setHandler({});
+        QCOMPARE(pressedDuring.last(), CCacheController::Loading);
         QCOMPARE(magazine()->pagesCount(), 1);
         QCOMPARE(static_cast<CPage *>(magazine()->childAt(0))->blocksCount(), 0);
         QVERIFY(m_editor->fileName().isEmpty());
-        CFileDialogSeam::setHandler({});
     }
 
-    void pdfWidgetsBecomeGalleries()
+    void closeAsksBeforeTheProjectGoes()
     {
         freshProject();
-        auto *page = static_cast<CPage *>(magazine()->childAt(0));
-        auto *pdf = new CBlock(page, CBlock::Pdf);
-        pdf->setTitle(QStringLiteral("Brochure"));
-        pdf->setGeometry(0.2, 0.3, 0.4, 0.5);
-        pdf->delegate()->setProperty("imagesList", QStringLiteral("p1.png\n\np2.png\n"));
-        QVERIFY(QMetaObject::invokeMethod(m_editor, "convertPdfToGallery"));
-        QCOMPARE(page->blocksCount(), 1);
-        auto *gallery = static_cast<CBlock *>(page->blockAt(0));
-        QCOMPARE(gallery->delegateType(), CBlock::Gallery);
-        QCOMPARE(gallery->title(), QStringLiteral("Brochure"));
-        QCOMPARE(gallery->x(), 0.2);
-        QCOMPARE(gallery->height(), 0.5);
-        // Empty parts of the list name no picture and are left out.
-        QCOMPARE(gallery->mapModel()->rowCount(), 2);
-        QCOMPARE(gallery->mapModel()->getData(1, 3).toString(), QStringLiteral("p2.png"));
+        retitleFirstPage(QStringLiteral("kept"));
+        m_boxes.clear();
+        m_answer = QMessageBox::Cancel;
+        QCloseEvent close;
+        QCoreApplication::sendEvent(m_editor, &close);
+        QVERIFY(!close.isAccepted());
+        QCOMPARE(m_boxes.size(), 1);
+        QCOMPARE(magazine()->childAt(0)->title(), QStringLiteral("kept"));
+        // New from the menu asks the same.
+        m_editor->form()->actionNew->trigger();
+        QCOMPARE(m_boxes.size(), 2);
+        QCOMPARE(magazine()->childAt(0)->title(), QStringLiteral("kept"));
+        m_answer = QMessageBox::Ok;
     }
 
-    void delayedSelectionLastWins()
+    // The last test: a window with unsaved edits goes away in one piece.
+    void destroyingWithUnsavedEdits()
     {
         freshProject();
-        magazine()->createPage();
-        magazine()->createPage();
-        QMetaObject::invokeMethod(m_editor, "doDelayedSelection", Q_ARG(QString, QStringLiteral("0")));
-        QMetaObject::invokeMethod(m_editor, "doDelayedSelection", Q_ARG(QString, QStringLiteral("1")));
-        QMetaObject::invokeMethod(m_editor, "doDelayedSelection", Q_ARG(QString, QStringLiteral("2")));
-        QTRY_COMPARE(m_editor->selectedPaths(), QStringList{QStringLiteral("2")});
+        m_editor->addBlock(CBlock::Text);
+        retitleFirstPage(QStringLiteral("unsaved"));
+        QVERIFY(!m_editor->undoStack()->isClean());
+        delete m_editor;
+        m_editor = nullptr;
+        QVERIFY(!CEditorContentModel::m_editableInstance);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "testmain.h"
 
+#include "capplicationeventfilter.h"
 #include "capppaths.h"
 #include "ccachecontroller.h"
 #include "ccontentcontroller.h"
@@ -10,6 +11,7 @@
 #include "cproject.h"
 #include "cvariables.h"
 
+#include <QFileOpenEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -21,6 +23,7 @@ class TestOpenMagazine : public QObject
     QTemporaryDir m_dir;
     CEditor *m_editor = nullptr;
     QStringList m_boxes;
+    QMessageBox::StandardButton m_answer = QMessageBox::Yes;
 
 private slots:
     void initTestCase()
@@ -32,7 +35,7 @@ private slots:
         m_editor = new CEditor;
         CModalSeam::setHandler([this](const CModalSeam::Box &box, QWidget *, bool *) {
             m_boxes << box.text + QLatin1Char('|') + box.informativeText;
-            return QMessageBox::Yes;
+            return m_answer;
         });
     }
 
@@ -69,6 +72,7 @@ private slots:
         cache->saveCacheFile(package);
         QVERIFY(saved.wait(10000));
 
+        m_answer = QMessageBox::Discard;
         m_editor->newMagazine();
         QTRY_VERIFY(cache->currentOperation() == CCacheController::Idle && !m_editor->isBusy());
         m_boxes.clear();
@@ -79,6 +83,35 @@ private slots:
         QCOMPARE(m_editor->fileName(), package);
         QVERIFY(m_editor->windowTitle().contains(QLatin1String("Show.QLP")));
         QVERIFY(m_boxes.isEmpty());
+    }
+
+    // A package the system hands over (a double click, a drop on the
+    // program) asks before it replaces unsaved work.
+    void systemOpenAsksFirst()
+    {
+        CProject *project = CProject::instance();
+        const QString package = m_dir.filePath(QStringLiteral("Show.QLP"));
+        CApplicationEventFilter filter;
+        qApp->installEventFilter(&filter);
+        connect(&filter, &CApplicationEventFilter::fileEvent, m_editor, &CEditor::openMagazine);
+        m_editor->addPage();
+        QCOMPARE(project->magazine()->pagesCount(), 3);
+        m_boxes.clear();
+        m_answer = QMessageBox::Cancel;
+        QFileOpenEvent cancelled(package);
+        QCoreApplication::sendEvent(qApp, &cancelled);
+        QCOMPARE(m_boxes.size(), 1);
+        QVERIFY(m_boxes.first().contains(QLatin1String("save the changes")));
+        QCOMPARE(project->magazine()->pagesCount(), 3);
+        QVERIFY(m_editor->isProjectModified());
+
+        m_answer = QMessageBox::Discard;
+        QFileOpenEvent discarded(package);
+        QCoreApplication::sendEvent(qApp, &discarded);
+        QTRY_VERIFY(!m_editor->isBusy() && !m_editor->isResetInProgress());
+        QCOMPARE(project->magazine()->pagesCount(), 2);
+        QVERIFY(!m_editor->isProjectModified());
+        qApp->removeEventFilter(&filter);
     }
 };
 

@@ -1,41 +1,49 @@
 #include "testmain.h"
 
 #include "capppaths.h"
-#include "model/cbasepropertycommand.h"
 #include "ccachecontroller.h"
 #include "ccontentcontroller.h"
-#include "ceditor.h"
 #include "cfiledialogseam.h"
 #include "cmagazine.h"
 #include "cmodalseam.h"
 #include "cpage.h"
 #include "cproject.h"
-#include "csaveworker.h"
+#include "cprojectfiles.h"
+#include "cselection.h"
 #include "cvariables.h"
+#include "model/cbasepropertycommand.h"
+#include "model/ceditorcontentmodel.h"
 
-#include <QCloseEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUndoStack>
 
-// A user's road through new, edit, save, close and reopen, with every
-// dialog answered through the seams.
+// The project files on their own: a user's road through new, edit, save,
+// close and reopen, and the question before unsaved changes are replaced,
+// with every dialog answered through the seams.
 class TestProjectFiles : public QObject
 {
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    CEditor *m_editor = nullptr;
+    QUndoStack *m_stack = nullptr;
+    CEditorContentModel *m_model = nullptr;
+    CSelection *m_selection = nullptr;
+    QWidget *m_window = nullptr;
+    CProjectFiles *m_files = nullptr;
     QStringList m_boxes;
     QMessageBox::StandardButton m_answer = QMessageBox::Ok;
     QString m_chosenFile;
     int m_dialogs = 0;
 
     CCacheController *cache() const { return CContentController::m_instance->cacheController(); }
+    CMagazine *magazine() const { return CProject::instance()->magazine(); }
+    QString firstTitle() const { return magazine()->pagesCount() ? magazine()->childAt(0)->title() : QString(); }
 
     void waitIdle()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(cache()->currentOperation() == CCacheController::Idle && !m_editor->isBusy(),
+        QTRY_VERIFY_WITH_TIMEOUT(cache()->currentOperation() == CCacheController::Idle
+                                     && !m_files->isResetInProgress(),
                                  10000);
         QTest::qWait(20);
     }
@@ -44,7 +52,21 @@ class TestProjectFiles : public QObject
     {
         auto *command = new CBasePropertyCommand(QStringList{QStringLiteral("0")});
         command->setProperty(1, title);
-        m_editor->execCommand(command);
+        m_stack->push(command);
+    }
+
+    // A saved package with one page of that title.
+    QString makePackage(const QString &name, const QString &title)
+    {
+        m_answer = QMessageBox::Discard;
+        m_files->newMagazine();
+        waitIdle();
+        retitleFirstPage(title);
+        m_chosenFile = m_dir.filePath(name);
+        if (!m_files->saveAsMagazine())
+            return QString();
+        waitIdle();
+        return m_files->fileName();
     }
 
 private slots:
@@ -61,74 +83,97 @@ private slots:
         CFileDialogSeam::setHandler([this](CFileDialogSeam::Mode, QWidget *, const QString &, const QString &,
                                            const QString &) {
             ++m_dialogs;
-            return m_chosenFile;
+            return m_chosenFile.isEmpty() ? QStringList() : QStringList{m_chosenFile};
         });
-        m_editor = new CEditor;
+        m_stack = new QUndoStack;
+        m_model = new CEditorContentModel(nullptr, true);
+        m_selection = new CSelection(m_model, magazine());
+        m_window = new QWidget;
+        m_files = new CProjectFiles(CProject::instance(), m_stack, m_model, m_selection, m_window);
+        m_files->setCacheController(cache());
+        connect(m_model, &QAbstractItemModel::modelReset, m_files, &CProjectFiles::whenProjectReset);
     }
 
     void cleanupTestCase()
     {
         CModalSeam::setHandler({});
         CFileDialogSeam::setHandler({});
-        delete m_editor;
+        delete m_files;
+        delete m_window;
+        delete m_selection;
+        m_stack->clear();
+        delete m_stack;
+        delete m_model;
         CContentController::m_instance->shutdown();
     }
 
     void newProjectOnACleanFolder()
     {
         QVERIFY(!CCacheController::isDirty());
-        QVERIFY(!m_editor->tryToRestoreSession());
-        QCOMPARE(CProject::instance()->magazine()->pagesCount(), 1);
-        QCOMPARE(CProject::instance()->magazine()->childAt(0)->title(), QStringLiteral("The New Page"));
-        QVERIFY(m_editor->windowTitle().startsWith(QString::fromUtf8("Untitled project[*] \u2013 ")));
-        QVERIFY(m_editor->isWindowModified()); // untitled always shows the mark
+        QVERIFY(!m_files->tryToRestoreSession());
+        QCOMPARE(magazine()->pagesCount(), 1);
+        QCOMPARE(firstTitle(), QStringLiteral("The New Page"));
+        QVERIFY(m_window->windowTitle().startsWith(QString::fromUtf8("Untitled project[*] \u2013 ")));
+        QVERIFY(m_window->isWindowModified()); // untitled always shows the mark
+        QVERIFY(!m_files->isProjectModified());
         QVERIFY(m_boxes.isEmpty());
     }
 
     void saveAsAppendsTheExtension()
     {
         retitleFirstPage(QStringLiteral("Cover"));
-        QVERIFY(!m_editor->undoStack()->isClean());
+        QVERIFY(m_files->isProjectModified());
         m_chosenFile = m_dir.filePath(QStringLiteral("show"));
         m_dialogs = 0;
-        QVERIFY(m_editor->saveMagazine());
+        QVERIFY(m_files->saveMagazine());
         QCOMPARE(m_dialogs, 1);
         waitIdle();
         const QString package = m_chosenFile + QStringLiteral(".qlp");
-        QCOMPARE(m_editor->fileName(), package);
+        QCOMPARE(m_files->fileName(), package);
         QVERIFY(QFile::exists(package));
-        QVERIFY(m_editor->undoStack()->isClean());
-        QVERIFY(m_editor->windowTitle().startsWith(package + QStringLiteral("[*]")));
-        QVERIFY(!m_editor->isWindowModified());
+        QVERIFY(m_stack->isClean());
+        QVERIFY(m_window->windowTitle().startsWith(package + QStringLiteral("[*]")));
+        QVERIFY(!m_window->isWindowModified());
     }
 
     void saveOfACleanProjectWritesNothing()
     {
-        const QString package = m_editor->fileName();
+        const QString package = m_files->fileName();
         const QDateTime before = QFileInfo(package).lastModified();
-        CProject::instance()->magazine()->setSavedFormat(QStringLiteral("0.1"));
-        QVERIFY(m_editor->saveMagazine());
+        magazine()->setSavedFormat(QStringLiteral("0.1"));
+        QVERIFY(m_files->saveMagazine());
         QCOMPARE(cache()->currentOperation(), CCacheController::Idle);
         QCOMPARE(QFileInfo(package).lastModified(), before);
-        QCOMPARE(CProject::instance()->magazine()->savedFormat(), QCoreApplication::applicationVersion());
+        QCOMPARE(magazine()->savedFormat(), QCoreApplication::applicationVersion());
+    }
+
+    void editsOutsideTheHistoryCount()
+    {
+        QVERIFY(!m_files->isProjectModified());
+        m_files->markModifiedOutsideHistory();
+        QVERIFY(m_files->isProjectModified());
+        QVERIFY(m_window->isWindowModified());
+        QVERIFY(m_files->saveMagazine());
+        waitIdle();
+        QVERIFY(!m_files->isProjectModified());
     }
 
     void capitalExtensionIsKept()
     {
         retitleFirstPage(QStringLiteral("Cover 2"));
         m_chosenFile = m_dir.filePath(QStringLiteral("SHOW2.QLP"));
-        QVERIFY(m_editor->saveAsMagazine());
+        QVERIFY(m_files->saveAsMagazine());
         waitIdle();
-        QCOMPARE(m_editor->fileName(), m_chosenFile);
+        QCOMPARE(m_files->fileName(), m_chosenFile);
         QVERIFY(QFile::exists(m_chosenFile));
     }
 
     void cancelledSaveAsChangesNothing()
     {
-        const QString before = m_editor->fileName();
+        const QString before = m_files->fileName();
         m_chosenFile.clear();
-        QVERIFY(!m_editor->saveAsMagazine());
-        QCOMPARE(m_editor->fileName(), before);
+        QVERIFY(!m_files->saveAsMagazine());
+        QCOMPARE(m_files->fileName(), before);
     }
 
     void failedSaveKeepsTheProjectModified()
@@ -137,52 +182,125 @@ private slots:
         m_chosenFile = m_dir.filePath(QStringLiteral("no-such-folder/show.qlp"));
         m_boxes.clear();
         m_answer = QMessageBox::Ok;
-        QVERIFY(m_editor->saveAsMagazine());
+        QVERIFY(m_files->saveAsMagazine());
         QTRY_COMPARE_WITH_TIMEOUT(m_boxes.size(), 1, 10000);
         waitIdle();
         QVERIFY(m_boxes.first().contains(QLatin1String("not saved")));
-        QVERIFY(!m_editor->undoStack()->isClean());
-        QVERIFY(m_editor->isWindowModified());
+        QVERIFY(m_files->isProjectModified());
+        QVERIFY(m_window->isWindowModified());
     }
 
-    void closePrompt()
+    void closeQuestion()
     {
         // Cancel keeps the window and the changes.
         m_boxes.clear();
         m_answer = QMessageBox::Cancel;
-        QCloseEvent cancel;
-        QCoreApplication::sendEvent(m_editor, &cancel);
-        QVERIFY(!cancel.isAccepted());
+        QVERIFY(!m_files->mayClose());
         QCOMPARE(m_boxes.size(), 1);
         QVERIFY(m_boxes.first().contains(QLatin1String("save the changes")));
+        // No gives them up.
+        m_answer = QMessageBox::Discard;
+        QVERIFY(m_files->mayClose());
 
         // An untitled project, Yes, then a cancelled name dialog: a
         // cancelled close, not a close without saving.
+        m_files->newMagazine();
+        waitIdle();
+        QVERIFY(m_files->fileName().isEmpty());
+        retitleFirstPage(QStringLiteral("unsaved"));
         m_answer = QMessageBox::Save;
         m_chosenFile.clear();
-        m_editor->newMagazine();
-        waitIdle();
-        QVERIFY(m_editor->fileName().isEmpty());
-        retitleFirstPage(QStringLiteral("unsaved"));
         m_dialogs = 0;
-        QCloseEvent close;
-        QCoreApplication::sendEvent(m_editor, &close);
-        QVERIFY(!close.isAccepted());
+        QSignalSpy closing(m_files, &CProjectFiles::closeRequested);
+        QVERIFY(!m_files->mayClose());
         QCOMPARE(m_dialogs, 1);
-        QVERIFY(!m_editor->undoStack()->isClean());
+        QVERIFY(m_files->isProjectModified());
+        QCOMPARE(m_files->saveFollowUp(), int(CProjectFiles::NoSaveFollowUp));
+
+        // Yes with a name: the window closes once the package is written.
+        m_chosenFile = m_dir.filePath(QStringLiteral("closing.qlp"));
+        QVERIFY(!m_files->mayClose());
+        QVERIFY(closing.wait(10000));
+        QVERIFY(QFile::exists(m_chosenFile));
+        QVERIFY(!m_files->isProjectModified());
+    }
+
+    // New and Open replace the project only once its changes are settled.
+    void askFirstBeforeReplacing_data()
+    {
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("saveAs"); // the name chosen when Yes asks for one
+        QTest::addColumn<bool>("replaced");
+        QTest::addColumn<bool>("saved");
+
+        for (bool open : {false, true}) {
+            const char *road = open ? "open" : "new";
+            QTest::addRow("%s, cancel", road) << open << int(QMessageBox::Cancel) << QString() << false << false;
+            QTest::addRow("%s, no", road) << open << int(QMessageBox::Discard) << QString() << true << false;
+            QTest::addRow("%s, yes", road) << open << int(QMessageBox::Save) << "kept.qlp" << true << true;
+            QTest::addRow("%s, yes, name dialog cancelled", road)
+                << open << int(QMessageBox::Save) << QString() << false << false;
+            QTest::addRow("%s, yes, save fails", road)
+                << open << int(QMessageBox::Save) << "no-such-folder/kept.qlp" << false << false;
+        }
+    }
+
+    void askFirstBeforeReplacing()
+    {
+        QFETCH(bool, open);
+        QFETCH(int, answer);
+        QFETCH(QString, saveAs);
+        QFETCH(bool, replaced);
+        QFETCH(bool, saved);
+
+        const QString other = makePackage(QStringLiteral("other.qlp"), QStringLiteral("Other"));
+        QVERIFY(!other.isEmpty());
+        m_answer = QMessageBox::Discard;
+        m_files->newMagazine();
+        waitIdle();
+        retitleFirstPage(QStringLiteral("Unsaved work"));
+        const QString kept = saveAs.isEmpty() ? QString() : m_dir.filePath(saveAs);
+        QFile::remove(kept);
+        m_chosenFile = kept;
+        m_answer = QMessageBox::StandardButton(answer);
+        m_boxes.clear();
+
+        if (open)
+            m_files->openMagazine(other);
+        else
+            m_files->newMagazine();
+        waitIdle();
+        QVERIFY2(m_boxes.value(0).contains(QLatin1String("save the changes")), qPrintable(m_boxes.join('|')));
+        if (replaced) {
+            QCOMPARE(firstTitle(), open ? QStringLiteral("Other") : QStringLiteral("The New Page"));
+            QVERIFY(!m_files->isProjectModified());
+        } else {
+            QCOMPARE(firstTitle(), QStringLiteral("Unsaved work"));
+            QVERIFY(m_files->isProjectModified());
+            QCOMPARE(m_files->saveFollowUp(), int(CProjectFiles::NoSaveFollowUp));
+        }
+        QCOMPARE(QFile::exists(kept), saved);
+        if (saved) {
+            // The package holds the work that was replaced.
+            m_answer = QMessageBox::Discard;
+            m_files->openMagazine(kept);
+            waitIdle();
+            QCOMPARE(firstTitle(), QStringLiteral("Unsaved work"));
+        }
     }
 
     void reopenFindsTheSameProject()
     {
         const QString package = m_dir.filePath(QStringLiteral("SHOW2.QLP"));
         m_boxes.clear();
-        m_answer = QMessageBox::Ok;
-        m_editor->openMagazine(package);
+        m_answer = QMessageBox::Discard;
+        m_files->openMagazine(package);
         waitIdle();
-        QCOMPARE(m_editor->fileName(), package);
-        QCOMPARE(CProject::instance()->magazine()->childAt(0)->title(), QStringLiteral("Cover 2"));
-        QVERIFY(m_editor->undoStack()->isClean());
-        QVERIFY(m_boxes.isEmpty());
+        QCOMPARE(m_files->fileName(), package);
+        QCOMPARE(firstTitle(), QStringLiteral("Cover 2"));
+        QVERIFY(m_stack->isClean());
+        QVERIFY(!m_files->isProjectModified());
     }
 
     void failedOpenSaysWhatAndLeavesUntitled()
@@ -193,12 +311,13 @@ private slots:
         file.write("not a zip at all");
         file.close();
         m_boxes.clear();
-        m_editor->openMagazine(bad);
+        m_answer = QMessageBox::Ok;
+        m_files->openMagazine(bad);
         QTRY_COMPARE_WITH_TIMEOUT(m_boxes.size(), 1, 10000);
         waitIdle();
         QVERIFY(!m_boxes.first().contains(QLatin1String("newer version")));
-        QVERIFY(m_editor->fileName().isEmpty());
-        QCOMPARE(CProject::instance()->magazine()->pagesCount(), 1);
+        QVERIFY(m_files->fileName().isEmpty());
+        QCOMPARE(magazine()->pagesCount(), 1);
     }
 
     void versionsCompareByGroups_data()
@@ -219,8 +338,8 @@ private slots:
         QFETCH(QString, a);
         QFETCH(QString, b);
         QFETCH(int, order);
-        QCOMPARE(CEditor::compareVersions(a, b), order);
-        QCOMPARE(CEditor::compareVersions(b, a), -order);
+        QCOMPARE(CProjectFiles::compareVersions(a, b), order);
+        QCOMPARE(CProjectFiles::compareVersions(b, a), -order);
     }
 };
 

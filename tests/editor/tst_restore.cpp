@@ -5,12 +5,14 @@
 #include "ccontentcontroller.h"
 #include "ceditor.h"
 #include "cmagazine.h"
+#include "cfiledialogseam.h"
 #include "cmodalseam.h"
 #include "cpage.h"
 #include "cproject.h"
 #include "csaveworker.h"
 #include "cvariables.h"
 
+#include <QCloseEvent>
 #include <QTemporaryDir>
 
 // What the editor does at start with the working folder a crashed session
@@ -22,6 +24,7 @@ class TestRestore : public QObject
     QTemporaryDir m_dir;
     CEditor *m_editor = nullptr;
     QStringList m_boxes;
+    QStringList m_informative;
     QMessageBox::StandardButton m_answer = QMessageBox::Yes;
 
     void writeFile(const QString &name, const QByteArray &content)
@@ -30,6 +33,17 @@ class TestRestore : public QObject
         QFile file(CAppPaths::cachePath() + name);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(content);
+    }
+
+    QStringList recovered() const
+    {
+        return QDir(CAppPaths::appDataPath()).entryList({QStringLiteral("recovered-*")}, QDir::Dirs);
+    }
+
+    void removeRecovered()
+    {
+        for (const QString &old : recovered())
+            QDir(CAppPaths::appDataPath() + old).removeRecursively();
     }
 
     void waitIdle()
@@ -43,11 +57,12 @@ private slots:
     {
         QVERIFY(m_dir.isValid());
         CAppPaths::setCachePathOverride(m_dir.filePath(QStringLiteral("work")));
-        QSettings().setValue(QStringLiteral("firstRun"), true);
         CContentController::prepare(qApp, CContentController::Editing);
+        QSettings().setValue(QStringLiteral("firstRun"), true);
         QCOMPARE(CContentController::init(CContentController::Editing, qApp, nullptr), 0);
         CModalSeam::setHandler([this](const CModalSeam::Box &box, QWidget *, bool *) {
             m_boxes << box.text;
+            m_informative << box.informativeText;
             return m_answer;
         });
         m_editor = new CEditor;
@@ -80,12 +95,57 @@ private slots:
         QCOMPARE(project->magazine()->childAt(1)->title(), QStringLiteral("also kept"));
         QVERIFY(m_editor->fileName().isEmpty());
         QVERIFY(QFile::exists(CAppPaths::cachePath() + QStringLiteral("media.png")));
+
+        // Only the working folder holds the restored work: it counts as
+        // unsaved, and closing asks before the folder is emptied.
+        QVERIFY(m_editor->isProjectModified());
+        QVERIFY(m_editor->isWindowModified());
+        m_boxes.clear();
+        m_answer = QMessageBox::Cancel;
+        QCloseEvent close;
+        QCoreApplication::sendEvent(m_editor, &close);
+        QVERIFY(!close.isAccepted());
+        QCOMPARE(m_boxes.size(), 1);
+        QVERIFY(m_boxes.first().contains(QLatin1String("save the changes")));
+        QVERIFY(QFile::exists(CAppPaths::cachePath() + QStringLiteral("media.png")));
+
+        // Saved under a name, it is the project's like any other.
+        CFileDialogSeam::setHandler([this](CFileDialogSeam::Mode, QWidget *, const QString &, const QString &,
+                                           const QString &) { return QStringList{m_dir.filePath("restored.qlp")}; });
+        QVERIFY(m_editor->saveMagazine());
+        waitIdle();
+        CFileDialogSeam::setHandler({});
+        QVERIFY(!m_editor->isProjectModified());
+        QVERIFY(QFile::exists(m_dir.filePath(QStringLiteral("restored.qlp"))));
+    }
+
+    void restoreThatFailsKeepsTheFiles()
+    {
+        removeRecovered();
+        CProject *project = CProject::instance();
+        project->reset();
+        project->magazine()->createPage()->setTitle(QStringLiteral("lost?"));
+        writeFile(CVariables::autosaveFilename(), project->generateXmlContent());
+        writeFile(QStringLiteral("only-copy.sqlite"), "data");
+        m_boxes.clear();
+        m_answer = QMessageBox::Yes;
+        QVERIFY(m_editor->tryToRestoreSession());
+        // Between the check and the load the file goes bad.
+        writeFile(CVariables::autosaveFilename(), "no longer a model");
+        QTRY_COMPARE(m_boxes.size(), 2);
+        QVERIFY(m_boxes.at(1).contains(QLatin1String("could not be restored")));
+        const QStringList kept = recovered();
+        QCOMPARE(kept.size(), 1);
+        QVERIFY(QFile::exists(CAppPaths::appDataPath() + kept.first() + QStringLiteral("/only-copy.sqlite")));
+        QVERIFY(m_informative.last().contains(kept.first()));
+        QCOMPARE(project->magazine()->pagesCount(), 1);
+        QCOMPARE(project->magazine()->childAt(0)->title(), QStringLiteral("The New Page"));
     }
 
     void unrestorableSessionIsKeptOnNo()
     {
-        for (const QString &old : QDir(CAppPaths::appDataPath()).entryList({QStringLiteral("recovered-*")}, QDir::Dirs))
-            QDir(CAppPaths::appDataPath() + old).removeRecursively();
+        removeRecovered();
+        m_answer = QMessageBox::Discard;
         m_editor->newMagazine();
         waitIdle();
         writeFile(CVariables::autosaveFilename(), "not a model");
@@ -95,8 +155,9 @@ private slots:
         QVERIFY(!m_editor->tryToRestoreSession());
         QVERIFY(m_boxes.first().contains(QLatin1String("cannot be restored")));
         // The files went to a folder of their own; the new project is empty.
-        const QStringList kept = QDir(CAppPaths::appDataPath()).entryList({QStringLiteral("recovered-*")}, QDir::Dirs);
+        const QStringList kept = recovered();
         QCOMPARE(kept.size(), 1);
+        QVERIFY(m_informative.last().contains(kept.first()));
         QVERIFY(QFile::exists(CAppPaths::appDataPath() + kept.first() + QStringLiteral("/database.sqlite")));
         QVERIFY(!QFile::exists(CAppPaths::cachePath() + QStringLiteral("database.sqlite")));
         QCOMPARE(CProject::instance()->magazine()->pagesCount(), 1);
@@ -117,6 +178,7 @@ private slots:
 
     void cleanFolderStartsAtOnce()
     {
+        m_answer = QMessageBox::Discard;
         m_editor->newMagazine();
         waitIdle();
         QVERIFY(!CCacheController::isDirty());

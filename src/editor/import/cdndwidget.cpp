@@ -1,9 +1,10 @@
 #include "cdndwidget.h"
 #include "ui_cdndwidget.h"
 
+#include "cfiledialogseam.h"
+
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileDialog>
 
 namespace {
 
@@ -41,12 +42,7 @@ void CDnDWidget::setText(const QString &text)
 
 void CDnDWidget::showOpenFilesDialog()
 {
-    QFileDialog dialog(this);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFiles);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    const QStringList files = dialog.selectedFiles();
+    const QStringList files = CFileDialogSeam::getOpenFileNames(this, QString(), QString(), QString());
     if (!files.isEmpty())
         emit addFiles(files);
 }

@@ -1,7 +1,5 @@
 #include "cinspector.h"
 
-#include "ceditor.h"
-
 #include <QDebug>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -77,21 +75,4 @@ void CInspector::whenGroupXChanged(float x)
 void CInspector::whenGroupYChanged(float y)
 {
     Q_UNUSED(y)
-}
-
-CInspector *CInspectorFactory::createInspector(CEditor *editor, IInspector::Type type)
-{
-    auto *inspector = new CInspector(type, editor);
-    QObject::connect(editor, &CEditor::currentBaseChanged, inspector, &CInspector::whenCurrentBaseChanged);
-    QObject::connect(editor, &CEditor::currentPagesContainerChanged, inspector,
-                     &CInspector::whenCurrentPagesContainerChanged);
-    QObject::connect(editor, &CEditor::currentPageChanged, inspector, &CInspector::whenCurrentPageChanged);
-    QObject::connect(editor, &CEditor::currentQmlElementChanged, inspector, &CInspector::whenCurrentQmlElementChanged);
-    QObject::connect(editor, &CEditor::groupXChanged, inspector, &CInspector::whenGroupXChanged);
-    QObject::connect(editor, &CEditor::groupYChanged, inspector, &CInspector::whenGroupYChanged);
-    QObject::connect(inspector, &IInspector::closed, editor, &CEditor::whenInspectorClosed);
-    QObject::connect(inspector, &IInspector::execCommand, editor, &CEditor::execCommand);
-    QObject::connect(inspector, &CInspector::setCurrentPageFontAsDefault, editor,
-                     &CEditor::setCurrentPageFontAsDefault);
-    return inspector;
 }

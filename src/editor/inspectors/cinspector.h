@@ -29,13 +29,3 @@ signals:
 private:
     QLabel *m_notice;
 };
-
-class CEditor;
-
-class CInspectorFactory
-{
-public:
-    // Makes an inspector window of that kind for the main window, connected
-    // to it, not shown.
-    static CInspector *createInspector(CEditor *editor, IInspector::Type type);
-};

@@ -132,6 +132,12 @@ CAddRemoveItemCommand *CAddRemoveItemCommand::remove(const QString &path, CUndoC
 
 CAddRemoveItemCommand *CAddRemoveItemCommand::remove(const QStringList &paths, CUndoCommand *parent)
 {
+    // Without a parent to hold them, all commands but the returned one would
+    // be lost, and their deletions with them.
+    if (!parent && paths.size() > 1) {
+        qWarning() << Q_FUNC_INFO << "Several paths need a parent command:" << paths;
+        return nullptr;
+    }
     CAddRemoveItemCommand *first = nullptr;
     for (int i = paths.size() - 1; i >= 0; --i) {
         if (CAddRemoveItemCommand *command = remove(paths.at(i), parent))

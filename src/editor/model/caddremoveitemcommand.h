@@ -30,7 +30,8 @@ public:
     static CAddRemoveItemCommand *remove(const QString &path, CUndoCommand *parent = nullptr);
     // One command per path, made from the last path to the first so that
     // earlier paths stay valid while later ones go. Returns the command of
-    // the first path, or null for an empty list.
+    // the first path, or null for an empty list; several paths need a
+    // parent, without one nothing is made and null returned.
     static CAddRemoveItemCommand *remove(const QStringList &paths, CUndoCommand *parent = nullptr);
     static CAddRemoveItemCommand *remove(const CBase *base, CUndoCommand *parent = nullptr);
     static CAddRemoveItemCommand *createCommand(const CBase *base, const QString &targetPath, int row,

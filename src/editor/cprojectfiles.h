@@ -1,0 +1,157 @@
+#pragma once
+
+#include "ccachecontroller.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class CEditorContentModel;
+class CProject;
+class CSaveWorker;
+class CSelection;
+class QUndoStack;
+class QWidget;
+
+// The project-file lifecycle of the main window: new project, open, save,
+// save as, the question before unsaved changes are given up, the autosave
+// trigger and the restore of a crashed session, the modified state and the
+// window caption.
+//
+// The package work runs asynchronously in the core's cache controller; what
+// follows an operation is recorded before it starts (cleanupFollowUp,
+// saveFollowUp) and acted on by the slot of its completion signal.
+//
+// One of the main window's collaborators: the window owns it and forwards
+// its slots; it is handed the project, the undo stack, the content model,
+// the selection and the window it asks its questions over.
+class CProjectFiles : public QObject
+{
+    Q_OBJECT
+
+public:
+    // What follows the next clean-up of the working folder.
+    enum CleanupFollowUp { NoCleanupFollowUp = 0, FirstPageFollowUp = 1, LoadFollowUp = 2 };
+    // What follows the next package written.
+    enum SaveFollowUp {
+        NoSaveFollowUp = 0,
+        CloseFollowUp = 1,
+        ExportWindowsFollowUp = 3,
+        ExportMacFollowUp = 4,
+        ExportMobileFollowUp = 5,
+        NewProjectFollowUp = 6,
+        OpenFollowUp = 7,
+    };
+
+    CProjectFiles(CProject *project, QUndoStack *undoStack, CEditorContentModel *model, CSelection *selection,
+                  QWidget *window, QObject *parent = nullptr);
+
+    // The core's package worker; without one nothing is loaded or written.
+    void setCacheController(CCacheController *cache);
+    void setSaveWorker(CSaveWorker *worker);
+
+    QString fileName() const { return m_fileName; }
+    // Unsaved changes: undo steps since the last save, edits outside the
+    // history, or restored work that was never saved under a name.
+    bool isProjectModified() const;
+    bool isResetInProgress() const { return m_resetInProgress; }
+    void setResetInProgress(bool inProgress);
+    int cleanupFollowUp() const { return m_cleanupFollowUp; }
+    int saveFollowUp() const { return m_saveFollowUp; }
+
+    // Compares two versions group by group as numbers ("2.2" > "2.1.10");
+    // missing groups count as 0. Negative, zero or positive.
+    static int compareVersions(const QString &a, const QString &b);
+
+public slots:
+    // Both ask first when the project has unsaved changes: Yes saves (and a
+    // cancelled or failed save keeps everything), No gives the changes up,
+    // Cancel keeps everything.
+    void newMagazine();
+    void openMagazine(const QString &fileName);
+    void openMagazineDialog();
+    bool saveMagazine();
+    bool saveAsMagazine();
+    // A new project without a question: for a project that is gone already
+    // or given up.
+    void replaceByNewProject();
+    // The first page of a new project, without an undo step.
+    void attachFirstPage();
+    void reloadPackage();
+    void resetMagazine();
+
+    bool tryToRestoreSession();
+    void askForRestore();
+    void doAutosave();
+    void markModifiedOutsideHistory();
+
+    void updateCaption();
+    void setCustomCaption(const QString &caption);
+    // The content model finished a reset: the project is as loaded.
+    void whenProjectReset();
+
+    // The close question. True: the window may close now. False: it stays;
+    // after Yes it closes by itself once the package is written
+    // (closeRequested).
+    bool mayClose();
+    // Leaves the working folder clean for the next start and drops the
+    // temporary files.
+    void shutDown();
+
+    void onImportFinished(const QString &xmlFilename);
+    void whenImportFailed(const QString &message);
+    void updateVersionInfo();
+    void whenCleanupFinished();
+    void whenExportFinished(const QString &package);
+    void whenExportFailed(const QString &package, const QString &message);
+    void whenCacheControllerOperationChanged(CCacheController::CacheControllerState op);
+
+signals:
+    void resetInProgressChanged(bool inProgress);
+    // A package operation started (true) or ended (false).
+    void busyChanged(bool busy);
+    void captionChanged(const QString &caption);
+    // Before a question: the window leaves play mode.
+    void aboutToAsk();
+    // The project is being emptied: drop what refers to it.
+    void resetting();
+    void closeRequested();
+
+private:
+    // Settles unsaved changes before the project goes. True: go on now.
+    // False: stop; after Yes the save runs and followUp continues it.
+    bool settleChanges(SaveFollowUp followUp);
+    void startOpen(const QString &fileName);
+    void loadCachePackage(const QString &fileName);
+    // False when nothing is being written.
+    bool saveCachePackage(const QString &fileName);
+    // Keeps what a crashed session left behind in a folder of its own,
+    // starts a new project and says where the files went.
+    void keepCrashedSession(const QString &reason);
+    // Moves the working folder aside; the new folder's path, or empty.
+    QString setAsideWorkingFolder();
+    void resetUndoState();
+
+    CProject *m_project;
+    QUndoStack *m_undoStack;
+    QPointer<CEditorContentModel> m_model;
+    CSelection *m_selection;
+    QWidget *m_window;
+    QPointer<CCacheController> m_cache;
+    QPointer<CSaveWorker> m_saveWorker;
+
+    QString m_fileName;
+    QString m_customCaption;
+    // The package to open once the changes are saved.
+    QString m_pendingOpen;
+    int m_cleanupFollowUp = NoCleanupFollowUp;
+    int m_saveFollowUp = NoSaveFollowUp;
+    bool m_resetInProgress = false;
+    // The undo index of the package being written; -1 while none is.
+    int m_savingIndex = -1;
+    // Edits outside the undo history since the last save; a save clears the
+    // mark only when no such edit arrived while it ran.
+    int m_outsideChanges = 0;
+    int m_savingOutsideChanges = 0;
+    bool m_restoredUnsaved = false;
+};
