@@ -496,95 +496,29 @@ void CEditor::polishLook()
 
 // ---- IEditor ----------------------------------------------------------------
 
-QString CEditor::currentPath() const
-{
-    return m_selection->currentPath();
-}
-
-QStringList CEditor::selectedPaths() const
-{
-    return m_selection->selectedPaths();
-}
-
-bool CEditor::isPathSelected(const QString &path) const
-{
-    return m_selection->isPathSelected(path);
-}
-
-bool CEditor::isTransposeRequired() const
-{
-    return m_magazine->height() > m_magazine->width();
-}
-
-QStringList CEditor::selectedPagePaths() const
-{
-    return m_selection->selectedPagePaths();
-}
-
-QStringList CEditor::selectedPageItemPaths() const
-{
-    return m_selection->selectedPageItemPaths();
-}
-
-QStringList CEditor::selectedBlockGroupPaths() const
-{
-    return m_selection->selectedBlockGroupPaths();
-}
-
-QStringList CEditor::selectedBlockPaths() const
-{
-    return m_selection->selectedBlockPaths();
-}
-
-bool CEditor::currentPageHaveSelectedItem() const
-{
-    return m_selection->currentPageHaveSelectedItem();
-}
+QString CEditor::currentPath() const { return m_selection->currentPath(); }
+QStringList CEditor::selectedPaths() const { return m_selection->selectedPaths(); }
+bool CEditor::isPathSelected(const QString &path) const { return m_selection->isPathSelected(path); }
+bool CEditor::isTransposeRequired() const { return m_magazine->height() > m_magazine->width(); }
+QStringList CEditor::selectedPagePaths() const { return m_selection->selectedPagePaths(); }
+QStringList CEditor::selectedPageItemPaths() const { return m_selection->selectedPageItemPaths(); }
+QStringList CEditor::selectedBlockGroupPaths() const { return m_selection->selectedBlockGroupPaths(); }
+QStringList CEditor::selectedBlockPaths() const { return m_selection->selectedBlockPaths(); }
+bool CEditor::currentPageHaveSelectedItem() const { return m_selection->currentPageHaveSelectedItem(); }
 
 QStringList CEditor::selectedDelegatePaths(int delegateType) const
 {
     return m_selection->selectedDelegatePaths(delegateType);
 }
 
-CProject *CEditor::project() const
-{
-    return m_project;
-}
-
-CMagazine *CEditor::magazine() const
-{
-    return m_magazine;
-}
-
-CBase *CEditor::currentBase() const
-{
-    return m_selection->currentBase();
-}
-
-CPagesContainer *CEditor::currentPagesContainer() const
-{
-    return m_selection->currentPagesContainer();
-}
-
-CPage *CEditor::currentPage() const
-{
-    return m_selection->currentPage();
-}
-
-CBlock *CEditor::currentBlock() const
-{
-    return m_selection->currentBlock();
-}
-
-CEditorContentModel *CEditor::contentModel() const
-{
-    return m_contentModel;
-}
-
-double CEditor::scale() const
-{
-    return m_scale;
-}
+CProject *CEditor::project() const { return m_project; }
+CMagazine *CEditor::magazine() const { return m_magazine; }
+CBase *CEditor::currentBase() const { return m_selection->currentBase(); }
+CPagesContainer *CEditor::currentPagesContainer() const { return m_selection->currentPagesContainer(); }
+CPage *CEditor::currentPage() const { return m_selection->currentPage(); }
+CBlock *CEditor::currentBlock() const { return m_selection->currentBlock(); }
+CEditorContentModel *CEditor::contentModel() const { return m_contentModel; }
+double CEditor::scale() const { return m_scale; }
 
 void CEditor::setScale(const double &scale)
 {
@@ -594,30 +528,16 @@ void CEditor::setScale(const double &scale)
     emit scaleChanged(scale);
 }
 
-QWidget *CEditor::quickViewContainer() const
-{
-    return m_quickViewContainer;
-}
+QWidget *CEditor::quickViewContainer() const { return m_quickViewContainer; }
 
 QWidget *CEditor::mainWidget()
 {
     return this;
 }
 
-CBindingProcessor *CEditor::bindingProcessor() const
-{
-    return m_bindingProcessor;
-}
-
-CEditorDataProcessor *CEditor::dataProcessor() const
-{
-    return m_dataProcessor;
-}
-
-CEditorProperties *CEditor::properties() const
-{
-    return m_properties;
-}
+CBindingProcessor *CEditor::bindingProcessor() const { return m_bindingProcessor; }
+CEditorDataProcessor *CEditor::dataProcessor() const { return m_dataProcessor; }
+CEditorProperties *CEditor::properties() const { return m_properties; }
 
 void CEditor::refactorLockBlockPlacementUpdate()
 {
@@ -629,20 +549,14 @@ void CEditor::refactorUnlockBlockPlacementUpdate()
     QObject::setProperty("disablePlacementUpdate", false);
 }
 
-QObject *CEditor::currentBaseObject() const
-{
-    return m_selection->currentBase();
-}
+QObject *CEditor::currentBaseObject() const { return m_selection->currentBase(); }
 
 QObject *CEditor::cacheControllerObject() const
 {
     return cacheController();
 }
 
-QObject *CEditor::pageItemEditorObject() const
-{
-    return m_pageItemEditor;
-}
+QObject *CEditor::pageItemEditorObject() const { return m_pageItemEditor; }
 
 QObject *CEditor::mapModelEditorObject() const
 {
@@ -708,15 +622,8 @@ void CEditor::viewWarning(const QString &text, const QString &informativeText)
     CModalSeam::exec(box, this);
 }
 
-void CEditor::updateItemsHighlight()
-{
-    m_selection->updateItemsHighlight();
-}
-
-void CEditor::whenModelResetBegin()
-{
-    m_selection->whenModelResetBegin();
-}
+void CEditor::updateItemsHighlight() { m_selection->updateItemsHighlight(); }
+void CEditor::whenModelResetBegin() { m_selection->whenModelResetBegin(); }
 
 void CEditor::whenModelResetEnd()
 {
@@ -756,75 +663,20 @@ void CEditor::moveItems(const QStringList &paths, const QString &newParent, int 
 
 // ---- selection -----------------------------------------------------------------
 
-void CEditor::setSelectedPaths(const QStringList &newPaths)
-{
-    m_selection->setSelectedPaths(newPaths);
-}
-
-void CEditor::setSelectedPath(const QString &newPath)
-{
-    m_selection->setSelectedPath(newPath);
-}
-
-void CEditor::addPathToSelection(const QString &path)
-{
-    m_selection->addPathToSelection(path);
-}
-
-void CEditor::removePathFromSelection(const QString &path)
-{
-    m_selection->removePathFromSelection(path);
-}
-
-bool CEditor::setCurrentPath(const QString &newCurrentPath)
-{
-    return m_selection->setCurrentPath(newCurrentPath);
-}
-
-void CEditor::selectCurrentPage()
-{
-    m_selection->selectCurrentPage();
-}
-
-void CEditor::updateCurrentBase()
-{
-    m_selection->updateCurrentBase();
-}
-
-void CEditor::checkSelectedItems()
-{
-    m_selection->checkSelectedItems();
-}
-
-void CEditor::doDelayedSelection(const QString &path)
-{
-    m_selection->doDelayedSelection(path);
-}
-
-void CEditor::whenDelayedSelectionTriggered()
-{
-    m_selection->whenDelayedSelectionTriggered();
-}
-
-void CEditor::selectLastItem()
-{
-    m_selection->selectLastItem();
-}
-
-void CEditor::whenContentSelectionChanged()
-{
-    m_selection->whenContentSelectionChanged();
-}
-
-QStringList CEditor::highlightedPaths() const
-{
-    return m_selection->highlightedPaths();
-}
-
-bool CEditor::isPathHighlighted(const QString &path) const
-{
-    return m_selection->isPathHighlighted(path);
-}
+void CEditor::setSelectedPaths(const QStringList &newPaths) { m_selection->setSelectedPaths(newPaths); }
+void CEditor::setSelectedPath(const QString &newPath) { m_selection->setSelectedPath(newPath); }
+void CEditor::addPathToSelection(const QString &path) { m_selection->addPathToSelection(path); }
+void CEditor::removePathFromSelection(const QString &path) { m_selection->removePathFromSelection(path); }
+bool CEditor::setCurrentPath(const QString &newCurrentPath) { return m_selection->setCurrentPath(newCurrentPath); }
+void CEditor::selectCurrentPage() { m_selection->selectCurrentPage(); }
+void CEditor::updateCurrentBase() { m_selection->updateCurrentBase(); }
+void CEditor::checkSelectedItems() { m_selection->checkSelectedItems(); }
+void CEditor::doDelayedSelection(const QString &path) { m_selection->doDelayedSelection(path); }
+void CEditor::whenDelayedSelectionTriggered() { m_selection->whenDelayedSelectionTriggered(); }
+void CEditor::selectLastItem() { m_selection->selectLastItem(); }
+void CEditor::whenContentSelectionChanged() { m_selection->whenContentSelectionChanged(); }
+QStringList CEditor::highlightedPaths() const { return m_selection->highlightedPaths(); }
+bool CEditor::isPathHighlighted(const QString &path) const { return m_selection->isPathHighlighted(path); }
 
 void CEditor::whenDoubleClickOnContentTree(const QModelIndex &index)
 {
@@ -929,15 +781,8 @@ bool CEditor::isUiBlocked() const
     return centralWidget() && !centralWidget()->isEnabled();
 }
 
-bool CEditor::isResetInProgress() const
-{
-    return m_files->isResetInProgress();
-}
-
-void CEditor::setResetInProgress(bool inProgress)
-{
-    m_files->setResetInProgress(inProgress);
-}
+bool CEditor::isResetInProgress() const { return m_files->isResetInProgress(); }
+void CEditor::setResetInProgress(bool inProgress) { m_files->setResetInProgress(inProgress); }
 
 void CEditor::setDisableQmlContent(bool disable)
 {
@@ -967,25 +812,10 @@ void CEditor::setEditorBusy(bool busy)
     emit busyChanged(busy);
 }
 
-void CEditor::whenCustomCaptionRequired(const QString &caption)
-{
-    m_files->setCustomCaption(caption);
-}
-
-bool CEditor::isProjectModified() const
-{
-    return m_files->isProjectModified();
-}
-
-void CEditor::markModifiedOutsideHistory()
-{
-    m_files->markModifiedOutsideHistory();
-}
-
-void CEditor::updateCaption()
-{
-    m_files->updateCaption();
-}
+void CEditor::whenCustomCaptionRequired(const QString &caption) { m_files->setCustomCaption(caption); }
+bool CEditor::isProjectModified() const { return m_files->isProjectModified(); }
+void CEditor::markModifiedOutsideHistory() { m_files->markModifiedOutsideHistory(); }
+void CEditor::updateCaption() { m_files->updateCaption(); }
 
 // ---- start-up, view and play mode ----------------------------------------------
 
@@ -1123,45 +953,14 @@ void CEditor::setGroupY(float y)
     emit groupYChanged(y);
 }
 
-void CEditor::selectQmlPageTitle()
-{
-    emit currentQmlElementChanged(IInspector::Font);
-}
-
-void CEditor::selectQmlBlockTitle()
-{
-    emit currentQmlElementChanged(IInspector::Font);
-}
-
-void CEditor::selectQmlPageItemGeometry()
-{
-    emit currentQmlElementChanged(IInspector::Geometry);
-}
-
-void CEditor::selectQmlBlockProperties()
-{
-    emit currentQmlElementChanged(IInspector::Widget);
-}
-
-void CEditor::selectQmlMainBar()
-{
-    emit currentQmlElementChanged(IInspector::Toolbar);
-}
-
-void CEditor::selectQmlContentMenu()
-{
-    emit currentQmlElementChanged(IInspector::Contents);
-}
-
-void CEditor::selectQmlCircleMenu()
-{
-    emit currentQmlElementChanged(IInspector::Circlemenu);
-}
-
-void CEditor::selectQmlPage()
-{
-    emit currentQmlElementChanged(IInspector::Page);
-}
+void CEditor::selectQmlPageTitle() { emit currentQmlElementChanged(IInspector::Font); }
+void CEditor::selectQmlBlockTitle() { emit currentQmlElementChanged(IInspector::Font); }
+void CEditor::selectQmlPageItemGeometry() { emit currentQmlElementChanged(IInspector::Geometry); }
+void CEditor::selectQmlBlockProperties() { emit currentQmlElementChanged(IInspector::Widget); }
+void CEditor::selectQmlMainBar() { emit currentQmlElementChanged(IInspector::Toolbar); }
+void CEditor::selectQmlContentMenu() { emit currentQmlElementChanged(IInspector::Contents); }
+void CEditor::selectQmlCircleMenu() { emit currentQmlElementChanged(IInspector::Circlemenu); }
+void CEditor::selectQmlPage() { emit currentQmlElementChanged(IInspector::Page); }
 
 void CEditor::keyPressEvent(QKeyEvent *event)
 {
@@ -1216,10 +1015,7 @@ void CEditor::saveSettings()
     settings.sync();
 }
 
-bool CEditor::loadSettings()
-{
-    return m_placement.restore();
-}
+bool CEditor::loadSettings() { return m_placement.restore(); }
 
 void CEditor::resetSettings()
 {
@@ -1417,75 +1213,20 @@ void CEditor::updateScriptEditorBase()
 
 // ---- project files ----------------------------------------------------------
 
-QString CEditor::fileName() const
-{
-    return m_files->fileName();
-}
-
-void CEditor::newMagazine()
-{
-    m_files->newMagazine();
-}
-
-void CEditor::newMagazinePart2()
-{
-    m_files->attachFirstPage();
-}
-
-void CEditor::openMagazineDialog()
-{
-    m_files->openMagazineDialog();
-}
-
-void CEditor::openMagazine(const QString &fileName)
-{
-    m_files->openMagazine(fileName);
-}
-
-void CEditor::openMagazinePart2()
-{
-    m_files->reloadPackage();
-}
-
-void CEditor::resetMagazine()
-{
-    m_files->resetMagazine();
-}
-
-bool CEditor::saveMagazine()
-{
-    return m_files->saveMagazine();
-}
-
-bool CEditor::saveAsMagazine()
-{
-    return m_files->saveAsMagazine();
-}
-
-void CEditor::onImportFinished(const QString &xmlFilename)
-{
-    m_files->onImportFinished(xmlFilename);
-}
-
-void CEditor::whenImportFailed(const QString &message)
-{
-    m_files->whenImportFailed(message);
-}
-
-void CEditor::updateVersionInfo()
-{
-    m_files->updateVersionInfo();
-}
-
-void CEditor::whenCleanupFinished()
-{
-    m_files->whenCleanupFinished();
-}
-
-void CEditor::whenExportFinished(const QString &package)
-{
-    m_files->whenExportFinished(package);
-}
+QString CEditor::fileName() const { return m_files->fileName(); }
+void CEditor::newMagazine() { m_files->newMagazine(); }
+void CEditor::newMagazinePart2() { m_files->attachFirstPage(); }
+void CEditor::openMagazineDialog() { m_files->openMagazineDialog(); }
+void CEditor::openMagazine(const QString &fileName) { m_files->openMagazine(fileName); }
+void CEditor::openMagazinePart2() { m_files->reloadPackage(); }
+void CEditor::resetMagazine() { m_files->resetMagazine(); }
+bool CEditor::saveMagazine() { return m_files->saveMagazine(); }
+bool CEditor::saveAsMagazine() { return m_files->saveAsMagazine(); }
+void CEditor::onImportFinished(const QString &xmlFilename) { m_files->onImportFinished(xmlFilename); }
+void CEditor::whenImportFailed(const QString &message) { m_files->whenImportFailed(message); }
+void CEditor::updateVersionInfo() { m_files->updateVersionInfo(); }
+void CEditor::whenCleanupFinished() { m_files->whenCleanupFinished(); }
+void CEditor::whenExportFinished(const QString &package) { m_files->whenExportFinished(package); }
 
 void CEditor::whenExportFailed(const QString &package, const QString &message)
 {
@@ -1497,20 +1238,9 @@ void CEditor::whenCacheControllerOperationChanged(CCacheController::CacheControl
     m_files->whenCacheControllerOperationChanged(op);
 }
 
-void CEditor::doAutosave()
-{
-    m_files->doAutosave();
-}
-
-bool CEditor::tryToRestoreSession()
-{
-    return m_files->tryToRestoreSession();
-}
-
-void CEditor::askForRestore()
-{
-    m_files->askForRestore();
-}
+void CEditor::doAutosave() { m_files->doAutosave(); }
+bool CEditor::tryToRestoreSession() { return m_files->tryToRestoreSession(); }
+void CEditor::askForRestore() { m_files->askForRestore(); }
 
 void CEditor::closeEvent(QCloseEvent *event)
 {
@@ -1527,55 +1257,16 @@ void CEditor::closeEvent(QCloseEvent *event)
 
 // ---- insertion ------------------------------------------------------------------
 
-void CEditor::addPage()
-{
-    m_insertion->addPage();
-}
-
-void CEditor::attachPage()
-{
-    m_insertion->attachPage();
-}
-
-void CEditor::addBlockGroup()
-{
-    m_insertion->addBlockGroup();
-}
-
-bool CEditor::canGroupItems() const
-{
-    return m_insertion->canGroupItems();
-}
-
-void CEditor::createBlockGroupFromSelection()
-{
-    m_insertion->createBlockGroupFromSelection();
-}
-
-void CEditor::addBlock(CBlock::DelegateType type)
-{
-    m_insertion->addBlock(type);
-}
-
-void CEditor::message3dWidget()
-{
-    m_insertion->message3dWidget();
-}
-
-void CEditor::convertPdfToGallery()
-{
-    m_insertion->convertPdfToGallery();
-}
-
-void CEditor::whenDndVideoFinded()
-{
-    m_insertion->whenDndVideoFinded();
-}
-
-void CEditor::whenDndProcessingFinished(int reason)
-{
-    m_insertion->whenDndProcessingFinished(reason);
-}
+void CEditor::addPage() { m_insertion->addPage(); }
+void CEditor::attachPage() { m_insertion->attachPage(); }
+void CEditor::addBlockGroup() { m_insertion->addBlockGroup(); }
+bool CEditor::canGroupItems() const { return m_insertion->canGroupItems(); }
+void CEditor::createBlockGroupFromSelection() { m_insertion->createBlockGroupFromSelection(); }
+void CEditor::addBlock(CBlock::DelegateType type) { m_insertion->addBlock(type); }
+void CEditor::message3dWidget() { m_insertion->message3dWidget(); }
+void CEditor::convertPdfToGallery() { m_insertion->convertPdfToGallery(); }
+void CEditor::whenDndVideoFinded() { m_insertion->whenDndVideoFinded(); }
+void CEditor::whenDndProcessingFinished(int reason) { m_insertion->whenDndProcessingFinished(reason); }
 
 bool CEditor::needAlignment()
 {
