@@ -12,11 +12,14 @@
 #include "cstyle.h"
 #include "cvariables.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <QDir>
 #include <QSet>
+
+#include <signal.h>
 
 // The real editor program in a real window, on a private X server.
 class TestEditorEndToEnd : public QObject
@@ -27,23 +30,24 @@ class TestEditorEndToEnd : public QObject
 
     QTemporaryDir m_dir;
 
-    // A small project: two pages, a text block, a chart and a group.
-    QString makePackage()
+    // A small project: two pages, a text block and a chart.
+    QString makePackage(const QString &name = QStringLiteral("small.qlp"),
+                        const QString &cover = QStringLiteral("Cover"))
     {
         CAppPaths::setCachePathOverride(m_dir.filePath(QStringLiteral("work")));
         QDir().mkpath(CAppPaths::cachePath());
         CProject *project = CProject::instance();
         project->reset();
-        CPage *cover = project->magazine()->createPage();
-        cover->setTitle(QStringLiteral("Cover"));
-        cover->style()->setProperty(cover->style()->propertyIndex(QStringLiteral("pageBackgroundColor")),
-                                    QStringLiteral("#203040"));
-        auto *text = new CBlock(cover, CBlock::Text);
+        CPage *page = project->magazine()->createPage();
+        page->setTitle(cover);
+        page->style()->setProperty(page->style()->propertyIndex(QStringLiteral("pageBackgroundColor")),
+                                   QStringLiteral("#203040"));
+        auto *text = new CBlock(page, CBlock::Text);
         text->setTitle(QStringLiteral("Welcome"));
         text->setGeometry(0.1, 0.1, 0.5, 0.3);
         text->delegate()->setProperty(text->delegate()->propertyIndex(QStringLiteral("plainText")),
                                       QStringLiteral("Welcome to the show"));
-        auto *chart = new CBlock(cover, CBlock::Chart);
+        auto *chart = new CBlock(page, CBlock::Chart);
         chart->setGeometry(0.6, 0.5, 0.3, 0.4);
         project->magazine()->createPage()->setTitle(QStringLiteral("Second"));
         project->magazine()->setSavedFormat(QStringLiteral(QUILLON_VERSION));
@@ -51,20 +55,85 @@ class TestEditorEndToEnd : public QObject
             return QString();
         CCacheController cache;
         QSignalSpy done(&cache, &CCacheController::exportFinished);
-        const QString package = m_dir.filePath(QStringLiteral("small.qlp"));
+        const QString package = m_dir.filePath(name);
         cache.saveCacheFile(package);
         return done.wait(10000) ? package : QString();
     }
 
-    QProcess *startEditor(const QStringList &arguments = QStringList())
+    // The number of pages of a package, read into the test's own project.
+    int pageCount(const QString &package)
+    {
+        CAppPaths::setCachePathOverride(m_dir.filePath(QStringLiteral("read")));
+        QDir().mkpath(CAppPaths::cachePath());
+        CCacheController cache;
+        QSignalSpy imported(&cache, &CCacheController::cacheImported);
+        cache.loadCacheFile(package);
+        if (!imported.wait(10000) || !CProject::instance()->loadFromFile(imported.first().first().toString()))
+            return -1;
+        return CProject::instance()->magazine()->pagesCount();
+    }
+
+    // An editor whose settings and working folder live in root.
+    QProcessEnvironment privateEnvironment(const QString &root) const
+    {
+        QProcessEnvironment environment = m_x.environment();
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), root + QStringLiteral("/data"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("/config"));
+        environment.insert(QStringLiteral("XDG_CACHE_HOME"), root + QStringLiteral("/cache"));
+        return environment;
+    }
+
+    static QString workingFolder(const QString &root)
+    {
+        return root + QStringLiteral("/data/Quillon/Quillon Vurozire/workspace/");
+    }
+
+    QProcess *startEditor(const QStringList &arguments = QStringList(),
+                          const QProcessEnvironment &environment = QProcessEnvironment())
     {
         auto *editor = new QProcess(this);
         editor->setArguments(arguments);
         editor->setProgram(QStringLiteral(QUILLON_BINARY_DIR "/bin/quillon-vurozire"));
-        editor->setProcessEnvironment(m_x.environment());
+        editor->setProcessEnvironment(environment.isEmpty() ? m_x.environment() : environment);
         editor->setProcessChannelMode(QProcess::ForwardedChannels);
         editor->start();
         return editor;
+    }
+
+    // The windows of an editor that has settled: its main window and its
+    // inspector.
+    QList<unsigned long> settledWindows()
+    {
+        QTest::qWait(2500);
+        return m_x.windows();
+    }
+
+    // A new box or dialog: a window other than those known and than the
+    // inspector, which may open on its own meanwhile.
+    unsigned long waitForDialog(QList<unsigned long> known, int timeoutMs = 15000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < timeoutMs) {
+            const unsigned long window = m_x.waitForOtherWindow(known, timeoutMs - int(timer.elapsed()));
+            if (!window)
+                return 0;
+            if (m_x.windowTitle(window) != QLatin1String("Inspector")) {
+                QTest::qWait(500); // let it take the focus and paint
+                return window;
+            }
+            known << window;
+        }
+        return 0;
+    }
+
+    // Adds a page the way an author does without a mouse: Insert, Add page.
+    void addPageFromTheMenu(unsigned long window)
+    {
+        QVERIFY(m_x.focus(window));
+        QVERIFY(m_x.pressKey(QStringLiteral("i"), {QStringLiteral("Alt")}));
+        QTest::qWait(400);
+        QVERIFY(m_x.pressKey(QStringLiteral("a")));
     }
 
 private slots:
@@ -134,6 +203,108 @@ private slots:
         QVERIFY(m_x.closeWindow(window));
         QVERIFY(editor->waitForFinished(20000));
         QCOMPARE(editor->exitCode(), 0);
+    }
+
+    // A change, then Open of another project: Cancel keeps the change, and
+    // closing saves it when asked.
+    void cancelledOpenKeepsTheChange()
+    {
+        QTemporaryDir state;
+        QVERIFY(state.isValid());
+        const QString small = makePackage();
+        const QString other = makePackage(QStringLiteral("other.qlp"), QStringLiteral("Other"));
+        QVERIFY(!small.isEmpty() && !other.isEmpty());
+        QProcess *editor = startEditor({small}, privateEnvironment(state.path()));
+        QVERIFY(editor->waitForStarted(10000));
+        const unsigned long window = m_x.waitForWindow(QStringLiteral("small.qlp"), 30000);
+        QVERIFY2(window, "the project did not open");
+        const QList<unsigned long> known = settledWindows();
+        QVERIFY(!m_x.windowTitle(window).contains(QLatin1String("small.qlp*")));
+
+        addPageFromTheMenu(window);
+        QTRY_VERIFY_WITH_TIMEOUT(m_x.windowTitle(window).contains(QLatin1String("small.qlp*")), 10000);
+
+        QVERIFY(m_x.focus(window));
+        QVERIFY(m_x.pressKey(QStringLiteral("o"), {QStringLiteral("Control")}));
+        const unsigned long dialog = waitForDialog(known);
+        QVERIFY2(dialog, "no file dialog");
+        QVERIFY(m_x.focus(dialog));
+        QVERIFY(m_x.typeText(other));
+        QVERIFY(m_x.pressKey(QStringLiteral("Return")));
+        QTest::qWait(1000);
+        const unsigned long question = waitForDialog(known);
+        QVERIFY2(question && question != dialog, "no question before the project is replaced");
+        m_x.grabScreen().save(QStringLiteral(QUILLON_BINARY_DIR "/artifacts/editor-open-question.png"));
+        QVERIFY(m_x.focus(question));
+        QVERIFY(m_x.pressKey(QStringLiteral("Escape")));
+
+        // The change is still there, in the project that was open.
+        QTest::qWait(2000);
+        QVERIFY2(m_x.windowTitle(window).contains(QLatin1String("small.qlp*")), qPrintable(m_x.windowTitle(window)));
+        QVERIFY(!m_x.findWindow(QStringLiteral("other.qlp")));
+
+        // Closing asks again; Yes writes the change into the package.
+        QVERIFY(m_x.closeWindow(window));
+        const unsigned long closing = waitForDialog(known);
+        QVERIFY2(closing, "closing did not ask");
+        QVERIFY(m_x.focus(closing));
+        QVERIFY(m_x.pressKey(QStringLiteral("Return")));
+        QVERIFY(editor->waitForFinished(20000));
+        QCOMPARE(editor->exitCode(), 0);
+        QCOMPARE(pageCount(small), 3);
+    }
+
+    // Killed after an autosave, the editor offers the work at the next start;
+    // the restored work is unsaved, so closing asks to save it.
+    void killedSessionIsRestoredAndAsksToSave()
+    {
+        QTemporaryDir state;
+        QVERIFY(state.isValid());
+        const QProcessEnvironment environment = privateEnvironment(state.path());
+        QProcess *editor = startEditor({}, environment);
+        QVERIFY(editor->waitForStarted(10000));
+        unsigned long window = m_x.waitForWindow(QStringLiteral("Untitled project"), 30000);
+        QVERIFY2(window, "the editor did not start");
+        settledWindows();
+        addPageFromTheMenu(window);
+
+        // Once the autosave holds the new page, the session dies.
+        const QString autosave = workingFolder(state.path()) + CVariables::autosaveFilename();
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(autosave) && CProject::instance()->loadFromFile(autosave)
+                                     && CProject::instance()->magazine()->pagesCount() == 2,
+                                 15000);
+        ::kill(pid_t(editor->processId()), SIGKILL);
+        QVERIFY(editor->waitForFinished(10000));
+        QCOMPARE(editor->exitStatus(), QProcess::CrashExit);
+
+        QProcess *again = startEditor({}, environment);
+        QVERIFY(again->waitForStarted(10000));
+        window = m_x.waitForWindow(QStringLiteral("Untitled project"), 30000);
+        QVERIFY(window);
+        const unsigned long restore = waitForDialog({window}, 20000);
+        QVERIFY2(restore, "no restore question");
+        m_x.grabScreen().save(QStringLiteral(QUILLON_BINARY_DIR "/artifacts/editor-restore-question.png"));
+        QVERIFY(m_x.focus(restore));
+        QVERIFY(m_x.pressKey(QStringLiteral("Return"))); // Restore
+        const QList<unsigned long> known = settledWindows();
+        QVERIFY(!known.contains(restore));
+        QVERIFY(m_x.windowTitle(window).contains(QLatin1String("Untitled project*")));
+
+        QVERIFY(m_x.closeWindow(window));
+        const unsigned long question = waitForDialog(known);
+        QVERIFY2(question, "closing the restored work did not ask");
+        m_x.grabScreen().save(QStringLiteral(QUILLON_BINARY_DIR "/artifacts/editor-restored-close.png"));
+        QVERIFY(m_x.focus(question));
+        QVERIFY(m_x.pressKey(QStringLiteral("Return"))); // Yes: a name is asked for
+        const unsigned long nameDialog = waitForDialog(known);
+        QVERIFY2(nameDialog && nameDialog != question, "no name asked for");
+        const QString saved = m_dir.filePath(QStringLiteral("restored.qlp"));
+        QVERIFY(m_x.focus(nameDialog));
+        QVERIFY(m_x.typeText(saved));
+        QVERIFY(m_x.pressKey(QStringLiteral("Return")));
+        QVERIFY(again->waitForFinished(20000));
+        QCOMPARE(again->exitCode(), 0);
+        QCOMPARE(pageCount(saved), 2);
     }
 };
 

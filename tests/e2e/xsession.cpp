@@ -8,6 +8,9 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/XKBlib.h>
+#include <X11/keysym.h>
+#include <X11/extensions/XTest.h>
 
 namespace {
 
@@ -153,4 +156,119 @@ bool XSession::closeWindow(unsigned long window) const
     const bool sent = XSendEvent(d, window, False, NoEventMask, &event);
     XFlush(d);
     return sent;
+}
+
+QList<unsigned long> XSession::windows() const
+{
+    QList<unsigned long> found;
+    if (!m_connection)
+        return found;
+    Display *d = dpy(m_connection);
+    Window root = DefaultRootWindow(d), parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(d, root, &root, &parent, &children, &count))
+        return found;
+    for (unsigned int i = 0; i < count; ++i) {
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(d, children[i], &attributes) && attributes.map_state == IsViewable
+            && !attributes.override_redirect)
+            found.append(children[i]);
+    }
+    if (children)
+        XFree(children);
+    return found;
+}
+
+unsigned long XSession::waitForOtherWindow(const QList<unsigned long> &known, int timeoutMs) const
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < timeoutMs) {
+        for (unsigned long window : windows()) {
+            if (!known.contains(window))
+                return window;
+        }
+        QCoreApplication::processEvents();
+        QThread::msleep(100);
+    }
+    return 0;
+}
+
+bool XSession::focus(unsigned long window) const
+{
+    if (!m_connection || !window)
+        return false;
+    Display *d = dpy(m_connection);
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(d, window, &attributes))
+        return false;
+    // The pointer into the window, as a user's hand would go.
+    int x = 0, y = 0;
+    Window child = 0;
+    XTranslateCoordinates(d, window, DefaultRootWindow(d), attributes.width / 2, attributes.height / 2, &x, &y,
+                          &child);
+    XTestFakeMotionEvent(d, DefaultScreen(d), x, y, CurrentTime);
+    XSetInputFocus(d, window, RevertToParent, CurrentTime);
+    XSync(d, False);
+    QThread::msleep(200);
+    return true;
+}
+
+namespace {
+
+bool sendKeysym(Display *d, KeySym symbol, const QList<KeySym> &held)
+{
+    const KeyCode code = XKeysymToKeycode(d, symbol);
+    if (!code)
+        return false;
+    for (KeySym modifier : held)
+        XTestFakeKeyEvent(d, XKeysymToKeycode(d, modifier), True, CurrentTime);
+    XTestFakeKeyEvent(d, code, True, CurrentTime);
+    XTestFakeKeyEvent(d, code, False, CurrentTime);
+    for (int i = held.size() - 1; i >= 0; --i)
+        XTestFakeKeyEvent(d, XKeysymToKeycode(d, held.at(i)), False, CurrentTime);
+    XSync(d, False);
+    QThread::msleep(30);
+    return true;
+}
+
+} // namespace
+
+bool XSession::pressKey(const QString &key, const QStringList &modifiers) const
+{
+    if (!m_connection)
+        return false;
+    Display *d = dpy(m_connection);
+    QList<KeySym> held;
+    for (const QString &modifier : modifiers) {
+        if (modifier == QLatin1String("Control"))
+            held << XK_Control_L;
+        else if (modifier == QLatin1String("Alt"))
+            held << XK_Alt_L;
+        else if (modifier == QLatin1String("Shift"))
+            held << XK_Shift_L;
+    }
+    const KeySym symbol = XStringToKeysym(key.toLatin1().constData());
+    return symbol != NoSymbol && sendKeysym(d, symbol, held);
+}
+
+bool XSession::typeText(const QString &text) const
+{
+    if (!m_connection)
+        return false;
+    Display *d = dpy(m_connection);
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() > 0x7e)
+            return false;
+        // Printable ASCII keysyms are the characters themselves.
+        const KeySym symbol = KeySym(c.unicode());
+        const KeyCode code = XKeysymToKeycode(d, symbol);
+        if (!code)
+            return false;
+        // The shifted half of a key needs Shift.
+        const bool shifted = XkbKeycodeToKeysym(d, code, 0, 0) != symbol;
+        if (!sendKeysym(d, symbol, shifted ? QList<KeySym>{XK_Shift_L} : QList<KeySym>{}))
+            return false;
+    }
+    return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QProcess>
 #include <QString>
 
@@ -25,6 +26,19 @@ public:
     QImage grabScreen() const;
     // Sends WM_DELETE_WINDOW, the polite close of a window manager.
     bool closeWindow(unsigned long window) const;
+    // The viewable top-level windows, in stacking order.
+    QList<unsigned long> windows() const;
+    // The first viewable top-level window not in known, or 0.
+    unsigned long waitForOtherWindow(const QList<unsigned long> &known, int timeoutMs) const;
+
+    // Input as a user gives it, through the XTEST extension: the window
+    // gets the keyboard focus and the pointer, then the keys are pressed.
+    bool focus(unsigned long window) const;
+    // A key by its X name ("Return", "Escape", "o"), with "Control", "Alt"
+    // or "Shift" held.
+    bool pressKey(const QString &key, const QStringList &modifiers = QStringList()) const;
+    // Types printable ASCII text.
+    bool typeText(const QString &text) const;
 
 private:
     QProcess m_server;
