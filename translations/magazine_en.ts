@@ -1528,6 +1528,42 @@ Restore previous session?</source>
         <source>Files addition</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Not available yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (not available yet)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last session could not be restored. Its files were kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>They could not be moved and stay in %1. Save the project to keep them.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CEditorDataProcessor</name>

@@ -1528,6 +1528,42 @@ Restore previous session?</source>
         <source>Files addition</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Not available yet</source>
+        <translation>Пока недоступно</translation>
+    </message>
+    <message>
+        <source>%1 (not available yet)</source>
+        <translation>%1 (пока недоступно)</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Undo:</source>
+        <translation>Отменить:</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Redo:</source>
+        <translation>Повторить:</translation>
+    </message>
+    <message>
+        <source>Delete items</source>
+        <translation>Удалить элементы</translation>
+    </message>
+    <message>
+        <source>The last session could not be restored. Its files were kept.</source>
+        <translation>Прошлый сеанс не удалось восстановить. Его файлы сохранены.</translation>
+    </message>
+    <message>
+        <source>They could not be moved and stay in %1. Save the project to keep them.</source>
+        <translation>Их не удалось переместить, они остаются в %1. Сохраните проект, чтобы не потерять их.</translation>
+    </message>
 </context>
 <context>
     <name>CEditorDataProcessor</name>
