@@ -375,6 +375,7 @@ void CEditor::connectMenuActions()
     connect(m_ui->actionSaveAs, &QAction::triggered, this, &CEditor::saveAsMagazine);
     connect(m_ui->actionQuit, &QAction::triggered, this, &QWidget::close);
     connect(m_ui->actionRun, &QAction::triggered, this, &CEditor::on_commandLinkButtonPlay_clicked);
+    connect(m_ui->actionPrint, &QAction::triggered, this, [] { CEditorUtils::print(); });
     m_ui->actionNew->setShortcut(QKeySequence::New);
     m_ui->actionOpen->setShortcut(QKeySequence::Open);
     m_ui->actionSave->setShortcut(QKeySequence::Save);
@@ -451,7 +452,7 @@ void CEditor::disableUnavailableControls()
     }
     QList<QAction *> actions = {
         m_ui->actionTemplates, m_ui->actionExport_to_mobile, m_ui->actionExport_to_windows,
-        m_ui->actionExport_to_mac, m_ui->actionPrint, m_ui->actionCopy, m_ui->actionPaste, m_ui->actionDelete,
+        m_ui->actionExport_to_mac, m_ui->actionCopy, m_ui->actionPaste, m_ui->actionDelete,
         m_ui->actionUpdates, m_ui->actionCopy_style, m_ui->actionPaste_style,
         m_ui->actionApply_current_style_to_page, m_ui->actionApply_current_style_to_presentation,
         m_ui->actionSet_style_as_default, m_ui->actionClear_default_style, m_ui->actionNew_style,
