@@ -939,7 +939,7 @@ void CEditor::setShowBoundingBoxes(bool show)
 
 void CEditor::onClickedOutOfQuickView()
 {
-    CObjectPropertySelector::instance()->setType(CObjectPropertySelector::PropertyValueType(0));
+    CObjectPropertySelector::instance()->setType(CObjectPropertySelector::NoPick);
 }
 
 void CEditor::setGroupX(float x)
@@ -1028,17 +1028,6 @@ void CEditor::hideEvent(QHideEvent *event)
     closeAllPanels();
     saveSettings();
     QMainWindow::hideEvent(event);
-}
-
-bool CEditor::isMainWindowInFocus() const
-{
-    for (QObject *object = QApplication::focusWidget(); object; object = object->parent()) {
-        if (object->inherits("CScriptsEditor") || object->inherits("CInspector"))
-            return false;
-        if (object->inherits("CEditor"))
-            return true;
-    }
-    return true;
 }
 
 void CEditor::showHelp()

@@ -143,7 +143,6 @@ public:
     // False when no window place was stored yet.
     bool loadSettings();
     void resetSettings();
-    bool isMainWindowInFocus() const;
 
 public slots:
     void execCommand(CUndoCommand *command) override;

@@ -271,20 +271,19 @@ bool CProjectFiles::saveAsMagazine()
     return true;
 }
 
-bool CProjectFiles::saveCachePackage(const QString &fileName)
+void CProjectFiles::saveCachePackage(const QString &fileName)
 {
     if (!fileName.endsWith(CVariables::cacheFileExtension(), Qt::CaseInsensitive))
-        return false;
-    CObjectPropertySelector::instance()->setType(CObjectPropertySelector::PropertyValueType(0));
+        return;
+    CObjectPropertySelector::instance()->setType(CObjectPropertySelector::NoPick);
     if (!m_project->saveToFile(CAppPaths::cachePath() + CVariables::magazineFilename()) || !m_cache) {
         whenExportFailed(fileName, m_project->lastError());
-        return false;
+        return;
     }
     // The project counts as saved only once the package is written.
     m_savingIndex = m_undoStack->index();
     m_savingOutsideChanges = m_outsideChanges;
     m_cache->saveCacheFile(fileName);
-    return m_savingIndex >= 0;
 }
 
 void CProjectFiles::whenExportFinished(const QString &package)

@@ -123,8 +123,7 @@ private:
     bool settleChanges(SaveFollowUp followUp);
     void startOpen(const QString &fileName);
     void loadCachePackage(const QString &fileName);
-    // False when nothing is being written.
-    bool saveCachePackage(const QString &fileName);
+    void saveCachePackage(const QString &fileName);
     // Keeps what a crashed session left behind in a folder of its own,
     // starts a new project and says where the files went.
     void keepCrashedSession(const QString &reason);

@@ -51,7 +51,7 @@ class TestProjectFiles : public QObject
     void retitleFirstPage(const QString &title)
     {
         auto *command = new CBasePropertyCommand(QStringList{QStringLiteral("0")});
-        command->setProperty(1, title);
+        command->setProperty(magazine()->childAt(0)->propertyIndex(QStringLiteral("title")), title);
         m_stack->push(command);
     }
 
