@@ -10,6 +10,7 @@
 #include "ceditorproperties.h"
 #include "cgenericmapmodel.h"
 #include "cmagazine.h"
+#include "ceditortexts.h"
 #include "cmodalseam.h"
 #include "cpage.h"
 #include "cselection.h"
@@ -207,8 +208,8 @@ void CInsertion::addBlock(CBlock::DelegateType type)
     const QString createdPath = command->createdPath();
     emit execCommand(command);
     if (container->objectType() == CEnums::Page && needAlignment()) {
-        if (CCreateItemCommand *placement = CCreateItemCommand::updatePlacement(
-                static_cast<CPage *>(container), m_properties->pageLayout(), nullptr))
+        if (CCreateItemCommand *placement = CCreateItemCommand::updatePlacement(static_cast<CPage *>(container),
+                                                                                m_properties->pageLayout(), nullptr))
             emit execCommand(placement);
     }
     if (role != CEditorDataProcessor::QueriedNone && m_dataProcessor)
@@ -232,13 +233,12 @@ void CInsertion::addBlock(CBlock::DelegateType type)
 void CInsertion::message3dWidget()
 {
     CModalSeam::Box box;
-    box.text = QCoreApplication::translate(
-                   "CEditor",
-                   "<h3>Temporarily disabled support for the 3D widget</h3>"
-                   "<p>Please add your 3D models through the online service Sketchfab (https://sketchfab.com) "
-                   "and show them with a web widget. We are glad to help you port 3D models from the previous "
-                   "version.</p><a style=\"color:#0381ef;\" href=\"%1\">How to use sketchfab</a>")
-                   .arg(QStringLiteral("https://help.quillon.app/editor/widgets/using_sketchfab.html"));
+    box.text =
+        CEditorTexts::tr("<h3>Temporarily disabled support for the 3D widget</h3>"
+                         "<p>Please add your 3D models through the online service Sketchfab (https://sketchfab.com) "
+                         "and show them with a web widget. We are glad to help you port 3D models from the previous "
+                         "version.</p><a style=\"color:#0381ef;\" href=\"%1\">How to use sketchfab</a>")
+            .arg(QStringLiteral("https://help.quillon.app/editor/widgets/using_sketchfab.html"));
     box.textFormat = Qt::RichText;
     box.buttons = QMessageBox::Close;
     CModalSeam::exec(box, m_window);
@@ -254,8 +254,8 @@ void CInsertion::convertPdfToGallery()
             CBlock *pdf = page->blockAtIndexWithoutShadows(b);
             if (!pdf || pdf->delegateType() != CBlock::Pdf)
                 continue;
-            CCreateItemCommand *command = CCreateItemCommand::addBlock(page, -1, CBlock::Gallery, newBlockGeometry(),
-                                                                       nullptr);
+            CCreateItemCommand *command =
+                CCreateItemCommand::addBlock(page, -1, CBlock::Gallery, newBlockGeometry(), nullptr);
             if (!command)
                 continue;
             const QString createdPath = command->createdPath();
@@ -280,7 +280,7 @@ void CInsertion::convertPdfToGallery()
         if (pdfPaths.isEmpty())
             continue;
         // All of the page's PDF widgets go in one step.
-        auto *deletion = new CUndoCommand(QCoreApplication::translate("CEditor", "Delete items"));
+        auto *deletion = new CUndoCommand(CEditorTexts::tr("Delete items"));
         if (CAddRemoveItemCommand::remove(CAddRemoveItemCommand::sortPaths(pdfPaths), deletion))
             emit execCommand(deletion);
         else
@@ -294,14 +294,14 @@ void CInsertion::whenDndVideoFinded()
     if (settings.value(QStringLiteral("dontAskMp4")).toBool())
         return;
     CModalSeam::Box box;
-    box.text = QCoreApplication::translate("CEditor", "<h3>Convert video for better compatibility?</h3>");
-    box.informativeText = QCoreApplication::translate(
-        "CEditor", "<nobr>If you want your videos to have highest compatibility with target devices</nobr> "
-                   "(Mac OS X, older iOS versions or all Android devices)");
-    box.checkBoxText = QCoreApplication::translate("CEditor", "Remember my choice");
+    box.text = CEditorTexts::tr("<h3>Convert video for better compatibility?</h3>");
+    box.informativeText =
+        CEditorTexts::tr("<nobr>If you want your videos to have highest compatibility with target devices</nobr> "
+                         "(Mac OS X, older iOS versions or all Android devices)");
+    box.checkBoxText = CEditorTexts::tr("Remember my choice");
     box.buttons = QMessageBox::Yes | QMessageBox::No;
-    box.buttonTexts.insert(QMessageBox::Yes, QCoreApplication::translate("CEditor", "Yes"));
-    box.buttonTexts.insert(QMessageBox::No, QCoreApplication::translate("CEditor", "No"));
+    box.buttonTexts.insert(QMessageBox::Yes, CEditorTexts::tr("Yes"));
+    box.buttonTexts.insert(QMessageBox::No, CEditorTexts::tr("No"));
     bool remember = false;
     const bool compatibility = CModalSeam::exec(box, m_window, &remember) == QMessageBox::Yes;
     if (remember) {
@@ -326,8 +326,8 @@ void CInsertion::whenDndProcessingFinished(int reason)
     if (!command)
         return;
     if (reason == DropImport)
-        command->setText(QCoreApplication::translate("CEditor", "Drag'n'drop"));
+        command->setText(CEditorTexts::tr("Drag'n'drop"));
     else if (reason == AddedFilesImport)
-        command->setText(QCoreApplication::translate("CEditor", "Files addition"));
+        command->setText(CEditorTexts::tr("Files addition"));
     emit execCommand(command);
 }

@@ -5,6 +5,7 @@
 #include "ccontentcontroller.h"
 #include "cfiledialogseam.h"
 #include "cmagazine.h"
+#include "ceditortexts.h"
 #include "cmodalseam.h"
 #include "cobjectpropertyselector.h"
 #include "cproject.h"
@@ -130,7 +131,7 @@ void CProjectFiles::attachFirstPage()
 {
     if (m_model) {
         if (CBase *page = m_model->attachPage(QModelIndex()))
-            page->setTitle(QCoreApplication::translate("CEditor", "The New Page", "Default title of new page"));
+            page->setTitle(CEditorTexts::tr("The New Page", "Default title of new page"));
     }
     m_customCaption.clear();
     m_fileName.clear();
@@ -141,8 +142,8 @@ void CProjectFiles::attachFirstPage()
 
 void CProjectFiles::openMagazineDialog()
 {
-    const QString fileName = CFileDialogSeam::getOpenFileName(m_window, QCoreApplication::translate("CEditor", "Open Magazine..."), m_fileName,
-                                                              CVariables::cachePackageFileFilter());
+    const QString fileName = CFileDialogSeam::getOpenFileName(m_window, CEditorTexts::tr("Open Magazine..."),
+                                                              m_fileName, CVariables::cachePackageFileFilter());
     openMagazine(fileName);
     CAnalytics::sendEvent(QStringLiteral("Form"), QStringLiteral("Open"), QString(), 0);
 }
@@ -153,8 +154,8 @@ void CProjectFiles::openMagazine(const QString &fileName)
         return;
     if (m_cache && m_cache->currentOperation() != CCacheController::Idle) {
         CModalSeam::Box box;
-        box.text = QCoreApplication::translate("CEditor", "Unable to open the project");
-        box.informativeText = QCoreApplication::translate("CEditor", "Another project operation is still running.");
+        box.text = CEditorTexts::tr("Unable to open the project");
+        box.informativeText = CEditorTexts::tr("Another project operation is still running.");
         CModalSeam::exec(box, m_window);
         return;
     }
@@ -181,7 +182,7 @@ void CProjectFiles::loadCachePackage(const QString &fileName)
     if (!m_cache)
         return;
     if (!fileName.endsWith(CVariables::cacheFileExtension(), Qt::CaseInsensitive)) {
-        whenImportFailed(QCoreApplication::translate("CEditor", "\"%1\" is not a project package.").arg(fileName));
+        whenImportFailed(CEditorTexts::tr("\"%1\" is not a project package.").arg(fileName));
         return;
     }
     m_cache->loadCacheFile(fileName);
@@ -202,8 +203,8 @@ void CProjectFiles::whenImportFailed(const QString &message)
 {
     qWarning() << Q_FUNC_INFO << m_fileName << message;
     CModalSeam::Box box;
-    box.text = QCoreApplication::translate("CEditor", "<h3>Unable to open the project</h3>");
-    box.informativeText = QCoreApplication::translate("CEditor", "%1<br><br>%2").arg(m_fileName.toHtmlEscaped(), message.toHtmlEscaped());
+    box.text = CEditorTexts::tr("<h3>Unable to open the project</h3>");
+    box.informativeText = CEditorTexts::tr("%1<br><br>%2").arg(m_fileName.toHtmlEscaped(), message.toHtmlEscaped());
     box.buttons = QMessageBox::Ok;
     CModalSeam::exec(box, m_window);
     // The failed file is not this project: a later save must never
@@ -225,12 +226,14 @@ void CProjectFiles::updateVersionInfo()
     if (order != 0) {
         const QString application = QCoreApplication::applicationName();
         CModalSeam::Box box;
-        box.text = (order > 0 ? QCoreApplication::translate("CEditor", "<h3>This file was created by a newer version of ")
-                              : QCoreApplication::translate("CEditor", "<h3>This file was created by a older version of "))
-            + application + QLatin1Char(' ') + saved.toHtmlEscaped() + QStringLiteral("</h3>");
-        box.informativeText = application + QLatin1Char(' ')
-            + QCoreApplication::translate("CEditor", "will now convert your file to a current version. Project might not look exactly like the "
-                 "original version.");
+        box.text = (order > 0 ? CEditorTexts::tr("<h3>This file was created by a newer version of ")
+                              : CEditorTexts::tr("<h3>This file was created by a older version of "))
+                   + application + QLatin1Char(' ') + saved.toHtmlEscaped() + QStringLiteral("</h3>");
+        box.informativeText =
+            application + QLatin1Char(' ')
+            + CEditorTexts::tr(
+                "will now convert your file to a current version. Project might not look exactly like the "
+                "original version.");
         box.buttons = QMessageBox::Ok;
         CModalSeam::exec(box, m_window);
     }
@@ -259,7 +262,7 @@ bool CProjectFiles::saveMagazine()
 
 bool CProjectFiles::saveAsMagazine()
 {
-    QString fileName = CFileDialogSeam::getSaveFileName(m_window, QCoreApplication::translate("CEditor", "Save Magazine..."), m_fileName,
+    QString fileName = CFileDialogSeam::getSaveFileName(m_window, CEditorTexts::tr("Save Magazine..."), m_fileName,
                                                         CVariables::cachePackageFileFilter());
     if (fileName.isEmpty())
         return false;
@@ -321,8 +324,8 @@ void CProjectFiles::whenExportFailed(const QString &package, const QString &mess
     qWarning() << Q_FUNC_INFO << package << message;
     CModalSeam::Box box;
     box.icon = QMessageBox::Warning;
-    box.text = QCoreApplication::translate("CEditor", "<h3>The project was not saved</h3>");
-    box.informativeText = QCoreApplication::translate("CEditor", "%1<br><br>%2").arg(package.toHtmlEscaped(), message.toHtmlEscaped());
+    box.text = CEditorTexts::tr("<h3>The project was not saved</h3>");
+    box.informativeText = CEditorTexts::tr("%1<br><br>%2").arg(package.toHtmlEscaped(), message.toHtmlEscaped());
     box.buttons = QMessageBox::Ok;
     CModalSeam::exec(box, m_window);
     updateCaption();
@@ -334,12 +337,12 @@ bool CProjectFiles::settleChanges(SaveFollowUp followUp)
         return true;
     emit aboutToAsk();
     CModalSeam::Box box;
-    box.text = QCoreApplication::translate("CEditor", "<h3>Do you want to save the changes?</h3>");
-    box.informativeText = QCoreApplication::translate("CEditor", "<nobr>Your changes will be lost if you don't save them.</nobr>");
+    box.text = CEditorTexts::tr("<h3>Do you want to save the changes?</h3>");
+    box.informativeText = CEditorTexts::tr("<nobr>Your changes will be lost if you don't save them.</nobr>");
     box.buttons = QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
-    box.buttonTexts.insert(QMessageBox::Save, QCoreApplication::translate("CEditor", "Yes"));
-    box.buttonTexts.insert(QMessageBox::Discard, QCoreApplication::translate("CEditor", "No"));
-    box.buttonTexts.insert(QMessageBox::Cancel, QCoreApplication::translate("CEditor", "Cancel"));
+    box.buttonTexts.insert(QMessageBox::Save, CEditorTexts::tr("Yes"));
+    box.buttonTexts.insert(QMessageBox::Discard, CEditorTexts::tr("No"));
+    box.buttonTexts.insert(QMessageBox::Cancel, CEditorTexts::tr("Cancel"));
     const QMessageBox::StandardButton answer = CModalSeam::exec(box, m_window);
     if (answer == QMessageBox::Discard)
         return true;
@@ -397,7 +400,7 @@ void CProjectFiles::updateCaption()
         m_window->setWindowModified(isProjectModified());
     } else {
         m_window->setWindowTitle(QStringLiteral("%1[*] %2 %3")
-                                     .arg(QCoreApplication::translate("CEditor", "Untitled project", "new project name"), dash, application));
+                                     .arg(CEditorTexts::tr("Untitled project", "new project name"), dash, application));
         m_window->setWindowModified(true);
     }
     emit captionChanged(m_window->windowTitle());
@@ -423,15 +426,16 @@ bool CProjectFiles::tryToRestoreSession()
         // media and databases: never delete them without asking.
         CModalSeam::Box box;
         box.icon = QMessageBox::Warning;
-        box.text = QCoreApplication::translate("CEditor", "Your last session closed unexpectedly, and its work cannot be restored.");
-        box.informativeText = QCoreApplication::translate("CEditor", "Discard the files it left behind? Choose No to keep them in a folder of "
-                                 "their own.");
+        box.text = CEditorTexts::tr("Your last session closed unexpectedly, and its work cannot be restored.");
+        box.informativeText =
+            CEditorTexts::tr("Discard the files it left behind? Choose No to keep them in a folder of "
+                             "their own.");
         box.buttons = QMessageBox::Yes | QMessageBox::No;
         box.defaultButton = QMessageBox::No;
         if (CModalSeam::exec(box, m_window) == QMessageBox::Yes)
             replaceByNewProject();
         else
-            keepCrashedSession(QCoreApplication::translate("CEditor", "The files of the last session were kept."));
+            keepCrashedSession(CEditorTexts::tr("The files of the last session were kept."));
         return false;
     }
     CAnalytics::sendAppview(QStringLiteral("restore"), QString(), QString());
@@ -442,10 +446,10 @@ bool CProjectFiles::tryToRestoreSession()
 void CProjectFiles::askForRestore()
 {
     CModalSeam::Box box;
-    box.text = QCoreApplication::translate("CEditor", "Your last session closed unexpectedly.\nRestore previous session?");
+    box.text = CEditorTexts::tr("Your last session closed unexpectedly.\nRestore previous session?");
     box.buttons = QMessageBox::Yes | QMessageBox::No;
-    box.buttonTexts.insert(QMessageBox::Yes, QCoreApplication::translate("CEditor", "Restore"));
-    box.buttonTexts.insert(QMessageBox::No, QCoreApplication::translate("CEditor", "New"));
+    box.buttonTexts.insert(QMessageBox::Yes, CEditorTexts::tr("Restore"));
+    box.buttonTexts.insert(QMessageBox::No, CEditorTexts::tr("New"));
     if (CModalSeam::exec(box, m_window) != QMessageBox::Yes) {
         replaceByNewProject();
         return;
@@ -453,7 +457,7 @@ void CProjectFiles::askForRestore()
     if (CContentController *controller = CContentController::m_instance)
         controller->reloadCustomFonts();
     if (!m_project->loadFromFile(CAutosaver::autosavePath())) {
-        keepCrashedSession(QCoreApplication::translate("CEditor", "The last session could not be restored. Its files were kept."));
+        keepCrashedSession(CEditorTexts::tr("The last session could not be restored. Its files were kept."));
         return;
     }
     // The restored work has no file yet, and nothing but the working folder
@@ -479,7 +483,7 @@ void CProjectFiles::keepCrashedSession(const QString &text)
         // until then closing asks before the working folder is emptied.
         m_restoredUnsaved = true;
         updateCaption();
-        box.informativeText = QCoreApplication::translate("CEditor", "They could not be moved and stay in %1. Save the project to keep them.")
+        box.informativeText = CEditorTexts::tr("They could not be moved and stay in %1. Save the project to keep them.")
                                   .arg(QDir::toNativeSeparators(CAppPaths::cachePath()));
     } else {
         box.informativeText = QDir::toNativeSeparators(kept);
@@ -493,7 +497,7 @@ QString CProjectFiles::setAsideWorkingFolder()
     QString folder = CAppPaths::cachePath();
     folder.chop(1);
     const QString stem = CAppPaths::appDataPath() + QStringLiteral("recovered-")
-        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+                         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
     QString target = stem;
     for (int n = 2; QFileInfo::exists(target); ++n)
         target = stem + QStringLiteral("-%1").arg(n);
