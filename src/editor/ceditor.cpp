@@ -61,8 +61,13 @@ const char *const webSite = "https://quillon.app/";
 const QString alignmentKey = QStringLiteral("alignment");
 const QString showBoundingBoxKey = QStringLiteral("ShowBoundingBox");
 
-// Positions of the workspace zoom chooser.
+// Positions of the workspace zoom chooser, and the preview resolution
+// chooser's entry for the magazine's own size.
 enum ScaleIndex { ScaleFitIndex = 0, Scale100Index = 1 };
+const int ownRatioIndex = 0;
+
+// Up to this width the toolbar shows one button for all widgets.
+const int narrowWindowWidth = 1199;
 
 // The light look of small menus and check-box squares on the dark window.
 const QColor lightBackground(QStringLiteral("#eee"));
@@ -637,7 +642,7 @@ void CEditor::whenModelResetEnd()
     emit previewWidthChanged(m_previewWidth);
     m_previewHeight = m_magazine->height();
     emit previewHeightChanged(m_previewHeight);
-    m_ui->comboBoxRatio->setCurrentIndex(0);
+    m_ui->comboBoxRatio->setCurrentIndex(ownRatioIndex);
 }
 
 void CEditor::whenPageChangingInProgressChanged(bool inProgress)
@@ -729,7 +734,7 @@ void CEditor::whenMagazineGeometryChanged()
     emit previewWidthChanged(m_previewWidth);
     m_previewHeight = m_magazine->height();
     emit previewHeightChanged(m_previewHeight);
-    m_ui->comboBoxRatio->setCurrentIndex(0);
+    m_ui->comboBoxRatio->setCurrentIndex(ownRatioIndex);
 }
 
 void CEditor::reconnectAndUpdateActionsNumber()
@@ -988,7 +993,7 @@ void CEditor::keyPressEvent(QKeyEvent *event)
 void CEditor::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    const bool narrow = width() <= 1199;
+    const bool narrow = width() <= narrowWindowWidth;
     m_ui->frameWidgetOne->setVisible(narrow);
     m_ui->frameWidgets->setVisible(!narrow);
     QTimer::singleShot(0, this, SLOT(applyScale()));
