@@ -132,8 +132,11 @@ class TestEditorEndToEnd : public QObject
     {
         QVERIFY(m_x.focus(window));
         QVERIFY(m_x.pressKey(QStringLiteral("i"), {QStringLiteral("Alt")}));
-        QTest::qWait(400);
+        // The menu opens as a popup of its own.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_x.windows(true).isEmpty(), 10000);
+        QTest::qWait(200);
         QVERIFY(m_x.pressKey(QStringLiteral("a")));
+        QTRY_VERIFY_WITH_TIMEOUT(m_x.windows(true).isEmpty(), 10000);
     }
 
 private slots:

@@ -158,7 +158,7 @@ bool XSession::closeWindow(unsigned long window) const
     return sent;
 }
 
-QList<unsigned long> XSession::windows() const
+QList<unsigned long> XSession::windows(bool popups) const
 {
     QList<unsigned long> found;
     if (!m_connection)
@@ -171,7 +171,7 @@ QList<unsigned long> XSession::windows() const
     for (unsigned int i = 0; i < count; ++i) {
         XWindowAttributes attributes;
         if (XGetWindowAttributes(d, children[i], &attributes) && attributes.map_state == IsViewable
-            && !attributes.override_redirect)
+            && bool(attributes.override_redirect) == popups)
             found.append(children[i]);
     }
     if (children)

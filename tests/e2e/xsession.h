@@ -26,8 +26,9 @@ public:
     QImage grabScreen() const;
     // Sends WM_DELETE_WINDOW, the polite close of a window manager.
     bool closeWindow(unsigned long window) const;
-    // The viewable top-level windows, in stacking order.
-    QList<unsigned long> windows() const;
+    // The viewable top-level windows, in stacking order; popups (menus, tool
+    // tips) only when asked for.
+    QList<unsigned long> windows(bool popups = false) const;
     // The first viewable top-level window not in known, or 0.
     unsigned long waitForOtherWindow(const QList<unsigned long> &known, int timeoutMs) const;
 
