@@ -56,7 +56,6 @@ public:
     bool isProjectModified() const;
     bool isResetInProgress() const { return m_resetInProgress; }
     void setResetInProgress(bool inProgress);
-    int cleanupFollowUp() const { return m_cleanupFollowUp; }
     int saveFollowUp() const { return m_saveFollowUp; }
 
     // Compares two versions group by group as numbers ("2.2" > "2.1.10");
