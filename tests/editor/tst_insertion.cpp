@@ -1,5 +1,7 @@
 #include "testmain.h"
 
+#include "fakeeditor.h"
+
 #include "capppaths.h"
 #include "cblock.h"
 #include "cblockgroup.h"
@@ -29,6 +31,8 @@ class TestInsertion : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    // Commands reach the content model through the editor interface.
+    FakeEditor *m_editorInterface = nullptr;
     QUndoStack *m_stack = nullptr;
     CEditorContentModel *m_model = nullptr;
     CSelection *m_selection = nullptr;
@@ -72,6 +76,8 @@ private slots:
         QCOMPARE(CContentController::init(CContentController::Editing, qApp, nullptr), 0);
         m_stack = new QUndoStack;
         m_model = new CEditorContentModel(nullptr, true);
+        m_editorInterface = new FakeEditor;
+        m_editorInterface->model = m_model;
         m_selection = new CSelection(m_model, magazine());
         m_selection->setContentController(CContentController::m_instance);
         m_window = new QWidget;
@@ -100,6 +106,7 @@ private slots:
         delete m_selection;
         m_stack->clear();
         delete m_stack;
+        delete m_editorInterface;
         delete m_model;
         CContentController::m_instance->shutdown();
     }

@@ -488,9 +488,12 @@ private slots:
         m_editor->addBlock(CBlock::Text);
         retitleFirstPage(QStringLiteral("unsaved"));
         QVERIFY(!m_editor->undoStack()->isClean());
+        QPointer<QUndoStack> stack = m_editor->undoStack();
+        QPointer<CEditorContentModel> model = m_editor->contentModel();
         delete m_editor;
         m_editor = nullptr;
-        QVERIFY(!CEditorContentModel::m_editableInstance);
+        QVERIFY(!stack);
+        QVERIFY(!model);
     }
 };
 

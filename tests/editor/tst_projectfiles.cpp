@@ -1,5 +1,7 @@
 #include "testmain.h"
 
+#include "fakeeditor.h"
+
 #include "capppaths.h"
 #include "ccachecontroller.h"
 #include "ccontentcontroller.h"
@@ -26,6 +28,8 @@ class TestProjectFiles : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    // Commands reach the content model through the editor interface.
+    FakeEditor *m_editorInterface = nullptr;
     QUndoStack *m_stack = nullptr;
     CEditorContentModel *m_model = nullptr;
     CSelection *m_selection = nullptr;
@@ -87,6 +91,8 @@ private slots:
         });
         m_stack = new QUndoStack;
         m_model = new CEditorContentModel(nullptr, true);
+        m_editorInterface = new FakeEditor;
+        m_editorInterface->model = m_model;
         m_selection = new CSelection(m_model, magazine());
         m_window = new QWidget;
         m_files = new CProjectFiles(CProject::instance(), m_stack, m_model, m_selection, m_window);
@@ -103,6 +109,7 @@ private slots:
         delete m_selection;
         m_stack->clear();
         delete m_stack;
+        delete m_editorInterface;
         delete m_model;
         CContentController::m_instance->shutdown();
     }
