@@ -194,8 +194,8 @@ void CSelection::updateCurrentBase()
     if (base == m_currentBase)
         return;
     m_currentBase = base;
-    CPagesContainer *oldContainer = m_currentPagesContainer;
-    CPage *oldPage = m_currentPage;
+    const CPagesContainer *oldContainer = m_currentPagesContainer;
+    const CPage *oldPage = m_currentPage;
     if (isPageItem(base)) {
         m_currentBlock = base->objectType() == CEnums::Block ? static_cast<CBlock *>(base) : nullptr;
         m_currentPage = static_cast<CPageItem *>(base)->page();
@@ -203,14 +203,21 @@ void CSelection::updateCurrentBase()
         m_currentBlock = nullptr;
         m_currentPage = base->objectType() == CEnums::Page ? static_cast<CPage *>(base) : nullptr;
     }
-    m_currentPagesContainer = m_currentPage ? static_cast<CPagesContainer *>(m_currentPage)
-                                            : static_cast<CPagesContainer *>(m_magazine);
+    CPagesContainer *container = currentPagesContainer();
+    m_currentPagesContainer = container;
     emit currentBaseChanged(m_currentBase);
-    if (m_currentPagesContainer != oldContainer)
-        emit currentPagesContainerChanged(m_currentPagesContainer);
+    if (container != oldContainer)
+        emit currentPagesContainerChanged(container);
     if (m_currentPage != oldPage)
         emit currentPageChanged(m_currentPage);
     showCurrentPage();
+}
+
+CPagesContainer *CSelection::currentPagesContainer() const
+{
+    if (m_currentPage)
+        return m_currentPage.data();
+    return m_magazine;
 }
 
 void CSelection::showCurrentPage()

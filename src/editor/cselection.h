@@ -1,16 +1,15 @@
 #pragma once
 
+#include "cblock.h"
+#include "cpage.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 
-class CBase;
-class CBlock;
 class CContentController;
 class CContentModel;
 class CMagazine;
-class CPage;
-class CPagesContainer;
 class QItemSelectionModel;
 class QTimer;
 
@@ -52,8 +51,10 @@ public:
     bool isPathHighlighted(const QString &path) const { return m_highlightedPaths.contains(path); }
     bool currentPageHaveSelectedItem() const { return m_currentPageHaveSelectedItems; }
 
+    // The current objects; one that was deleted before the selection heard of
+    // it reads as null, never as a dangling pointer.
     CBase *currentBase() const { return m_currentBase; }
-    CPagesContainer *currentPagesContainer() const { return m_currentPagesContainer; }
+    CPagesContainer *currentPagesContainer() const;
     CPage *currentPage() const { return m_currentPage; }
     CBlock *currentBlock() const { return m_currentBlock; }
     // The page that the page view shows, or null.
@@ -123,8 +124,11 @@ private:
     QStringList m_selectedBlockGroupPaths;
     QStringList m_selectedBlockPaths;
     bool m_currentPageHaveSelectedItems = false;
-    CBase *m_currentBase;
-    CPagesContainer *m_currentPagesContainer = nullptr;
-    CPage *m_currentPage = nullptr;
-    CBlock *m_currentBlock = nullptr;
+    // Guarded: an object deleted with its project must not pass for the
+    // new object that takes its address.
+    QPointer<CBase> m_currentBase;
+    QPointer<CPage> m_currentPage;
+    QPointer<CBlock> m_currentBlock;
+    // Only compared, to tell a change of the container.
+    const CPagesContainer *m_currentPagesContainer = nullptr;
 };

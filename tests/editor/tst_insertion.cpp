@@ -165,8 +165,9 @@ private slots:
         QCOMPARE(table->delegateType(), CBlock::Table);
         auto *calendar = static_cast<CBlock *>(page(0)->blockAt(table->blockIndexInPage() - 1));
         QCOMPARE(calendar->delegateType(), CBlock::Calendar);
+        // The database is imported in the background.
+        QTRY_VERIFY(table->database().endsWith(QLatin1String(".sqlite")));
         const QString database = table->database();
-        QVERIFY(database.endsWith(QLatin1String(".sqlite")));
         QVERIFY(QFile::exists(CAppPaths::cachePath() + database));
         QCOMPARE(calendar->database(), database);
         m_stack->undo(); // the database step

@@ -149,6 +149,24 @@ private slots:
         QCOMPARE(m_selection->selectedPaths(), QStringList{QStringLiteral("2")});
     }
 
+    // A current object that goes without a word reads as null, and whatever
+    // takes its place is announced anew.
+    void deletedCurrentObjectsReadAsNull()
+    {
+        threePages();
+        QVERIFY(m_selection->setCurrentPath(QStringLiteral("2 0")));
+        delete m_selection->currentBlock();
+        QVERIFY(!m_selection->currentBlock());
+        QVERIFY(!m_selection->currentBase());
+        CProject::instance()->reset();
+        magazine()->createPage();
+        m_model->reset();
+        QSignalSpy base(m_selection, &CSelection::currentBaseChanged);
+        m_selection->setSelectedPaths({QStringLiteral("0")});
+        QCOMPARE(base.count(), 1);
+        QCOMPARE(m_selection->currentPage(), static_cast<CPage *>(magazine()->childAt(0)));
+    }
+
     void treeInStepBothWays()
     {
         threePages();
