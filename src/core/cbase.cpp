@@ -1,6 +1,7 @@
 #include "cbase.h"
 
 #include "cmagazine.h"
+#include "cpage.h"
 #include "cpageitem.h"
 #include "cscriptadaptor.h"
 #include "cstyle.h"
@@ -8,6 +9,8 @@
 
 #include <QAtomicInteger>
 #include <QDebug>
+#include <QMultiHash>
+#include <QMutex>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -17,6 +20,21 @@ QAtomicInteger<unsigned int> &lastId()
 {
     static QAtomicInteger<unsigned int> id(0);
     return id;
+}
+
+// Every live base by its id, so that a look-up by id walks no tree. Copies
+// made with their ids kept share an id with their originals; the tree each
+// stands in tells them apart. Never destroyed: bases may outlive statics.
+struct IdRegistry
+{
+    QMutex mutex;
+    QMultiHash<unsigned int, CBase *> bases;
+};
+
+IdRegistry &idRegistry()
+{
+    static IdRegistry *registry = new IdRegistry;
+    return *registry;
 }
 
 } // namespace
@@ -45,8 +63,35 @@ void CBase::noteUsedId(unsigned int id)
 
 void CBase::setIdForLoad(unsigned int id)
 {
-    m_id = id;
+    setId(id);
     noteUsedId(id);
+}
+
+void CBase::renewId()
+{
+    setId(allocateId());
+}
+
+void CBase::setId(unsigned int id)
+{
+    IdRegistry &registry = idRegistry();
+    QMutexLocker lock(&registry.mutex);
+    registry.bases.remove(m_id, this);
+    m_id = id;
+    registry.bases.insert(m_id, this);
+}
+
+CBase *CBase::findById(unsigned int id, const CBase *root)
+{
+    if (!root)
+        return nullptr;
+    IdRegistry &registry = idRegistry();
+    QMutexLocker lock(&registry.mutex);
+    for (auto it = registry.bases.constFind(id); it != registry.bases.constEnd() && it.key() == id; ++it) {
+        if (it.value()->rootBase() == root)
+            return it.value();
+    }
+    return nullptr;
 }
 
 CBase::CBase(CEnums::ObjectType type, QObject *parent)
@@ -54,13 +99,24 @@ CBase::CBase(CEnums::ObjectType type, QObject *parent)
     , m_type(type)
     , m_id(allocateId())
 {
+    {
+        IdRegistry &registry = idRegistry();
+        QMutexLocker lock(&registry.mutex);
+        registry.bases.insert(m_id, this);
+    }
     m_style = new CStyle(type, this);
     m_scriptAdaptor = new CScriptAdaptor(this);
     plugObject(m_scriptAdaptor, QStringLiteral("scriptAdaptor"));
+    connect(m_scriptAdaptor, &CScriptAdaptor::entriesChanged, this, &CBase::announceScriptContentChange);
 }
 
 CBase::~CBase()
 {
+    {
+        IdRegistry &registry = idRegistry();
+        QMutexLocker lock(&registry.mutex);
+        registry.bases.remove(m_id, this);
+    }
     m_goingDown = true;
     // Leave the parent first, while the subtree is whole, so the tree can
     // tell what went away.
@@ -140,10 +196,26 @@ CBase *CBase::takeChild(int row)
     return child;
 }
 
+void CBase::announceScriptContentChange()
+{
+    for (CBase *b = this; b; b = b->m_parent) {
+        if (b->m_type == CEnums::Page) {
+            if (!b->m_goingDown)
+                emit static_cast<CPage *>(b)->aggregatedScriptContentChanged();
+            return;
+        }
+    }
+}
+
 void CBase::childrenChanged(CBase *child, bool inserted)
 {
-    if (!child || child->objectType() != CEnums::Page)
+    if (!child)
         return;
+    if (child->objectType() != CEnums::Page) {
+        // The entries of the items that came or went.
+        announceScriptContentChange();
+        return;
+    }
     CMagazine *m = magazine();
     if (!m)
         return;
@@ -229,7 +301,7 @@ CBase *CBase::cloneImpl(bool keepIds, QMap<unsigned int, unsigned int> *map) con
     if (!target)
         return nullptr;
     if (keepIds)
-        target->m_id = m_id;
+        target->setId(m_id);
     if (map)
         map->insert(m_id, target->m_id);
     copyContentTo(target);

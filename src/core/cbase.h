@@ -111,8 +111,11 @@ public:
     static unsigned int allocateId();
     static void noteUsedId(unsigned int id);
     // Gives this base a fresh id (used when a loaded id is a duplicate).
-    void renewId() { m_id = allocateId(); }
+    void renewId();
     void setIdForLoad(unsigned int id);
+    // The live base with that id in the tree whose root is root; null when
+    // there is none. Costs no walk of the tree.
+    static CBase *findById(unsigned int id, const CBase *root);
 
 signals:
     void childInserted(CBase *child, int row);
@@ -129,6 +132,11 @@ protected:
 
 private:
     CBase *cloneImpl(bool keepIds, QMap<unsigned int, unsigned int> *map) const;
+    void setId(unsigned int id);
+    // Tells the page that gathers this base's action entries (the base
+    // itself when it is a page, else the nearest page above it) that they
+    // changed.
+    void announceScriptContentChange();
     void detachFromParent();
 
     CEnums::ObjectType m_type;

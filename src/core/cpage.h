@@ -46,6 +46,9 @@ public:
 
 signals:
     void blocksCountChanged(int count);
+    // Synchronously on each change of the action entries of this page and of
+    // the groups and blocks on it (child pages not), and when items come or
+    // go.
     void aggregatedScriptContentChanged();
     void pageDestroyed(CPage *page);
 

@@ -124,10 +124,7 @@ CItemsContainer *CProject::itemsContainerByPath(const QString &path) const
 
 CBase *CProject::baseById(unsigned int id, CBase *scope) const
 {
-    CBase *root = scope ? scope : m_magazine;
-    for (CBase::Container<CBase *>::iterator it(root, 0), end(root, -1); it != end; ++it) {
-        if ((*it)->id() == id)
-            return *it;
-    }
-    return nullptr;
+    // The scope names the project to look in, not a part of it: entries
+    // refer to objects anywhere in their project.
+    return CBase::findById(id, scope ? scope->rootBase() : m_magazine);
 }

@@ -40,7 +40,8 @@ public:
     CBlock *blockByPath(const QString &path) const;
     CPage *pageByPath(const QString &path) const;
     CItemsContainer *itemsContainerByPath(const QString &path) const;
-    // The base with that id in scope's subtree (null scope: the whole project).
+    // The base with that id in the whole tree that scope stands in (null
+    // scope: this project).
     CBase *baseById(unsigned int id, CBase *scope = nullptr) const;
 
 signals:

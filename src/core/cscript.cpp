@@ -3,11 +3,18 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMetaEnum>
 
 // Text forms are compact JSON with sorted keys: lossless and deterministic,
 // so equal texts mean equal values.
 
 namespace {
+
+template <typename Enum>
+bool isEnumValue(int value)
+{
+    return QMetaEnum::fromType<Enum>().valueToKey(value) != nullptr;
+}
 
 QString toText(const QJsonObject &object)
 {
@@ -149,37 +156,53 @@ CScriptObjectSpec CScriptObjectSpec::fromString(const QString &text, bool *ok)
 // ---- CScriptObject ------------------------------------------------------
 
 CScriptObject::CScriptObject(CEnums::ObjectType type, CEnums::SubObject subObject, unsigned int id)
-    : m_type(type)
-    , m_subObject(subObject)
+    : m_spec(type, subObject)
+    , m_id(id)
+{
+}
+
+CScriptObject::CScriptObject(const CScriptObjectSpec &spec, unsigned int id)
+    : m_spec(spec)
     , m_id(id)
 {
 }
 
 bool CScriptObject::operator==(const CScriptObject &other) const
 {
-    return m_type == other.m_type && m_subObject == other.m_subObject && m_id == other.m_id;
+    return m_spec == other.m_spec && m_id == other.m_id;
 }
 
 QString CScriptObject::toString() const
 {
-    return QStringLiteral("%1 %2 %3").arg(int(m_type)).arg(int(m_subObject)).arg(m_id);
+    return QStringLiteral("%1 %2 %3 %4").arg(int(type())).arg(subType()).arg(int(subObject())).arg(m_id);
 }
 
 CScriptObject CScriptObject::fromString(const QString &text, bool *ok)
 {
     const QStringList parts = text.split(QLatin1Char(' '));
-    CScriptObject object;
-    bool good = parts.size() == 3;
-    int type = 0, sub = 0;
+    // Projects saved before objects had a subtype hold three numbers.
+    const bool withSubType = parts.size() == 4;
+    bool good = withSubType || parts.size() == 3;
+    int type = 0, subType = -1, sub = 0;
     unsigned int id = 0;
+    int next = 0;
     if (good)
-        type = parts.at(0).toInt(&good);
+        type = parts.at(next++).toInt(&good);
+    if (good && withSubType)
+        subType = parts.at(next++).toInt(&good);
     if (good)
-        sub = parts.at(1).toInt(&good);
+        sub = parts.at(next++).toInt(&good);
     if (good)
-        id = parts.at(2).toUInt(&good);
-    if (good)
-        object = CScriptObject(CEnums::ObjectType(type), CEnums::SubObject(sub), id);
+        id = parts.at(next).toUInt(&good);
+    // Numbers that name no object type or sub-object are refused: they
+    // cannot be held in the enums at all.
+    good = good && isEnumValue<CEnums::ObjectType>(type) && isEnumValue<CEnums::SubObject>(sub);
+    CScriptObject object;
+    if (good) {
+        CScriptObjectSpec spec{CEnums::ObjectType(type), CEnums::SubObject(sub)};
+        spec.setSubType(subType);
+        object = CScriptObject(spec, id);
+    }
     if (ok)
         *ok = good;
     return object;
@@ -207,8 +230,7 @@ QString CScriptMethod::signature() const
 bool CScriptMethod::operator==(const CScriptMethod &other) const
 {
     return m_spec == other.m_spec && m_animatable == other.m_animatable && m_multilineText == other.m_multilineText
-        && m_name == other.m_name && m_text == other.m_text && m_argumentTypes == other.m_argumentTypes
-        && m_argumentTexts == other.m_argumentTexts;
+        && m_name == other.m_name && m_argumentTypes == other.m_argumentTypes;
 }
 
 QString CScriptMethod::toString() const
@@ -218,9 +240,7 @@ QString CScriptMethod::toString() const
     o.insert(QStringLiteral("anim"), m_animatable);
     o.insert(QStringLiteral("multi"), m_multilineText);
     o.insert(QStringLiteral("name"), m_name);
-    o.insert(QStringLiteral("text"), m_text);
     o.insert(QStringLiteral("argTypes"), toArray(m_argumentTypes));
-    o.insert(QStringLiteral("argTexts"), toArray(m_argumentTexts));
     return toText(o);
 }
 
@@ -234,9 +254,9 @@ CScriptMethod CScriptMethod::fromString(const QString &text, bool *ok)
         m.m_animatable = o.value(QStringLiteral("anim")).toBool();
         m.m_multilineText = o.value(QStringLiteral("multi")).toBool();
         m.m_name = o.value(QStringLiteral("name")).toString();
-        m.m_text = o.value(QStringLiteral("text")).toString();
         m.m_argumentTypes = fromArray(o.value(QStringLiteral("argTypes")));
-        m.m_argumentTexts = fromArray(o.value(QStringLiteral("argTexts")));
+        // Older forms also hold the display texts of the language they were
+        // written in; the catalogue gives the texts of the current one.
     }
     if (ok)
         *ok = good;
@@ -284,6 +304,18 @@ void CScriptArgument::setPropertyObjId(unsigned int id)
         m_value = QVariantList{id, propertyName()};
 }
 
+void CScriptArgument::setPropertyName(const QString &name)
+{
+    if (m_type == Property)
+        m_value = QVariantList{propertyObjId(), name};
+}
+
+void CScriptArgument::setPropertyObjSubObject(CEnums::SubObject subObject)
+{
+    if (m_type == Property)
+        m_propertySubObject = subObject;
+}
+
 bool CScriptArgument::operator==(const CScriptArgument &other) const
 {
     return toString() == other.toString();
@@ -296,6 +328,7 @@ QString CScriptArgument::toString() const
     if (m_type == Property) {
         o.insert(QStringLiteral("id"), QString::number(propertyObjId()));
         o.insert(QStringLiteral("property"), propertyName());
+        o.insert(QStringLiteral("sub"), int(m_propertySubObject));
     } else {
         o.insert(QStringLiteral("value"), variantToJson(m_value));
     }
@@ -314,11 +347,16 @@ CScriptArgument CScriptArgument::fromString(const QString &text, bool *ok)
         good = type >= Invalid && type <= Animation;
         if (good) {
             a.m_type = Type(type);
-            if (a.m_type == Property)
+            if (a.m_type == Property) {
                 a.m_value = QVariantList{o.value(QStringLiteral("id")).toString().toUInt(),
                                          o.value(QStringLiteral("property")).toString()};
-            else
+                // Older forms name no sub-object.
+                const int sub = o.value(QStringLiteral("sub")).toInt(CEnums::AnySubObject);
+                good = isEnumValue<CEnums::SubObject>(sub);
+                a.m_propertySubObject = good ? CEnums::SubObject(sub) : CEnums::AnySubObject;
+            } else {
                 a.m_value = variantFromJson(o.value(QStringLiteral("value")).toObject());
+            }
             a.m_animationType = o.value(QStringLiteral("animType")).toInt(-2);
             a.m_animationDuration = o.value(QStringLiteral("animDuration")).toInt();
         }
@@ -330,6 +368,27 @@ CScriptArgument CScriptArgument::fromString(const QString &text, bool *ok)
 
 // ---- CScriptEntry -------------------------------------------------------
 
+namespace {
+
+// Puts an object on the part of it that a method's spec names.
+void alignObject(CScriptObject *object, const CScriptMethod &method)
+{
+    if (method.isNull() || object->isNone())
+        return;
+    const CScriptObjectSpec spec = method.spec();
+    if (spec.subObject() == CEnums::AnySubObject || !object->setSubObject(spec.subObject()))
+        return;
+    object->setSubType(spec.subType());
+}
+
+} // namespace
+
+void CScriptEntry::setEvent(const CScriptMethod &event)
+{
+    m_event = event;
+    alignObject(&m_source, event);
+}
+
 bool CScriptEntry::setAction(const CScriptMethod &action)
 {
     // An action must belong to something that the target can be.
@@ -339,7 +398,16 @@ bool CScriptEntry::setAction(const CScriptMethod &action)
             return false;
     }
     m_action = action;
+    alignObject(&m_target, action);
     return true;
+}
+
+void CScriptEntry::setPropertyName(const CScriptArgument &argument)
+{
+    CScriptArgument property = argument;
+    property.setAnimationType(m_property.animationType());
+    property.setAnimationDuration(m_property.animationDuration());
+    m_property = property;
 }
 
 const CScriptArgument &CScriptEntry::argument(int index) const

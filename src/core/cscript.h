@@ -46,26 +46,35 @@ private:
 };
 
 // A spec part plus the id of the addressed base; (None, Self, 0) is "none".
+// The spec part says which part of the base is meant (the base itself, its
+// style, a font, a block's content) and, for a block's content, its kind.
 class CScriptObject
 {
 public:
     CScriptObject() = default;
     CScriptObject(CEnums::ObjectType type, CEnums::SubObject subObject, unsigned int id);
+    CScriptObject(const CScriptObjectSpec &spec, unsigned int id);
 
-    CEnums::ObjectType type() const { return m_type; }
-    CEnums::SubObject subObject() const { return m_subObject; }
+    CScriptObjectSpec spec() const { return m_spec; }
+    CEnums::ObjectType type() const { return m_spec.type(); }
+    int subType() const { return m_spec.subType(); }
+    CEnums::SubObject subObject() const { return m_spec.subObject(); }
+    void setSubType(int subType) { m_spec.setSubType(subType); }
+    // Refuses sub-objects that the object type does not have.
+    bool setSubObject(CEnums::SubObject subObject) { return m_spec.setSubObject(subObject); }
     unsigned int id() const { return m_id; }
     void setId(unsigned int id) { m_id = id; }
-    bool isNone() const { return m_type == CEnums::None; }
+    bool isNone() const { return m_spec.type() == CEnums::None; }
 
     bool operator==(const CScriptObject &other) const;
     bool operator!=(const CScriptObject &other) const { return !(*this == other); }
+    // "type subtype sub-object id". The older three-number form "type
+    // sub-object id" still reads, with subtype -1.
     QString toString() const;
     static CScriptObject fromString(const QString &text, bool *ok = nullptr);
 
 private:
-    CEnums::ObjectType m_type = CEnums::None;
-    CEnums::SubObject m_subObject = CEnums::Self;
+    CScriptObjectSpec m_spec{CEnums::None, CEnums::Self};
     unsigned int m_id = 0;
 };
 
@@ -92,6 +101,9 @@ public:
 
     // Name and argument types: what tells two events apart.
     QString signature() const;
+    // Display and argument texts belong to the interface language of the
+    // moment: they are left out of comparisons and of the text form, which
+    // projects store. Older forms that hold them still read.
     bool operator==(const CScriptMethod &other) const;
     QString toString() const;
     static CScriptMethod fromString(const QString &text, bool *ok = nullptr);
@@ -121,7 +133,12 @@ public:
     QVariant value() const { return m_value; }
     unsigned int propertyObjId() const;
     QString propertyName() const;
+    // The part of the object whose property is meant; AnySubObject when the
+    // argument does not say.
+    CEnums::SubObject propertySubObject() const { return m_propertySubObject; }
     void setPropertyObjId(unsigned int id);
+    void setPropertyName(const QString &name);
+    void setPropertyObjSubObject(CEnums::SubObject subObject);
     int animationType() const { return m_animationType; }
     int animationDuration() const { return m_animationDuration; }
     void setAnimationType(int type) { m_animationType = type; }
@@ -134,6 +151,7 @@ public:
 private:
     Type m_type = Invalid;
     QVariant m_value;
+    CEnums::SubObject m_propertySubObject = CEnums::AnySubObject;
     int m_animationType = -2;
     int m_animationDuration = 0;
 };
@@ -151,22 +169,30 @@ public:
     CScriptObject target() const { return m_target; }
     void setTarget(const CScriptObject &target) { m_target = target; }
     CScriptMethod event() const { return m_event; }
-    void setEvent(const CScriptMethod &event) { m_event = event; }
+    // An event that names something also puts the source on the part of the
+    // object that raises it (subtype and sub-object of the event's spec).
+    void setEvent(const CScriptMethod &event);
     CScriptMethod action() const { return m_action; }
+    // Refuses an action of another kind of object than the target; one that
+    // is taken puts the target on the part of the object that performs it.
     bool setAction(const CScriptMethod &action);
     QList<CScriptArgument> arguments() const { return m_arguments; }
     void setArguments(const QList<CScriptArgument> &arguments) { m_arguments = arguments; }
+    int argumentsCount() const { return m_arguments.size(); }
     const CScriptArgument &argument(int index) const;
     void setArgument(int index, const CScriptArgument &argument);
     unsigned int delay() const { return m_delay; }
     void setDelay(unsigned int ms) { m_delay = ms; }
-    // The further argument: the property of a set-property entry and its
-    // animation.
-    CScriptArgument propertyArgument() const { return m_property; }
-    void setPropertyArgument(const CScriptArgument &argument) { m_property = argument; }
-    QString propertyName() const { return m_property.propertyName(); }
+    // The further argument: the property of a set-property entry, which
+    // also carries the animation of the entry.
+    const CScriptArgument &propertyName() const { return m_property; }
+    // Takes kind and value of argument; the animation stays as it was.
+    void setPropertyName(const CScriptArgument &argument);
+    // -2 none, -1 default, else a QEasingCurve::Type.
     int animationType() const { return m_property.animationType(); }
     int animationDuration() const { return m_property.animationDuration(); }
+    void setAnimationType(int type) { m_property.setAnimationType(type); }
+    void setAnimationDuration(int ms) { m_property.setAnimationDuration(ms); }
 
     // Rewrites every reference to an old id.
     void applyIdMapping(const QMap<unsigned int, unsigned int> &map);

@@ -109,7 +109,7 @@ private slots:
         QCOMPARE(p->itemsContainerByPath(QStringLiteral("0 2"))->base(), g);
         QCOMPARE(p->itemsContainerByPath(QStringLiteral("")), nullptr);
         QCOMPARE(p->baseById(g0->id()), g0);
-        QCOMPARE(p->baseById(g0->id(), b), nullptr);
+        QCOMPARE(p->baseById(g0->id(), b), g0); // the scope names the project, not a subtree
         QCOMPARE(p->baseById(g0->id(), a), g0);
     }
 
