@@ -1,0 +1,639 @@
+#include "cscriptsmodel.h"
+
+#include "cblock.h"
+#include "cmagazine.h"
+#include "cpage.h"
+#include "cproject.h"
+#include "cscriptadaptor.h"
+#include "catalogue/cintrospection.h"
+#include "model/ccontentmodel.h"
+
+#include <QEasingCurve>
+
+Q_LOGGING_CATEGORY(lcScriptsModel, "editor.scripting.model")
+
+namespace {
+
+struct HeaderText
+{
+    const char *source;
+    const char *comment;
+};
+
+const HeaderText headerTexts[CScriptsModel::ColumnsCount] = {
+    QT_TRANSLATE_NOOP3("CScriptsModel", "Type", "Script table"),
+    QT_TRANSLATE_NOOP3("CScriptsModel", "Source", "Script table"),
+    QT_TRANSLATE_NOOP3("CScriptsModel", "Event", "Script table"),
+    QT_TRANSLATE_NOOP3("CScriptsModel", "Target", "Script table"),
+    QT_TRANSLATE_NOOP3("CScriptsModel", "Action", "Script table"),
+    QT_TRANSLATE_NOOP3("CScriptsModel", "Delay", "Script table"),
+    QT_TRANSLATE_NOOP3("CScriptsModel", "First argument", "Script table"),
+    QT_TRANSLATE_NOOP3("CScriptsModel", "Second argument", "Script table"),
+    QT_TRANSLATE_NOOP3("CScriptsModel", "Animation type", "Script table"),
+    QT_TRANSLATE_NOOP3("CScriptsModel", "Animation duration", "Script table"),
+};
+
+// Argument index of the argument columns, -1 for the others.
+int argumentIndex(int column)
+{
+    if (column == CScriptsModel::FirstArgumentColumn)
+        return 0;
+    if (column == CScriptsModel::SecondArgumentColumn)
+        return 1;
+    return -1;
+}
+
+bool isPageItem(const CBase *base)
+{
+    return base && (base->objectType() == CEnums::Group || base->objectType() == CEnums::Block);
+}
+
+int ancestorsCount(const CBase *base)
+{
+    int count = 0;
+    for (const CBase *b = base ? base->parentBase() : nullptr; b; b = b->parentBase())
+        ++count;
+    return count;
+}
+
+} // namespace
+
+CScriptsModel::CScriptsModel(QObject *parent)
+    : QAbstractTableModel(parent)
+{
+    setProperty(ItemModelExtensions::CapabilitiesPropertyName,
+                QStringList{ItemModelExtensions::CapabilityEditTextList, ItemModelExtensions::CapabilityEditDataList,
+                            ItemModelExtensions::CapabilityEditDataTree});
+    const_cast<QLoggingCategory &>(lcScriptsModel()).setEnabled(QtDebugMsg, false);
+    if (CContentModel::m_instance)
+        connect(CContentModel::m_instance, &QAbstractItemModel::dataChanged, this,
+                &CScriptsModel::whenContentModelDataChanged);
+    else
+        qCWarning(lcScriptsModel) << Q_FUNC_INFO << "no content model: titles will not follow";
+    connect(CProject::instance(), &CProject::structureChanged, this, &CScriptsModel::updatePossibleObjectList);
+}
+
+CScriptsModel::~CScriptsModel() = default;
+
+CMagazine *CScriptsModel::magazine() const
+{
+    return m_project;
+}
+
+CBase *CScriptsModel::currentBase() const
+{
+    return m_currentBase;
+}
+
+CPage *CScriptsModel::page() const
+{
+    return m_page;
+}
+
+void CScriptsModel::setMagazine(CMagazine *magazine)
+{
+    if (!magazine) {
+        qCWarning(lcScriptsModel) << Q_FUNC_INFO << "no project given";
+        return;
+    }
+    m_project = magazine;
+    connect(magazine->scriptAdaptor(), &CScriptAdaptor::entriesChanged, this, &CScriptsModel::reset);
+    connect(magazine, &CMagazine::pagesCountAbsChanged, this, &CScriptsModel::updatePagesDataList);
+    updatePossibleObjectList();
+    reset();
+}
+
+void CScriptsModel::setBase(CBase *newBase)
+{
+    if (newBase == m_currentBase)
+        return;
+    if (newBase && newBase->objectType() != CEnums::None) {
+        m_currentBase = newBase;
+        CPage *page = nullptr;
+        if (isPageItem(newBase))
+            page = static_cast<CPageItem *>(newBase)->page();
+        else if (newBase->objectType() == CEnums::Page)
+            page = static_cast<CPage *>(newBase);
+        setPage(page);
+    }
+    emit currentBaseChanged(newBase);
+}
+
+void CScriptsModel::setPage(CPage *page)
+{
+    if (page == m_page)
+        return;
+    if (m_page) {
+        disconnect(m_page, &CPage::aggregatedScriptContentChanged, this, &CScriptsModel::reset);
+        disconnect(m_page, &CPage::pageDestroyed, this, &CScriptsModel::setNullPage);
+    }
+    m_page = page;
+    if (page) {
+        connect(page, &CPage::aggregatedScriptContentChanged, this, &CScriptsModel::reset);
+        connect(page, &CPage::pageDestroyed, this, &CScriptsModel::setNullPage);
+    }
+    updatePossibleObjectList();
+    reset();
+}
+
+void CScriptsModel::setNullPage()
+{
+    m_page = nullptr;
+}
+
+void CScriptsModel::reset()
+{
+    qCDebug(lcScriptsModel) << Q_FUNC_INFO << "reset(blocked:" << m_resetBlocked << ")";
+    if (m_resetBlocked)
+        return;
+    beginResetModel();
+    reload();
+    endResetModel();
+}
+
+void CScriptsModel::reload()
+{
+    qCDebug(lcScriptsModel) << Q_FUNC_INFO << "reload()";
+    m_rows = gatherRows();
+    // Row numbers of the old rows mean nothing now.
+    m_highlightedRows = rowsToHighlight();
+}
+
+QVector<CScriptEntry> CScriptsModel::gatherRows() const
+{
+    QVector<CScriptEntry> magazineRows, pageRows, itemRows;
+    if (m_project) {
+        const QList<CScriptEntry> entries = m_project->scriptAdaptor()->entries();
+        for (int i = 0; i < entries.size(); ++i) {
+            const CScriptEntry &entry = entries.at(i);
+            if (entry.target().id() == 0) {
+                qCWarning(lcScriptsModel) << Q_FUNC_INFO << "reload(): zero destination in magazine entry" << i;
+                continue;
+            }
+            const CBase *target = getBase(entry.target().id());
+            if (!target) {
+                qCWarning(lcScriptsModel) << Q_FUNC_INFO << "reload(): invalid base for magazine entry" << i;
+                continue;
+            }
+            if (m_addressPositions.contains(baseToAddress(target)))
+                magazineRows.append(entry);
+        }
+    }
+    if (m_page) {
+        for (const CScriptEntry &entry : m_page->scriptAdaptor()->entries()) {
+            switch (entry.source().type()) {
+            case CEnums::Project:
+                magazineRows.append(entry);
+                break;
+            case CEnums::Page:
+                pageRows.append(entry);
+                break;
+            default:
+                qCWarning(lcScriptsModel) << Q_FUNC_INFO << "reload(): unexpected source type for entry in page."
+                                          << entry.toString();
+                break;
+            }
+        }
+        const CBase::Container<const CBase *> items(m_page.data(), true);
+        for (auto it = ++items.begin(); it != items.end(); ++it) {
+            for (const CScriptEntry &entry : (*it)->scriptAdaptor()->entries()) {
+                switch (entry.source().type()) {
+                case CEnums::Group:
+                case CEnums::Block:
+                    itemRows.append(entry);
+                    break;
+                case CEnums::Project:
+                    magazineRows.append(entry);
+                    break;
+                default:
+                    qCWarning(lcScriptsModel) << Q_FUNC_INFO << "reload(): unexpected source type for entry in block."
+                                              << entry.toString();
+                    break;
+                }
+            }
+        }
+    }
+    qCDebug(lcScriptsModel) << Q_FUNC_INFO << "reload finished (magazine:" << magazineRows.size()
+                            << "page:" << pageRows.size() << "items:" << itemRows.size() << ")";
+    return magazineRows + pageRows + itemRows;
+}
+
+void CScriptsModel::updatePossibleObjectList()
+{
+    m_choiceTexts.clear();
+    m_choiceAddresses.clear();
+    m_addressPositions.clear();
+    for (const CBase *base : getPossibleBases()) {
+        const QString address = baseToAddress(base);
+        if (!m_addressPositions.contains(address))
+            m_addressPositions.insert(address, m_choiceAddresses.size());
+        m_choiceAddresses.append(address);
+        m_choiceTexts.append(getPossibleObjectListText(base));
+    }
+    m_objectTree.clear();
+    if (m_project)
+        fillObjectTree(m_project);
+}
+
+QVector<CBase *> CScriptsModel::getPossibleBases() const
+{
+    QVector<CBase *> bases;
+    if (!m_project)
+        return bases;
+    for (CBase *base : CBase::Container<CBase *>(m_project.data()))
+        bases.append(base);
+    return bases;
+}
+
+QString CScriptsModel::getPossibleObjectListText(const CBase *base)
+{
+    if (!base)
+        return QString();
+    QString text = CIntrospection::baseToText(base, CIntrospection::CapitalizedName);
+    if (isPageItem(base)) {
+        const int levels = ancestorsCount(base) - ancestorsCount(static_cast<const CPageItem *>(base)->page());
+        text.prepend(QStringLiteral("  ").repeated(qMax(0, levels)));
+    }
+    return text;
+}
+
+void CScriptsModel::fillObjectTree(const CBase *base)
+{
+    if (!base)
+        return;
+    const QString text = CIntrospection::baseToText(base, CIntrospection::CapitalizedName);
+    const int depth = ancestorsCount(base);
+    if (base->childrenCount() > 0) {
+        if (base->objectType() != CEnums::Project)
+            m_objectTree.append({text, ItemModelExtensions::treeMenuEntryData(), depth - 1});
+        m_objectTree.append({text, baseToAddress(base), depth});
+        for (const CBase *child : base->children())
+            fillObjectTree(child);
+    } else {
+        m_objectTree.append({text, baseToAddress(base), qMax(0, depth - 1)});
+    }
+}
+
+QString CScriptsModel::baseToAddress(const CBase *base) const
+{
+    return base ? baseToScriptObject(base).toString() : QString();
+}
+
+CScriptObject CScriptsModel::baseToScriptObject(const CBase *base)
+{
+    if (!base)
+        return CScriptObject(CEnums::None, CEnums::Self, 0);
+    return CScriptObject(base->objectType(), CEnums::Self, base->id());
+}
+
+CBase *CScriptsModel::getBase(unsigned int id) const
+{
+    return m_project ? CProject::instance()->baseById(id, m_project) : nullptr;
+}
+
+CBlock *CScriptsModel::getBlockById(unsigned int id) const
+{
+    CBase *base = getBase(id);
+    return base && base->objectType() == CEnums::Block ? static_cast<CBlock *>(base) : nullptr;
+}
+
+CBase *CScriptsModel::liveInProject(CBase *base) const
+{
+    return base && m_project && !base->isGoingDown() && base->rootBase() == m_project ? base : nullptr;
+}
+
+CBase *CScriptsModel::scopeBase() const
+{
+    if (CBase *base = liveInProject(m_currentBase))
+        return base;
+    if (CBase *page = liveInProject(m_page))
+        return page;
+    return m_project;
+}
+
+CBase *CScriptsModel::getBaseForScript(const CScriptEntry &entry) const
+{
+    CBase *scope = scopeBase();
+    if (!scope)
+        return nullptr;
+    const CScriptObject owner = entry.source().type() == CEnums::Project ? entry.target() : entry.source();
+    return CProject::instance()->baseById(owner.id(), scope);
+}
+
+const CScriptEntry *CScriptsModel::entryAt(int row) const
+{
+    return row >= 0 && row < m_rows.size() ? &m_rows.at(row) : nullptr;
+}
+
+int CScriptsModel::rowCount(const QModelIndex &) const
+{
+    return m_rows.size();
+}
+
+int CScriptsModel::columnCount(const QModelIndex &) const
+{
+    return ColumnsCount;
+}
+
+QVariant CScriptsModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() < 0 || index.column() < 0 || !index.model())
+        return QVariant();
+    return getData(index.row(), index.column(), role);
+}
+
+QVariant CScriptsModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 || section >= ColumnsCount)
+        return QVariant();
+    return tr(headerTexts[section].source, headerTexts[section].comment);
+}
+
+QVariant CScriptsModel::getData(int row, int column, int role) const
+{
+    if (role == Qt::BackgroundRole)
+        return m_highlightedRows.contains(row) ? QVariant(m_highlightingBrush) : QVariant();
+    const CScriptEntry *e = entryAt(row);
+    if (!e)
+        return QVariant();
+    const CScriptEntry &entry = *e;
+    const int a = argumentIndex(column);
+    // Looked up only for the cells that need them.
+    auto source = [&] { return getBase(entry.source().id()); };
+    auto target = [&] { return getBase(entry.target().id()); };
+    const bool animatable = entry.action().isAnimatable();
+
+    switch (role) {
+    case Qt::DisplayRole:
+        switch (column) {
+        case TypeColumn:
+            return typeToText(entry.type());
+        case SourceColumn:
+            return CIntrospection::baseToText(source(), CIntrospection::CapitalizedName);
+        case EventColumn: {
+            if (entry.event().name().isEmpty())
+                return tr("<Select event>");
+            const CScriptMethod d = getEventDescriptor(entry.source().spec(), entry.event().name());
+            return d.toString() == entry.event().toString() ? d.text() : tr("Unknown event");
+        }
+        case TargetColumn:
+            return CIntrospection::baseToText(target(), CIntrospection::CapitalizedName);
+        case ActionColumn: {
+            if (entry.type() == CScriptEntry::SetProperty)
+                return getSetPropertyText(entry.target().spec());
+            if (entry.action().name().isEmpty())
+                return tr("<Select action>");
+            const CScriptMethod d = getActionDescriptor(entry.target().spec(), entry.action().name());
+            return d.toString() == entry.action().toString() ? d.text() : tr("Unknown action");
+        }
+        case DelayColumn:
+            return tr("%1 ms").arg(entry.delay());
+        case FirstArgumentColumn:
+        case SecondArgumentColumn:
+            return getArgumentDisplayValue(entry, a);
+        case AnimationTypeColumn: {
+            if (!animatable)
+                return tr("None");
+            const int position = CIntrospection::easingTypeDataList().indexOf(QVariant(entry.animationType()));
+            return position < 0 ? tr("None") : CIntrospection::easingTypeTextList().at(position);
+        }
+        case AnimationDurationColumn:
+            return animatable ? QVariant(entry.animationDuration()) : QVariant(tr("None"));
+        default:
+            return QVariant();
+        }
+    case Qt::EditRole:
+        switch (column) {
+        case DelayColumn:
+            return entry.delay();
+        case FirstArgumentColumn:
+        case SecondArgumentColumn:
+            return getArgumentEditValue(entry, a);
+        case AnimationDurationColumn:
+            return entry.animationDuration();
+        default:
+            return QVariant();
+        }
+    case RawValueRole:
+        switch (column) {
+        case SourceColumn:
+            return entry.source().toString();
+        case EventColumn:
+            return entry.event().toString();
+        case TargetColumn:
+            return entry.target().toString();
+        case ActionColumn:
+            if (entry.type() == CScriptEntry::SetProperty)
+                return encodeSetPropertyAsAction(entry.target().subObject());
+            if (entry.type() == CScriptEntry::Connection)
+                return entry.action().toString();
+            return entry.argument(-1).toString();
+        case FirstArgumentColumn:
+        case SecondArgumentColumn:
+            return a < entry.argumentsCount() ? QVariant(entry.argument(a).toString()) : QVariant();
+        case AnimationTypeColumn:
+            return entry.animationType();
+        case AnimationDurationColumn:
+            return entry.animationDuration();
+        default:
+            return QVariant();
+        }
+    case ItemModelExtensions::EditTextListRole:
+        switch (column) {
+        case SourceColumn:
+        case TargetColumn:
+            return m_choiceTexts;
+        case EventColumn:
+            return getEventTextList(source());
+        case ActionColumn:
+            return getActionTextList(target());
+        case FirstArgumentColumn:
+        case SecondArgumentColumn:
+            return getArgumentTextList(entry, a);
+        case AnimationTypeColumn:
+            return CIntrospection::easingTypeTextList();
+        default:
+            return QVariant();
+        }
+    case ItemModelExtensions::EditDataListRole:
+        switch (column) {
+        case SourceColumn:
+        case TargetColumn:
+            return m_choiceAddresses;
+        case EventColumn:
+            return getEventDataList(source());
+        case ActionColumn:
+            return getActionDataList(target());
+        case FirstArgumentColumn:
+        case SecondArgumentColumn:
+            return getArgumentDataList(entry, a);
+        case AnimationTypeColumn:
+            return CIntrospection::easingTypeDataList();
+        default:
+            return QVariant();
+        }
+    case ItemModelExtensions::EditDataTreeRole:
+        if (column == SourceColumn || column == TargetColumn)
+            return QVariant::fromValue(m_objectTree);
+        if (column == ActionColumn)
+            return QVariant::fromValue(getActionTreeData(target()));
+        return QVariant();
+    case ItemModelExtensions::EditMinimumValueRole:
+    case ItemModelExtensions::EditMaximumValueRole:
+    case ItemModelExtensions::EditSingleStepRole:
+    case ItemModelExtensions::UiValueFactorRole: {
+        if (a < 0 || !isPercentedArgument(entry, a))
+            return QVariant();
+        switch (role) {
+        case ItemModelExtensions::EditMinimumValueRole:
+            return -100.0;
+        case ItemModelExtensions::EditMaximumValueRole:
+            return 200.0;
+        case ItemModelExtensions::EditSingleStepRole:
+            return 5.0;
+        default:
+            return 100.0;
+        }
+    }
+    default:
+        return QVariant();
+    }
+}
+
+Qt::ItemFlags CScriptsModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::ItemIsEnabled | Qt::ItemIsDropEnabled;
+    const Qt::ItemFlags usable = Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled
+        | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
+    const int column = index.column();
+    if (column == TypeColumn || column >= ColumnsCount)
+        return usable;
+    if (column <= DelayColumn)
+        return usable | Qt::ItemIsEditable;
+    const CScriptEntry *entry = entryAt(index.row());
+    if (!entry)
+        return Qt::ItemNeverHasChildren;
+    const int a = argumentIndex(column);
+    if (a >= 0) {
+        if (a >= entry->argumentsCount())
+            return Qt::ItemNeverHasChildren;
+        return entry->argument(a).type() == CScriptArgument::Const ? usable | Qt::ItemIsEditable : usable;
+    }
+    return entry->action().isAnimatable() ? usable | Qt::ItemIsEditable : Qt::ItemNeverHasChildren;
+}
+
+// ---- Highlighting -------------------------------------------------------
+
+QVector<int> CScriptsModel::rowsToHighlight() const
+{
+    QVector<int> rows;
+    if (!m_highlightedBase)
+        return rows;
+    for (int r = 0; r < m_rows.size(); ++r) {
+        if (testHighlightNeeded(r))
+            rows.append(r);
+    }
+    return rows;
+}
+
+void CScriptsModel::setHighlightedBase(CBase *base)
+{
+    m_highlightedBase = base;
+    setHighlightedRows(rowsToHighlight());
+}
+
+void CScriptsModel::setHighlightingBrush(const QBrush &brush)
+{
+    m_highlightingBrush = brush;
+    updateHighlight(m_highlightedRows);
+}
+
+void CScriptsModel::setHighlightedRows(QVector<int> rows)
+{
+    const QVector<int> old = m_highlightedRows;
+    m_highlightedRows = rows;
+    updateHighlight(old);
+    updateHighlight(rows);
+}
+
+bool CScriptsModel::testHighlightNeeded(int row) const
+{
+    if (!m_highlightedBase)
+        return false;
+    const CScriptEntry *entry = entryAt(row);
+    if (!entry) {
+        qCWarning(lcScriptsModel) << Q_FUNC_INFO << "testHighlightNeeded(): No entry" << row;
+        return false;
+    }
+    const unsigned int id = m_highlightedBase->id();
+    return (entry->source().id() == id && getBase(id) == m_highlightedBase)
+        || (entry->target().id() == id && getBase(id) == m_highlightedBase);
+}
+
+void CScriptsModel::ensureEntryHighlight(int row)
+{
+    const bool listed = m_highlightedRows.contains(row);
+    const bool needed = testHighlightNeeded(row);
+    if (listed == needed)
+        return;
+    if (needed)
+        m_highlightedRows.append(row);
+    else
+        m_highlightedRows.removeOne(row);
+    updateHighlight(row);
+}
+
+void CScriptsModel::updateHighlight(int row)
+{
+    if (row < 0 || row >= m_rows.size())
+        return;
+    emit dataChanged(index(row, 0), index(row, ColumnsCount - 1), {Qt::BackgroundRole});
+}
+
+void CScriptsModel::updateHighlight(QVector<int> rows)
+{
+    for (int row : rows)
+        updateHighlight(row);
+}
+
+// ---- Titles and page numbers --------------------------------------------
+
+void CScriptsModel::whenContentModelDataChanged(const QModelIndex &topLeft, const QModelIndex &,
+                                                const QVector<int> &roles)
+{
+    if (!roles.contains(Qt::DisplayRole) || topLeft.column() != 0 || !CContentModel::m_instance)
+        return;
+    const CBase *base = CContentModel::m_instance->baseByIndex(topLeft);
+    if (!base)
+        return;
+    const int position = m_addressPositions.value(baseToAddress(base), -1);
+    if (position < 0)
+        return;
+    m_choiceTexts[position] = getPossibleObjectListText(base);
+    const unsigned int id = base->id();
+    for (int r = 0; r < m_rows.size(); ++r) {
+        const CScriptEntry &entry = m_rows.at(r);
+        if (entry.source().id() == id)
+            emit dataChanged(index(r, SourceColumn), index(r, SourceColumn),
+                             {Qt::DisplayRole, Qt::EditRole, ItemModelExtensions::EditTextListRole});
+        if (entry.target().id() == id)
+            emit dataChanged(index(r, TargetColumn), index(r, TargetColumn),
+                             {Qt::DisplayRole, Qt::EditRole, ItemModelExtensions::EditTextListRole});
+        for (int j = 0; j < qMin(2, entry.argumentsCount()); ++j) {
+            if (entry.argument(j).propertyObjId() == id)
+                emit dataChanged(index(r, FirstArgumentColumn + j), index(r, FirstArgumentColumn + j),
+                                 {Qt::DisplayRole, Qt::EditRole});
+        }
+    }
+    updatePagesDataList();
+}
+
+void CScriptsModel::updatePagesDataList()
+{
+    for (int r = 0; r < m_rows.size(); ++r) {
+        if (m_rows.at(r).action().name() == QLatin1String("actionShowObjectById"))
+            emit dataChanged(index(r, FirstArgumentColumn), index(r, FirstArgumentColumn),
+                             {Qt::DisplayRole, Qt::EditRole, Qt::DecorationRole});
+    }
+}

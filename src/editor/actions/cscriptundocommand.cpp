@@ -1,0 +1,120 @@
+#include "cscriptundocommand.h"
+
+#include "cbase.h"
+#include "cproject.h"
+#include "cscript.h"
+#include "cscriptadaptor.h"
+#include "catalogue/cintrospection.h"
+
+CBase *getBaseForScript(const CScriptEntry *entry)
+{
+    if (!entry)
+        return nullptr;
+    const CScriptObject owner = entry->source().type() == CEnums::Project ? entry->target() : entry->source();
+    return CProject::instance()->baseById(owner.id());
+}
+
+CScriptUndoCommand::CScriptUndoCommand(const QString &basePath, CUndoCommand *parent)
+    : CUndoCommand(parent)
+    , m_basePath(basePath)
+{
+    const_cast<QLoggingCategory &>(lcEditorUndo()).setEnabled(QtDebugMsg, true);
+}
+
+CScriptUndoCommand::~CScriptUndoCommand() = default;
+
+QString CScriptUndoCommand::baseToText(const CBase *base)
+{
+    return base ? CIntrospection::baseToText(base, CIntrospection::InlineName) : tr("invalid object");
+}
+
+QString CScriptUndoCommand::basePathToText(const QString &path)
+{
+    return baseToText(CProject::instance()->baseByPath(path));
+}
+
+CBase *CScriptUndoCommand::sourceBaseForEntry(const CScriptEntry *entry, const QString &basePath)
+{
+    CBase *source = entry ? CProject::instance()->baseById(entry->source().id()) : nullptr;
+    return source ? source : CProject::instance()->baseByPath(basePath);
+}
+
+CScriptUndoCommand *CScriptUndoCommand::addEntry(const CScriptEntry *entry, const QString &basePath,
+                                                 CUndoCommand *parent)
+{
+    auto *command = new CScriptUndoCommand(basePath, parent);
+    command->m_newEntry = std::make_unique<CScriptEntry>(*entry);
+    command->setText(tr("Add action to %1").arg(baseToText(sourceBaseForEntry(entry, basePath))));
+    return command;
+}
+
+CScriptUndoCommand *CScriptUndoCommand::removeEntry(const CScriptEntry *entry, const QString &basePath,
+                                                    CUndoCommand *parent)
+{
+    auto *command = new CScriptUndoCommand(basePath, parent);
+    command->m_oldEntry = std::make_unique<CScriptEntry>(*entry);
+    command->setText(tr("Remove action from %1").arg(baseToText(sourceBaseForEntry(entry, basePath))));
+    return command;
+}
+
+CScriptUndoCommand *CScriptUndoCommand::updateEntry(const CScriptEntry *oldEntry, const CScriptEntry *newEntry,
+                                                    const QString &basePath, CUndoCommand *parent)
+{
+    CBase *newOwner = getBaseForScript(newEntry);
+    CBase *oldOwner = getBaseForScript(oldEntry);
+    if (!newOwner || !oldOwner) {
+        qCWarning(lcEditorUndo) << Q_FUNC_INFO << "updateEntry: unable to resolve base"
+                                << (newEntry ? newEntry->source().toString() : QString()) << newOwner << "|"
+                                << (oldEntry ? oldEntry->source().toString() : QString()) << oldOwner;
+        return nullptr;
+    }
+    auto *command = new CScriptUndoCommand(basePath, parent);
+    command->m_oldEntry = std::make_unique<CScriptEntry>(*oldEntry);
+    command->m_newEntry = std::make_unique<CScriptEntry>(*newEntry);
+    const CBase *oldSource = sourceBaseForEntry(oldEntry, basePath);
+    const CBase *newSource = sourceBaseForEntry(newEntry, basePath);
+    if (oldSource == newSource)
+        command->setText(tr("Update action of %1").arg(baseToText(oldSource)));
+    else
+        command->setText(tr("Move action from %1 to %2").arg(baseToText(oldSource)).arg(baseToText(newSource)));
+    return command;
+}
+
+void CScriptUndoCommand::redoImplementation()
+{
+    qCDebug(lcEditorUndo) << Q_FUNC_INFO << "redo:" << m_basePath << m_newEntry.get() << m_oldEntry.get();
+    apply(m_oldEntry.get(), m_newEntry.get(), false);
+}
+
+void CScriptUndoCommand::undoImplementation()
+{
+    qCDebug(lcEditorUndo) << Q_FUNC_INFO << "undo:" << m_basePath << m_newEntry.get() << m_oldEntry.get();
+    // An update comes back with the old entry added before the new one goes.
+    apply(m_newEntry.get(), m_oldEntry.get(), true);
+}
+
+void CScriptUndoCommand::apply(const CScriptEntry *removed, const CScriptEntry *added, bool addFirst)
+{
+    // An update moves between the two owners; an add or a removal works on
+    // the base at the path.
+    const bool update = m_newEntry && m_oldEntry;
+    CBase *pathBase = update ? nullptr : CProject::instance()->baseByPath(m_basePath);
+    CBase *removeFrom = update ? getBaseForScript(removed) : pathBase;
+    CBase *addTo = update ? getBaseForScript(added) : pathBase;
+    if ((removed && !removeFrom) || (added && !addTo)) {
+        qCWarning(lcEditorUndo) << Q_FUNC_INFO << "the owner of the action is gone; nothing changed. Path:"
+                                << m_basePath;
+        return;
+    }
+    if (removed && !removeFrom->scriptAdaptor()->entries().contains(*removed)) {
+        qCWarning(lcEditorUndo) << Q_FUNC_INFO << "the action is no longer where it was; nothing changed. Path:"
+                                << m_basePath;
+        return;
+    }
+    if (added && addFirst)
+        addTo->scriptAdaptor()->addEntry(*added);
+    if (removed)
+        removeFrom->scriptAdaptor()->removeEntry(*removed);
+    if (added && !addFirst)
+        addTo->scriptAdaptor()->addEntry(*added);
+}
