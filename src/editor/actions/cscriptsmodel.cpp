@@ -71,6 +71,13 @@ CScriptsModel::CScriptsModel(QObject *parent)
     else
         qCWarning(lcScriptsModel) << Q_FUNC_INFO << "no content model: titles will not follow";
     connect(CProject::instance(), &CProject::structureChanged, this, &CScriptsModel::updatePossibleObjectList);
+    // A new or opened project is a new tree: its objects and its rows.
+    connect(CProject::instance(), &CProject::resetInProgressChanged, this, [this](bool inProgress) {
+        if (inProgress)
+            return;
+        updatePossibleObjectList();
+        reset();
+    });
 }
 
 CScriptsModel::~CScriptsModel() = default;
@@ -325,9 +332,10 @@ const CScriptEntry *CScriptsModel::entryAt(int row) const
     return row >= 0 && row < m_rows.size() ? &m_rows.at(row) : nullptr;
 }
 
-int CScriptsModel::rowCount(const QModelIndex &) const
+int CScriptsModel::rowCount(const QModelIndex &parent) const
 {
-    return m_rows.size();
+    // Cells have no rows below them: a view that asks must not go deeper.
+    return parent.isValid() ? 0 : m_rows.size();
 }
 
 int CScriptsModel::columnCount(const QModelIndex &) const

@@ -95,12 +95,8 @@ void CScriptUndoCommand::undoImplementation()
 
 void CScriptUndoCommand::apply(const CScriptEntry *removed, const CScriptEntry *added, bool addFirst)
 {
-    // An update moves between the two owners; an add or a removal works on
-    // the base at the path.
-    const bool update = m_newEntry && m_oldEntry;
-    CBase *pathBase = update ? nullptr : CProject::instance()->baseByPath(m_basePath);
-    CBase *removeFrom = update ? getBaseForScript(removed) : pathBase;
-    CBase *addTo = update ? getBaseForScript(added) : pathBase;
+    CBase *removeFrom = removed ? ownerOf(removed) : nullptr;
+    CBase *addTo = added ? ownerOf(added) : nullptr;
     if ((removed && !removeFrom) || (added && !addTo)) {
         qCWarning(lcEditorUndo) << Q_FUNC_INFO << "the owner of the action is gone; nothing changed. Path:"
                                 << m_basePath;
@@ -117,4 +113,15 @@ void CScriptUndoCommand::apply(const CScriptEntry *removed, const CScriptEntry *
         removeFrom->scriptAdaptor()->removeEntry(*removed);
     if (added && !addFirst)
         addTo->scriptAdaptor()->addEntry(*added);
+}
+
+CBase *CScriptUndoCommand::ownerOf(const CScriptEntry *entry) const
+{
+    // An update moves between the owners of its two entries; an add or a
+    // removal works on the base at the path, while that is still the
+    // entry's owner.
+    CBase *owner = getBaseForScript(entry);
+    if (m_newEntry && m_oldEntry)
+        return owner;
+    return owner && CProject::instance()->baseByPath(m_basePath) == owner ? owner : nullptr;
 }

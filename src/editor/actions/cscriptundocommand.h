@@ -45,6 +45,9 @@ private:
     // may be null. Changes nothing when a base does not resolve or removed
     // is not where it should be.
     void apply(const CScriptEntry *removed, const CScriptEntry *added, bool addFirst);
+    // The base whose adaptor the step changes for entry; null when it is
+    // gone.
+    CBase *ownerOf(const CScriptEntry *entry) const;
 
     std::unique_ptr<CScriptEntry> m_newEntry;
     std::unique_ptr<CScriptEntry> m_oldEntry;
