@@ -4625,6 +4625,29 @@ Restore previous session?</source>
     </message>
 </context>
 <context>
+    <name>CScriptUndoCommand</name>
+    <message>
+        <source>invalid object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add action to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove action from %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update action of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move action from %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CScriptsEditor</name>
     <message>
         <source>Actions</source>
@@ -4637,6 +4660,194 @@ Restore previous session?</source>
     <message>
         <source>the presentation</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CScriptsModel</name>
+    <message>
+        <source>Type</source>
+        <comment>Script table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <comment>Script table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <comment>Script table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <comment>Script table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <comment>Script table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <comment>Script table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First argument</source>
+        <comment>Script table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second argument</source>
+        <comment>Script table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animation type</source>
+        <comment>Script table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animation duration</source>
+        <comment>Script table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Select event&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Select action&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set project property</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set page property</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set group property</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set block property</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set global style option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set page style option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set group style option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set block style option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set global page font option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set page font option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set global block header font option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set block header font option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set global block body font option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set block body font option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set special property</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set project style option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set bar style option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set circle menu style option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Special actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove triggers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Add %n actions</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

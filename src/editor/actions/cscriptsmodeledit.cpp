@@ -539,7 +539,7 @@ bool CScriptsModel::dropEntries(const QMimeData *data)
     }
     // Rows come from the owners' adaptors: the entries go there, as one
     // undo step, and the table shows them where their owners' rows are.
-    auto *macro = new CUndoCommand(tr("Add %n actions", nullptr, entries.size()));
+    auto *macro = new CUndoCommand;
     int added = 0;
     for (const CScriptEntry &entry : qAsConst(entries)) {
         if (makeAddCommand(entry, macro))
@@ -549,6 +549,7 @@ bool CScriptsModel::dropEntries(const QMimeData *data)
         delete macro;
         return false;
     }
+    macro->setText(added == 1 ? macro->child(0)->text() : tr("Add %n actions", nullptr, added));
     return emitCommand(macro);
 }
 

@@ -596,7 +596,7 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Unable to resolve a base for entry"));
         QVERIFY(m->dropMimeData(data.get(), Qt::CopyAction, 0, 0, QModelIndex()));
         QCOMPARE(f->editor.stack.count(), 1);
-        QCOMPARE(f->editor.stack.text(0), QStringLiteral("Add 3 actions"));
+        QCOMPARE(f->editor.stack.text(0), QStringLiteral("Add 2 actions"));
         QCOMPARE(f->t->scriptAdaptor()->entries(), QList<CScriptEntry>{first});
         QCOMPARE(f->p->scriptAdaptor()->entries(), QList<CScriptEntry>{second});
         QCOMPARE(m->rowCount(), 2);
