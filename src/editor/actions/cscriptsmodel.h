@@ -161,6 +161,8 @@ private:
     // Hands a command to the undo stack; false, with the command deleted,
     // when nothing would take it.
     bool emitCommand(CUndoCommand *command);
+    // The same for a command with children, with one reset at the end.
+    bool emitMacro(CUndoCommand *macro);
     // The add command for an entry, a child of parent when one is given;
     // null when the entry's owner does not resolve.
     CUndoCommand *makeAddCommand(const CScriptEntry &entry, CUndoCommand *parent);

@@ -315,6 +315,17 @@ bool CScriptsModel::emitCommand(CUndoCommand *command)
     return true;
 }
 
+bool CScriptsModel::emitMacro(CUndoCommand *macro)
+{
+    // Each child changes an adaptor; the rows are gathered once, after the
+    // last.
+    m_resetBlocked = true;
+    const bool done = emitCommand(macro);
+    m_resetBlocked = false;
+    reset();
+    return done;
+}
+
 bool CScriptsModel::setEntry(int row, const CScriptEntry &entry)
 {
     qCDebug(lcScriptsModel) << Q_FUNC_INFO << "setEntry: arguments:" << row << "," << entry.toString();
@@ -450,7 +461,7 @@ bool CScriptsModel::removeEntries(const QVector<int> &rows)
         }
         CScriptUndoCommand::removeEntry(entry, pathByBase(owner), macro);
     }
-    return emitCommand(macro);
+    return emitMacro(macro);
 }
 
 // ---- Drag and drop ------------------------------------------------------
@@ -550,7 +561,7 @@ bool CScriptsModel::dropEntries(const QMimeData *data)
         return false;
     }
     macro->setText(added == 1 ? macro->child(0)->text() : tr("Add %n actions", nullptr, added));
-    return emitCommand(macro);
+    return emitMacro(macro);
 }
 
 CScriptObject CScriptsModel::pathToScriptObject(const QString &path) const

@@ -450,7 +450,9 @@ private slots:
             F::add(F::entry(source, nullptr, source));
         CScriptsModel *m = modelOnPage();
         QCOMPARE(m->rowCount(), 5);
+        QSignalSpy resets(m, &QAbstractItemModel::modelReset);
         QVERIFY(m->removeRows(2, 2));
+        QCOMPARE(resets.count(), 1); // once, not once per entry
         QCOMPARE(f->editor.stack.count(), 1);
         const QUndoCommand *macro = f->editor.stack.command(0);
         QCOMPARE(macro->text(), QStringLiteral("Remove triggers"));
