@@ -173,7 +173,9 @@ private:
     bool writeEvent(CScriptEntry *entry, const QString &text) const;
     bool writeAction(CScriptEntry *entry, const QString &text) const;
     bool writeArgument(CScriptEntry *entry, int index, const QVariant &value, int role) const;
-    bool writeAnimation(CScriptEntry *entry, int column, const QVariant &value, int role) const;
+    bool writeAnimation(CScriptEntry *entry, int column, const QString &text) const;
+    // The value that a cell offers beside one of its texts.
+    bool offeredValue(int row, int column, const QString &text, QString *value) const;
     // After a new source or target: keeps the event, the action or the
     // set-property part on the new object when it offers them.
     void keepMethodsOnNewObject(CScriptEntry *entry, const CScriptObject &old, int column) const;

@@ -68,39 +68,19 @@ bool CScriptsModel::setData(const QModelIndex &index, const QVariant &value, int
     bool written = false;
     switch (column) {
     case SourceColumn:
-    case TargetColumn: {
-        QString address = text;
-        if (role == Qt::EditRole) {
-            const int position = m_choiceTexts.indexOf(text);
-            if (position < 0)
-                return false;
-            address = m_choiceAddresses.at(position);
-        }
-        written = writeObject(&entry, column, address);
-        break;
-    }
-    case EventColumn: {
-        QString method = text;
-        if (role == Qt::EditRole) {
-            const CBase *source = getBase(entry.source().id());
-            const int position = getEventTextList(source).indexOf(text);
-            if (position < 0)
-                return false;
-            method = getEventDataList(source).at(position);
-        }
-        written = writeEvent(&entry, method);
-        break;
-    }
+    case EventColumn:
+    case TargetColumn:
     case ActionColumn: {
-        QString action = text;
-        if (role == Qt::EditRole) {
-            const CBase *target = getBase(entry.target().id());
-            const int position = getActionTextList(target).indexOf(text);
-            if (position < 0)
-                return false;
-            action = getActionDataList(target).at(position);
-        }
-        written = writeAction(&entry, action);
+        // A text is one of those the cell offers; its value is the raw form.
+        QString raw = text;
+        if (role == Qt::EditRole && !offeredValue(row, column, text, &raw))
+            return false;
+        if (column == EventColumn)
+            written = writeEvent(&entry, raw);
+        else if (column == ActionColumn)
+            written = writeAction(&entry, raw);
+        else
+            written = writeObject(&entry, column, raw);
         break;
     }
     case DelayColumn: {
@@ -115,9 +95,14 @@ bool CScriptsModel::setData(const QModelIndex &index, const QVariant &value, int
         written = writeArgument(&entry, column - FirstArgumentColumn, value, role);
         break;
     case AnimationTypeColumn:
-    case AnimationDurationColumn:
-        written = writeAnimation(&entry, column, value, role);
+    case AnimationDurationColumn: {
+        // A combo box may hand back the easing curve's name.
+        QString number = text;
+        if (role == Qt::EditRole && column == AnimationTypeColumn)
+            offeredValue(row, column, text, &number);
+        written = writeAnimation(&entry, column, number);
         break;
+    }
     default:
         return false;
     }
@@ -281,24 +266,30 @@ bool CScriptsModel::writeArgument(CScriptEntry *entry, int index, const QVariant
     return true;
 }
 
-bool CScriptsModel::writeAnimation(CScriptEntry *entry, int column, const QVariant &value, int role) const
+bool CScriptsModel::writeAnimation(CScriptEntry *entry, int column, const QString &text) const
 {
     if (!entry->action().isAnimatable())
         return false;
     qlonglong number = 0;
     if (column == AnimationDurationColumn) {
-        if (!toWholeNumber(value, 0, std::numeric_limits<int>::max(), &number))
+        if (!toWholeNumber(text, 0, std::numeric_limits<int>::max(), &number))
             return false;
         entry->setAnimationDuration(int(number));
         return true;
     }
-    // A combo box may hand back the easing curve's name.
-    const int position = role == Qt::EditRole ? CIntrospection::easingTypeTextList().indexOf(value.toString()) : -1;
-    if (position >= 0)
-        number = CIntrospection::easingTypeDataList().at(position).toInt();
-    else if (!toWholeNumber(value, -2, QEasingCurve::NCurveTypes - 1, &number))
+    if (!toWholeNumber(text, -2, QEasingCurve::NCurveTypes - 1, &number))
         return false;
     entry->setAnimationType(int(number));
+    return true;
+}
+
+bool CScriptsModel::offeredValue(int row, int column, const QString &text, QString *value) const
+{
+    const int position = getData(row, column, ItemModelExtensions::EditTextListRole).toStringList().indexOf(text);
+    const QStringList values = getData(row, column, ItemModelExtensions::EditDataListRole).toStringList();
+    if (position < 0 || position >= values.size())
+        return false;
+    *value = values.at(position);
     return true;
 }
 

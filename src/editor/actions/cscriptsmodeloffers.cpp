@@ -147,12 +147,19 @@ QVector<CEnums::SubObject> CScriptsModel::getBaseSubObjects(CEnums::ObjectType t
     return subObjectsOf(type);
 }
 
+namespace {
+
+QVector<CScriptMethod> eventsOf(const CBase *base)
+{
+    return base ? CIntrospection::getEventsInfo(CIntrospection::getSpecForBase(base)) : QVector<CScriptMethod>();
+}
+
+} // namespace
+
 QStringList CScriptsModel::getEventTextList(const CBase *base)
 {
     QStringList texts;
-    if (!base)
-        return texts;
-    for (const CScriptMethod &m : CIntrospection::getEventsInfo(CIntrospection::getSpecForBase(base)))
+    for (const CScriptMethod &m : eventsOf(base))
         texts.append(m.text());
     return texts;
 }
@@ -160,9 +167,7 @@ QStringList CScriptsModel::getEventTextList(const CBase *base)
 QStringList CScriptsModel::getEventDataList(const CBase *base)
 {
     QStringList data;
-    if (!base)
-        return data;
-    for (const CScriptMethod &m : CIntrospection::getEventsInfo(CIntrospection::getSpecForBase(base)))
+    for (const CScriptMethod &m : eventsOf(base))
         data.append(m.toString());
     return data;
 }

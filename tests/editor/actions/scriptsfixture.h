@@ -92,23 +92,22 @@ public:
     // A catalogue record by name, as the table offers it for the object.
     static CScriptMethod event(const CBase *base, const char *name)
     {
-        for (const QString &text : CScriptsModel::getEventDataList(base)) {
-            const CScriptMethod m = CScriptMethod::fromString(text);
-            if (m.name() == QLatin1String(name))
-                return m;
-        }
-        qFatal("no event %s", name);
-        return CScriptMethod();
+        return byName(CScriptsModel::getEventDataList(base), name);
     }
 
     static CScriptMethod action(const CBase *base, const char *name)
     {
-        for (const QString &text : CScriptsModel::getActionDataList(base)) {
+        return byName(CScriptsModel::getActionDataList(base), name);
+    }
+
+    static CScriptMethod byName(const QStringList &offered, const char *name)
+    {
+        for (const QString &text : offered) {
             const CScriptMethod m = CScriptMethod::fromString(text);
             if (m.name() == QLatin1String(name))
                 return m;
         }
-        qFatal("no action %s", name);
+        qFatal("nothing named %s is offered", name);
         return CScriptMethod();
     }
 
