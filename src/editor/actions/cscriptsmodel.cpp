@@ -8,7 +8,6 @@
 #include "catalogue/cintrospection.h"
 #include "model/ccontentmodel.h"
 
-#include <QEasingCurve>
 
 Q_LOGGING_CATEGORY(lcScriptsModel, "editor.scripting.model")
 

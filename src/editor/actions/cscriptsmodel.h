@@ -173,6 +173,7 @@ private:
     bool writeEvent(CScriptEntry *entry, const QString &text) const;
     bool writeAction(CScriptEntry *entry, const QString &text) const;
     bool writeArgument(CScriptEntry *entry, int index, const QVariant &value, int role) const;
+    static void setArgumentOf(CScriptEntry *entry, int index, const CScriptArgument &argument);
     bool writeAnimation(CScriptEntry *entry, int column, const QString &text) const;
     // The value that a cell offers beside one of its texts.
     bool offeredValue(int row, int column, const QString &text, QString *value) const;

@@ -205,21 +205,30 @@ bool CScriptsModel::writeAction(CScriptEntry *entry, const QString &text) const
         } else {
             object.setSubType(-1);
         }
-        CScriptArgument property = entry->propertyName();
+        const bool samePart = entry->type() == CScriptEntry::SetProperty && entry->target() == object;
+        // The part alone keeps the property while the part stays.
+        QString name = samePart ? entry->argument(0).value().toString() : QString();
         if (text.size() > setPropertyActionLength) {
-            property = CScriptArgument::fromString(text.mid(setPropertyActionLength), &ok);
+            const CScriptArgument property = CScriptArgument::fromString(text.mid(setPropertyActionLength), &ok);
             if (!ok || property.type() != CScriptArgument::Const)
                 return false;
+            name = property.value().toString();
             // Only a property that this part of the target has.
             bool known = false;
             for (const CIntrospectionProperty &p : CIntrospection::getPropertiesInfo(object.spec()))
-                known = known || p.name == property.value().toString();
+                known = known || p.name == name;
             if (!known)
                 return false;
         }
+        if (samePart && name == entry->argument(0).value().toString())
+            return true;
+        // A set-property entry has two positions: the property's name and
+        // the value it is set to.
+        const CScriptArgument property = CScriptArgument::createConstArg(name);
         entry->setType(CScriptEntry::SetProperty);
         entry->setTarget(object);
         entry->setPropertyName(property);
+        entry->setArguments({property, CScriptArgument::createConstArg(QString())});
         return true;
     }
 
@@ -255,15 +264,23 @@ bool CScriptsModel::writeArgument(CScriptEntry *entry, int index, const QVariant
     // An editor gives a Const argument its typed value; every other write
     // is an argument's text form.
     if (role == Qt::EditRole && current.type() == CScriptArgument::Const) {
-        entry->setArgument(index, CScriptArgument::createConstArg(value));
+        setArgumentOf(entry, index, CScriptArgument::createConstArg(value));
         return true;
     }
     bool ok = false;
     const CScriptArgument argument = CScriptArgument::fromString(value.toString(), &ok);
     if (!ok)
         return false;
-    entry->setArgument(index, argument);
+    setArgumentOf(entry, index, argument);
     return true;
+}
+
+void CScriptsModel::setArgumentOf(CScriptEntry *entry, int index, const CScriptArgument &argument)
+{
+    entry->setArgument(index, argument);
+    // The first position of a set-property entry names its property.
+    if (entry->type() == CScriptEntry::SetProperty && index == 0 && argument.type() == CScriptArgument::Const)
+        entry->setPropertyName(argument);
 }
 
 bool CScriptsModel::writeAnimation(CScriptEntry *entry, int column, const QString &text) const

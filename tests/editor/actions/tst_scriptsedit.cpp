@@ -366,6 +366,37 @@ private slots:
             QCOMPARE(after->propertyName().value().toString(), QStringLiteral("blockBackgroundColor"));
     }
 
+    // A set-property entry offers its two positions: the property, chosen
+    // in the first, and the value it is set to in the second.
+    void setPropertyEntryTakesItsPositions()
+    {
+        ScriptsFixture::add(ScriptsFixture::entry(f->t, "eventItemClicked", f->p, "actionScrollToPos"));
+        CScriptsModel *m = modelOnPage();
+        QVERIFY(m->setData(m->index(0, 4), QStringLiteral("Set page style option"), Qt::EditRole));
+        const int editable = int(Qt::ItemIsEditable);
+        QVERIFY(int(m->flags(m->index(0, 6))) & editable);
+        QVERIFY(int(m->flags(m->index(0, 7))) & editable);
+        QCOMPARE(m->index(0, 6).data().toString(), QStringLiteral("Invalid"));
+        const QStringList names = m->index(0, 6).data(258).toStringList();
+        const QVariantList values = m->index(0, 6).data(259).toList();
+        const int color = names.indexOf(QStringLiteral("Page background color"));
+        QVERIFY(color >= 0);
+        QVERIFY(m->setData(m->index(0, 6), values.at(color), 257));
+        QCOMPARE(m->index(0, 6).data().toString(), QStringLiteral("Page background color"));
+        QCOMPARE(m->getArgumentValueType(*m->entryAt(0), 1), QStringLiteral("QString"));
+        QVERIFY(m->setData(m->index(0, 7), QStringLiteral("#336699"), Qt::EditRole));
+        QCOMPARE(m->index(0, 7).data().toString(), QStringLiteral("#336699"));
+        // The same part again keeps what was chosen; a property from the
+        // tree takes both places at once.
+        QVERIFY(m->setData(m->index(0, 4), QStringLiteral("setProperty0002"), 257));
+        QCOMPARE(f->editor.stack.count(), 3);
+        const QString media = CScriptArgument::createConstArg(QStringLiteral("pageBackgroundMedia")).toString();
+        QVERIFY(m->setData(m->index(0, 4), QString(QStringLiteral("setProperty0002") + media), 257));
+        QCOMPARE(m->index(0, 6).data().toString(), QStringLiteral("Page background media"));
+        QCOMPARE(m->entryAt(0)->propertyName().toString(), media);
+        QCOMPARE(m->index(0, 7).data().toString(), QString());
+    }
+
     void setPropertyTailThatIsNoNumber()
     {
         ScriptsFixture::add(ScriptsFixture::entry(f->t, nullptr, f->t));
