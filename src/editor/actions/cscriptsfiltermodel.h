@@ -19,9 +19,7 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     // Takes the actions table; hides QSortFilterProxyModel::setSourceModel.
     void setSourceModel(CScriptsModel *model);
-    CScriptsModel *scriptsModel() const { return m_source; }
     void enableFilter(bool enable);
-    bool isFilterEnabled() const { return m_filterEnabled; }
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;

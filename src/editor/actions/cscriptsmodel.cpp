@@ -11,6 +11,11 @@
 
 Q_LOGGING_CATEGORY(lcScriptsModel, "editor.scripting.model")
 
+QLatin1String CScriptsModel::setPropertyPrefix()
+{
+    return QLatin1String("setProperty");
+}
+
 namespace {
 
 struct HeaderText

@@ -106,6 +106,8 @@ public:
     CBase *getBaseForScript(const CScriptEntry &entry) const;
 
     // Offered events, actions and argument values
+    // What every set-property action text starts with.
+    static QLatin1String setPropertyPrefix();
     static QString encodeSetPropertyAsAction(CEnums::SubObject subObject);
     static QString getSetPropertyText(const CScriptObjectSpec &spec);
     static QVector<CEnums::SubObject> getBaseSubObjects(CEnums::ObjectType type);

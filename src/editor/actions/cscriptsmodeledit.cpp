@@ -24,7 +24,6 @@
 
 namespace {
 
-const QLatin1String setPropertyPrefix("setProperty");
 // "setProperty" and four digits; a property argument may follow.
 constexpr int setPropertyActionLength = 15;
 // The drag format counts entries in 16 bits.
@@ -184,9 +183,9 @@ bool CScriptsModel::writeAction(CScriptEntry *entry, const QString &text) const
     const CBase *target = getBase(entry->target().id());
     if (!target)
         return false;
-    if (text.startsWith(setPropertyPrefix)) {
+    if (text.startsWith(setPropertyPrefix())) {
         bool ok = false;
-        const uint number = text.mid(setPropertyPrefix.size(), 4).toUInt(&ok);
+        const uint number = text.mid(setPropertyPrefix().size(), 4).toUInt(&ok);
         if (!ok) {
             qCWarning(lcScriptsModel) << Q_FUNC_INFO << "setData(): Unable to encode setProperty action";
             return false;

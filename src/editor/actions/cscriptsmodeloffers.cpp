@@ -15,8 +15,6 @@
 
 namespace {
 
-const char setPropertyPrefix[] = "setProperty";
-
 struct SubObjectTexts
 {
     CEnums::SubObject subObject;
@@ -127,7 +125,7 @@ CScriptMethod findMethod(const QVector<CScriptMethod> &methods, const QString &n
 
 QString CScriptsModel::encodeSetPropertyAsAction(CEnums::SubObject subObject)
 {
-    return QLatin1String(setPropertyPrefix) + QStringLiteral("%1").arg(unsigned(subObject), 4, 10, QLatin1Char('0'));
+    return setPropertyPrefix() + QStringLiteral("%1").arg(unsigned(subObject), 4, 10, QLatin1Char('0'));
 }
 
 QString CScriptsModel::getSetPropertyText(const CScriptObjectSpec &spec)
