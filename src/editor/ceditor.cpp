@@ -421,12 +421,22 @@ void CEditor::connectMenuActions()
 
     // Window
     connect(m_ui->actionInspector, &QAction::toggled, this, [this](bool on) {
-        if (on) {
+        if (on)
             showInspector(IInspector::AllInOne);
-        } else if (IInspector *window = inspector(IInspector::AllInOne)) {
-            window->hide();
-        }
+        else
+            hideInspector(IInspector::AllInOne);
     });
+    const std::pair<QAction *, IInspector::Type> inspectorActions[] = {
+        {m_ui->actionWidget, IInspector::Widget},           {m_ui->actionGeometry, IInspector::Geometry},
+        {m_ui->actionAppearance, IInspector::Appearance},   {m_ui->actionInteractive, IInspector::Interactive},
+        {m_ui->actionPage, IInspector::Page},               {m_ui->actionPresentation, IInspector::Presentation},
+        {m_ui->actionToolbar, IInspector::Toolbar},         {m_ui->actionMenu, IInspector::Contents},
+        {m_ui->actionFont, IInspector::Font},               {m_ui->actionEmail, IInspector::Email},
+        {m_ui->actionCirclemenu, IInspector::Circlemenu}};
+    for (const auto &entry : inspectorActions) {
+        const IInspector::Type type = entry.second;
+        connect(entry.first, &QAction::triggered, this, [this, type] { toggleInspector(type); });
+    }
     connect(m_ui->actionActions, &QAction::toggled, this, &CEditor::showActionsEditor);
     connect(m_ui->actionCopy_style, &QAction::triggered, this, &CEditor::copyStyle);
     connect(m_ui->actionPaste_style, &QAction::triggered, this, &CEditor::pasteStyle);
@@ -462,12 +472,13 @@ void CEditor::disableUnavailableControls()
         m_ui->actionApply_current_style_to_page, m_ui->actionApply_current_style_to_presentation,
         m_ui->actionSet_style_as_default, m_ui->actionClear_default_style, m_ui->actionNew_style,
         m_ui->actionForward, m_ui->actionBack, m_ui->actionSingle_windows, m_ui->actionAbout,
+        m_ui->actionShow_inspectors, m_ui->actionHide_inspectors,
         m_contentTreeMenu->copyItemAction, m_contentTreeMenu->pasteItemAfterAction,
         m_contentTreeMenu->pasteItemIntoAction, m_contentTreeMenu->deleteItemAction,
         m_contentTreeMenu->copyStyleAction, m_contentTreeMenu->pasteStyleAction};
     // A whole menu goes through its widget: an action of a menu follows the
     // menu's enabled state whenever the menu bar is enabled again.
-    for (QMenu *menu : {m_ui->menuUsers_style, m_ui->menuAlignment_2, m_ui->menuOrientation, m_ui->menuInspectors}) {
+    for (QMenu *menu : {m_ui->menuUsers_style, m_ui->menuAlignment_2, m_ui->menuOrientation}) {
         menu->setEnabled(false);
         actions += menu->actions();
         menu->menuAction()->setToolTip(tip(menu->menuAction()->text().remove(QLatin1Char('&'))));
@@ -1158,6 +1169,25 @@ void CEditor::showInspector(IInspector::Type type)
     m_inspectorShown[type] = true;
     m_inspectors.at(type)->show();
     m_inspectors.at(type)->raise();
+}
+
+void CEditor::hideInspector(IInspector::Type type)
+{
+    if (type < 0 || type >= m_inspectorShown.size() || !m_inspectorShown.at(type))
+        return;
+    // Closing reports back through whenInspectorClosed, which clears the
+    // shown mark.
+    if (m_inspectors.at(type))
+        m_inspectors.at(type)->close();
+    m_inspectorShown[type] = false;
+}
+
+void CEditor::toggleInspector(IInspector::Type type)
+{
+    if (type >= 0 && type < m_inspectorShown.size() && m_inspectorShown.at(type))
+        hideInspector(type);
+    else
+        showInspector(type);
 }
 
 void CEditor::whenInspectorClosed(IInspector::Type type)

@@ -228,6 +228,8 @@ public slots:
     void setCurrentPageFontAsDefault();
     void whenInspectorClosed(IInspector::Type type);
     void showInspector(IInspector::Type type);
+    void hideInspector(IInspector::Type type);
+    void toggleInspector(IInspector::Type type);
     void showActionsEditor(bool show);
     void closeAllPanels();
     void applyScale();

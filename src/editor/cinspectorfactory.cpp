@@ -5,7 +5,11 @@
 
 CInspector *CInspectorFactory::createInspector(CEditor *editor, IInspector::Type type)
 {
-    auto *inspector = new CInspector(type, editor);
+    auto *inspector = new CInspector(editor, type, editor);
+    if (!editor)
+        return inspector;
+    // The main window's own slots and the binding processor are connected
+    // to these signals long before, so they run first.
     QObject::connect(editor, &CEditor::currentBaseChanged, inspector, &CInspector::whenCurrentBaseChanged);
     QObject::connect(editor, &CEditor::currentPagesContainerChanged, inspector,
                      &CInspector::whenCurrentPagesContainerChanged);

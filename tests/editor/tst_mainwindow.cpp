@@ -321,9 +321,8 @@ private slots:
             QVERIFY2(!widget->isEnabled(), qPrintable(widget->objectName()));
             QVERIFY2(widget->toolTip().contains(QLatin1String("not available yet")), qPrintable(widget->objectName()));
         }
-        for (QAction *action : {ui->actionSingle_windows, ui->actionPortraitOrientation, ui->actionWidget,
-                                ui->actionPageLayoutRandom, ui->actionDelete, ui->menuOrientation->menuAction(),
-                                ui->menuInspectors->menuAction()}) {
+        for (QAction *action : {ui->actionSingle_windows, ui->actionPortraitOrientation, ui->actionHide_inspectors,
+                                ui->actionPageLayoutRandom, ui->actionDelete, ui->menuOrientation->menuAction()}) {
             QVERIFY2(!action->isEnabled(), qPrintable(action->objectName() + action->text()));
             QVERIFY2(action->toolTip().contains(QLatin1String("not available yet")), qPrintable(action->text()));
         }

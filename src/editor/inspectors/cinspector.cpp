@@ -1,59 +1,248 @@
 #include "cinspector.h"
 
-#include <QDebug>
-#include <QLabel>
-#include <QVBoxLayout>
+#include "cinspectorform.h"
+#include "unbuiltcontrols.h"
+#include "widget/cinspectorwidget.h"
 
-CInspector::CInspector(Type type, QWidget *parent)
-    : IInspector(type, parent)
-    , m_notice(new QLabel(this))
+#include "canalytics.h"
+#include "cbase.h"
+#include "cdocumentationsite.h"
+#include "controls/ceditorutils.h"
+#include "ieditor.h"
+#include "model/cundocommand.h"
+
+#include <QDebug>
+#include <QHeaderView>
+#include <QTabBar>
+
+namespace {
+
+// Per kind of a single-kind window: its title and fixed height.
+struct TypeLook
 {
+    const char *title;
+    int height;
+};
+
+const TypeLook typeLooks[] = {
+    {QT_TRANSLATE_NOOP("CInspector", "Widget"), 500},      {QT_TRANSLATE_NOOP("CInspector", "Geometry"), 290},
+    {QT_TRANSLATE_NOOP("CInspector", "Appearance"), 450},  {QT_TRANSLATE_NOOP("CInspector", "Interactive"), 250},
+    {QT_TRANSLATE_NOOP("CInspector", "Page"), 450},        {QT_TRANSLATE_NOOP("CInspector", "Presentation"), 470},
+    {QT_TRANSLATE_NOOP("CInspector", "Toolbar"), 370},     {QT_TRANSLATE_NOOP("CInspector", "Contents"), 280},
+    {QT_TRANSLATE_NOOP("CInspector", "Font"), 470},        {QT_TRANSLATE_NOOP("CInspector", "Email"), 440},
+    {QT_TRANSLATE_NOOP("CInspector", "Circlemenu"), 460},
+};
+const int singleTypes = int(sizeof typeLooks / sizeof *typeLooks);
+
+// The documentation page of each main tab; the Widget and Circlemenu tabs
+// open the documentation's root.
+const char *const helpPaths[] = {
+    nullptr,
+    "/reference/inspector/geometry_inspector.html",
+    "/reference/inspector/appearance_inspector.html",
+    "/reference/inspector/interaction_inspector.html",
+    "/reference/inspector/page_inspector.html",
+    "/reference/inspector/presentation_inspector.html",
+    "/reference/inspector/navigation_bar_inspector.html",
+    "/reference/inspector/content_menu_inspector.html",
+    "/reference/inspector/font_inspector.html",
+    "/reference/inspector/email_inspector.html",
+};
+
+} // namespace
+
+CInspector::CInspector(IEditor *editor, Type type, QWidget *parent)
+    : IInspector(editor, type, parent)
+    , ui(new Ui_CInspector)
+    , m_inspectorWidget(new CInspectorWidget(editor, type, this))
+    , m_typeApplied(false)
+    , m_importDatabaseForm(nullptr)
+    , m_sqlSettingsForm(nullptr)
+    , m_sqlDataSettingsForm(nullptr)
+    , m_qmlEditor(nullptr)
+    , m_toolBarModelEditor(nullptr)
+{
+    // The widget inspector is a child before the form is built, so the
+    // form's connection by name reaches its buttons too.
+    ui->setupUi(this);
+
+    connect(m_inspectorWidget, &IInspector::execCommand, this, &IInspector::execCommand);
+    connect(m_inspectorWidget, &CInspectorWidget::onControlsStyle, this, &CInspector::openControlsStyle);
+    connect(m_inspectorWidget, &CInspectorWidget::onControlsFont, this, &CInspector::openControlsFont);
+    ui->verticalLayout->addWidget(m_inspectorWidget);
+
     setWindowFlags(Qt::Tool);
-    setWindowTitle(titleForType(type));
-    setFixedWidth(300);
-    resize(300, type == AllInOne ? 700 : 400);
-    auto *layout = new QVBoxLayout(this);
-    m_notice->setWordWrap(true);
-    m_notice->setAlignment(Qt::AlignCenter);
-    m_notice->setText(tr("The settings of this inspector are not available yet."));
-    layout->addWidget(m_notice);
+
+    const struct
+    {
+        QComboBox *box;
+        void (*fill)(QComboBox *);
+    } valueLists[] = {
+        {ui->styleBlockTitlePlacement, &CEditorUtils::setupAlignComboBox},
+        {ui->blockRotationSnap, &CEditorUtils::setupAlignComboBox},
+        {ui->styleBlockOverlayBlendMode, &CEditorUtils::setupBlendComboBox},
+        {ui->styleBlockResizeAnimation, &CEditorUtils::setupEasingTypesComboBox},
+        {ui->magazineStylePageChangerVideoMaskType, &CEditorUtils::setupVideoMaskComboBox},
+        {ui->styleControlButtonImagePlace, &CEditorUtils::setupPlacementsBox},
+        {ui->styleBlockBackgroundFillMode, &CEditorUtils::setupFillModeComboBox},
+        {ui->styleBlockEffectFillMode, &CEditorUtils::setupFillModeComboBox},
+        {ui->styleBlockMaskFillMode, &CEditorUtils::setupFillModeComboBox},
+        {ui->styleBlockOverlayFillMode, &CEditorUtils::setupFillModeComboBox},
+        {ui->stylePageOverlayFillMode, &CEditorUtils::setupFillModeComboBox},
+        {ui->stylePageBackgroundFillMode, &CEditorUtils::setupFillModeComboBox},
+        {ui->styleFontPageWeight, &CEditorUtils::setupFontWeightComboBox},
+        {ui->styleFontHeaderWeight, &CEditorUtils::setupFontWeightComboBox},
+        {ui->styleFontBodyWeight, &CEditorUtils::setupFontWeightComboBox},
+        {ui->styleFontPageCapitalization, &CEditorUtils::setupFontCapitalizationComboBox},
+        {ui->styleFontHeaderCapitalization, &CEditorUtils::setupFontCapitalizationComboBox},
+        {ui->styleFontBodyCapitalization, &CEditorUtils::setupFontCapitalizationComboBox},
+        {ui->styleBlockControls, &CEditorUtils::setupControls3DComboBox},
+        {ui->styleFontBodyHorizontalAlignment, &CEditorUtils::setupAlignTextHorizontalComboBox},
+        {ui->styleFontBodyVerticalAlignment, &CEditorUtils::setupAlignTextVerticalComboBox},
+        {ui->styleFontBodyWrapMode, &CEditorUtils::setupWrapModeComboBox},
+    };
+    for (const auto &list : valueLists)
+        list.fill(list.box);
+
+    ui->interactionUserQmlClear->hide();
+    ui->magazineUserQmlClear->hide();
+
+    const QList<QWidget *> hiddenControls = {
+        ui->pageIconClear,         ui->pageClearAttachment, ui->stylePageBackgroundMediaClear,
+        ui->stylePageOverlayMediaClear, ui->comboBoxTransformType, ui->labelTransformStyle,
+        ui->stylePageZoomable,     ui->styleSplashScreenClear};
+    for (QWidget *control : hiddenControls)
+        control->hide();
+
+    for (QPushButton *help : {ui->pushButtonInfo_2, ui->pushButtonInfo_3, ui->pushButtonInfo_4, ui->pushButtonInfo_5,
+                              ui->pushButtonInfo_6, ui->pushButtonInfo_7, ui->pushButtonInfo_8, ui->pushButtonInfo_9,
+                              ui->pushButtonInfo_10, ui->pushButtonInfo_11})
+        connect(help, SIGNAL(clicked()), this, SLOT(showHelpForTab()));
+
+    applyInspectorType();
+
+    // The buttons table's rows and the alignment choices of a button.
+    ui->toolbarButtonsView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    ui->toolbarButtonsView->verticalHeader()->setDefaultSectionSize(24);
+    ui->toolbarButtonVerticalAlignmentComboBox->addItems({QStringLiteral("Top"), QStringLiteral("Bottom")});
+    ui->toolbarButtonHorizontalAlignmentComboBox->addItems(
+        {QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right")});
+
+    holdBackUnbuiltControls();
+    updateTabsEnablement();
 }
 
-QString CInspector::titleForType(Type type)
+CInspector::~CInspector()
 {
-    switch (type) {
-    case Widget:
-        return tr("Widget");
-    case Geometry:
-        return tr("Geometry");
-    case Appearance:
-        return tr("Appearance");
-    case Interactive:
-        return tr("Interactive");
-    case Page:
-        return tr("Page");
-    case Presentation:
-        return tr("Presentation");
-    case Toolbar:
-        return tr("Toolbar");
-    case Contents:
-        return tr("Contents");
-    case Font:
-        return tr("Font");
-    case Email:
-        return tr("Email");
-    case Circlemenu:
-        return tr("Circle menu");
-    case AllInOne:
-        return tr("Inspector");
+    delete ui;
+}
+
+void CInspector::holdBackUnbuiltControls()
+{
+    // What edits the document through these waits for its page's bindings
+    // and commands; the help buttons, the tabs and the page switches work.
+    disableUnbuiltControls({
+        ui->frame,                                                          // geometry
+        ui->tab_11, ui->tab_12, ui->tab_17, ui->tab_81,                     // appearance
+        ui->interactionBlockOptionsFrame, ui->databaseConnectionFrame,      // interaction
+        ui->interactionUserQmlFrame,
+        ui->tab_19, ui->tab_20, ui->tab_10,                                 // page
+        ui->scrollAreaWidgetContents, ui->tab_9, ui->tab_16, ui->tab_26,    // presentation
+        ui->tab_5, ui->tab_82,                                              // toolbar
+        ui->frame_8, ui->menuSpecialSettings,                               // contents
+        ui->frame_33, ui->styleBlockShowTitle, ui->frameTitleFont,          // font
+        ui->frameBodyFont, ui->frame_12,
+        ui->lineEditSMTP, ui->spinBoxPort, ui->lineEditEmail, ui->lineEditPassword, // email
+        ui->lineEditSenderEmail, ui->lineEditSenderName, ui->lineEditSenderSubject,
+        ui->plainTextMessageBody,
+        ui->circleMenuEnabled, ui->tabWidgetCircleMenu,                     // circle menu
+    });
+}
+
+void CInspector::applyInspectorType()
+{
+    const int type = int(this->type());
+    if (type >= 0 && type < singleTypes) {
+        setWindowTitle(tr(typeLooks[type].title));
+        setMaximumHeight(typeLooks[type].height);
+        QLabel *const headers[] = {nullptr,         ui->labelGeometry,     ui->labelAppearance, ui->labelInteraction,
+                                   ui->labelPage,   ui->labelPresentation, ui->labelToolbar,    ui->labelMenu,
+                                   ui->labelFont,   ui->labelEmail,        nullptr};
+        if (headers[type])
+            headers[type]->hide();
+        ui->mainTabWidget->tabBar()->hide();
+        ui->mainTabWidget->setCurrentIndex(type);
+        setMinimumWidth(300);
+        setMaximumWidth(300);
+        m_typeApplied = true;
+        setMinimumHeight(maximumHeight());
+        // The form's own minimum held the height while the limits moved.
+        resize(minimumSize());
+    } else if (type != AllInOne) {
+        qDebug().noquote() << Q_FUNC_INFO << "Unknown inspector type" << type;
+        setEnabled(false);
     }
-    return QString();
+}
+
+void CInspector::updateTabsEnablement()
+{
+    const CBase *base = currentBase();
+    const int kind = base ? int(base->objectType()) : -1;
+    const bool isPage = kind == CEnums::Page;
+    const bool isGroup = kind == CEnums::Group;
+    const bool isBlock = kind == CEnums::Block;
+    const bool isItem = isGroup || isBlock;
+    const bool notMagazine = base && kind != CEnums::Project;
+
+    if (m_typeApplied) {
+        switch (type()) {
+        case Widget:
+        case Appearance:
+        case Interactive:
+            ui->interactionBlockOptionsFrame->setVisible(isBlock);
+            ui->databaseConnectionFrame->setVisible(isBlock);
+            setEnabled(notMagazine);
+            break;
+        case Geometry:
+            setEnabled(isItem);
+            break;
+        case Page:
+            setEnabled(isPage);
+            break;
+        case Font:
+            ui->fontsStack->setTabEnabled(0, isPage);
+            ui->fontsStack->setTabEnabled(1, isBlock);
+            break;
+        default:
+            break;
+        }
+        return;
+    }
+
+    ui->interactionBlockOptionsFrame->setVisible(isBlock);
+    ui->databaseConnectionFrame->setVisible(isBlock);
+    const int current = ui->mainTabWidget->currentIndex();
+    if (isBlock && current >= Page)
+        ui->mainTabWidget->setCurrentIndex(Widget);
+    else if (isPage && current <= Appearance)
+        ui->mainTabWidget->setCurrentIndex(Page);
+    ui->mainTabWidget->setTabEnabled(Widget, isBlock);
+    ui->mainTabWidget->setTabEnabled(Geometry, isItem);
+    ui->mainTabWidget->setTabEnabled(Appearance, isBlock);
+    ui->mainTabWidget->setTabEnabled(Interactive, notMagazine);
+    ui->mainTabWidget->setTabEnabled(Page, isPage);
+    ui->fontsStack->setTabEnabled(0, isPage);
+    ui->fontsStack->setTabEnabled(1, isBlock);
 }
 
 void CInspector::whenCurrentBaseChanged()
 {
+    m_inspectorWidget->whenCurrentBaseChanged();
+    updateTabsEnablement();
 }
 
+// The container's and the page's controls bind anew here as their pages
+// come; the window itself has nothing to follow.
 void CInspector::whenCurrentPagesContainerChanged()
 {
 }
@@ -62,17 +251,23 @@ void CInspector::whenCurrentPageChanged()
 {
 }
 
-void CInspector::whenCurrentQmlElementChanged(IInspector::Type type)
+void CInspector::whenCurrentQmlElementChanged(IInspector::Type newTabIndex)
 {
-    Q_UNUSED(type)
+    if (type() == AllInOne)
+        ui->mainTabWidget->setCurrentIndex(newTabIndex);
 }
 
-void CInspector::whenGroupXChanged(float x)
+void CInspector::showHelpForTab()
 {
-    Q_UNUSED(x)
+    const int tab = ui->mainTabWidget->currentIndex();
+    const int paths = int(sizeof helpPaths / sizeof *helpPaths);
+    const char *path = tab >= 0 && tab < paths ? helpPaths[tab] : nullptr;
+    const QUrl url = CDocumentationSite::page(path ? QLatin1String(path) : QString());
+    if (!url.isEmpty())
+        editor()->showHelpUrl(url.toString());
 }
 
-void CInspector::whenGroupYChanged(float y)
+void CInspector::on_mainTabWidget_tabBarClicked(int index)
 {
-    Q_UNUSED(y)
+    CAnalytics::sendAppview(QStringLiteral("I_") + inspectorName(Type(index)), QString(), QString());
 }

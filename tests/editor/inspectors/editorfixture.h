@@ -1,0 +1,86 @@
+#pragma once
+
+#include "capppaths.h"
+#include "cblock.h"
+#include "cblockgroup.h"
+#include "ccontentcontroller.h"
+#include "ceditor.h"
+#include "cinspectorfactory.h"
+#include "cmagazine.h"
+#include "cmodalseam.h"
+#include "cpage.h"
+#include "cproject.h"
+#include "inspectors/cinspector.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+
+// The real main window over a small project: page "0" holding a text
+// widget "0 0", a group "0 1" with a widget "0 1 0", a table widget "0 2"
+// and a controls widget "0 3".
+class EditorFixture
+{
+public:
+    CEditor *editor = nullptr;
+
+    bool start()
+    {
+        if (!m_dir.isValid())
+            return false;
+        CAppPaths::setCachePathOverride(m_dir.filePath(QStringLiteral("work")));
+        QSettings().setValue(QStringLiteral("firstRun"), true);
+        QSettings().setValue(QStringLiteral("dontAskAlignment2"), true);
+        CContentController::prepare(qApp, CContentController::Editing);
+        if (CContentController::init(CContentController::Editing, qApp, nullptr) != 0)
+            return false;
+        CModalSeam::setHandler([](const CModalSeam::Box &, QWidget *, bool *) { return QMessageBox::Ok; });
+        editor = new CEditor;
+        return true;
+    }
+
+    void stop()
+    {
+        CModalSeam::setHandler({});
+        delete editor;
+        editor = nullptr;
+        CContentController::m_instance->shutdown();
+    }
+
+    CMagazine *magazine() const { return CProject::instance()->magazine(); }
+
+    // A new project with the objects above; the page is current.
+    bool freshProject()
+    {
+        editor->newMagazine();
+        if (!QTest::qWaitFor([this] { return !editor->isResetInProgress() && !editor->isBusy(); }, 10000))
+            return false;
+        auto *page = static_cast<CPage *>(magazine()->childAt(0));
+        new CBlock(page, CBlock::Text);
+        auto *group = new CBlockGroup(page);
+        new CBlock(group, CBlock::Text);
+        new CBlock(page, CBlock::Table);
+        new CBlock(page, CBlock::Controls);
+        select(QStringLiteral("0"));
+        editor->undoStack()->clear();
+        return editor->currentPage() == page;
+    }
+
+    // Makes the object at path the one selected and current; the empty path
+    // is the magazine.
+    void select(const QString &path)
+    {
+        editor->setSelectedPath(path);
+        editor->setCurrentPath(path);
+    }
+
+    CInspector *window(IInspector::Type type)
+    {
+        editor->showInspector(type);
+        return qobject_cast<CInspector *>(editor->inspector(type));
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
