@@ -2044,23 +2044,615 @@ Restore previous session?</source>
 <context>
     <name>CInspector</name>
     <message>
-        <source>The settings of this inspector are not available yet.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Widget</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Geometry</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Appearance</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Interactive</source>
+        <source>Documentation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The level of widget opacity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The widget background fill color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Border color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color of the border around the widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overlay color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colorizing a grayscale image or making the image monochrome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curvature of the widget edges</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Margins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The widget&apos;s background image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blur mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A larger radius increases the blur effect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blur mask enables blurring widget areas to create a depth of field effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mask image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A mask image can be used to make widget areas transparent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overlay image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An overlaid image is an image that is rendered over the widget contents.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overlay blending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The blending mode for the overlaid image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <comment>Inspector&gt;Appearance&gt;Advanced</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <comment>Inspector&gt;Appearance&gt;Advanced</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button color</source>
+        <comment>Inspector&gt;Appearance&gt;Advanced</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panel height</source>
+        <comment>Inspector&gt;Appearance&gt;Advanced</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slider color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slider color</source>
+        <comment>Inspector&gt;Appearance&gt;Advanced</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blurred</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blurred</source>
+        <comment>Inspector&gt;Appearance&gt;Advanced</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show on child</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deprecated</source>
+        <comment>Inspector&gt;Appearance&gt;Advanced</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <comment>Inspector&gt;Appearance&gt;Controls</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected color</source>
+        <comment>Inspector&gt;Appearance&gt;Controls</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Border color</source>
+        <comment>Inspector&gt;Appearance&gt;Controls</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected border color</source>
+        <comment>Inspector&gt;Appearance&gt;Controls</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Border size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Border size</source>
+        <comment>Inspector&gt;Appearance&gt;Controls</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <comment>Inspector&gt;Appearance&gt;Controls</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected font color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected Font color</source>
+        <comment>Inspector&gt;Appearance&gt;Controls</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image position</source>
+        <comment>Inspector&gt;Appearance&gt;Controls</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <comment>Inspector&gt;Appearance&gt;Controls</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slider size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tumbler visible elements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circle menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset 7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Submenu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rotation: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x offset: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>y offset: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reverse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>show always</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default (glossy)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default (flat)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black &amp; Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White &amp; Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red &amp; Yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highlight color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font family</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>italic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sliders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pin color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pin size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>angle: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>y: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Content width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Content height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changing time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Content menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TOC style:
+Titles - list of page titles
+Icons - page thumbnails</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The effect that is applied to the page when the TOC is open:
+None - no effect
+Blur - blur effect
+Desaturate - B&amp;W effect
+Blank - background color fill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title font size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title font color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title background colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slider direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Icon position:
+Bottom - horizontal bottom
+Left - vertical left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Element size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Icon size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The address of the SMTP mail server, for example smtp.example.com</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SSL Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standart port for ssl 465</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The e-mail account, for example user@example.com</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The e-mail account password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sender email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sender&apos;s e-mail address visible to the recipient. May differ from the actual address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sender name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name of the sender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photo booth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message subject</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The subject of the e-mail message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your photo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message body</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text of the e-mail message</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2068,7 +2660,1150 @@ Restore previous session?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable to hide the page title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the page title font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page title font size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets whether the text is underlined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>u</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to make the font italic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>i</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page title font color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font weight:
+Thin
+ExtraLight
+Light
+Normal
+Medium
+DemiBold
+Bold
+ExtraBold
+Black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capitalization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capitalization:
+MixedCase - as typed
+AllUppercase - all capital letters
+AllLowercase - all small letters
+SmallCaps - small capital letters
+Capitalize - the first letter of each word in capitals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letter spacing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets the letter spacing for the font.
+Letter spacing changes the default spacing between individual letters in the font. A positive value increases the letter spacing by the corresponding pixels; a negative value decreases the spacing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable to hide the widget title.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the title position:
+Top Left
+Top Center
+Top Right
+Bottom Left
+Bottom Center
+Bottom Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set this property to wrap the text to the widget width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>enable word wrap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>background color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the widget title font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Widget title font size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Widget title font color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text indent in pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets the text format&apos;s font family</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to make the font underline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letter spacing changes the default spacing between individual letters in the font.
+A positive value increases the letter spacing by the corresponding pixels; a negative value decreases the spacing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal alignment of the text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical alignment of the text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrap mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set this property to wrap the text to the widget&apos;s width:
+No Wrap - no wrapping will be performed.
+Word Wrap (default) - wrapping is done on word boundaries only.
+Wrap Anywhere - wrapping is done at any point on a line, even if it occurs in the middle of a word.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This property determines how the line height is specified. The possible values are:
+Proportional (default) - this sets the spacing proportional to the line.
+Fixed - this sets the line height to a fixed line height (in pixels).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proportional height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixed height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets the line height for the text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geometry</source>
+        <comment>widget geometry</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets the horizontal position of the widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value in pixels is auxiliary and is converted into a relative value.
+It changes with variations in the project size or widget rearrangement.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>y position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets the vertical position of the widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width of the widget as a percentage of the presentation size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height of the widget as a percentage of the presentation size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rotation x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angle of the widget rotation about the X axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rotation y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angle of the widget rotation about the Y axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rotation z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angle of the widget rotation about the Z axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rotation point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The point about which the widget is rotated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interaction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable to prevent the widget from expanding to full screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable to prevent user interaction with the widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable to prevent input actions with the widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show controls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show widget controls:
+- Maximize – only when expanded to full screen
+- Always – always show
+- Never – never show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate to disable free widget dragging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not unload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to link widget to an existing database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select DB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User script</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load a file with a script</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit script</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove script</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page background color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page background image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable to make background static while scrolling page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scrolling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overlaying images on the page The image is displayed over any widgets.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to display the image over navigation bars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>above bars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable to make overlay static while scrolling page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A thumbnail used in the table of contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take a snapshot of the current page in the workspace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attachment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF file selection for email attachment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page scrollable area width as a percentage to screen width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page scrollable area height as a percentage to screen height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zoomable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to scroll page-by-page vertically, in screen height increments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>snap vertically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to scroll page-by-page horizontally, in screen width increments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>snap horizontally</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page scroll cache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page scroll cache</source>
+        <comment>Inspector&gt;Page&gt;Geometry</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>load visible elements</source>
+        <comment>Inspector&gt;Page&gt;Geometry</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>free invisible elements</source>
+        <comment>Inspector&gt;Page&gt;Geometry</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>load on scroll stop</source>
+        <comment>Inspector&gt;Page&gt;Geometry</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scrollbar</source>
+        <comment>Inspector&gt;Page&gt;Scrollbar</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scrollbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable to hide scrollbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scrollbar size as a percentage to screen size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scrollbar radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scrollbar background color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scrollbar color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>thumb color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Presentation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Particles color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The color of the trail. Disable &quot;random&quot; to make the trail monochrome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>random</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Particles size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trail size in pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password to exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password to exit the presentation. It is used only when presentations are launched in the player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blur effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to apply blur effect when flipping pages or expanding widgets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show cursor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to display cursor when launching a presentation in the player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asynchronous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This property holds whether the component will be instantiated asynchronously.</source>
+        <comment>Inspector&gt;Presentation&gt;Settings</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load on demand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screensaver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the value in seconds for automatic page change when idle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>off</source>
+        <comment>Screensaver time</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select one of the standard screen resolutions. You can change the resolution manually in the Screen size field </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User defined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XGA (768p)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WXGA (800p)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WXGA+ (900p)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SXGA (1024p)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WSXGA+ (1050p)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WUXGA (1200p)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HD (768p)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HD+ (900p)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FullHD (1080p)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4k UHD (2160p)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8k UHD (4320p)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen width in pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen height in pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen orientation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the orientation of the application to launch in the player:
+Both – the current screen orientation will be used
+Landscape – launch in the landscape orientation only
+Portrait – launch in the portrait orientation only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marker:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the marker color and thickness to draw on the screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Particles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable to turn off trails from touches or gestures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accelerometr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gyroscope</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tilt Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pressure Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ambient Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proximity Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Magnetometr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orientation Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotation Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fullscreen animation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animation style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animation style for widget expansion:
+Elastic
+Bounce
+Linear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed animation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Widget expansion speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fullscreen width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The expanded widget width relative to the screen. 100% - the entire screen width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fullscreen height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The expanded widget height relative to the screen. 100% - the entire screen height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page animation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animation style:
+Flip - page flip effect
+Transform - sequentially growing/shrinking widget effect
+Swipe - ribbon effect, where pages follow each other horizontally or vertically
+Transition - animation-based smooth transition
+Scale - shrinks the current, and expands the following page
+Card - rotation effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transform</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animated page change speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable to turn off shadow effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>shadow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transform zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom in/out effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transform style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swipe direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transition style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multi user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable to prevent more than one user working with the presentation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fullscreen widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action for full-screen widget expansion:
+Tap - click in any widget area
+Zoom Icon - only when clicking the Zoom button in the widget bottom right corner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floating widgets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free widget dragging, rotating or scaling:
+Disabled
+Use widget indents/edges
+Use all widget area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flip page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page change action:
+Swipe on page - start movement from the edge of the page to the right or left
+Swipe on toolbar - the same as &quot;Swipe on page&quot;, but using only the bottom bar area
+Click on buttons - click a respective button to move to the next or previous page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swipe on page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click on buttons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swipe area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The size of the screen edges that allow turning the pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project scaling options:
+- Stretch to full screen
+- Fit to screen keeping the aspect ratio
+- Do not scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical align</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal align</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to maximize widgets to full screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fullscreen maximize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to expand background image to full screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fullscreen background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable to prevent font scaling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scale fonts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Splash screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inspector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Widget settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Widget geometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Widget appearance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Widget interaction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presentation settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toolbar settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Navigation bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bar size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Navigation bar background color In addition to the base color, you can also set the transparency level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blurred</source>
+        <comment>Toolbar</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradient value. Set the value to 0 to disable the gradient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buttons color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Navigation bar button color In addition to the base color, you can also set the transparency level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buttons spacing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spacing between toolbar buttons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button padding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bar margins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swap the top and bottom bars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swap bars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to place bars above widgets. In this case, the bar background becomes transparent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Above widgets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide top bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to hide bottom bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide bottom bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to hide bars during page scrolling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide when scrolling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buttons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical alignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal alignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button vertical alignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button horizontal alignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button visibility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Widget</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2080,19 +3815,87 @@ Restore previous session?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Circlemenu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not available yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (not available yet)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CInspectorWidget</name>
+    <message>
+        <source>Widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Documentation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no properties for selected block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Controls style</source>
+        <comment>Inspector&gt;Widget&gt;Controls</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Font</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Email</source>
+        <source>Import</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Circle menu</source>
+        <source>Database</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Inspector</source>
+        <source>Click to import a database, Excel spreadsheet or an XML file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add new</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Query editor to sort, group and edit data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SQL Vurozire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select one of the preset layout templates. Match fields in the template with those in a table consecutively in the opened form.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fields designer enables setting of individual item field appearance. You can set position and size, type (text, image, video, audio and web), font settings, etc.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field editor</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5354,6 +7157,61 @@ Restore previous session?</source>
     </message>
     <message>
         <source>The text is not a project model (%1). The file %2 was left as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IInspector</name>
+    <message>
+        <source>Widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presentation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circlemenu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AllInOne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -12,6 +12,9 @@
 #include "model/cundocommand.h"
 
 #include <QDebug>
+#include <QBoxLayout>
+#include <QFormLayout>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QTabBar>
 
@@ -48,6 +51,31 @@ const char *const helpPaths[] = {
     "/reference/inspector/font_inspector.html",
     "/reference/inspector/email_inspector.html",
 };
+
+// The fixed heights of the windows suit controls of a smaller size than some
+// desktops draw. Where a page needs more height than it gets, its rows move
+// closer together, down to a few pixels apart, so that its controls keep
+// their size rather than being squeezed.
+void fitPageToHeight(QWidget *page, int windowHeight)
+{
+    const int frame = 4; // the main tab widget's frame around its pages
+    const QList<QLayout *> layouts = page->findChildren<QLayout *>();
+    for (int spacing = 10; spacing >= 2 && page->minimumSizeHint().height() + frame > windowHeight; spacing -= 2) {
+        for (QLayout *layout : layouts) {
+            if (auto *form = qobject_cast<QFormLayout *>(layout))
+                form->setVerticalSpacing(qMin(form->verticalSpacing(), spacing));
+            else if (auto *grid = qobject_cast<QGridLayout *>(layout))
+                grid->setVerticalSpacing(qMin(grid->verticalSpacing(), spacing));
+            else if (auto *box = qobject_cast<QBoxLayout *>(layout); box && box->direction() >= QBoxLayout::TopToBottom)
+                box->setSpacing(qMin(box->spacing(), spacing));
+        }
+        // The sizes the layouts keep are asked afresh.
+        for (QWidget *widget : page->findChildren<QWidget *>())
+            widget->updateGeometry();
+        for (QLayout *layout : layouts)
+            layout->invalidate();
+    }
+}
 
 } // namespace
 
@@ -178,10 +206,15 @@ void CInspector::applyInspectorType()
         setMinimumHeight(maximumHeight());
         // The form's own minimum held the height while the limits moved.
         resize(minimumSize());
-    } else if (type != AllInOne) {
+        fitPageToHeight(ui->mainTabWidget->widget(type), height());
+        return;
+    }
+    if (type != AllInOne) {
         qDebug().noquote() << Q_FUNC_INFO << "Unknown inspector type" << type;
         setEnabled(false);
     }
+    for (int page = 0; page < ui->mainTabWidget->count(); ++page)
+        fitPageToHeight(ui->mainTabWidget->widget(page), height());
 }
 
 void CInspector::updateTabsEnablement()

@@ -6,6 +6,7 @@
 #include "cdocumentationsite.h"
 
 #include <QDesktopServices>
+#include <QStyleFactory>
 #include <QFontComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -15,6 +16,8 @@
 #include "../fakeeditor.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QFrame>
 
 // A main window with nothing current.
@@ -65,6 +68,10 @@ class TestInspectorWindow : public QObject
 private slots:
     void initTestCase()
     {
+        // The editor's look (its start-up sets it): the sizes of the
+        // controls depend on it.
+        qApp->setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        qApp->setStyleSheet(QStringLiteral("QWidget { font: 11px; }"));
         QVERIFY(m_fixture.start());
         QVERIFY(m_fixture.freshProject());
         QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_urls, "open");
@@ -122,6 +129,30 @@ private slots:
         // The other pages' headers stay as the form has them.
         QVERIFY(!window->findChild<QLabel *>(type == 1 ? "labelAppearance" : "labelGeometry")->isHidden());
         editor()->hideInspector(IInspector::Type(type));
+    }
+
+    // A page taller than its window moves its rows closer together rather
+    // than squeezing its controls, with a widget current (all frames shown).
+    void controlsKeepTheirHeight()
+    {
+        m_fixture.select(QStringLiteral("0 0"));
+        for (int type = 0; type <= IInspector::AllInOne; ++type) {
+            CInspector *window = m_fixture.window(IInspector::Type(type));
+            QTest::qWait(20);
+            QWidget *page = mainTabs(window)->currentWidget();
+            for (QWidget *control : page->findChildren<QWidget *>()) {
+                const bool control_ = qobject_cast<QAbstractSpinBox *>(control) || qobject_cast<QComboBox *>(control)
+                                      || qobject_cast<QAbstractButton *>(control);
+                if (!control_ || !control->isVisibleTo(page))
+                    continue;
+                QVERIFY2(control->height() >= control->minimumSizeHint().height(),
+                         qPrintable(QStringLiteral("%1 in %2: %3 < %4")
+                                        .arg(control->objectName(), window->windowTitle())
+                                        .arg(control->height())
+                                        .arg(control->minimumSizeHint().height())));
+            }
+            editor()->hideInspector(IInspector::Type(type));
+        }
     }
 
     void allInOneKeepsTheFormsLook()
