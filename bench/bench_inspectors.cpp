@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QVector>
 
+#include <ctime>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -21,6 +23,7 @@ class BenchEditor : public IEditor
 {
 public:
     CBindingProcessor processor;
+    CMagazine *shown = nullptr;
     CBase *current = nullptr;
 
     QString currentPath() const override { return pathByBase(current); }
@@ -34,7 +37,7 @@ public:
     bool currentPageHaveSelectedItem() const override { return false; }
     QStringList selectedDelegatePaths(int) const override { return {}; }
     CProject *project() const override { return CProject::instance(); }
-    CMagazine *magazine() const override { return CProject::instance()->magazine(); }
+    CMagazine *magazine() const override { return shown ? shown : CProject::instance()->magazine(); }
     CBase *currentBase() const override { return current; }
     CPagesContainer *currentPagesContainer() const override { return currentPage(); }
     CPage *currentPage() const override
@@ -67,37 +70,57 @@ public:
 
 const int kinds = IInspector::AllInOne + 1;
 
+// Processor seconds this thread spends in work: other programs on a busy
+// machine then weigh less on a figure than in the wall-clock time.
+double threadSeconds(const std::function<void()> &work)
+{
+    timespec start{};
+    timespec end{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+    work();
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+    return double(end.tv_sec - start.tv_sec) + double(end.tv_nsec - start.tv_nsec) / 1e9;
+}
+
 struct BuildCosts
 {
     QVector<double> small = QVector<double>(kinds, 1e9);
     QVector<double> large = QVector<double>(kinds, 1e9);
 };
 
-// Seconds to build each kind's window, in kind order, in projects of 10
-// and of 10,000 widgets with a widget current: the best of five rounds,
-// the two sizes taking turns so that a busy moment of the machine does not
-// fall on one of them only.
+// Seconds to build each kind's window, in kind order, over the open project
+// of 10,000 widgets and over a magazine of 10 beside it, with a widget
+// current: the best of nine rounds. The two are built one after the other
+// for each kind, so that a slow moment of the machine falls on both.
 BuildCosts buildCosts()
 {
+    bench::buildProject(10000);
+    CMagazine smallMagazine;
+    auto *smallPage = new CPage(&smallMagazine);
+    for (int i = 0; i < 10; ++i)
+        new CBlock(smallPage, CBlock::DelegateType(i));
+    BenchEditor large;
+    large.shown = large.project()->magazine();
+    large.current = static_cast<CPage *>(large.shown->childAt(0))->blockAt(0);
+    BenchEditor small;
+    small.shown = &smallMagazine;
+    small.current = smallPage->blockAt(0);
+
     BuildCosts costs;
-    for (int round = 0; round < 5; ++round) {
-        for (int blocks : {10, 10000}) {
-            QVector<double> &best = blocks == 10 ? costs.small : costs.large;
-            bench::buildProject(blocks);
-            BenchEditor editor;
-            editor.current = static_cast<CPage *>(editor.magazine()->childAt(0))->blockAt(0);
-            std::vector<std::unique_ptr<CInspector>> windows;
-            for (int type = 0; type < kinds; ++type) {
+    for (int round = 0; round < 9; ++round) {
+        std::vector<std::unique_ptr<CInspector>> windows;
+        for (int type = 0; type < kinds; ++type) {
+            for (BenchEditor *editor : {&small, &large}) {
                 // As in the editor, the event loop runs between two windows.
                 QCoreApplication::processEvents();
-                bench::evictCaches();
-                const double cost = bench::seconds([&] {
-                    windows.emplace_back(new CInspector(&editor, IInspector::Type(type), nullptr));
+                const double cost = threadSeconds([&] {
+                    windows.emplace_back(new CInspector(editor, IInspector::Type(type), nullptr));
                 });
+                QVector<double> &best = editor == &small ? costs.small : costs.large;
                 best[type] = qMin(best[type], cost);
             }
-            QCoreApplication::processEvents();
         }
+        QCoreApplication::processEvents();
     }
     return costs;
 }

@@ -6,6 +6,7 @@
 #include "cbinder.h"
 #include "ccachefonts.h"
 #include "ccontentcontroller.h"
+#include "cdocumentationsite.h"
 #include "ceditoreventsfilter.h"
 #include "ceditorproperties.h"
 #include "cinsertion.h"
@@ -55,7 +56,6 @@
 namespace {
 
 // The makers' documentation and web sites.
-const char *const documentationSite = "https://help.quillon.app/";
 const char *const webSite = "https://quillon.app/";
 
 const QString alignmentKey = QStringLiteral("alignment");
@@ -1050,7 +1050,9 @@ void CEditor::showHelp()
 {
     CAnalytics::sendEvent(QStringLiteral("Form"), QStringLiteral("Help"), QString(), 0);
     CAnalytics::sendAppview(QStringLiteral("help"));
-    showHelpUrl(QLatin1String(documentationSite));
+    const QUrl url = CDocumentationSite::page(QStringLiteral("/"));
+    if (!url.isEmpty())
+        showHelpUrl(url.toString());
 }
 
 void CEditor::serviceSupport()
