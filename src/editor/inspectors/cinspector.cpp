@@ -11,8 +11,8 @@
 #include "ieditor.h"
 #include "model/cundocommand.h"
 
-#include <QDebug>
 #include <QBoxLayout>
+#include <QDebug>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -135,10 +135,14 @@ CInspector::CInspector(IEditor *editor, Type type, QWidget *parent)
     ui->interactionUserQmlClear->hide();
     ui->magazineUserQmlClear->hide();
 
-    const QList<QWidget *> hiddenControls = {
-        ui->pageIconClear,         ui->pageClearAttachment, ui->stylePageBackgroundMediaClear,
-        ui->stylePageOverlayMediaClear, ui->comboBoxTransformType, ui->labelTransformStyle,
-        ui->stylePageZoomable,     ui->styleSplashScreenClear};
+    const QList<QWidget *> hiddenControls = {ui->pageIconClear,
+                                             ui->pageClearAttachment,
+                                             ui->stylePageBackgroundMediaClear,
+                                             ui->stylePageOverlayMediaClear,
+                                             ui->comboBoxTransformType,
+                                             ui->labelTransformStyle,
+                                             ui->stylePageZoomable,
+                                             ui->styleSplashScreenClear};
     for (QWidget *control : hiddenControls)
         control->hide();
 
@@ -167,8 +171,9 @@ CInspector::~CInspector()
 
 void CInspector::holdBackUnbuiltControls()
 {
-    // What edits the document through these waits for its page's bindings
-    // and commands; the help buttons, the tabs and the page switches work.
+    // These edit the presentation once their pages' bindings and commands
+    // are there. The help buttons, the tabs and the widget inspector's way to
+    // the controls' style and font work already.
     disableUnbuiltControls({
         ui->frame,                                                          // geometry
         ui->tab_11, ui->tab_12, ui->tab_17, ui->tab_81,                     // appearance
