@@ -12,9 +12,23 @@ Item {
 
     property string packageFile: ""
 
+    // Why the last package did not open; shown instead of a blank screen.
+    property string packageMessage: ""
+
     onPackageFileChanged: {
+        packageMessage = "";
         if (packageFile !== "")
             contentController.openPackage(packageFile);
+    }
+
+    Connections {
+        target: contentController
+        function onPackageOpened(path) {
+            root.packageMessage = "";
+        }
+        function onPackageOpenFailed(path, message) {
+            root.packageMessage = qsTr("The presentation cannot be shown.") + "\n" + message;
+        }
     }
 
     Keys.onLeftPressed: contentController.previousPage()
@@ -75,5 +89,17 @@ Item {
 
     PointerMarks {
         anchors.fill: parent
+    }
+
+    Text {
+        objectName: "packageMessage"
+        visible: root.packageMessage !== ""
+        anchors.centerIn: parent
+        width: parent.width * 0.8
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        color: "white"
+        font.pixelSize: 24
+        text: root.packageMessage
     }
 }

@@ -1,0 +1,175 @@
+#include "testmain.h"
+
+#include "xsession.h"
+
+#include "capppaths.h"
+#include "cblock.h"
+#include "cblockdelegates.h"
+#include "ccachecontroller.h"
+#include "cmagazine.h"
+#include "cpage.h"
+#include "cproject.h"
+#include "cstyle.h"
+#include "cvariables.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+namespace {
+
+const QRgb pageColour = qRgb(0x20, 0x60, 0x40);
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+int pixelsOf(const QImage &image, QRgb colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); y += 4) {
+        for (int x = 0; x < image.width(); x += 4)
+            count += image.pixel(x, y) == colour;
+    }
+    return count;
+}
+
+} // namespace
+
+// The real player program in an exported folder: "<name>.app/Contents/MacOS"
+// holds the program and the mail sender, "Resources/data" beside the bundle
+// the presentation.
+class TestPlayerEndToEnd : public QObject
+{
+    Q_OBJECT
+
+    XSession m_x;
+    QTemporaryDir m_dir;
+
+    // An exported folder; with a package unless none is given.
+    QString makeExport(const QString &name, const QString &package)
+    {
+        const QString root = m_dir.filePath(name);
+        const QString macos = root + QStringLiteral("/Spring fair.app/Contents/MacOS");
+        QDir().mkpath(macos);
+        if (!QFile::copy(QStringLiteral(QUILLON_BINARY_DIR "/bin/quillon-player"), macos + QStringLiteral("/quillon-player")))
+            return QString();
+        QFile::setPermissions(macos + QStringLiteral("/quillon-player"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        const QByteArray mailer = "#!/bin/sh\n"
+                                  "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.calls\"\n"
+                                  "while :; do sleep 0.1; done\n";
+        if (!writeFile(macos + QStringLiteral("/QuillonMailer"), mailer))
+            return QString();
+        QFile::setPermissions(macos + QStringLiteral("/QuillonMailer"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QDir().mkpath(root + QStringLiteral("/Resources"));
+        if (!package.isEmpty() && !QFile::copy(package, root + QStringLiteral("/Resources/data")))
+            return QString();
+        return macos;
+    }
+
+    QString makePackage()
+    {
+        CAppPaths::setCachePathOverride(m_dir.filePath(QStringLiteral("work")));
+        QDir().mkpath(CAppPaths::cachePath());
+        CProject *project = CProject::instance();
+        project->reset();
+        CPage *cover = project->magazine()->createPage();
+        cover->setTitle(QStringLiteral("Cover"));
+        cover->style()->setProperty(cover->style()->propertyIndex(QStringLiteral("pageBackgroundColor")),
+                                    QStringLiteral("#206040"));
+        auto *text = new CBlock(cover, CBlock::Text);
+        text->setGeometry(0.1, 0.1, 0.5, 0.3);
+        text->delegate()->setProperty(text->delegate()->propertyIndex(QStringLiteral("plainText")),
+                                      QStringLiteral("Welcome to the fair"));
+        project->magazine()->createPage()->setTitle(QStringLiteral("Second"));
+        project->magazine()->setSavedFormat(QStringLiteral(QUILLON_VERSION));
+        if (!project->saveToFile(CAppPaths::cachePath() + CVariables::magazineFilename()))
+            return QString();
+        CCacheController cache;
+        QSignalSpy done(&cache, &CCacheController::exportFinished);
+        const QString package = m_dir.filePath(QStringLiteral("fair.qlp"));
+        cache.saveCacheFile(package);
+        return done.wait(10000) ? package : QString();
+    }
+
+    QProcess *startPlayer(const QString &folder, const QString &name)
+    {
+        auto *player = new QProcess(this);
+        player->setProgram(folder + QStringLiteral("/quillon-player"));
+        QProcessEnvironment environment = m_x.environment();
+        const QString home = m_dir.filePath(QStringLiteral("home of ") + name);
+        environment.insert(QStringLiteral("HOME"), home);
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+        environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
+        player->setProcessEnvironment(environment);
+        player->setProcessChannelMode(QProcess::ForwardedChannels);
+        player->start();
+        return player;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+            QSKIP("Xvfb is not installed");
+        QVERIFY(m_dir.isValid());
+        QVERIFY(m_x.start(QStringLiteral("1024x768x24")));
+    }
+
+    void showsTheExportedPresentation()
+    {
+        const QString package = makePackage();
+        QVERIFY(!package.isEmpty());
+        const QString folder = makeExport(QStringLiteral("export"), package);
+        QVERIFY(!folder.isEmpty());
+        QProcess *player = startPlayer(folder, QStringLiteral("export"));
+        QVERIFY(player->waitForStarted(10000));
+        const unsigned long window = m_x.waitForWindow(QStringLiteral("Quillon Player"), 30000);
+        QVERIFY2(window, "the player's window did not appear");
+
+        // The first page, in its own colour, over the whole screen.
+        QImage screen;
+        QTRY_VERIFY_WITH_TIMEOUT(pixelsOf(screen = m_x.grabScreen(), pageColour) > 10000, 20000);
+        QDir().mkpath(QStringLiteral(QUILLON_BINARY_DIR "/artifacts"));
+        screen.save(QStringLiteral(QUILLON_BINARY_DIR "/artifacts/player-first-page.png"));
+
+        // The mail sender beside the program runs with its two arguments.
+        QTRY_COMPARE(QFile(folder + QStringLiteral("/QuillonMailer.calls")).size() > 0, true);
+        QFile calls(folder + QStringLiteral("/QuillonMailer.calls"));
+        QVERIFY(calls.open(QIODevice::ReadOnly));
+        const QStringList arguments = QString::fromUtf8(calls.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(arguments.size(), 2);
+        QVERIFY(arguments.at(0).endsWith(QLatin1String("/Quillon Player/QuillonMailer.ini")));
+
+        QVERIFY(m_x.closeWindow(window));
+        QVERIFY(player->waitForFinished(20000));
+        QCOMPARE(player->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(player->exitCode(), 0);
+    }
+
+    void aMissingPresentationIsSaidSo()
+    {
+        const QString folder = makeExport(QStringLiteral("empty"), QString());
+        QVERIFY(!folder.isEmpty());
+        QProcess *player = startPlayer(folder, QStringLiteral("empty"));
+        QVERIFY(player->waitForStarted(10000));
+        const unsigned long window = m_x.waitForWindow(QStringLiteral("Quillon Player"), 30000);
+        QVERIFY2(window, "the player's window did not appear");
+        // White text on the black screen, not a blank screen.
+        QImage screen;
+        QTRY_VERIFY_WITH_TIMEOUT(pixelsOf(screen = m_x.grabScreen(), qRgb(255, 255, 255)) > 20, 20000);
+        screen.save(QStringLiteral(QUILLON_BINARY_DIR "/artifacts/player-no-presentation.png"));
+        QVERIFY(m_x.closeWindow(window));
+        QVERIFY(player->waitForFinished(20000));
+        QCOMPARE(player->exitCode(), 0);
+    }
+};
+
+QUILLON_TEST_MAIN(TestPlayerEndToEnd)
+#include "tst_endtoend.moc"
