@@ -10,6 +10,7 @@
 #include "cgenericmapmodel.h"
 #include "cinsertion.h"
 #include "cmagazine.h"
+#include "cfiledialogseam.h"
 #include "cmodalseam.h"
 #include "cpage.h"
 #include "cproject.h"
@@ -88,6 +89,9 @@ private slots:
         connect(m_insertion, &CInsertion::execCommand, this, &TestInsertion::run);
         connect(m_data, &CEditorDataProcessor::execCommand, this, &TestInsertion::run);
         connect(m_insertion, &CInsertion::firstPageNeeded, this, [this] { m_model->attachPage(QModelIndex()); });
+        // A new widget's file chooser is cancelled.
+        CFileDialogSeam::setHandler([](CFileDialogSeam::Mode, QWidget *, const QString &, const QString &,
+                                       const QString &) { return QStringList(); });
         CModalSeam::setHandler([this](const CModalSeam::Box &box, QWidget *, bool *checked) {
             m_boxes << box.text;
             if (checked)
@@ -99,6 +103,7 @@ private slots:
     void cleanupTestCase()
     {
         CModalSeam::setHandler({});
+        CFileDialogSeam::setHandler({});
         delete m_insertion;
         delete m_properties;
         delete m_data;

@@ -229,6 +229,8 @@ private slots:
 
         m_player = std::make_unique<CPlayer>();
         QCOMPARE(m_player->start(), 0);
+        // The presentation is asked for once the event loop runs.
+        QCOMPARE(root()->property("packageFile").toString(), QString());
         QVERIFY(m_boxes.isEmpty());
         CQuickView *view = m_player->view();
         QCOMPARE(CContentController::instance()->view(), view);
@@ -248,9 +250,8 @@ private slots:
         QTRY_COMPARE(lines(mailerCalls()), (QStringList{settings, CAppPaths::sendmailPath()}));
         QCOMPARE(lines(m_mailer + QStringLiteral(".pid")).value(0).toLongLong(), m_player->mailerPid());
 
-        // The presentation beside the bundle is asked for once the loop runs;
-        // there is none here, and the window says so.
-        QCOMPARE(root()->property("packageFile").toString(), QString());
+        // The presentation beside the bundle: there is none here, and the
+        // window says so.
         QTRY_COMPARE(root()->property("packageFile").toString(), CPlayer::exportedPresentation());
         QVERIFY(CPlayer::exportedPresentation().endsWith(QLatin1String("/../../../Resources/data")));
         QTRY_VERIFY(message()->isVisible());

@@ -6,8 +6,11 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
-#include <QUrl>
+#include <QTimer>
 
+#include <functional>
+
+class CDataAnalizerRules;
 class CDataBlockTreeItem;
 class CDataProcessor;
 class CUndoCommand;
@@ -15,9 +18,23 @@ class QMimeData;
 class QProgressDialog;
 class QWidget;
 
-// The import front: browses for and caches media for a numbered file role,
-// and turns dropped or added files into pages and widgets in the
-// background.
+// The editor's front of the import.
+//
+// File queries: a file chosen for, or given to, one property of existing
+// objects (a style's background, a page icon, a widget's video, a gallery's
+// pictures...) is hashed, cached and converted by the engine and then set
+// by one undo command that leaves through execCommand. What the file is for
+// is its file role; queries run one after another, the files of one query
+// one run each, last first (a gallery's or an animation's files all in one
+// run).
+//
+// Drops and additions: dropped or added files, folders, links and text run
+// through the engine once and become sub-pages and widgets on a copy of the
+// current page, the working page; the main window lays it out and puts it
+// in place of the current page with one command.
+//
+// Busy from a request until its last run has ended; one drop or addition
+// at a time, and none while queries run.
 class CEditorDataProcessor : public QObject
 {
     Q_OBJECT
@@ -57,69 +74,121 @@ public:
     };
     Q_ENUM(QueriedFileType)
 
-    CEditorDataProcessor(QWidget *dialogParent, QObject *parent);
+    enum State { StateIdle = 0, StateBusy = 1 };
+    Q_ENUM(State)
 
-    void setProgressDialog(QProgressDialog *dialog);
-    void setImageSize(int size);
-    int imageSize() const { return m_imageSize; }
-    void setVideoCompatibility(bool on);
-    bool videoCompatibility() const { return m_videoCompatibility; }
-    void setOriginalPage(CPage *page);
-    CPage *originalPage() const { return m_originalPage; }
-    // The page into which the last import put its new blocks.
-    CPage *workingPage() const { return m_workingPage; }
+    // Why the front last became busy or idle.
+    enum StateChangeReason {
+        ChangeReasonDragNDrop = 1,
+        ChangeReasonAddFiles = 2,
+        ChangeReasonQueriedFiles = 3,
+        ChangeReasonCanceled = 5,
+    };
+    Q_ENUM(StateChangeReason)
 
-    bool browseForFile(QueriedFileType role, const QStringList &paths);
-    // Imports files in the background for a file role; the role's command
-    // follows when they are cached.
-    void cacheFiles(QueriedFileType role, const QStringList &paths, const QStringList &files);
-    // True from a request until the last queued one has ended.
-    bool isBusy() const { return m_busy; }
-    CDataProcessor *engine() const { return m_engine; }
-
-public slots:
-    void processAddFiles(const QStringList &files);
-    void processDragNDropData(const QMimeData *data);
-    void stop();
-
-signals:
-    void execCommand(CUndoCommand *command);
-    void videoFound();
-    void blocksProcessingFinished(int reason);
-    void busyChanged(bool busy);
-    void fileHashed(const QString &fileName, const QString &relativePath);
-
-private:
-    // One drop, addition or file query; they run one after another.
-    struct Request
+    // One request for a file role: the objects to change (base paths, or
+    // row-qualified ones where a row of a list is meant) and the files still
+    // to process.
+    struct FileQuery
     {
-        enum Kind { Drop, Add, Query };
-        Kind kind = Drop;
-        QList<QUrl> urls;
-        QString text;
-        QStringList files;
-        QueriedFileType role = QueriedNone;
+        QueriedFileType type = QueriedNone;
         QStringList paths;
+        QStringList files;
+        // Files of the query that were not imported, with the reason.
+        QStringList failures;
     };
 
-    void enqueue(const Request &request);
-    void startNext();
-    void whenDataProcessingFinished(CDataBlockTreeItem *root);
+    CEditorDataProcessor(QWidget *dialogParent, QObject *parent);
+    ~CEditorDataProcessor() override;
+
+    void setProgressDialog(QProgressDialog *dialog);
+    void setVideoCompatibility(bool compatibility);
+    void setImageSize(int imageSize);
+    // The page that drops and additions are built on; null when there is
+    // no current page.
+    void setOriginalPage(CPage *page);
+    CPage *originalPage() const { return m_originalPage; }
+    // The copy of the original page that holds the last drop or addition;
+    // valid until the next one is built.
+    CPage *workingPage() const { return m_workingPage; }
+
+    bool isBusy() const { return m_state == StateBusy; }
+    State state() const { return m_state; }
+    StateChangeReason reason() const { return m_reason; }
+    CDataProcessor *engine() const { return m_engine; }
+
+    // The file dialog's name filters of a role.
+    static QStringList dialogFilters(QueriedFileType type);
+
+    // Builds the sub-pages and widgets of item and everything below it on
+    // page.
+    void processNewBlocks(CDataBlockTreeItem *item, CPage *page);
+
+public slots:
+    void stop();
+    // Queues files that are already chosen; no dialog.
+    void cacheFiles(QueriedFileType askType, const QStringList &paths, const QStringList &files);
+    // Lets the user choose the file or files of a role, then queues them:
+    // true when something was queued. The property changes later, through
+    // execCommand.
+    bool browseForFile(QueriedFileType askType, const QStringList &paths);
+    void processAddFiles(const QStringList &files);
+    // The data lives only while the drop runs: connect directly.
+    void processDragNDropData(const QMimeData *data);
+
+signals:
+    // The receiver takes the command.
+    void execCommand(CUndoCommand *command);
+    void busyChanged(bool newBusy);
+    // A query run ended: its command went out and the next run started.
+    void fileHashed(const QString &fileName, const QString &relativePath);
+    void videoFound();
+    // The result of a drop (1) or an addition (2) is on the working page.
+    void blocksProcessingFinished(int reason);
+    void cacheSizeChanged();
+
+protected slots:
+    void whenDataProcessingFinished(CDataBlockTreeItem *blocksTree);
     void whenDataProcessingCanceled();
-    void finishQuery(CDataBlockTreeItem *root);
-    void setBusy(bool busy);
+    void whenFileHashed(const QString &fileName, const QString &fileHash, const QString &relativePath);
+
+private:
+    enum RunKind { NoRun, QueryRun, BlocksRun };
+
+    void checkVideoFiles(const QStringList &files);
+    void doProgressInQueue();
+    void doProgressInQueryFiles();
+    void setProcessingState(State state);
+    void setProcessingState(State state, StateChangeReason reason);
+
+    // Starts one engine run; false when the engine refused it.
+    bool startRun(RunKind kind, const std::function<void()> &start);
+    // Runs work once the engine has wound down the jobs of a cancelled run.
+    void whenEngineIdle(const std::function<void()> &work);
+    void whenBlocksFinished(CDataBlockTreeItem *root);
+    // After a drop or an addition: waiting queries run, or the front idles.
+    void endBlocksRequest(StateChangeReason reason);
+    void whenQueryRunFinished(CDataBlockTreeItem *root);
+    void takeFailures(QStringList *into) const;
+    void warnAboutFailures(const QStringList &failures) const;
+    void sendCommand(CUndoCommand *command);
+    void clearLayerFolders() const;
 
     CDataProcessor *m_engine;
-    QList<Request> m_queue;
-    Request m_current;
-    bool m_running = false;
-    bool m_starting = false;
-    bool m_stopRequested = false;
-    QPointer<QWidget> m_dialogParent;
-    QPointer<QProgressDialog> m_progressDialog;
     QPointer<CPage> m_originalPage;
     QPointer<CPage> m_workingPage;
-    int m_imageSize = 1920;
-    bool m_videoCompatibility = false;
-    bool m_busy = false;
+    QPointer<QWidget> m_dialogParent;
+    QPointer<QProgressDialog> m_progressDialog;
+    StateChangeReason m_reason = StateChangeReason(0);
+    FileQuery *m_currentQuery = nullptr;
+    QList<FileQuery *> m_queue;
+    State m_state = StateIdle;
+
+    RunKind m_run = NoRun;
+    // The file of the query run under way.
+    QString m_runFile;
+    bool m_starting = false;
+    bool m_refused = false;
+    QTimer m_idleWait;
+    std::function<void()> m_whenIdle;
 };
