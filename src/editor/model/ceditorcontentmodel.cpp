@@ -436,29 +436,38 @@ void CEditorContentModel::replacePage(CPage *page, const CPage *source)
         return;
     }
     const QModelIndex pageIndex = indexOfItem(page);
-    const int firstItem = page->pagesCount();
     for (CPageItem *item : page->items()) {
         if (item->objectType() == CEnums::Block && static_cast<CBlock *>(item)->isMasterBlock())
             removeShadowsAnnounced(static_cast<CBlock *>(item));
     }
-    // The old items go first, then the copies come, each announced apart.
-    if (page->itemsCount() > 0) {
-        beginRemoveRows(pageIndex, firstItem, page->childrenCount() - 1);
-        while (page->itemsCount() > 0)
-            delete page->itemAt(page->itemsCount() - 1);
+    // The old sub-pages and items go first, then the copies come. A copy
+    // keeps the ids of the source, so undo and redo give back the very
+    // objects that actions name.
+    if (page->childrenCount() > 0) {
+        beginRemoveRows(pageIndex, 0, page->childrenCount() - 1);
+        while (page->childrenCount() > 0)
+            delete page->childAt(page->childrenCount() - 1);
         endRemoveRows();
     }
-    int arriving = 0;
-    for (const CPageItem *item : source->items()) {
-        if (!item->isShadow())
-            ++arriving;
+    page->copy(source, false);
+    QList<CBase *> arriving;
+    for (int row = 0; row < source->childrenCount(); ++row) {
+        const CBase *child = source->childAt(row);
+        if (child->objectType() == CEnums::Page || !static_cast<const CPageItem *>(child)->isShadow())
+            arriving.append(child->clone(true));
     }
-    if (arriving > 0)
-        beginInsertRows(pageIndex, firstItem, firstItem + arriving - 1);
-    page->copy(source, true);
-    if (arriving > 0)
+    if (!arriving.isEmpty())
+        beginInsertRows(pageIndex, 0, arriving.size() - 1);
+    int inserted = 0;
+    for (CBase *child : qAsConst(arriving)) {
+        if (page->insertChild(inserted, child))
+            ++inserted;
+        else
+            delete child;
+    }
+    if (!arriving.isEmpty())
         endInsertRows();
-    if (page->itemsCount() != arriving) {
+    if (inserted != arriving.size()) {
         qWarning() << Q_FUNC_INFO << "Page content did not copy as announced";
         beginResetModel();
         clearLookupHints();

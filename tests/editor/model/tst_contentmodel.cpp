@@ -217,9 +217,10 @@ private slots:
         QCOMPARE(titles(mag), (QStringList{"P", "Q"}));
         // Deletes, a page replacement and a new page.
         QVERIFY(model->removeRows(0, 2, model->indexByPath("1")));
+        // The replacement brings the source's sub-page along.
         model->replacePage(q, p);
         QVERIFY(model->attachPage(model->indexByPath("1 0")));
-        QCOMPARE(mag->pagesCountAbs(), 4);
+        QCOMPARE(mag->pagesCountAbs(), 5);
         QVERIFY(model->removeRows(0, 3));
         QCOMPARE(model->rowCount(), 0);
         QCOMPARE(QuietTester::complaints(), QStringList());
