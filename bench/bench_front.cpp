@@ -1,0 +1,378 @@
+#include "bench.h"
+
+#include "capppaths.h"
+#include "cblock.h"
+#include "ccachecontroller.h"
+#include "cgenericmapmodel.h"
+#include "cmagazine.h"
+#include "cpage.h"
+#include "cproject.h"
+#include "cvariables.h"
+#include "import/cdatablocktreeitem.h"
+#include "import/cdatacollection.h"
+#include "import/cdataprocessor.h"
+#include "import/ceditordataprocessor.h"
+#include "layout/cblockplacer.h"
+#include "model/ccreateitemcommand.h"
+#include "model/ceditorcontentmodel.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+#include <QUndoStack>
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+
+// The import front and the player: what a large drop costs the front per
+// widget, how long the player takes to show an exported presentation beside
+// unzip of its package, and how long the GUI thread waits while file queries
+// run.
+namespace {
+
+using Item = CDataBlockTreeItem;
+using Front = CEditorDataProcessor;
+
+QTextStream &console()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+// "--quick" or QUILLON_BENCH_QUICK: small sizes, figures only.
+bool quickRun()
+{
+    return QCoreApplication::arguments().contains(QStringLiteral("--quick"))
+           || qEnvironmentVariableIsSet("QUILLON_BENCH_QUICK");
+}
+
+void hold(const QString &name, double value, double limit)
+{
+    if (quickRun())
+        bench::report(name, value, QStringLiteral("(ratio)"));
+    else
+        bench::ratio(name, value, limit);
+}
+
+// The page a drop lands on: twenty widgets already there.
+CPage *currentPage()
+{
+    CProject::instance()->reset();
+    CPage *page = CProject::instance()->magazine()->createPage();
+    for (int i = 0; i < 20; ++i) {
+        auto *block = new CBlock(page, CBlock::DelegateType(i % 14));
+        block->setTitle(QStringLiteral("Widget %1").arg(i));
+        block->setGeometry((i % 5) * 0.2, (i / 5) * 0.25, 0.2, 0.25);
+    }
+    return page;
+}
+
+// The tree the import leaves for a drop of pictures: one gallery widget a
+// picture, or, as a dropped folder of them, one page with one gallery of
+// them all.
+Item *droppedPictures(int count, bool asFolder)
+{
+    auto *root = new Item(Item::ItemRoot, nullptr);
+    Item *parent = root;
+    if (asFolder) {
+        parent = new Item(Item::ItemPage, root);
+        parent->title = QStringLiteral("Holiday");
+    }
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        names.append(QStringLiteral("%1.jpg").arg(i, 32, 16, QLatin1Char('0')));
+    if (asFolder) {
+        auto *gallery = new Item(Item::ItemBlock, parent);
+        gallery->blockType = CBlock::Gallery;
+        gallery->title = QStringLiteral("Holiday");
+        gallery->value = names.join(QLatin1Char('\n'));
+        gallery->valueCached = gallery->value;
+        return root;
+    }
+    for (const QString &name : qAsConst(names)) {
+        auto *block = new Item(Item::ItemBlock, parent);
+        block->blockType = CBlock::Text;
+        block->title = name.left(8);
+        block->value = name;
+        block->valueCached = name;
+    }
+    return root;
+}
+
+// What the front and the main window do with a drop's tree: the working
+// page, its widgets, the layout and the one replace step.
+double frontCost(int count, bool asFolder)
+{
+    double fastest = std::numeric_limits<double>::max();
+    for (int run = 0; run < 3; ++run) {
+        CPage *page = currentPage();
+        std::unique_ptr<Item> tree(droppedPictures(count, asFolder));
+        Front front(nullptr, nullptr);
+        QUndoStack stack;
+        bench::evictCaches();
+        const double time = bench::seconds([&] {
+            std::unique_ptr<CPage> working(static_cast<CPage *>(page->clone(true)));
+            front.processNewBlocks(tree.get(), working.get());
+            CBlockPlacer::setLayout(working.get(), CEnums::Symmetric);
+            for (int i = 0; i < working->pagesCountAbs(); ++i)
+                CBlockPlacer::setLayout(working->pageAtAbs(i), CEnums::Symmetric);
+            stack.push(CCreateItemCommand::replacePage(page, working.get(), nullptr));
+        });
+        const int expected = asFolder ? 1 : count;
+        const int made = asFolder ? page->pageAt(0)->itemsCount() : page->itemsCount() - 20;
+        if (made != expected)
+            qFatal("%d widgets made of %d", made, expected);
+        fastest = std::min(fastest, time);
+    }
+    return fastest;
+}
+
+bool writePictures(const QString &folder, int count)
+{
+    QDir().mkpath(folder);
+    for (int i = 0; i < count; ++i) {
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(QColor::fromHsv((i * 37) % 360, 200, 200));
+        if (!image.save(QStringLiteral("%1/picture%2.png").arg(folder).arg(i)))
+            return false;
+    }
+    return true;
+}
+
+bool writeBrochure(const QString &path, int pages)
+{
+    QPdfWriter writer(path);
+    writer.setResolution(72);
+    QPainter painter(&writer);
+    for (int page = 1; page <= pages; ++page) {
+        if (page > 1)
+            writer.newPage();
+        painter.drawText(QRect(50, 50, 400, 100), Qt::AlignLeft, QStringLiteral("Page %1").arg(page));
+    }
+    return painter.end();
+}
+
+// A working folder of its own for a case, empty at the start.
+struct Workspace
+{
+    QTemporaryDir root;
+    Workspace()
+    {
+        CAppPaths::setCachePathOverride(root.path() + QStringLiteral("/work"));
+        QDir().mkpath(CAppPaths::cachePath());
+        CDataCollection::instance()->clear();
+    }
+    ~Workspace()
+    {
+        CDataCollection::instance()->clear();
+        CAppPaths::setCachePathOverride(QString());
+    }
+    QString path(const QString &name) const { return root.path() + QLatin1Char('/') + name; }
+};
+
+// A presentation of one page whose media fill megabytes.
+QString writePresentation(const Workspace &workspace, int megabytes)
+{
+    CProject *project = CProject::instance();
+    project->reset();
+    CPage *cover = project->magazine()->createPage();
+    cover->setTitle(QStringLiteral("Cover"));
+    auto *gallery = new CBlock(cover, CBlock::Gallery);
+    const int files = std::max(1, megabytes / 50);
+    QByteArray bytes(megabytes / files * 1024 * 1024, Qt::Uninitialized);
+    QRandomGenerator generator(5);
+    for (int i = 0; i < files; ++i) {
+        generator.fillRange(reinterpret_cast<quint32 *>(bytes.data()), bytes.size() / 4);
+        const QString name = QStringLiteral("media%1.mp4").arg(i);
+        QFile file(CAppPaths::cachePath() + name);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return QString();
+        gallery->mapModel()->addData(0.5, 0.5, QString(), name);
+    }
+    if (!project->saveToFile(CAppPaths::cachePath() + CVariables::magazineFilename()))
+        return QString();
+    CCacheController cache;
+    QEventLoop loop;
+    bool saved = false;
+    QObject::connect(&cache, &CCacheController::exportFinished, &loop, [&] {
+        saved = true;
+        loop.quit();
+    });
+    QObject::connect(&cache, &CCacheController::exportFailed, &loop, &QEventLoop::quit);
+    const QString package = workspace.path(QStringLiteral("show.qlp"));
+    cache.saveCacheFile(package);
+    loop.exec();
+    return saved ? package : QString();
+}
+
+// The player in an exported folder, from its start until the presentation
+// is open and its first page current; -1 when it does not get there.
+double playerStart(const QString &bundle, const QString &home)
+{
+    QDir(home).removeRecursively();
+    QProcess player;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/cache"));
+    player.setProcessEnvironment(environment);
+    player.setProcessChannelMode(QProcess::MergedChannels);
+    QElapsedTimer clock;
+    clock.start();
+    player.start(bundle + QStringLiteral("/quillon-player"), QStringList());
+    QByteArray output;
+    double seconds = -1;
+    while (player.waitForReadyRead(120000)) {
+        output += player.readAll();
+        if (output.contains("presentation opened")) {
+            seconds = clock.nsecsElapsed() / 1e9;
+            break;
+        }
+        if (output.contains("presentation not opened"))
+            break;
+    }
+    player.terminate();
+    if (!player.waitForFinished(10000))
+        player.kill();
+    if (seconds < 0)
+        console() << "  the player did not open the presentation: " << output.right(400) << Qt::endl;
+    return seconds;
+}
+
+double unzipTime(const QString &package, const QString &target)
+{
+    QDir(target).removeRecursively();
+    QDir().mkpath(target);
+    QProcess unzip;
+    unzip.setStandardOutputFile(QProcess::nullDevice());
+    return bench::seconds([&] {
+        unzip.start(QStringLiteral("unzip"), {QStringLiteral("-q"), QStringLiteral("-o"), package,
+                                              QStringLiteral("-d"), target});
+        unzip.waitForFinished(-1);
+    });
+}
+
+} // namespace
+
+QUILLON_BENCH(front_drop)
+{
+    qSetMessagePattern(QStringLiteral("%{if-critical}%{message}%{endif}"));
+    const int small = 100;
+    const int large = quickRun() ? 300 : 1000;
+    CEditorContentModel model(nullptr, true);
+    frontCost(small, false);
+    for (bool asFolder : {false, true}) {
+        const double smallTime = frontCost(small, asFolder);
+        const double largeTime = frontCost(large, asFolder);
+        const QString what = asFolder ? QStringLiteral("folder of %1 pictures") : QStringLiteral("%1 pictures");
+        bench::report(what.arg(small) + QStringLiteral(": front"), smallTime * 1e3, QStringLiteral("ms"));
+        bench::report(what.arg(large) + QStringLiteral(": front"), largeTime * 1e3, QStringLiteral("ms"));
+        hold((asFolder ? QStringLiteral("folder drop") : QStringLiteral("picture drop"))
+                 + QStringLiteral(" cost per picture, %1 / %2").arg(large).arg(small),
+             (largeTime / large) / (smallTime / small), 1.3);
+    }
+    CProject::instance()->reset();
+}
+
+QUILLON_BENCH(player_start)
+{
+    const int megabytes = quickRun() ? 50 : 500;
+    Workspace workspace;
+    const QString package = writePresentation(workspace, megabytes);
+    const QString bundle = workspace.path(QStringLiteral("export/Show.app/Contents/MacOS"));
+    QDir().mkpath(bundle);
+    QDir().mkpath(workspace.path(QStringLiteral("export/Resources")));
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/quillon-player");
+    if (package.isEmpty() || !QFile::copy(program, bundle + QStringLiteral("/quillon-player"))
+        || !QFile::copy(package, workspace.path(QStringLiteral("export/Resources/data")))) {
+        console() << "  cannot prepare the exported folder" << Qt::endl;
+        return;
+    }
+    QFile::setPermissions(bundle + QStringLiteral("/quillon-player"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    double player = std::numeric_limits<double>::max();
+    double unzip = std::numeric_limits<double>::max();
+    // Side by side, each from the same warm page cache.
+    for (int run = 0; run < 3; ++run) {
+        unzip = std::min(unzip, unzipTime(package, workspace.path(QStringLiteral("unzipped"))));
+        const double start = playerStart(bundle, workspace.path(QStringLiteral("home")));
+        if (start < 0)
+            return;
+        player = std::min(player, start);
+    }
+    bench::report(QStringLiteral("unzip of %1 MB").arg(megabytes), unzip, QStringLiteral("s"));
+    bench::report(QStringLiteral("player start to its first page"), player, QStringLiteral("s"));
+    hold(QStringLiteral("player start / unzip"), player / unzip, 1.5);
+}
+
+QUILLON_BENCH(front_queries)
+{
+    // File queries of many pictures and of a long PDF document, each file
+    // its own run, while a GUI timer ticks every 5 ms.
+    Workspace workspace;
+    const int pictures = quickRun() ? 30 : 200;
+    const QString folder = workspace.path(QStringLiteral("pictures"));
+    const QString brochure = workspace.path(QStringLiteral("brochure.pdf"));
+    if (!writePictures(folder, pictures) || !writeBrochure(brochure, quickRun() ? 10 : 60)) {
+        console() << "  cannot write the files" << Qt::endl;
+        return;
+    }
+    QStringList files;
+    for (int i = 0; i < pictures; ++i)
+        files.append(QStringLiteral("%1/picture%2.png").arg(folder).arg(i));
+    CProject::instance()->reset();
+    new CBlock(CProject::instance()->magazine()->createPage(), CBlock::Gallery);
+    CEditorContentModel model(nullptr, true);
+    QUndoStack stack;
+    Front front(nullptr, nullptr);
+    int hashed = 0;
+    QObject::connect(&front, &Front::execCommand, &stack, [&stack](CUndoCommand *command) { stack.push(command); });
+    QObject::connect(&front, &Front::fileHashed, [&hashed] { ++hashed; });
+
+    QElapsedTimer clock;
+    qint64 last = 0;
+    qint64 longest = 0;
+    QTimer ticker;
+    ticker.setInterval(5);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        const qint64 now = clock.elapsed();
+        longest = std::max(longest, now - last);
+        last = now;
+    });
+    clock.start();
+    ticker.start();
+    front.cacheFiles(Front::QueriedDelegateTableSqliteImages, {QStringLiteral("0 0")}, files);
+    front.cacheFiles(Front::QueriedDelegatePdfFile, {QStringLiteral("0 0")}, {brochure});
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (!front.isBusy() && !front.engine()->isRunning())
+            loop.quit();
+    });
+    poll.start(5);
+    loop.exec();
+    ticker.stop();
+    if (hashed != pictures + 1) {
+        console() << "  the queries did not finish: " << hashed << " runs" << Qt::endl;
+        return;
+    }
+    bench::report(QStringLiteral("queries of %1 pictures and a PDF").arg(pictures), clock.elapsed() / 1000.0,
+                  QStringLiteral("s"));
+    bench::report(QStringLiteral("longest wait of the GUI thread"), double(longest), QStringLiteral("ms"));
+    hold(QStringLiteral("longest wait / 50 ms"), longest / 50.0, 1.0);
+    CProject::instance()->reset();
+}
