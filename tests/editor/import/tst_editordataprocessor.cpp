@@ -349,8 +349,6 @@ private slots:
                             {file("a.png"), file("b.png"), file("c.png")});
         m_front->cacheFiles(Front::QueriedPageIcon, {QStringLiteral("0")}, {file("photo.png")});
         m_front->stop();
-        // The engine may report the cancel twice: the second changes nothing.
-        emit m_front->engine()->canceled();
         QVERIFY(waitForIdle());
         QCOMPARE(m_front->reason(), Front::ChangeReasonCanceled);
         // The rest of the first query went; the second ran.
@@ -363,7 +361,10 @@ private slots:
         m_log.clear();
         m_front->cacheFiles(Front::QueriedPageIcon, {QStringLiteral("0")}, {file("a.png")});
         m_front->stop();
+        // The engine may report the cancel twice: the second changes nothing.
+        emit m_front->engine()->canceled();
         QCOMPARE(m_front->state(), Front::StateIdle);
+        QCOMPARE(m_front->reason(), Front::ChangeReasonCanceled);
         QCOMPARE(m_log, (QStringList{"busy", "idle"}));
         m_front->cacheFiles(Front::QueriedPageIcon, {QStringLiteral("0")}, {file("b.png")});
         QVERIFY(waitForIdle());
@@ -521,11 +522,21 @@ private slots:
         QCOMPARE(video->delegateType(), CBlock::Video);
         QVERIFY(video->delegate()->propertyValue(0).toString().endsWith(QLatin1String(".mp4")));
 
+        // A file that cannot be imported among others: the rest lands, and
+        // one warning names what did not.
+        m_editor->warnings.clear();
+        m_front->processAddFiles({file("nowhere.png"), file("c.png")});
+        QVERIFY(waitForIdle());
+        QCOMPARE(finished.size(), 2);
+        QCOMPARE(m_front->workingPage()->itemsCount(), items + 1);
+        QCOMPARE(m_editor->warnings, QStringList{"Some files were not imported."});
+        working = m_front->workingPage();
+
         // No current page: the result is left out and the front idles.
         m_front->setOriginalPage(nullptr);
         m_front->processAddFiles({file("c.png")});
         QVERIFY(waitForIdle());
-        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.size(), 2);
         QCOMPARE(m_front->workingPage(), working);
     }
 };
