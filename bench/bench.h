@@ -2,7 +2,9 @@
 
 #include <QElapsedTimer>
 #include <QString>
+#include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 // A small timed tool for the heavy paths. Each case registers itself with
@@ -29,6 +31,34 @@ void evictCaches();
 // Replaces the open project by one of blocks widgets of every kind, 20 on
 // each page, with titles and geometry set.
 void buildProject(int blocks);
+
+// The longest the GUI thread went without turning its event loop, seen by
+// a timer that ticks every 5 ms while the meter runs.
+class GuiWait
+{
+public:
+    GuiWait()
+    {
+        m_ticker.setInterval(5);
+        QObject::connect(&m_ticker, &QTimer::timeout, [this] {
+            const qint64 now = m_clock.elapsed();
+            m_longest = std::max(m_longest, now - m_last);
+            m_last = now;
+        });
+        m_clock.start();
+        m_ticker.start();
+    }
+    void stop() { m_ticker.stop(); }
+    // Milliseconds since the meter started, and the longest wait.
+    qint64 elapsed() const { return m_clock.elapsed(); }
+    qint64 longest() const { return m_longest; }
+
+private:
+    QElapsedTimer m_clock;
+    QTimer m_ticker;
+    qint64 m_last = 0;
+    qint64 m_longest = 0;
+};
 
 } // namespace bench
 

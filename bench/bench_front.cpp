@@ -323,6 +323,7 @@ QUILLON_BENCH(front_queries)
 {
     // File queries of many pictures and of a long PDF document, each file
     // its own run, while a GUI timer ticks every 5 ms.
+    qSetMessagePattern(QStringLiteral("%{if-critical}%{message}%{endif}"));
     Workspace workspace;
     const int pictures = quickRun() ? 30 : 200;
     const QString folder = workspace.path(QStringLiteral("pictures"));
@@ -343,18 +344,7 @@ QUILLON_BENCH(front_queries)
     QObject::connect(&front, &Front::execCommand, &stack, [&stack](CUndoCommand *command) { stack.push(command); });
     QObject::connect(&front, &Front::fileHashed, [&hashed] { ++hashed; });
 
-    QElapsedTimer clock;
-    qint64 last = 0;
-    qint64 longest = 0;
-    QTimer ticker;
-    ticker.setInterval(5);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        const qint64 now = clock.elapsed();
-        longest = std::max(longest, now - last);
-        last = now;
-    });
-    clock.start();
-    ticker.start();
+    bench::GuiWait wait;
     front.cacheFiles(Front::QueriedDelegateTableSqliteImages, {QStringLiteral("0 0")}, files);
     front.cacheFiles(Front::QueriedDelegatePdfFile, {QStringLiteral("0 0")}, {brochure});
     QEventLoop loop;
@@ -365,14 +355,14 @@ QUILLON_BENCH(front_queries)
     });
     poll.start(5);
     loop.exec();
-    ticker.stop();
+    wait.stop();
     if (hashed != pictures + 1) {
         console() << "  the queries did not finish: " << hashed << " runs" << Qt::endl;
         return;
     }
-    bench::report(QStringLiteral("queries of %1 pictures and a PDF").arg(pictures), clock.elapsed() / 1000.0,
+    bench::report(QStringLiteral("queries of %1 pictures and a PDF").arg(pictures), wait.elapsed() / 1000.0,
                   QStringLiteral("s"));
-    bench::report(QStringLiteral("longest wait of the GUI thread"), double(longest), QStringLiteral("ms"));
-    hold(QStringLiteral("longest wait / 50 ms"), longest / 50.0, 1.0);
+    bench::report(QStringLiteral("longest wait of the GUI thread"), double(wait.longest()), QStringLiteral("ms"));
+    hold(QStringLiteral("longest wait / 50 ms"), wait.longest() / 50.0, 1.0);
     CProject::instance()->reset();
 }

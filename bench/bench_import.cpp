@@ -11,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QImage>
@@ -24,7 +23,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -503,26 +501,15 @@ QUILLON_BENCH(import_ui)
     QProgressDialog dialog;
     dialog.cancel();
     engine.setProgressDialog(&dialog);
-    QElapsedTimer clock;
-    qint64 last = 0;
-    qint64 longest = 0;
-    QTimer ticker;
-    ticker.setInterval(5);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        const qint64 now = clock.elapsed();
-        longest = std::max(longest, now - last);
-        last = now;
-    });
-    clock.start();
-    ticker.start();
+    bench::GuiWait wait;
     const bool ok = import(engine, files);
-    ticker.stop();
+    wait.stop();
     if (!ok) {
         out() << "  the import did not finish" << Qt::endl;
         return;
     }
-    bench::report(QStringLiteral("import of %1 MiB").arg(count * size / (1024 * 1024)), clock.elapsed() / 1000.0,
+    bench::report(QStringLiteral("import of %1 MiB").arg(count * size / (1024 * 1024)), wait.elapsed() / 1000.0,
                   QStringLiteral("s"));
-    bench::report(QStringLiteral("longest wait of the GUI thread"), double(longest), QStringLiteral("ms"));
-    check(QStringLiteral("longest wait / 50 ms"), longest / 50.0, 1.0);
+    bench::report(QStringLiteral("longest wait of the GUI thread"), double(wait.longest()), QStringLiteral("ms"));
+    check(QStringLiteral("longest wait / 50 ms"), wait.longest() / 50.0, 1.0);
 }

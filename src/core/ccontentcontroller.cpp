@@ -110,6 +110,22 @@ QString CContentController::lockFilePath()
     return CAppPaths::runtimePath() + QStringLiteral("quillon-editor.lock");
 }
 
+QString CContentController::initFailureText(int result, const QString &helpUrl)
+{
+    switch (result) {
+    case InitNoOpenGL:
+        return QCoreApplication::translate("QApplication",
+                                           "<center>OpenGL acceleration is not available.<br>Upgrade your graphics "
+                                           "drivers. ")
+               + QStringLiteral("<a style=\"color:#08c;\" href=\"%1\">").arg(helpUrl)
+               + QCoreApplication::translate("QApplication", "View instructions") + QStringLiteral("</a></center>");
+    case InitAlreadyRunning:
+        return QCoreApplication::translate("QApplication", "Application is already running.");
+    default:
+        return QCoreApplication::translate("QApplication", "Unable to initialize.\nError %1.").arg(result);
+    }
+}
+
 int CContentController::init(AppMode mode, QCoreApplication *app, QObject *parent)
 {
     if (m_instance) {

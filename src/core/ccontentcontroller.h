@@ -75,6 +75,9 @@ public:
     // Makes the folders, the engine, the project objects and the instance.
     // Returns an InitResult.
     static int init(AppMode mode, QCoreApplication *app, QObject *parent);
+    // What the box of a failed start says for an init result (rich text);
+    // the OpenGL text links to helpUrl.
+    static QString initFailureText(int result, const QString &helpUrl);
     // The lock that keeps a second editor of the same user from starting.
     static QString lockFilePath();
 

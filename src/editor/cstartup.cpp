@@ -46,18 +46,7 @@ CStartup::TranslationFiles CStartup::translationFiles(const QString &localeName,
 
 QString CStartup::initFailureText(int result)
 {
-    switch (result) {
-    case 2:
-        return QApplication::translate("QApplication",
-                                       "<center>OpenGL acceleration is not available.<br>Upgrade your graphics "
-                                       "drivers. ")
-            + QStringLiteral("<a style=\"color:#08c;\" href=\"%1\">").arg(QLatin1String(openGlHelpUrl))
-            + QApplication::translate("QApplication", "View instructions") + QStringLiteral("</a></center>");
-    case 4:
-        return QApplication::translate("QApplication", "Application is already running.");
-    default:
-        return QApplication::translate("QApplication", "Unable to initialize.\nError %1.").arg(result);
-    }
+    return CContentController::initFailureText(result, QLatin1String(openGlHelpUrl));
 }
 
 int CStartup::reportInitFailure(int result)

@@ -99,18 +99,7 @@ QString CPlayer::initFailureTitle()
 
 QString CPlayer::initFailureText(int code)
 {
-    switch (code) {
-    case 2:
-        return QApplication::translate("QApplication",
-                                       "<center>OpenGL acceleration is not available.<br>Upgrade your graphics "
-                                       "drivers. ")
-               + QStringLiteral("<a style=\"color:#08c;\" href=\"%1\">").arg(QLatin1String(openGlHelpUrl))
-               + QApplication::translate("QApplication", "View instructions") + QStringLiteral("</a></center>");
-    case 4:
-        return QApplication::translate("QApplication", "Application is already running.");
-    default:
-        return QApplication::translate("QApplication", "Unable to initialize.\nError %1.").arg(code);
-    }
+    return CContentController::initFailureText(code, QLatin1String(openGlHelpUrl));
 }
 
 int CPlayer::fail(int code)

@@ -113,6 +113,25 @@ class TestPlayerEndToEnd : public QObject
         return player;
     }
 
+    // Starts the player of a new exported folder and waits for its window,
+    // 0 when it shows none.
+    unsigned long showExport(const QString &name, const QString &package, QProcess **player, QString *folder)
+    {
+        *folder = makeExport(name, package);
+        *player = folder->isEmpty() ? nullptr : startPlayer(*folder, name);
+        if (!*player || !(*player)->waitForStarted(10000))
+            return 0;
+        return m_x.waitForWindow(QStringLiteral("Quillon Player"), 30000);
+    }
+
+    void closeAndWait(QProcess *player, unsigned long window)
+    {
+        QVERIFY(m_x.closeWindow(window));
+        QVERIFY(player->waitForFinished(20000));
+        QCOMPARE(player->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(player->exitCode(), 0);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -126,11 +145,9 @@ private slots:
     {
         const QString package = makePackage();
         QVERIFY(!package.isEmpty());
-        const QString folder = makeExport(QStringLiteral("export"), package);
-        QVERIFY(!folder.isEmpty());
-        QProcess *player = startPlayer(folder, QStringLiteral("export"));
-        QVERIFY(player->waitForStarted(10000));
-        const unsigned long window = m_x.waitForWindow(QStringLiteral("Quillon Player"), 30000);
+        QProcess *player = nullptr;
+        QString folder;
+        const unsigned long window = showExport(QStringLiteral("export"), package, &player, &folder);
         QVERIFY2(window, "the player's window did not appear");
 
         // The first page, in its own colour, over the whole screen.
@@ -146,28 +163,20 @@ private slots:
         const QStringList arguments = QString::fromUtf8(calls.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(arguments.size(), 2);
         QVERIFY(arguments.at(0).endsWith(QLatin1String("/Quillon Player/QuillonMailer.ini")));
-
-        QVERIFY(m_x.closeWindow(window));
-        QVERIFY(player->waitForFinished(20000));
-        QCOMPARE(player->exitStatus(), QProcess::NormalExit);
-        QCOMPARE(player->exitCode(), 0);
+        closeAndWait(player, window);
     }
 
     void aMissingPresentationIsSaidSo()
     {
-        const QString folder = makeExport(QStringLiteral("empty"), QString());
-        QVERIFY(!folder.isEmpty());
-        QProcess *player = startPlayer(folder, QStringLiteral("empty"));
-        QVERIFY(player->waitForStarted(10000));
-        const unsigned long window = m_x.waitForWindow(QStringLiteral("Quillon Player"), 30000);
+        QProcess *player = nullptr;
+        QString folder;
+        const unsigned long window = showExport(QStringLiteral("empty"), QString(), &player, &folder);
         QVERIFY2(window, "the player's window did not appear");
         // White text on the black screen, not a blank screen.
         QImage screen;
         QTRY_VERIFY_WITH_TIMEOUT(pixelsOf(screen = m_x.grabScreen(), qRgb(255, 255, 255)) > 20, 20000);
         screen.save(QStringLiteral(QUILLON_BINARY_DIR "/artifacts/player-no-presentation.png"));
-        QVERIFY(m_x.closeWindow(window));
-        QVERIFY(player->waitForFinished(20000));
-        QCOMPARE(player->exitCode(), 0);
+        closeAndWait(player, window);
     }
 };
 

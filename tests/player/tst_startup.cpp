@@ -9,6 +9,7 @@
 #include "cproject.h"
 #include "cquickview.h"
 #include "cvariables.h"
+#include "testzip.h"
 
 #include <QFileOpenEvent>
 #include <QMessageBox>
@@ -20,46 +21,14 @@
 
 #include <memory>
 
-#if __has_include(<quazip/quazip.h>)
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
-#include <quazip/quazipnewinfo.h>
-#else
-#include <QuaZip-Qt5-1.4/quazip/quazip.h>
-#include <QuaZip-Qt5-1.4/quazip/quazipfile.h>
-#include <QuaZip-Qt5-1.4/quazip/quazipnewinfo.h>
-#endif
-
 #include <signal.h>
 
 namespace {
 
 constexpr int signalTimeout = 20000;
 
-struct ZipEntry
-{
-    QString name;
-    QByteArray data;
-    quint32 unixMode = 0100644;
-};
-
-bool writeZip(const QString &path, const QVector<ZipEntry> &entries)
-{
-    QuaZip zip(path);
-    zip.setUtf8Enabled(true);
-    if (!zip.open(QuaZip::mdCreate))
-        return false;
-    for (const ZipEntry &entry : entries) {
-        QuaZipNewInfo info(entry.name);
-        info.externalAttr = entry.unixMode << 16;
-        QuaZipFile file(&zip);
-        if (!file.open(QIODevice::WriteOnly, info, nullptr, 0, 0, 0) || file.write(entry.data) != entry.data.size())
-            return false;
-        file.close();
-    }
-    zip.close();
-    return zip.getZipError() == ZIP_OK;
-}
+using testzip::ZipEntry;
+using testzip::writeZip;
 
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
