@@ -518,7 +518,7 @@ void CEditorDataProcessor::whenDataProcessingCanceled()
 void CEditorDataProcessor::whenBlocksFinished(CDataBlockTreeItem *root)
 {
     QStringList failures;
-    takeFailures(&failures);
+    takeFailures(failures);
     if (!m_originalPage) {
         qCWarning(lcImport) << Q_FUNC_INFO << "no current page: the import is left out";
     } else if (root && !root->children.isEmpty()) {
@@ -556,7 +556,7 @@ void CEditorDataProcessor::endBlocksRequest(StateChangeReason reason)
 void CEditorDataProcessor::whenQueryRunFinished(CDataBlockTreeItem *root)
 {
     if (m_currentQuery)
-        takeFailures(&m_currentQuery->failures);
+        takeFailures(m_currentQuery->failures);
     QString fileName = m_runFile;
     QString hash;
     QString relativePath;
@@ -681,12 +681,10 @@ void CEditorDataProcessor::sendCommand(CUndoCommand *command)
     emit execCommand(command);
 }
 
-void CEditorDataProcessor::takeFailures(QStringList *into) const
+void CEditorDataProcessor::takeFailures(QStringList &into) const
 {
-    if (!into)
-        return;
     for (const CDataProcessor::Failure &failure : m_engine->failures())
-        into->append(QDir::toNativeSeparators(failure.file) + QStringLiteral(": ") + failure.reason);
+        into.append(QDir::toNativeSeparators(failure.file) + QStringLiteral(": ") + failure.reason);
 }
 
 void CEditorDataProcessor::warnAboutFailures(const QStringList &failures) const

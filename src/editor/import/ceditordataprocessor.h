@@ -169,7 +169,8 @@ private:
     // After a drop or an addition: waiting queries run, or the front idles.
     void endBlocksRequest(StateChangeReason reason);
     void whenQueryRunFinished(CDataBlockTreeItem *root);
-    void takeFailures(QStringList *into) const;
+    // The files of the last run that were not imported, with the reason.
+    void takeFailures(QStringList &into) const;
     void warnAboutFailures(const QStringList &failures) const;
     void sendCommand(CUndoCommand *command);
     void clearLayerFolders() const;
