@@ -5,6 +5,7 @@
 #include "cgenericmapmodel.h"
 #include "citemscontainer.h"
 #include "cpage.h"
+#include "cpagegeometry.h"
 #include "cstyle.h"
 #include "cstylefont.h"
 #include "cxmldata.h"
@@ -122,6 +123,21 @@ void CBlock::takeSnapshot(bool show)
         return;
     m_snapshot = show;
     emit snapshotChanged(show);
+}
+
+QObject *CBlock::mapModelObject() const
+{
+    return m_mapModel;
+}
+
+QObject *CBlock::chartModelObject() const
+{
+    return m_chartModel;
+}
+
+QRectF CBlock::maximizedRect() const
+{
+    return CPageGeometry::maximizedRect(magazine());
 }
 
 QString CBlock::getProperty(int index) const

@@ -3,6 +3,7 @@
 #include "cpageitem.h"
 
 #include <QPointer>
+#include <QRectF>
 
 class CChartModel;
 class CGenericMapModel;
@@ -45,6 +46,9 @@ class CBlock : public CPageItem
     Q_PROPERTY(int kind READ kind CONSTANT)
     Q_PROPERTY(QObject *delegate READ delegateObject CONSTANT)
     Q_PROPERTY(QString typeStr READ typeStr CONSTANT)
+    Q_PROPERTY(bool snapshotShown READ isSnapshotShown NOTIFY snapshotChanged)
+    Q_PROPERTY(QObject *mapModel READ mapModelObject CONSTANT)
+    Q_PROPERTY(QObject *chartModel READ chartModelObject CONSTANT)
     QL_GENERATED_CLASS(CBlock, CPageItem, CBLOCK_PROPERTIES)
 
 public:
@@ -93,9 +97,16 @@ public:
 
     CGenericMapModel *mapModel() const { return m_mapModel; }
     CChartModel *chartModel() const { return m_chartModel; }
+    QObject *mapModelObject() const;
+    QObject *chartModelObject() const;
 
+    // true: the block shows as for a snapshot of it, maximised and without
+    // animation; false: back to normal.
     bool isSnapshotShown() const { return m_snapshot; }
     Q_INVOKABLE void takeSnapshot(bool show);
+    // Where the block stands while maximised, in fractions of its page area
+    // like its own geometry.
+    Q_INVOKABLE QRectF maximizedRect() const;
 
     QString getProperty(int index) const override;
     bool isPropertyReadOnly(int index) const override;

@@ -12,6 +12,7 @@
 #include "cpage.h"
 #include "cpointersmodel.h"
 #include "cproject.h"
+#include "cruntime.h"
 #include "cstyle.h"
 
 #include <QCoreApplication>
@@ -31,6 +32,8 @@
 #include <QQuickWindow>
 #include <QSettings>
 #include <QTimer>
+
+#include <unistd.h>
 
 // Resources of a static library must be pulled in by name; outside any
 // namespace, as Q_INIT_RESOURCE requires.
@@ -88,6 +91,14 @@ CPage *replacementPage(CMagazine *magazine, CPage *dying)
 }
 
 } // namespace
+
+void CContentController::prepareProcess()
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The web engine refuses to run as root with its sandbox on.
+    if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
 
 void CContentController::prepare(QCoreApplication *app, AppMode mode)
 {
@@ -178,19 +189,11 @@ CContentController::CContentController(AppMode mode, QObject *parent)
     m_project = CProject::instance();
     m_cacheController = new CCacheController(this);
     m_pointersModel = new CPointersModel(this);
-
-    connect(m_engine, &QQmlEngine::warnings, CLogger::instance(), [](const QList<QQmlError> &warnings) {
-        for (const QQmlError &error : warnings) {
-            QString message = error.description();
-            if (error.line() > 0)
-                message = QStringLiteral("%1:%2: %3").arg(error.line()).arg(qMax(error.column(), 0)).arg(message);
-            CLogger::instance()->addMessage(message, error.url().toString());
-        }
-    });
-
-    QQmlContext *context = m_engine->rootContext();
-    context->setContextProperty(QStringLiteral("contentController"), this);
-    context->setContextProperty(QStringLiteral("cacheUrl"), CAppPaths::cacheUrl());
+    // After the engine, so that it goes after it too: the engine's guard
+    // belongs to the runtime.
+    m_runtime = new CRuntime(m_project->magazine(), this);
+    setUpEngine(m_engine);
+    connect(this, &CContentController::currentPageChanged, m_runtime, &CRuntime::setShownPage);
 
     connect(m_project, &CProject::resetInProgressChanged, this, &CContentController::whenResetInProgressChanged);
     if (CMagazine *m = magazine())
@@ -200,6 +203,20 @@ CContentController::CContentController(AppMode mode, QObject *parent)
 
     if (!m_project->isResetInProgress() && magazine() && magazine()->pagesCountAbs() > 0)
         showPage(magazine()->pageAtAbs(0), false);
+}
+
+void CContentController::setUpEngine(QQmlEngine *engine)
+{
+    connect(engine, &QQmlEngine::warnings, CLogger::instance(), [](const QList<QQmlError> &warnings) {
+        for (const QQmlError &error : warnings) {
+            QString message = error.description();
+            if (error.line() > 0)
+                message = QStringLiteral("%1:%2: %3").arg(error.line()).arg(qMax(error.column(), 0)).arg(message);
+            CLogger::instance()->addMessage(message, error.url().toString());
+        }
+    });
+    m_runtime->setUpEngine(engine, this);
+    engine->rootContext()->setContextProperty(QStringLiteral("cacheUrl"), CAppPaths::cacheUrl());
 }
 
 CContentController::~CContentController()
@@ -399,6 +416,8 @@ void CContentController::whenResetInProgressChanged(bool inProgress)
         m_lastIndex = 0;
         return;
     }
+    // A loaded project brings its own fonts in the working folder.
+    reloadCustomFonts();
     beginPageChange();
     CMagazine *m = magazine();
     showPage(m && m->pagesCountAbs() > 0 ? m->pageAtAbs(0) : nullptr, false);

@@ -18,6 +18,7 @@ class CMagazine;
 class CPage;
 class CPointersModel;
 class CProject;
+class CRuntime;
 class QCoreApplication;
 class QLockFile;
 class QQmlEngine;
@@ -66,6 +67,11 @@ public:
     };
     Q_ENUM(InitResult)
 
+    // Before the application object: what the web pages of the QML
+    // runtime need of the process (shared OpenGL contexts; as root, the web
+    // engine's sandbox off).
+    static void prepareProcess();
+
     static CContentController *m_instance;
     static CContentController *instance() { return m_instance; }
 
@@ -84,6 +90,11 @@ public:
     ~CContentController() override;
 
     QQmlEngine *engine() const { return m_engine; }
+    // What the QML surfaces read of the presentation ("runtime").
+    CRuntime *runtime() const { return m_runtime; }
+    // Gives another engine what the program's own has: the context
+    // properties, the runtime's types, the load guard, warnings to the log.
+    void setUpEngine(QQmlEngine *engine);
     CProject *project() const { return m_project; }
     CCacheController *cacheController() const { return m_cacheController; }
     CPointersModel *pointersModel() const { return m_pointersModel; }
@@ -186,6 +197,7 @@ private:
 
     AppMode m_appMode;
     QQmlEngine *m_engine = nullptr;
+    CRuntime *m_runtime = nullptr;
     CProject *m_project = nullptr;
     CCacheController *m_cacheController = nullptr;
     CPointersModel *m_pointersModel = nullptr;

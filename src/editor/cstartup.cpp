@@ -98,6 +98,7 @@ void CStartup::applyLook(QApplication *app)
 
 int CStartup::run(int argc, char **argv)
 {
+    CContentController::prepareProcess();
     QApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     applyLook(&app);

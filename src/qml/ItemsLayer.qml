@@ -7,21 +7,17 @@ Item {
     id: itemsLayer
 
     property var container: null
-    property real pageScale: 1
+    property var scene: null
 
     Repeater {
-        model: {
-            contentController.itemsRevision;
-            return itemsLayer.container ? contentController.itemsOf(itemsLayer.container) : [];
-        }
+        model: itemsLayer.container ? runtime.itemsModel(itemsLayer.container) : null
 
-        delegate: PageItemDelegate {
+        delegate: PageItem {
             width: itemsLayer.width
             height: itemsLayer.height
-            base: modelData
-            pageScale: itemsLayer.pageScale
-            z: modelData && modelData.zOrder !== undefined ? modelData.zOrder : 0
-            visible: modelData ? modelData.visible : false
+            base: model.item
+            kind: model.kind
+            scene: itemsLayer.scene
         }
     }
 }

@@ -1,43 +1,298 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
+import Quillon.Runtime 1.0
 
-// The page the runtime shows, fitted into this item with the magazine's
-// aspect ratio kept and centred.
+// The page the runtime shows, as the audience sees it: the screen (the
+// editor's preview size times its scale, or the window fitted with the
+// magazine's proportions), the page style's background and overlay (49-54,
+// 68, 69), the page's scrollable area (58, 59, 56, 57) with snapping (70, 71),
+// zoom (61, 66, 67) and scroll bar (60, 62-65), the page title in the page
+// font (55), the navigation bars of the bar style and toolbar model, and the
+// page's items.
 Item {
     id: view
 
+    // "editor": sized by the editor's preview and scale; "player": the window.
+    property string sizing: "player"
     readonly property var page: contentController.currentPage
-    readonly property var magazine: contentController.magazine
-    readonly property real magazineWidth: magazine && magazine.width > 0 ? magazine.width : 1
-    readonly property real magazineHeight: magazine && magazine.height > 0 ? magazine.height : 1
-    // Screen pixels per magazine pixel.
-    readonly property real pageScale: Math.min(width / magazineWidth, height / magazineHeight)
+    readonly property bool editing: contentController.appMode === 1
+    readonly property bool playing: !editing
+    readonly property var editorObject: typeof editor !== "undefined" ? editor : null
+
+    readonly property var magazineValues: runtime.magazineValues
+    readonly property var mag: magazineValues ? magazineValues.base : null
+    readonly property var barValues: magazineValues ? magazineValues.bar : null
+    readonly property var pageValues: page ? runtime.values(page) : null
+    readonly property var ps: pageValues ? pageValues.style : null
+
+    readonly property real magazineWidth: mag ? mag.width : 1920
+    readonly property real magazineHeight: mag ? mag.height : 1080
+
+    // The screen's size: the preview resolution scaled in the editor, the
+    // magazine fitted into the window in the player.
+    readonly property real previewWidth: sizing === "editor" && editorObject ? editorObject.previewWidth : magazineWidth
+    readonly property real previewHeight: sizing === "editor" && editorObject ? editorObject.previewHeight : magazineHeight
+    readonly property real fitScale: Math.min(width / Math.max(1, previewWidth), height / Math.max(1, previewHeight))
+    readonly property bool fitting: sizing !== "editor" || !editorObject || !editorObject.properties
+                                    || editorObject.properties.scale === 0 || editorObject.playMode
+    readonly property real screenScale: fitting ? fitScale : Math.max(0.01, editorObject.scale)
+    readonly property real screenWidth: previewWidth * screenScale
+    readonly property real screenHeight: previewHeight * screenScale
+
+    readonly property alias screen: screen
+    readonly property alias contentLayer: flick.contentItem
+    readonly property alias itemsLayer: items
+    readonly property alias flickable: flick
+    readonly property alias topBar: topBar
+    readonly property alias bottomBar: bottomBar
+    readonly property alias pageTitle: floatingTitle
+
+    // What every page item reads of where and how it is drawn.
+    readonly property QtObject scene: QtObject {
+        readonly property bool editing: view.editing
+        readonly property bool playing: view.playing
+        // Screen pixels per magazine pixel: fonts, borders, radii.
+        readonly property real pixelScale: Math.min(view.screenWidth / Math.max(1, view.magazineWidth),
+                                                    view.screenHeight / Math.max(1, view.magazineHeight))
+        readonly property real contentWidth: flick.contentWidth
+        readonly property real contentHeight: flick.contentHeight
+        readonly property real viewX: flick.contentX
+        readonly property real viewY: flick.contentY
+        readonly property real viewWidth: flick.width
+        readonly property real viewHeight: flick.height
+        readonly property bool moving: flick.moving
+        readonly property bool openGL: view.GraphicsInfo.api === GraphicsInfo.OpenGL
+        readonly property bool mobileMode: view.editorObject !== null && view.editorObject.properties !== null
+                                           && view.editorObject.properties.mobileOSCompatibilityMode
+        readonly property bool qmlContent: !(view.editorObject !== null && view.editorObject.disableQmlContent)
+        readonly property bool asynchronous: view.mag !== null && view.mag.asynchronous
+        readonly property bool showBoundingBoxes: view.editorObject !== null && view.editorObject.showBoundingBoxes
+        readonly property var highlightedPaths: view.editorObject !== null ? view.editorObject.highlightedPaths : []
+        // Loading while scrolling, for the audience only.
+        readonly property bool lazyLoading: view.playing && view.pageValues !== null
+                                            && (view.pageValues.base.loadOnlyVisibleBlocks || (view.mag !== null && view.mag.loadOnDemand))
+        readonly property int cacheScreens: view.pageValues ? Math.max(0, view.pageValues.base.scrollCacheSize) : 0
+        readonly property bool unloadLoaded: view.pageValues !== null && view.pageValues.base.unloadLoaded
+        readonly property bool loadOnScrollStop: view.pageValues !== null && view.pageValues.base.loadOnScrollStop
+    }
+
+    signal barButtonPressed(string action)
 
     Item {
-        id: pageArea
+        id: screen
         objectName: "pageArea"
-        width: view.magazineWidth * view.pageScale
-        height: view.magazineHeight * view.pageScale
+        width: view.screenWidth
+        height: view.screenHeight
         anchors.centerIn: parent
         clip: true
         visible: view.page !== null
 
+        readonly property rect area: runtime.pageArea
+
         Rectangle {
             anchors.fill: parent
-            color: contentController.pageBackgroundColor
+            color: view.ps ? view.ps.pageBackgroundColor : "white"
         }
 
-        Image {
+        BackgroundMedia {
             anchors.fill: parent
-            source: contentController.pageBackgroundSource
-            fillMode: contentController.pageBackgroundFillMode
-            visible: source != ""
-            smooth: true
+            visible: view.ps !== null && !view.ps.pageBackgroundFlickable
+            name: visible ? view.ps.pageBackgroundMedia : ""
+            mode: view.ps ? view.ps.pageBackgroundFillMode : 2
+            playing: view.playing
         }
 
-        ItemsLayer {
+        Flickable {
+            id: flick
+            objectName: "pageFlickable"
+            x: screen.area.x * screen.width
+            y: screen.area.y * screen.height
+            width: screen.area.width * screen.width
+            height: screen.area.height * screen.height
+            contentWidth: width * (view.ps ? view.ps.pageWidth : 100) / 100 * zoom.scale
+            contentHeight: height * (view.ps ? view.ps.pageHeight : 100) / 100 * zoom.scale
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            interactive: view.playing && (contentWidth > width + 1 || contentHeight > height + 1)
+            // The editor shows a scrollable page whole; scrolling is the
+            // audience's.
+            flickableDirection: Flickable.AutoFlickIfNeeded
+
+            // Where the page starts (56, 57: per cent of the screen).
+            function home() {
+                contentX = Math.max(0, Math.min(contentWidth - width, (view.ps ? view.ps.pageX : 0) / 100 * width));
+                contentY = Math.max(0, Math.min(contentHeight - height, (view.ps ? view.ps.pageY : 0) / 100 * height));
+            }
+            Connections {
+                target: view
+                function onPageChanged() { zoom.scale = 1; flick.home(); }
+            }
+            Component.onCompleted: home()
+
+            // Snapping a screen at a time (70, 71).
+            onMovementEnded: {
+                if (!view.ps)
+                    return;
+                if (view.ps.pageSnapHorizontally) {
+                    snapX.to = Math.round(contentX / width) * width;
+                    snapX.restart();
+                }
+                if (view.ps.pageSnapVertically) {
+                    snapY.to = Math.round(contentY / height) * height;
+                    snapY.restart();
+                }
+            }
+            NumberAnimation { id: snapX; target: flick; property: "contentX"; duration: 200; easing.type: Easing.OutQuad }
+            NumberAnimation { id: snapY; target: flick; property: "contentY"; duration: 200; easing.type: Easing.OutQuad }
+
+            Item {
+                id: zoom
+                width: flick.contentWidth / scale
+                height: flick.contentHeight / scale
+                transformOrigin: Item.TopLeft
+
+                BackgroundMedia {
+                    anchors.fill: parent
+                    visible: view.ps !== null && view.ps.pageBackgroundFlickable
+                    name: visible ? view.ps.pageBackgroundMedia : ""
+                    mode: view.ps ? view.ps.pageBackgroundFillMode : 2
+                    playing: view.playing
+                }
+
+                ItemsLayer {
+                    id: items
+                    objectName: "itemsLayer"
+                    anchors.fill: parent
+                    container: view.page
+                    scene: view.scene
+                }
+
+                BackgroundMedia {
+                    anchors.fill: parent
+                    visible: view.ps !== null && view.ps.pageOverlayFlickable && !view.ps.pageOverlayAboveToolbars
+                    name: visible ? view.ps.pageOverlayMedia : ""
+                    mode: view.ps ? view.ps.pageOverlayFillMode : 0
+                    playing: view.playing
+                    z: 2000000
+                }
+            }
+
+            PinchArea {
+                anchors.fill: parent
+                enabled: view.playing && view.ps !== null && view.ps.pageZoomable
+                pinch.target: zoom
+                pinch.minimumScale: view.ps ? Math.min(view.ps.pageMinZoom, view.ps.pageMaxZoom) : 1
+                pinch.maximumScale: view.ps ? Math.max(view.ps.pageMinZoom, view.ps.pageMaxZoom) : 1
+            }
+        }
+
+        BackgroundMedia {
+            anchors.fill: flick
+            visible: view.ps !== null && !view.ps.pageOverlayFlickable && !view.ps.pageOverlayAboveToolbars
+            name: visible ? view.ps.pageOverlayMedia : ""
+            mode: view.ps ? view.ps.pageOverlayFillMode : 0
+            playing: view.playing
+        }
+
+        // The scroll bars of a page larger than the screen (60, 62-65).
+        Repeater {
+            model: view.ps && view.ps.pageShowScrollBar ? 2 : 0
+            Rectangle {
+                readonly property bool across: index === 0
+                readonly property real size: Math.max(3, (view.ps ? view.ps.pageScrollSize : 0.25) / 100 * Math.min(screen.width, screen.height) * 4)
+                visible: across ? flick.contentWidth > flick.width + 1 : flick.contentHeight > flick.height + 1
+                x: across ? flick.x : flick.x + flick.width - size
+                y: across ? flick.y + flick.height - size : flick.y
+                width: across ? flick.width : size
+                height: across ? size : flick.height
+                radius: size / 2 * (view.ps ? view.ps.pageScrollRadius : 100) / 100
+                color: view.ps ? view.ps.pageScrollBackgroundColor : "#1a000000"
+                Rectangle {
+                    radius: parent.radius
+                    color: view.ps ? view.ps.pageScrollColor : "#80000000"
+                    x: parent.across ? flick.visibleArea.xPosition * parent.width : 0
+                    y: parent.across ? 0 : flick.visibleArea.yPosition * parent.height
+                    width: parent.across ? flick.visibleArea.widthRatio * parent.width : parent.width
+                    height: parent.across ? parent.height : flick.visibleArea.heightRatio * parent.height
+                }
+            }
+        }
+
+        // The bars; "swap bars" exchanges their buttons.
+        readonly property bool swapped: view.mag !== null && view.mag.toolbarsSwap
+        readonly property bool titleShown: view.ps !== null && view.ps.pageShowTitle && view.pageValues !== null
+                                           && view.pageValues.base.title !== ""
+        NavigationBar {
+            id: topBar
+            visible: runtime.topBar
+            width: screen.width
+            height: runtime.barHeight * screen.height
+            z: 10
+            alignment: screen.swapped ? 64 : 32
+            barValues: view.barValues
+            interactive: view.playing
+            pixelScale: view.scene.pixelScale
+            onButtonPressed: view.barButtonPressed(action)
+        }
+        NavigationBar {
+            id: bottomBar
+            visible: runtime.bottomBar
+            y: screen.height - height
+            width: screen.width
+            height: runtime.barHeight * screen.height
+            z: 10
+            alignment: screen.swapped ? 32 : 64
+            barValues: view.barValues
+            interactive: view.playing
+            pixelScale: view.scene.pixelScale
+            onButtonPressed: view.barButtonPressed(action)
+        }
+
+        // The page title, in the page font, at the top of the page.
+        StyledText {
+            id: floatingTitle
+            objectName: "pageTitle"
+            visible: screen.titleShown
+            x: flick.x
+            y: flick.y
+            z: 11
+            width: flick.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.NoWrap
+            elide: Text.ElideRight
+            padding: 8 * view.scene.pixelScale
+            text: visible ? view.pageValues.base.title : ""
+            fontValues: view.pageValues ? view.pageValues.pageFont : null
+            pixelScale: view.scene.pixelScale
+        }
+
+        BackgroundMedia {
             anchors.fill: parent
-            container: view.page
-            pageScale: view.pageScale
+            visible: view.ps !== null && view.ps.pageOverlayAboveToolbars
+            name: visible ? view.ps.pageOverlayMedia : ""
+            mode: view.ps ? view.ps.pageOverlayFillMode : 0
+            playing: view.playing
+            z: 20
+        }
+
+        // The scripts of the presentation and of the page.
+        Loader {
+            anchors.fill: parent
+            z: 30
+            active: view.scene.qmlContent && view.mag !== null && view.mag.userQml !== ""
+            sourceComponent: UserQml {
+                source: view.mag.userQml
+                values: view.magazineValues
+            }
+        }
+        Loader {
+            anchors.fill: flick
+            z: 30
+            active: view.scene.qmlContent && view.pageValues !== null && view.pageValues.base.userQml !== ""
+            sourceComponent: UserQml {
+                source: view.pageValues.base.userQml
+                values: view.pageValues
+            }
         }
     }
 }

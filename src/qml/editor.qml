@@ -1,22 +1,49 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
+import "editing"
 
-// The editor's view of the page being edited.
+// The editor's view of the page being edited: the page as the audience
+// sees it, at the preview's size and scale, with the editing hands over it
+// while not in play mode.
 Item {
     id: root
     objectName: "editorRoot"
     width: 800
     height: 600
 
+    readonly property bool playMode: typeof editor !== "undefined" && editor !== null && editor.playMode
+
     Rectangle {
         anchors.fill: parent
-        color: "#505050"
+        color: root.playMode ? "black" : "#505050"
     }
 
     PageView {
-        id: pageView
+        id: presentation
         objectName: "pageView"
         anchors.fill: parent
+        sizing: "editor"
+        onBarButtonPressed: {
+            if (!root.playMode)
+                return;
+            if (action === "previousPage")
+                contentController.previousPage();
+            else if (action === "nextPage")
+                contentController.nextPage();
+            else if (action === "home")
+                contentController.setCurrentPageNumber(0, true);
+            else if (action === "close")
+                editor.leavePlayMode();
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        focus: true
+        active: typeof editor !== "undefined" && editor !== null && !root.playMode
+        sourceComponent: EditingOverlay {
+            pageView: presentation
+        }
     }
 
     PointerMarks {

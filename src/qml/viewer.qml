@@ -41,32 +41,9 @@ Item {
         color: "black"
     }
 
-    PageView {
-        id: pageView
-        objectName: "pageView"
-        anchors.fill: parent
-
-        NumberAnimation on opacity {
-            id: fadeIn
-            running: false
-            from: 0.3
-            to: 1
-            duration: 200
-        }
-    }
-
-    Connections {
-        target: contentController
-        function onCurrentPageChanged() {
-            if (contentController.pageChangeAnimated)
-                fadeIn.restart();
-            else
-                pageView.opacity = 1;
-        }
-    }
-
     // A swipe turns the page in its direction; a click turns back on the
-    // left half and forward on the right half.
+    // left half and forward on the right half. Under the page, so that the
+    // widgets take their own presses first.
     MouseArea {
         anchors.fill: parent
         property real pressX: 0
@@ -84,6 +61,39 @@ Item {
             } else {
                 contentController.nextPage();
             }
+        }
+    }
+
+    PageView {
+        id: pageView
+        objectName: "pageView"
+        anchors.fill: parent
+        sizing: "player"
+        onBarButtonPressed: {
+            if (action === "previousPage")
+                contentController.previousPage();
+            else if (action === "nextPage")
+                contentController.nextPage();
+            else if (action === "home")
+                contentController.setCurrentPageNumber(0, true);
+        }
+
+        NumberAnimation on opacity {
+            id: fadeIn
+            running: false
+            from: 0.3
+            to: 1
+            duration: 200
+        }
+    }
+
+    Connections {
+        target: contentController
+        function onCurrentPageChanged() {
+            if (contentController.pageChangeAnimated)
+                fadeIn.restart();
+            else
+                pageView.opacity = 1;
         }
     }
 

@@ -585,7 +585,8 @@ void TestContentController::loggerForwardsQmlWarnings()
 {
     CContentController *c = CContentController::instance();
     QSignalSpy spy(CLogger::instance(), &CLogger::messageAdded);
-    const QUrl url(QStringLiteral("file:///surfaces/broken.qml"));
+    // A name the engine may load: the runtime refuses files outside its folders.
+    const QUrl url(QStringLiteral("qrc:/surfaces/broken.qml"));
     QQmlComponent component(c->engine());
     component.setData("import QtQuick 2.15\nItem {\n  Component.onCompleted: missingObject.call()\n}\n", url);
     QVERIFY2(component.isReady(), qPrintable(component.errorString()));

@@ -11,6 +11,7 @@
 #include "cpage.h"
 #include "cproject.h"
 #include "cstyle.h"
+#include "cstylebar.h"
 #include "cvariables.h"
 
 #include <QElapsedTimer>
@@ -38,6 +39,8 @@ void makeProject(int extraPages)
 {
     CProject::instance()->reset();
     CMagazine *magazine = CProject::instance()->magazine();
+    // Without navigation bars the page area is the whole page.
+    magazine->styleBar()->setShowBars(false);
     auto *page = new CPage(magazine);
     page->style()->setPageBackgroundColorStr(pageColor.name());
 
@@ -187,8 +190,9 @@ void TestQmlSurfaces::editorDrawsTheCurrentPage()
     QCOMPARE(QColor(image.pixel(5, 5)), workspaceColor);
     QCOMPARE(QColor(image.pixel(400, 80)), pageColor);
     QCOMPARE(QColor(image.pixel(400, 520)), pageColor);
-    // The gallery's picture, centred in its frame.
-    QCOMPARE(QColor(image.pixel(200, 75 + qRound(0.75 * 450))), QColor(Qt::green));
+    // The gallery's picture, centred in its frame; pictures load in the
+    // background.
+    QTRY_COMPARE(QColor(grab(view.get()).pixel(200, 75 + qRound(0.75 * 450))), QColor(Qt::green));
     // Something is written inside the text widget.
     bool written = false;
     for (int y = 75 + 45; y < 75 + 135 && !written; ++y) {

@@ -182,7 +182,15 @@ CPageItemGeometryCommand *CPageItemEditor::newCommand(const char *where, std::in
         qWarning() << where << "Nothing executes the edit; it is dropped";
         return nullptr;
     }
-    return new CPageItemGeometryCommand(m_itemPaths);
+    auto *command = new CPageItemGeometryCommand(m_itemPaths);
+    command->setStartsStep(m_gestureStarts);
+    m_gestureStarts = false;
+    return command;
+}
+
+void CPageItemEditor::beginGesture()
+{
+    m_gestureStarts = true;
 }
 
 void CPageItemEditor::setX(double x)

@@ -76,6 +76,10 @@ signals:
     void rotationYOriginXChanged(double origin);
 
 public slots:
+    // The next edit starts an undo step of its own, whatever came before:
+    // the page view calls it when a drag begins, so two drags in a row
+    // stay two steps while the moves within one drag merge.
+    void beginGesture();
     void setItemPaths(QStringList newItemPaths);
     void setX(double x);
     void setY(double y);
@@ -106,6 +110,7 @@ private:
     CPageItemGeometryCommand *newCommand(const char *where, std::initializer_list<double> values) const;
 
     QStringList m_itemPaths;
+    mutable bool m_gestureStarts = false;
     QPointer<CPageItem> m_activeItem;
     QList<CPageItem *> m_items;
     mutable QPointer<CContentModel> m_model;

@@ -229,7 +229,7 @@ bool CPageItemGeometryCommand::mergeWith(const QUndoCommand *other)
     if (other->id() != id())
         return false;
     const auto *next = static_cast<const CPageItemGeometryCommand *>(other);
-    if (next->m_paths != m_paths)
+    if (next->m_paths != m_paths || next->m_startsStep)
         return false;
     const bool relative = posRelChanged() != 0;
     if (id() == CommandPageItemAnchoredResize) {

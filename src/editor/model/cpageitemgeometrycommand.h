@@ -51,6 +51,11 @@ public:
     const QStringList &paths() const { return m_paths; }
     const QList<QRectF> &previousGeometries() const { return m_previousGeometries; }
 
+    // A command that starts a step of its own: nothing before it merges it
+    // (the first edit of a new drag in the page view).
+    void setStartsStep(bool starts) { m_startsStep = starts; }
+    bool startsStep() const { return m_startsStep; }
+
     bool mergeWith(const QUndoCommand *other) override;
 
 protected:
@@ -82,4 +87,5 @@ private:
     QList<QRectF> m_previousRotations;
     QList<QRectF> m_previousRotationOrigins;
     Qt::Alignment m_anchor;
+    bool m_startsStep = false;
 };

@@ -1,0 +1,291 @@
+#include "cruntime.h"
+
+#include "cbasepath.h"
+#include "cblock.h"
+#include "caudiolevels.h"
+#include "cchartseries.h"
+#include "cengineguard.h"
+#include "citemsmodel.h"
+#include "cmagazine.h"
+#include "cmapitemsmodel.h"
+#include "cpage.h"
+#include "cpagegeometry.h"
+#include "cruntimeurls.h"
+#include "cruntimevalues.h"
+#include "cstylebar.h"
+#include "ctoolbarmodel.h"
+#include "ctabledata.h"
+#include "cuserqmlitem.h"
+
+#include <QColor>
+#include <QFile>
+#include <QNetworkInterface>
+#include <QQmlContext>
+#include <QQmlEngine>
+
+namespace {
+
+bool interfacesUp()
+{
+    const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface &interface : interfaces) {
+        const QNetworkInterface::InterfaceFlags flags = interface.flags();
+        if (!(flags & QNetworkInterface::IsUp) || !(flags & QNetworkInterface::IsRunning)
+            || (flags & QNetworkInterface::IsLoopBack))
+            continue;
+        if (!interface.addressEntries().isEmpty())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+CRuntime::CRuntime(CMagazine *magazine, QObject *parent)
+    : QObject(parent)
+    , m_magazine(magazine)
+    , m_networkProbe(interfacesUp)
+{
+    if (magazine) {
+        auto geometry = [this](int index) {
+            if (index == 5 || index == 6)
+                emit pageGeometryChanged();
+        };
+        connect(magazine, &CGeneratedClass::propertyChanged, this, geometry);
+        if (CStyleBar *bar = magazine->styleBar())
+            connect(bar, &CGeneratedClass::propertyChanged, this, &CRuntime::pageGeometryChanged);
+    }
+    m_networkAvailable = m_networkProbe();
+    // Widgets that wait for the network look again when it comes back.
+    m_networkTimer.setInterval(5000);
+    connect(&m_networkTimer, &QTimer::timeout, this, &CRuntime::checkNetwork);
+    m_networkTimer.start();
+}
+
+CRuntime::~CRuntime()
+{
+    qDeleteAll(m_guards);
+}
+
+void CRuntime::registerTypes()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    const char *uri = "Quillon.Runtime";
+    qmlRegisterType<CUserQmlItem>(uri, 1, 0, "UserQml");
+    qmlRegisterType<CMapItemsModel>(uri, 1, 0, "MapItems");
+    qmlRegisterType<CChartSeries>(uri, 1, 0, "ChartSeries");
+    qmlRegisterType<CTableData>(uri, 1, 0, "TableData");
+    qmlRegisterType<CAudioLevels>(uri, 1, 0, "AudioLevels");
+    qmlRegisterUncreatableType<CRuntimeValues>(uri, 1, 0, "RuntimeValues", QStringLiteral("Made by the runtime"));
+}
+
+CEngineGuard *CRuntime::setUpEngine(QQmlEngine *engine, QObject *contentController)
+{
+    registerTypes();
+    QQmlContext *context = engine->rootContext();
+    context->setContextProperty(QStringLiteral("runtime"), this);
+    if (contentController)
+        context->setContextProperty(QStringLiteral("contentController"), contentController);
+    CEngineGuard *guard = CEngineGuard::install(engine);
+    m_guards << guard;
+    return guard;
+}
+
+CRuntimeValues *CRuntime::valuesOf(CBase *base)
+{
+    if (!base)
+        return nullptr;
+    if (CRuntimeValues *values = m_values.value(base))
+        return values;
+    auto *values = new CRuntimeValues(base, this);
+    QQmlEngine::setObjectOwnership(values, QQmlEngine::CppOwnership);
+    m_values.insert(base, values);
+    connect(base, &QObject::destroyed, this, [this, base] {
+        if (CRuntimeValues *gone = m_values.take(base))
+            gone->deleteLater();
+    });
+    return values;
+}
+
+QObject *CRuntime::values(QObject *object)
+{
+    return valuesOf(qobject_cast<CBase *>(object));
+}
+
+QObject *CRuntime::magazineValues()
+{
+    return valuesOf(m_magazine);
+}
+
+QObject *CRuntime::itemsModel(QObject *object)
+{
+    auto *container = qobject_cast<CBase *>(object);
+    if (!container || (container->objectType() != CEnums::Page && container->objectType() != CEnums::Group))
+        return nullptr;
+    if (CItemsModel *model = m_itemsModels.value(container))
+        return model;
+    auto *model = new CItemsModel(container, this);
+    QQmlEngine::setObjectOwnership(model, QQmlEngine::CppOwnership);
+    m_itemsModels.insert(container, model);
+    connect(container, &QObject::destroyed, this, [this, container] {
+        if (CItemsModel *gone = m_itemsModels.take(container))
+            gone->deleteLater();
+    });
+    return model;
+}
+
+void CRuntime::setShownPage(CPage *page)
+{
+    if (page == m_shownPage)
+        return;
+    m_shownPage = page;
+    // The old page's surfaces go first; what they used goes after them.
+    QTimer::singleShot(0, this, [this] { release(m_shownPage); });
+}
+
+void CRuntime::release(CBase *keep)
+{
+    auto outside = [this, keep](CBase *base) {
+        return base != m_magazine && (!keep || !CBase::Container<const CBase *>::contains(keep, base));
+    };
+    for (auto it = m_values.begin(); it != m_values.end();) {
+        if (outside(it.key())) {
+            disconnect(it.key(), &QObject::destroyed, this, nullptr);
+            it.value()->deleteLater();
+            it = m_values.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = m_itemsModels.begin(); it != m_itemsModels.end();) {
+        if (outside(it.key())) {
+            disconnect(it.key(), &QObject::destroyed, this, nullptr);
+            it.value()->deleteLater();
+            it = m_itemsModels.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+QRectF CRuntime::pageArea() const
+{
+    return CPageGeometry::pageArea(m_magazine);
+}
+
+QRectF CRuntime::maximizedRect() const
+{
+    return CPageGeometry::maximizedRect(m_magazine);
+}
+
+bool CRuntime::hasTopBar() const
+{
+    return CPageGeometry::bars(m_magazine).top;
+}
+
+bool CRuntime::hasBottomBar() const
+{
+    return CPageGeometry::bars(m_magazine).bottom;
+}
+
+double CRuntime::barHeight() const
+{
+    return CPageGeometry::bars(m_magazine).height;
+}
+
+QObject *CRuntime::toolbarModel() const
+{
+    return m_magazine && m_magazine->styleBar() ? m_magazine->styleBar()->toolbarModel() : nullptr;
+}
+
+QUrl CRuntime::cacheFileUrl(const QString &name) const
+{
+    return CRuntimeUrls::cacheFileUrl(name);
+}
+
+bool CRuntime::isCacheFile(const QString &name) const
+{
+    return !CRuntimeUrls::cacheFileUrl(name).isEmpty();
+}
+
+QUrl CRuntime::webUrl(const QString &text) const
+{
+    return CRuntimeUrls::webUrl(text);
+}
+
+bool CRuntime::isAllowedNavigation(const QUrl &url) const
+{
+    return CRuntimeUrls::isAllowedNavigation(url);
+}
+
+QUrl CRuntime::mapEmbedSource(const QString &code) const
+{
+    return CRuntimeUrls::mapEmbedSource(code);
+}
+
+QUrl CRuntime::onlineVideoUrl(const QString &text, bool autoplay, bool loop, bool hd) const
+{
+    return CRuntimeUrls::onlineVideoUrl(text, autoplay, loop, hd);
+}
+
+QString CRuntime::safeRichText(const QString &html) const
+{
+    return CRuntimeUrls::safeRichText(html);
+}
+
+QString CRuntime::color(const QString &text, const QString &fallback) const
+{
+    return QColor::isValidColor(text) ? text : fallback;
+}
+
+QUrl CRuntime::blockIconUrl(int kind) const
+{
+    const QString type = CBlock::typeString(CBlock::DelegateType(kind));
+    if (type.isEmpty())
+        return QUrl();
+    const QString name = QStringLiteral(":/resources/blocks/") + type + QStringLiteral(".png");
+    return QFile::exists(name) ? QUrl(QStringLiteral("qrc") + name) : QUrl();
+}
+
+QString CRuntime::basePath(QObject *base) const
+{
+    return CBasePath::ofBase(qobject_cast<CBase *>(base)).toString();
+}
+
+QObject *CRuntime::baseAt(const QString &path) const
+{
+    bool ok = false;
+    const CBasePath parsed = CBasePath::fromString(path, &ok);
+    CBase *base = ok && m_magazine ? parsed.resolve(m_magazine) : nullptr;
+    if (base)
+        QQmlEngine::setObjectOwnership(base, QQmlEngine::CppOwnership);
+    return base;
+}
+
+QString CRuntime::pathAt(QObject *object, double x, double y, double width, double height,
+                         const QStringList &selected) const
+{
+    auto *container = qobject_cast<CBase *>(object);
+    if (!container)
+        return QString();
+    CBase *hit = CPageGeometry::itemAt(container, QPointF(x, y), QSizeF(width, height), selected);
+    return CBasePath::ofBase(hit ? hit : container).toString();
+}
+
+void CRuntime::setNetworkProbe(std::function<bool()> probe)
+{
+    m_networkProbe = probe ? std::move(probe) : std::function<bool()>(interfacesUp);
+    checkNetwork();
+}
+
+void CRuntime::checkNetwork()
+{
+    const bool available = m_networkProbe();
+    if (available == m_networkAvailable)
+        return;
+    m_networkAvailable = available;
+    emit networkAvailableChanged(available);
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QRectF>
+#include <QTimer>
+#include <QUrl>
+
+#include <functional>
+
+class CBase;
+class CEngineGuard;
+class CItemsModel;
+class CMagazine;
+class CPage;
+class CRuntimeValues;
+class QQmlEngine;
+
+// What the QML surfaces read of the presentation, published to them as the
+// context property "runtime": each object's run-time values, the item
+// lists of pages and groups, the checked addresses of files and web pages,
+// where the page area and a maximised widget lie, and what the machine
+// offers (network). Values and lists are made on first use and kept while
+// their page is shown. GUI thread only.
+class CRuntime : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject *magazineValues READ magazineValues CONSTANT)
+    Q_PROPERTY(QRectF pageArea READ pageArea NOTIFY pageGeometryChanged)
+    Q_PROPERTY(QRectF maximizedRect READ maximizedRect NOTIFY pageGeometryChanged)
+    Q_PROPERTY(bool topBar READ hasTopBar NOTIFY pageGeometryChanged)
+    Q_PROPERTY(bool bottomBar READ hasBottomBar NOTIFY pageGeometryChanged)
+    Q_PROPERTY(double barHeight READ barHeight NOTIFY pageGeometryChanged)
+    Q_PROPERTY(bool networkAvailable READ isNetworkAvailable NOTIFY networkAvailableChanged)
+    Q_PROPERTY(QObject *toolbarModel READ toolbarModel CONSTANT)
+
+public:
+    CRuntime(CMagazine *magazine, QObject *parent = nullptr);
+    ~CRuntime() override;
+
+    // Context properties, the runtime's QML types and the guard of what the
+    // engine may load. Once per engine; the guard stays with the runtime.
+    CEngineGuard *setUpEngine(QQmlEngine *engine, QObject *contentController);
+    static void registerTypes();
+
+    // The values of a page, group, block or the magazine; null for others.
+    Q_INVOKABLE QObject *values(QObject *base);
+    QObject *magazineValues();
+    CRuntimeValues *valuesOf(CBase *base);
+    // The items of a page or group as a list model.
+    Q_INVOKABLE QObject *itemsModel(QObject *container);
+
+    // Forgets what belongs to pages other than page.
+    void setShownPage(CPage *page);
+
+    QRectF pageArea() const;
+    QRectF maximizedRect() const;
+    bool hasTopBar() const;
+    bool hasBottomBar() const;
+    double barHeight() const;
+    QObject *toolbarModel() const;
+
+    Q_INVOKABLE QUrl cacheFileUrl(const QString &name) const;
+    Q_INVOKABLE bool isCacheFile(const QString &name) const;
+    Q_INVOKABLE QUrl webUrl(const QString &text) const;
+    Q_INVOKABLE bool isAllowedNavigation(const QUrl &url) const;
+    Q_INVOKABLE QUrl mapEmbedSource(const QString &code) const;
+    Q_INVOKABLE QUrl onlineVideoUrl(const QString &text, bool autoplay, bool loop, bool hd) const;
+    Q_INVOKABLE QString safeRichText(const QString &html) const;
+    // text when it names a colour, else fallback.
+    Q_INVOKABLE QString color(const QString &text, const QString &fallback) const;
+    Q_INVOKABLE QUrl blockIconUrl(int kind) const;
+    Q_INVOKABLE QString basePath(QObject *base) const;
+    // The page, group or block at a path, or null.
+    Q_INVOKABLE QObject *baseAt(const QString &path) const;
+    // The path a click at (x, y) on container picks (pixels of a page of
+    // width x height): an item, or the container itself when there is none.
+    Q_INVOKABLE QString pathAt(QObject *container, double x, double y, double width, double height,
+                               const QStringList &selected) const;
+
+    bool isNetworkAvailable() const { return m_networkAvailable; }
+    // How the network is looked at; tests put their own here.
+    void setNetworkProbe(std::function<bool()> probe);
+    Q_INVOKABLE void checkNetwork();
+
+signals:
+    void pageGeometryChanged();
+    void networkAvailableChanged(bool available);
+
+private:
+    void release(CBase *keep);
+
+    QPointer<CMagazine> m_magazine;
+    QHash<CBase *, CRuntimeValues *> m_values;
+    QHash<CBase *, CItemsModel *> m_itemsModels;
+    QPointer<CPage> m_shownPage;
+    QList<CEngineGuard *> m_guards;
+    std::function<bool()> m_networkProbe;
+    bool m_networkAvailable = true;
+    QTimer m_networkTimer;
+};

@@ -1,0 +1,384 @@
+#include "cruntimevalues.h"
+
+#include "cbase.h"
+#include "cblock.h"
+#include "cblockdelegates.h"
+#include "cgeneratedclass.h"
+#include "cmagazine.h"
+#include "cpropertytable.h"
+#include "cstyle.h"
+#include "cstylebar.h"
+#include "cstylefont.h"
+#include "cstylemagazine.h"
+
+#include <QColor>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// The ranges of the numeric properties that the page view draws with. A
+// value outside its range is held at the nearer end.
+struct Range
+{
+    const char *className;
+    const char *name;
+    double min;
+    double max;
+};
+
+const Range ranges[] = {
+    {"CPageItem", "width", 0, 10},
+    {"CPageItem", "height", 0, 10},
+    {"CPageItem", "x", -10, 10},
+    {"CPageItem", "y", -10, 10},
+    {"CBlock", "width", 0, 10},
+    {"CBlock", "height", 0, 10},
+    {"CBlock", "x", -10, 10},
+    {"CBlock", "y", -10, 10},
+    {"CBlockGroup", "width", 0, 10},
+    {"CBlockGroup", "height", 0, 10},
+    {"CBlockGroup", "x", -10, 10},
+    {"CBlockGroup", "y", -10, 10},
+    {"CBlock", "rotationX", -3600, 3600},
+    {"CBlock", "rotationY", -3600, 3600},
+    {"CBlock", "rotationZ", -3600, 3600},
+    {"CBlock", "rotationXOriginX", -1, 2},
+    {"CBlock", "rotationXOriginY", -1, 2},
+    {"CBlock", "rotationYOriginX", -1, 2},
+    {"CBlock", "zOrder", -100000, 100000},
+    {"CStyle", "blockBackgroundFillMode", 0, 6},
+    {"CStyle", "blockMaskFillMode", 0, 6},
+    {"CStyle", "blockOverlayFillMode", 0, 6},
+    {"CStyle", "blockEffectFillMode", 0, 6},
+    {"CStyle", "blockEffectStrength", 0, 99},
+    {"CStyle", "blockBorderRadius", 0, 1920},
+    {"CStyle", "blockBorderWidth", 0, 10},
+    {"CStyle", "blockResizeDuration", 0, 10000},
+    {"CStyle", "blockResizeAnimation", 0, 40},
+    {"CStyle", "blockMarginLeft", 0, 50},
+    {"CStyle", "blockMarginRight", 0, 50},
+    {"CStyle", "blockMarginTop", 0, 50},
+    {"CStyle", "blockMarginBottom", 0, 50},
+    {"CStyle", "blockTitleMarginTop", 0, 200},
+    {"CStyle", "blockTitleMarginLeft", 0, 200},
+    {"CStyle", "blockTitleMarginRight", 0, 200},
+    {"CStyle", "blockTitleMarginBottom", 0, 200},
+    {"CStyle", "blockOpacity", 0, 1},
+    {"CStyle", "blockControls", 0, 2},
+    {"CStyle", "blockToolbarHeight", 0, 1},
+    {"CStyle", "controlBorderSize", 0, 1000},
+    {"CStyle", "controlRadius", 0, 10000},
+    {"CStyle", "controlButtonImageSize", 0, 1},
+    {"CStyle", "controlSliderSize", 0, 1},
+    {"CStyle", "controlTumblerVisible", 1, 99},
+    {"CStyle", "pageBackgroundFillMode", 0, 6},
+    {"CStyle", "pageOverlayFillMode", 0, 6},
+    {"CStyle", "pageX", 0, 700},
+    {"CStyle", "pageY", 0, 700},
+    {"CStyle", "pageWidth", 100, 800},
+    {"CStyle", "pageHeight", 100, 800},
+    {"CStyle", "pageScrollSize", 0, 2},
+    {"CStyle", "pageScrollRadius", 0, 100},
+    {"CStyle", "pageMinZoom", 0.1, 20},
+    {"CStyle", "pageMaxZoom", 0.1, 20},
+    {"CStyleFont", "size", 1, 256},
+    {"CStyleFont", "weight", 0, 99},
+    {"CStyleFont", "capitalization", 0, 4},
+    {"CStyleFont", "letterspacing", -100, 100},
+    {"CStyleFont", "wrapMode", 0, 4},
+    {"CStyleFont", "lineHeightMode", 0, 1},
+    {"CStyleFont", "lineHeight", 1, 1000},
+    {"CMagazine", "barFillWidth", 1, 100},
+    {"CMagazine", "barFillHeight", 1, 100},
+    {"CMagazine", "width", 1, 16384},
+    {"CMagazine", "height", 1, 16384},
+    {"CStyleBar", "size", 0, 50},
+    {"CStyleBar", "gradient", 0, 100},
+    {"CStyleBar", "toolbarSpacing", 0, 1},
+    {"CStyleBar", "toolbarPadding", 0, 0.75},
+    {"CStyleBar", "toolbarMargin", 0, 1},
+    {"CArticleDelegate", "proportions", 0, 1},
+    {"CArticleDelegate", "margins", 0, 50},
+    {"CArticleDelegate", "textFormat", 0, 1},
+    {"CArticleDelegate", "columns", 1, 20},
+    {"CArticleDelegate", "columnMargin", 0, 50},
+    {"CArticleDelegate", "radius", 0, 1},
+    {"CGalleryDelegate", "orientation", 1, 2},
+    {"CGalleryDelegate", "carousel", 2, 6},
+    {"CGalleryDelegate", "fillMode", 0, 6},
+    {"CGalleryDelegate", "iconsMode", 0, 2},
+    {"CGalleryDelegate", "listSpacing", 0, 10},
+    {"CGalleryDelegate", "galleryStyle", 0, 3},
+    {"CGalleryDelegate", "radius", 0, 1},
+    {"CGalleryDelegate", "itemIndex", 0, 1000000},
+    {"CGalleryLabelFont", "size", 1, 99},
+    {"CAudioDelegate", "styleRows", 1, 1024},
+    {"CWebDelegate", "popupBehavior", 0, 1},
+    {"CWebDelegate", "loadProgress", 0, 100},
+    {"CVideoDelegate", "fillMode", 0, 2},
+    {"CAnimationDelegate", "fillMode", 0, 6},
+    {"CAnimationDelegate", "frameRate", 0.1, 240},
+    {"CCameraDelegate", "fillMode", 0, 6},
+    {"CPdfDelegate", "orientation", 1, 2},
+    {"CPdfDelegate", "carousel", 0, 6},
+    {"CPdfDelegate", "fillMode", 0, 6},
+    {"CInteractiveImageDelegate", "mapWidth", 10, 100},
+    {"CInteractiveImageDelegate", "mapHeight", 10, 100},
+    {"CInteractiveImageDelegate", "mapBorderSize", 0, 99},
+    {"CInteractiveImageDelegate", "mapRadius", 0, 100},
+    {"CInteractiveImageDelegate", "iconHeight", 0, 1},
+    {"CModel3DDelegate", "brightness", 0, 10},
+    {"CModel3DDelegate", "autoRotationSpeed", 0, 360},
+    {"CChartDelegate", "chartType", 0, 9},
+    {"CChartDelegate", "labelSize", 1, 99},
+    {"CTableDelegate", "tableLayoutType", 0, 2},
+    {"CTableDelegate", "rowHeight", 0, 100},
+    {"CTableDelegate", "itemMargins", 0, 25},
+    {"CTableDelegate", "itemWidth", 1, 100},
+    {"CTableDelegate", "itemHeight", 1, 100},
+    {"CTableDelegate", "gridRows", 1, 99},
+    {"CTableDelegate", "gridColumns", 1, 99},
+    {"CTableDelegate", "scrollOrientation", 1, 2},
+    {"CTableDelegate", "itemBorderSize", 0, 99},
+    {"CTableDelegate", "selectedItemBorderSize", 0, 99},
+    {"CTableDelegate", "cachedPages", 1, 10},
+    {"CControlsDelegate", "stepSize", 0, 1e9},
+};
+
+const Range *rangeOf(const char *className, const char *name)
+{
+    for (const Range &range : ranges) {
+        if (std::strcmp(range.className, className) == 0 && std::strcmp(range.name, name) == 0)
+            return &range;
+    }
+    return nullptr;
+}
+
+bool isColourName(const char *name)
+{
+    const size_t length = std::strlen(name);
+    return std::strcmp(name, "color") == 0 || (length > 5 && std::strcmp(name + length - 5, "Color") == 0);
+}
+
+const CPropertyTable &emptyTable()
+{
+    static const CPropertyTable table;
+    return table;
+}
+
+QVariant defaultValue(const CPropertyTable &table, int index)
+{
+    return table.defaults().value(index);
+}
+
+} // namespace
+
+// ---- CRuntimeMap ------------------------------------------------------------
+
+CRuntimeMap::CRuntimeMap(const CPropertyTable &table, const char *className, TextOf textOf, QObject *parent)
+    : QQmlPropertyMap(this, parent)
+    , m_table(&table)
+    , m_className(className)
+    , m_textOf(std::move(textOf))
+{
+    for (int i = 0; i < table.count(); ++i)
+        insert(QString::fromLatin1(table.at(i).name), soundValue(table, m_className, i, m_textOf(i)));
+}
+
+void CRuntimeMap::refresh(int index)
+{
+    if (index < 0) {
+        for (int i = 0; i < m_table->count(); ++i)
+            refresh(i);
+        return;
+    }
+    if (!m_table->contains(index))
+        return;
+    const QString key = QString::fromLatin1(m_table->at(index).name);
+    const QVariant value = soundValue(*m_table, m_className, index, m_textOf(index));
+    // insert() tells the bindings that read the key; valueChanged() stays
+    // for writes from QML.
+    if (this->value(key) != value)
+        insert(key, value);
+}
+
+void CRuntimeMap::follow(CGeneratedClass *source, bool everyChange)
+{
+    if (!source)
+        return;
+    if (everyChange)
+        connect(source, &CGeneratedClass::propertyChanged, this, [this] { refresh(); });
+    else
+        connect(source, &CGeneratedClass::propertyChanged, this, [this](int index) { refresh(index); });
+}
+
+QVariant CRuntimeMap::soundValue(const CPropertyTable &table, const char *className, int index, const QString &text)
+{
+    if (!table.contains(index))
+        return QVariant();
+    const CPropertyInfo &info = table.at(index);
+    QVariant value;
+    if (!CGeneratedClass::valueFromText(info.type, text, &value))
+        return defaultValue(table, index);
+    switch (info.type) {
+    case QMetaType::Double: {
+        double number = value.toDouble();
+        if (!std::isfinite(number))
+            return defaultValue(table, index);
+        if (const Range *range = rangeOf(className, info.name))
+            number = qBound(range->min, number, range->max);
+        return number;
+    }
+    case QMetaType::Int:
+    case QMetaType::UInt: {
+        if (const Range *range = rangeOf(className, info.name))
+            return int(qBound(range->min, double(value.toInt()), range->max));
+        return value.toInt();
+    }
+    case QMetaType::QString:
+        if (isColourName(info.name) && !QColor::isValidColor(value.toString()))
+            return defaultValue(table, index);
+        return value;
+    default:
+        return value;
+    }
+}
+
+// ---- CRuntimeValues ---------------------------------------------------------
+
+CRuntimeValues::CRuntimeValues(CBase *base, QObject *parent)
+    : QObject(parent)
+    , m_base(base)
+{
+}
+
+CRuntimeValues::~CRuntimeValues() = default;
+
+QObject *CRuntimeValues::object() const
+{
+    return m_base;
+}
+
+CRuntimeMap *CRuntimeValues::plainMap(CGeneratedClass *source)
+{
+    if (!source) {
+        return new CRuntimeMap(
+            emptyTable(), "", [](int) { return QString(); }, this);
+    }
+    QPointer<CGeneratedClass> guarded(source);
+    auto *map = new CRuntimeMap(
+        source->propertyTable(), source->metaObject()->className(),
+        [guarded](int index) { return guarded ? guarded->getProperty(index) : QString(); }, this);
+    map->follow(source);
+    return map;
+}
+
+QQmlPropertyMap *CRuntimeValues::baseMap()
+{
+    if (!m_baseMap)
+        m_baseMap = plainMap(m_base);
+    return m_baseMap;
+}
+
+QVector<CStyle *> CRuntimeValues::styleChain() const
+{
+    QVector<CStyle *> chain;
+    for (CBase *base = m_base; base; base = base->parentBase()) {
+        if (base->style())
+            chain.append(base->style());
+    }
+    return chain;
+}
+
+QQmlPropertyMap *CRuntimeValues::styleMap()
+{
+    if (m_styleMap)
+        return m_styleMap;
+    CStyle *own = m_base ? m_base->style() : nullptr;
+    if (!own) {
+        m_styleMap = plainMap(nullptr);
+        return m_styleMap;
+    }
+    QPointer<CStyle> guarded(own);
+    m_styleMap = new CRuntimeMap(
+        own->propertyTable(), "CStyle",
+        [guarded](int index) { return guarded ? guarded->effectiveProperty(index) : QString(); }, this);
+    // A value inherited from further up changes when the ancestor's does.
+    for (CStyle *style : styleChain())
+        m_styleMap->follow(style);
+    return m_styleMap;
+}
+
+QQmlPropertyMap *CRuntimeValues::fontMap(int index)
+{
+    if (index < 0 || index > 2)
+        return nullptr;
+    if (m_fontMaps[index])
+        return m_fontMaps[index];
+    const QVector<CStyle *> chain = styleChain();
+    QVector<QPointer<CStyleFont>> fonts;
+    for (CStyle *style : chain)
+        fonts.append(style->font(index));
+    // A font without settings of its own stands for the font of the style
+    // above; at the top, for the defaults.
+    auto effective = [fonts]() -> CStyleFont * {
+        for (const QPointer<CStyleFont> &font : fonts) {
+            if (font && font->isCustom())
+                return font;
+        }
+        return nullptr;
+    };
+    auto *map = new CRuntimeMap(
+        CStyleFont::staticPropertyTable(), "CStyleFont",
+        [effective](int property) {
+            CStyleFont *font = effective();
+            return font ? font->getProperty(property)
+                        : QString::fromLatin1(CStyleFont::staticPropertyTable().at(property).defaultValue);
+        },
+        this);
+    for (const QPointer<CStyleFont> &font : fonts)
+        map->follow(font, true);
+    m_fontMaps[index] = map;
+    return map;
+}
+
+QQmlPropertyMap *CRuntimeValues::contentMap()
+{
+    if (!m_contentMap) {
+        auto *block = qobject_cast<CBlock *>(m_base.data());
+        m_contentMap = plainMap(block ? block->delegate() : nullptr);
+    }
+    return m_contentMap;
+}
+
+QQmlPropertyMap *CRuntimeValues::labelFont()
+{
+    if (!m_labelFontMap) {
+        auto *block = qobject_cast<CBlock *>(m_base.data());
+        auto *font = block && block->delegate()
+            ? qobject_cast<CGeneratedClass *>(block->delegate()->getPluggedObject(QStringLiteral("font")))
+            : nullptr;
+        m_labelFontMap = plainMap(font);
+    }
+    return m_labelFontMap;
+}
+
+QQmlPropertyMap *CRuntimeValues::barMap()
+{
+    if (!m_barMap) {
+        auto *magazine = qobject_cast<CMagazine *>(m_base.data());
+        m_barMap = plainMap(magazine ? magazine->styleBar() : nullptr);
+    }
+    return m_barMap;
+}
+
+QQmlPropertyMap *CRuntimeValues::presentationMap()
+{
+    if (!m_presentationMap) {
+        auto *magazine = qobject_cast<CMagazine *>(m_base.data());
+        m_presentationMap = plainMap(magazine ? magazine->styleMagazine() : nullptr);
+    }
+    return m_presentationMap;
+}

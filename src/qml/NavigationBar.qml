@@ -1,0 +1,72 @@
+import QtQuick 2.15
+
+// One of the presentation's two navigation bars: the bar style's colour
+// and gradient, its buttons (the toolbar model's visible rows of this bar)
+// laid out left, centre and right with the style's spacing, padding and
+// margins, coloured by the buttons colour. A button runs its action when
+// the audience presses it.
+Rectangle {
+    id: bar
+    objectName: "navigationBar"
+
+    // 32 the top bar, 64 the bottom bar (which buttons it holds).
+    property int alignment: 64
+    property var barValues: null
+    property bool interactive: false
+    property real pixelScale: 1
+
+    signal buttonPressed(string action)
+
+    readonly property real spacing: (barValues ? barValues.toolbarSpacing : 0.2) * height
+    readonly property real padding: (barValues ? barValues.toolbarPadding : 0.15) * height
+    readonly property real margin: (barValues ? barValues.toolbarMargin : 0.1) * height
+    readonly property color mainColor: barValues ? barValues.mainColor : "#e6202020"
+    readonly property real gradientStrength: barValues ? barValues.gradient / 100 : 0
+
+    color: barValues && barValues.aboveWidgets ? "transparent" : mainColor
+    gradient: gradientStrength > 0 && !(barValues && barValues.aboveWidgets) ? shade : null
+    Gradient {
+        id: shade
+        GradientStop { position: 0; color: Qt.lighter(bar.mainColor, 1 + bar.gradientStrength) }
+        GradientStop { position: 1; color: Qt.darker(bar.mainColor, 1 + bar.gradientStrength) }
+    }
+
+    Repeater {
+        model: [1, 132, 2]
+        Row {
+            readonly property int side: modelData
+            spacing: bar.spacing
+            height: bar.height
+            x: side === 1 ? bar.margin : (side === 2 ? bar.width - width - bar.margin : (bar.width - width) / 2)
+            Repeater {
+                model: runtime.toolbarModel
+                Item {
+                    objectName: "barButton"
+                    readonly property string action: model.action
+                    readonly property bool here: model.visible && model.verticalAlignment === bar.alignment
+                                                 && model.horizontalAlignment === side
+                    visible: here
+                    width: here ? bar.height - 2 * bar.padding : 0
+                    height: bar.height
+                    Image {
+                        id: icon
+                        anchors.centerIn: parent
+                        width: parent.width
+                        height: bar.height - 2 * bar.padding
+                        sourceSize.width: width
+                        sourceSize.height: height
+                        // The model gives a loadable path: a resource or a file.
+                        source: parent.here && model.image !== "" ? (model.image.indexOf(":") === 0 ? "qrc" + model.image : "file://" + model.image) : ""
+                        fillMode: Image.PreserveAspectFit
+                        smooth: true
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        enabled: bar.interactive
+                        onClicked: bar.buttonPressed(model.action)
+                    }
+                }
+            }
+        }
+    }
+}

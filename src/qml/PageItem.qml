@@ -1,0 +1,345 @@
+import QtQuick 2.15
+import Quillon.Runtime 1.0
+import "Runtime.js" as R
+
+// One block or group. This item covers the page (or the group's page
+// layer); the frame stands at the item's geometry, in fractions of the
+// page, turned about its rotation snap, stacked by zOrder. A block's frame
+// draws its style (background, mask, overlay with its blend mode, blur
+// mask, border, opacity, margins, title in the header font), its kind's
+// content and its playback bar. A block shown maximised, or for its
+// snapshot, stands at the maximised rectangle.
+Item {
+    id: pageItem
+
+    property var base: null
+    property int kind: -1
+    property var scene: null
+
+    readonly property var rt: base ? runtime.values(base) : null
+    readonly property var b: rt ? rt.base : null
+    readonly property var st: rt ? rt.style : null
+    readonly property bool isGroup: kind < 0
+    readonly property bool snapshot: !isGroup && base !== null && base.snapshotShown === true
+    readonly property bool showMaximized: snapshot || (!isGroup && scene !== null && !scene.editing && b !== null && b.maximized)
+    readonly property real pixelScale: scene ? scene.pixelScale : 1
+    readonly property string path: base ? runtime.basePath(base) : ""
+
+    visible: b ? b.visible : false
+    z: (isGroup || !b ? 0 : b.zOrder) + (showMaximized ? 1000000 : 0)
+    opacity: isGroup && st ? st.blockOpacity : 1
+
+    // Loading while the audience scrolls (page 6-9, block 31): a block's
+    // content is made when it comes near the view and, with unloading, goes
+    // when it leaves, unless it must stay.
+    property bool everLoaded: false
+    property bool contentActive: false
+    readonly property bool inView: {
+        if (!scene || !scene.lazyLoading)
+            return true;
+        var reach = scene.cacheScreens;
+        var left = scene.viewX - reach * scene.viewWidth;
+        var top = scene.viewY - reach * scene.viewHeight;
+        var right = scene.viewX + (1 + reach) * scene.viewWidth;
+        var bottom = scene.viewY + (1 + reach) * scene.viewHeight;
+        return frame.x < right && frame.x + frame.width > left && frame.y < bottom && frame.y + frame.height > top;
+    }
+    readonly property bool wanted: inView || (everLoaded && scene !== null && (!scene.unloadLoaded || (b !== null && b.notUnload)))
+    function updateLoading() {
+        if (scene && scene.lazyLoading && scene.loadOnScrollStop && scene.moving && !contentActive)
+            return;
+        contentActive = wanted;
+        if (wanted)
+            everLoaded = true;
+    }
+    onWantedChanged: updateLoading()
+    Connections {
+        target: pageItem.scene
+        function onMovingChanged() { pageItem.updateLoading(); }
+    }
+    Component.onCompleted: updateLoading()
+
+    // A block bound to table cells takes its text or file from them.
+    readonly property bool boundToTable: !isGroup && kind !== 13 && kind !== 15 && b !== null && b.database !== ""
+                                         && (b.dbField >= 0 || b.dbFieldName !== "")
+    Loader {
+        id: cells
+        active: pageItem.boundToTable
+        sourceComponent: Item {
+            property alias table: table
+            TableData {
+                id: table
+                database: pageItem.b.database
+                query: pageItem.b.sqlQuery
+            }
+        }
+    }
+    readonly property var boundValues: cells.item && cells.item.table.status === TableData.Ready
+                                       ? cells.item.table.boundCells(b.dbField, b.dbFieldName, b.dbRowStart, b.dbRowCount, b.dbRowId)
+                                       : []
+
+    readonly property var kindFiles: ["TextKind", "GalleryKind", "AudioKind", "WebKind", "OnlineVideoKind", "OnlineMapKind",
+                                      "VideoKind", "AnimationKind", "CameraKind", "PdfKind", "InteractiveImageKind",
+                                      "Model3DKind", "ChartKind", "TableKind", "ControlsKind", "CalendarKind"]
+    readonly property string kindFile: kind >= 0 && kind < kindFiles.length ? kindFiles[kind] : "FrameKind"
+    readonly property bool playsMedia: kind === 2 || kind === 6 || kind === 7
+
+    Item {
+        id: frame
+        objectName: "pageItem"
+        property var base: pageItem.base
+        readonly property alias kindItem: kindLoader.item
+        readonly property alias titleArea: title
+        readonly property alias contentArea: contentArea
+
+        readonly property rect maxRect: runtime.maximizedRect
+        x: b ? b.x * pageItem.width : 0
+        y: b ? b.y * pageItem.height : 0
+        width: b ? b.width * pageItem.width : 0
+        height: b ? b.height * pageItem.height : 0
+
+        // Maximised, the block stands at the maximised rectangle of the
+        // view; going there and back animates by the style's resize
+        // duration and curve, except for a snapshot.
+        states: State {
+            name: "maximized"
+            when: pageItem.showMaximized && scene !== null
+            PropertyChanges {
+                target: frame
+                x: scene.viewX + frame.maxRect.x * scene.viewWidth
+                y: scene.viewY + frame.maxRect.y * scene.viewHeight
+                width: frame.maxRect.width * scene.viewWidth
+                height: frame.maxRect.height * scene.viewHeight
+            }
+        }
+        transitions: Transition {
+            enabled: scene !== null && !scene.editing && !pageItem.snapshot && st !== null && st.blockResizeDuration > 0
+            NumberAnimation {
+                properties: "x,y,width,height"
+                duration: st ? st.blockResizeDuration : 0
+                easing.type: st ? st.blockResizeAnimation : Easing.Linear
+            }
+        }
+
+        transform: [
+            Rotation {
+                axis { x: 1; y: 0; z: 0 }
+                origin.x: frame.width * (b && !pageItem.isGroup ? b.rotationXOriginX : 0.5)
+                origin.y: frame.height * (b && !pageItem.isGroup ? b.rotationXOriginY : 0.5)
+                angle: b && !pageItem.isGroup && !pageItem.showMaximized ? b.rotationX : 0
+            },
+            Rotation {
+                axis { x: 0; y: 1; z: 0 }
+                origin.x: frame.width * (b && !pageItem.isGroup ? b.rotationYOriginX : 0.5)
+                origin.y: frame.height / 2
+                angle: b && !pageItem.isGroup && !pageItem.showMaximized ? b.rotationY : 0
+            },
+            Rotation {
+                origin.x: frame.width * R.pivotX(b && !pageItem.isGroup ? b.rotationSnap : 0)
+                origin.y: frame.height * R.pivotY(b && !pageItem.isGroup ? b.rotationSnap : 0)
+                angle: b && !pageItem.isGroup && !pageItem.showMaximized ? b.rotationZ : 0
+            }
+        ]
+
+        Item {
+            id: body
+            anchors.fill: parent
+            opacity: pageItem.isGroup ? 1 : (st ? st.blockOpacity : 1)
+            // The style's mask and blur mask work on the drawn widget as a
+            // whole, where OpenGL is; elsewhere the widget is drawn whole.
+            readonly property bool effects: scene !== null && scene.openGL && !pageItem.isGroup && st !== null
+                                            && (st.blockMaskMedia !== "" || st.blockEffectMedia !== "")
+            visible: !effects
+
+            Rectangle {
+                objectName: "blockBackground"
+                anchors.fill: parent
+                visible: color.a > 0
+                color: st ? st.blockBackgroundColor : "transparent"
+                radius: (st ? st.blockBorderRadius : 0) * pageItem.pixelScale
+            }
+
+            Loader {
+                anchors.fill: parent
+                active: st !== null && st.blockBackgroundMedia !== ""
+                sourceComponent: BackgroundMedia {
+                    name: st.blockBackgroundMedia
+                    mode: st.blockBackgroundFillMode
+                    playing: scene !== null && scene.playing
+                }
+            }
+
+            // The header font's title, above or below the content.
+            Loader {
+                id: title
+                objectName: "blockTitle"
+                readonly property bool shown: !pageItem.isGroup && st !== null && st.blockShowTitle && b !== null && b.title !== ""
+                readonly property bool atBottom: st ? R.verticalAlignment(st.blockTitlePlacement) === 64 : false
+                active: shown
+                width: parent.width
+                height: item ? Math.min(parent.height, item.implicitHeight) : 0
+                y: atBottom ? parent.height - height : 0
+                sourceComponent: Rectangle {
+                    implicitHeight: titleText.implicitHeight + (st.blockTitleMarginTop + st.blockTitleMarginBottom) * pageItem.pixelScale
+                    color: st.blockTitleBackgroundColor
+                    StyledText {
+                        id: titleText
+                        x: st.blockTitleMarginLeft * pageItem.pixelScale
+                        y: st.blockTitleMarginTop * pageItem.pixelScale
+                        width: Math.max(1, parent.width - x - st.blockTitleMarginRight * pageItem.pixelScale)
+                        fontValues: rt.headerFont
+                        pixelScale: pageItem.pixelScale
+                        text: b.title
+                        wrapMode: st.blockTitleWrap ? Text.WordWrap : Text.NoWrap
+                        elide: st.blockTitleWrap ? Text.ElideNone : Text.ElideRight
+                        horizontalAlignment: R.horizontalAlignment(st.blockTitlePlacement)
+                    }
+                }
+            }
+
+            Item {
+                id: contentArea
+                objectName: "blockContent"
+                readonly property real leftGap: (st ? st.blockMarginLeft : 0) / 100 * body.width
+                readonly property real rightGap: (st ? st.blockMarginRight : 0) / 100 * body.width
+                readonly property real topGap: (st ? st.blockMarginTop : 0) / 100 * body.height + (title.atBottom ? 0 : title.height)
+                readonly property real bottomGap: (st ? st.blockMarginBottom : 0) / 100 * body.height + (title.atBottom ? title.height : 0)
+                x: leftGap
+                y: topGap
+                width: Math.max(0, body.width - leftGap - rightGap)
+                height: Math.max(0, body.height - topGap - bottomGap)
+                clip: !pageItem.isGroup
+
+                Loader {
+                    id: kindLoader
+                    anchors.fill: parent
+                    active: !pageItem.isGroup && pageItem.contentActive
+                    asynchronous: scene !== null && scene.asynchronous
+                    source: active ? "kinds/" + pageItem.kindFile + ".qml" : ""
+                    onLoaded: {
+                        item.rt = pageItem.rt;
+                        item.block = pageItem.base;
+                        item.scene = pageItem.scene;
+                        item.boundValues = Qt.binding(function() { return pageItem.boundValues; });
+                    }
+                }
+
+                Loader {
+                    id: placeholder
+                    anchors.fill: parent
+                    readonly property string why: kindLoader.status === Loader.Error ? qsTr("This widget cannot be shown here")
+                                                  : (kindLoader.item ? kindLoader.item.reason : "")
+                    active: !pageItem.isGroup && why !== ""
+                    sourceComponent: Placeholder {
+                        icon: runtime.blockIconUrl(pageItem.kind)
+                        title: b ? b.title : ""
+                        reason: placeholder.why
+                        pixelScale: pageItem.pixelScale
+                    }
+                }
+
+                // The overlay colour tints the content.
+                Rectangle {
+                    anchors.fill: parent
+                    visible: !pageItem.isGroup && st !== null && R.colorAlpha(st.blockOverlayColor) > 0
+                    color: st ? st.blockOverlayColor : "transparent"
+                }
+            }
+
+            // The overlay picture over the content, blended by the style's
+            // mode where OpenGL is, drawn plainly elsewhere.
+            Loader {
+                id: overlay
+                objectName: "blockOverlay"
+                anchors.fill: parent
+                readonly property string name: !pageItem.isGroup && st ? st.blockOverlayMedia : ""
+                readonly property string blendMode: R.blendMode(st ? st.blockOverlayBlendMode : "")
+                readonly property bool blended: scene !== null && scene.openGL && blendMode !== "normal"
+                active: name !== ""
+                source: blended ? "BlendedOverlay.qml" : "BackgroundMedia.qml"
+                onLoaded: {
+                    item.name = Qt.binding(function() { return overlay.name; });
+                    item.mode = Qt.binding(function() { return st ? st.blockOverlayFillMode : 0; });
+                    if (blended) {
+                        item.content = contentArea;
+                        item.blendMode = Qt.binding(function() { return overlay.blendMode; });
+                    } else {
+                        item.playing = Qt.binding(function() { return scene !== null && scene.playing; });
+                    }
+                }
+            }
+
+            Rectangle {
+                objectName: "blockBorder"
+                anchors.fill: parent
+                color: "transparent"
+                radius: (st ? st.blockBorderRadius : 0) * pageItem.pixelScale
+                border.width: (st ? st.blockBorderWidth : 0) / 100 * Math.min(body.width, body.height)
+                border.color: st ? st.blockBorderColor : "transparent"
+                visible: border.width > 0
+            }
+        }
+
+        Loader {
+            anchors.fill: parent
+            active: body.effects
+            source: "BlockEffects.qml"
+            onLoaded: {
+                item.source = body;
+                item.maskName = Qt.binding(function() { return st ? st.blockMaskMedia : ""; });
+                item.maskMode = Qt.binding(function() { return st ? st.blockMaskFillMode : 0; });
+                item.blurName = Qt.binding(function() { return st ? st.blockEffectMedia : ""; });
+                item.blurMode = Qt.binding(function() { return st ? st.blockEffectFillMode : 0; });
+                item.strength = Qt.binding(function() { return st ? st.blockEffectStrength : 0; });
+            }
+        }
+
+        Loader {
+            readonly property int controls: st ? st.blockControls : 0
+            active: pageItem.playsMedia && kindLoader.item !== null && kindLoader.item.player !== null
+                     && kindLoader.item.reason === "" && (controls === 1 || (controls === 0 && pageItem.showMaximized))
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: Math.max(12, (st ? st.blockToolbarHeight : 0.1) * parent.height)
+            sourceComponent: PlaybackToolbar {
+                player: kindLoader.item ? kindLoader.item.player : null
+                styleValues: st
+                interactive: scene !== null && scene.playing
+            }
+        }
+
+        // The author's own script over the object.
+        Loader {
+            anchors.fill: parent
+            active: scene !== null && scene.qmlContent && b !== null && b.userQml !== ""
+            sourceComponent: UserQml {
+                source: b.userQml
+                values: pageItem.rt
+            }
+        }
+
+        // In the editor: every item's bounding box when the author wants
+        // them, and the highlighted items outlined.
+        readonly property bool highlighted: scene !== null && scene.highlightedPaths.indexOf(pageItem.path) >= 0
+        Rectangle {
+            objectName: "boundingBox"
+            anchors.fill: parent
+            z: 2
+            color: "transparent"
+            visible: scene !== null && scene.editing && (frame.highlighted || scene.showBoundingBoxes || pageItem.isGroup)
+            border.width: frame.highlighted ? 2 : 1
+            border.color: frame.highlighted ? "#0381ef" : (pageItem.isGroup ? "#60808080" : "#a0a0a0")
+        }
+    }
+
+    // A group's own items, in page coordinates like the group itself.
+    Loader {
+        anchors.fill: parent
+        active: pageItem.isGroup
+        source: "ItemsLayer.qml"
+        onLoaded: {
+            item.container = Qt.binding(function() { return pageItem.base; });
+            item.scene = Qt.binding(function() { return pageItem.scene; });
+        }
+    }
+}

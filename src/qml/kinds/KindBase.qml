@@ -1,0 +1,27 @@
+import QtQuick 2.15
+
+// What every widget kind gets from its page item and gives back. A kind
+// draws the block's content into its own area from the run-time values in
+// rt (rt.content: the numbered properties of the kind; rt.bodyFont, ...),
+// and sets reason when it cannot (a missing file, no camera, ...): the page
+// item then shows the placeholder with that reason. A kind that plays
+// something gives its player (playing, position, duration, play(), pause(),
+// seek()) for the playback bar.
+Item {
+    property var rt: null
+    property var block: null
+    property var scene: null
+    // Texts of the table cells the block is bound to, when it is.
+    property var boundValues: []
+    property string reason: ""
+    property var player: null
+
+    readonly property var content: rt ? rt.content : null
+    readonly property bool editing: scene ? scene.editing : false
+    readonly property bool playing: scene ? scene.playing : true
+    readonly property real pixelScale: scene ? scene.pixelScale : 1
+
+    function fileReason(name) {
+        return qsTr("File missing: %1").arg(name);
+    }
+}

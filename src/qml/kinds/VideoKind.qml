@@ -1,0 +1,47 @@
+import QtQuick 2.15
+import QtMultimedia 5.15
+import "../Runtime.js" as R
+
+// Kind 6: a video of the working folder (0) by fill mode (4), looping (1),
+// muted (2), autoplaying (3) for the audience; while editing it stands on
+// its first frame.
+KindBase {
+    id: kind
+
+    readonly property string fileName: boundValues.length > 0 ? boundValues[0] : (content ? content.videoFile : "")
+    readonly property url fileUrl: fileName !== "" ? runtime.cacheFileUrl(fileName) : ""
+
+    reason: fileName === "" ? qsTr("No video file")
+            : (fileUrl == "" ? fileReason(fileName)
+               : (video.error !== MediaPlayer.NoError ? video.errorString : ""))
+
+    player: QtObject {
+        readonly property bool playing: video.playbackState === MediaPlayer.PlayingState
+        readonly property real position: video.position
+        readonly property real duration: video.duration
+        function play() { video.play(); }
+        function pause() { video.pause(); }
+        function seek(position) { video.seek(position); }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: "black"
+    }
+
+    Video {
+        id: video
+        objectName: "video"
+        anchors.fill: parent
+        source: kind.fileUrl
+        fillMode: R.videoFillMode(content ? content.fillMode : 1)
+        autoPlay: !kind.editing && content !== null && content.autoplay
+        loops: content && content.loop ? MediaPlayer.Infinite : 1
+        muted: kind.editing || (content ? content.muted : false)
+        onStatusChanged: {
+            // The first frame shows once the player stands paused.
+            if (kind.editing && status === MediaPlayer.Loaded)
+                pause();
+        }
+    }
+}
