@@ -205,7 +205,7 @@ CContentController::CContentController(AppMode mode, QObject *parent)
         showPage(magazine()->pageAtAbs(0), false);
 }
 
-void CContentController::setUpEngine(QQmlEngine *engine)
+CEngineGuard *CContentController::setUpEngine(QQmlEngine *engine)
 {
     connect(engine, &QQmlEngine::warnings, CLogger::instance(), [](const QList<QQmlError> &warnings) {
         for (const QQmlError &error : warnings) {
@@ -215,8 +215,8 @@ void CContentController::setUpEngine(QQmlEngine *engine)
             CLogger::instance()->addMessage(message, error.url().toString());
         }
     });
-    m_runtime->setUpEngine(engine, this);
     engine->rootContext()->setContextProperty(QStringLiteral("cacheUrl"), CAppPaths::cacheUrl());
+    return m_runtime->setUpEngine(engine, this);
 }
 
 CContentController::~CContentController()

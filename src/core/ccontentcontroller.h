@@ -14,6 +14,7 @@
 
 class CBase;
 class CCacheController;
+class CEngineGuard;
 class CMagazine;
 class CPage;
 class CPointersModel;
@@ -93,8 +94,9 @@ public:
     // What the QML surfaces read of the presentation ("runtime").
     CRuntime *runtime() const { return m_runtime; }
     // Gives another engine what the program's own has: the context
-    // properties, the runtime's types, the load guard, warnings to the log.
-    void setUpEngine(QQmlEngine *engine);
+    // properties, the runtime's types, the load guard (returned; the runtime
+    // keeps it), warnings to the log.
+    CEngineGuard *setUpEngine(QQmlEngine *engine);
     CProject *project() const { return m_project; }
     CCacheController *cacheController() const { return m_cacheController; }
     CPointersModel *pointersModel() const { return m_pointersModel; }

@@ -272,3 +272,15 @@ bool XSession::typeText(const QString &text) const
     }
     return true;
 }
+
+bool XSession::click(int x, int y) const
+{
+    if (!m_connection)
+        return false;
+    Display *d = dpy(m_connection);
+    XTestFakeMotionEvent(d, -1, x, y, CurrentTime);
+    XTestFakeButtonEvent(d, 1, True, CurrentTime);
+    XTestFakeButtonEvent(d, 1, False, CurrentTime);
+    XFlush(d);
+    return true;
+}

@@ -40,6 +40,8 @@ public:
     bool pressKey(const QString &key, const QStringList &modifiers = QStringList()) const;
     // Types printable ASCII text.
     bool typeText(const QString &text) const;
+    // A left click at a point of the screen.
+    bool click(int x, int y) const;
 
 private:
     QProcess m_server;

@@ -16,6 +16,7 @@
 #include "ctoolbarmodel.h"
 #include "ctabledata.h"
 #include "cuserqmlitem.h"
+#include "cvideoframes.h"
 
 #include <QColor>
 #include <QFile>
@@ -79,6 +80,7 @@ void CRuntime::registerTypes()
     qmlRegisterType<CChartSeries>(uri, 1, 0, "ChartSeries");
     qmlRegisterType<CTableData>(uri, 1, 0, "TableData");
     qmlRegisterType<CAudioLevels>(uri, 1, 0, "AudioLevels");
+    qmlRegisterType<CVideoFrames>(uri, 1, 0, "VideoFrames");
     qmlRegisterUncreatableType<CRuntimeValues>(uri, 1, 0, "RuntimeValues", QStringLiteral("Made by the runtime"));
 }
 

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtMultimedia 5.15
 import "../Runtime.js" as R
+import ".."
 
 // Kind 8: the camera named by deviceId (1), or the default one, live, by
 // fill mode (0).
@@ -32,7 +33,7 @@ KindBase {
         id: live
         anchors.fill: parent
         active: kind.deviceFound
-        sourceComponent: VideoOutput {
+        sourceComponent: VideoSurface {
             readonly property string error: camera.errorCode !== Camera.NoError ? camera.errorString : ""
             source: camera
             fillMode: R.videoFillMode(content ? content.fillMode : 1)

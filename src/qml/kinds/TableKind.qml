@@ -68,7 +68,7 @@ KindBase {
                                           : height / Math.max(1, Math.min(table.count, 5)))
 
     Component {
-        id: record
+        id: recordView
         Rectangle {
             id: cellFrame
             property int row: 0
@@ -118,7 +118,7 @@ KindBase {
         delegate: Loader {
             width: kind.horizontal ? kind.cellWidth : list.width
             height: kind.horizontal ? list.height : kind.cellHeight
-            sourceComponent: record
+            sourceComponent: recordView
             onLoaded: {
                 item.anchors.fill = this;
                 item.anchors.margins = Qt.binding(function() { return kind.margin; });
@@ -144,7 +144,7 @@ KindBase {
         delegate: Loader {
             width: grid.cellWidth
             height: grid.cellHeight
-            sourceComponent: record
+            sourceComponent: recordView
             onLoaded: {
                 item.anchors.fill = this;
                 item.anchors.margins = Qt.binding(function() { return kind.margin; });

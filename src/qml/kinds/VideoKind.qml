@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtMultimedia 5.15
 import "../Runtime.js" as R
+import ".."
 
 // Kind 6: a video of the working folder (0) by fill mode (4), looping (1),
 // muted (2), autoplaying (3) for the audience; while editing it stands on
@@ -29,19 +30,27 @@ KindBase {
         color: "black"
     }
 
-    Video {
+    MediaPlayer {
         id: video
-        objectName: "video"
-        anchors.fill: parent
         source: kind.fileUrl
-        fillMode: R.videoFillMode(content ? content.fillMode : 1)
         autoPlay: !kind.editing && content !== null && content.autoplay
         loops: content && content.loop ? MediaPlayer.Infinite : 1
         muted: kind.editing || (content ? content.muted : false)
-        onStatusChanged: {
-            // The first frame shows once the player stands paused.
-            if (kind.editing && status === MediaPlayer.Loaded)
+        // Not playing yet, the video shows its first frame: the player
+        // stands paused on it.
+        function standStill() {
+            if (source != "" && !autoPlay && playbackState === MediaPlayer.StoppedState)
                 pause();
         }
+        onSourceChanged: standStill()
+        onStatusChanged: if (status === MediaPlayer.Loaded) standStill()
+        Component.onCompleted: standStill()
+    }
+
+    VideoSurface {
+        objectName: "video"
+        anchors.fill: parent
+        source: video
+        fillMode: R.videoFillMode(content ? content.fillMode : 1)
     }
 }

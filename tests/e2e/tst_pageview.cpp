@@ -1,0 +1,319 @@
+#include "testmain.h"
+
+#include "xsession.h"
+
+#include "capppaths.h"
+#include "cblock.h"
+#include "cblockdelegates.h"
+#include "ccachecontroller.h"
+#include "cchartmodel.h"
+#include "cgenericmapmodel.h"
+#include "cmagazine.h"
+#include "cpage.h"
+#include "cproject.h"
+#include "cstyle.h"
+#include "cstylebar.h"
+#include "cvariables.h"
+
+#include <QDir>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+namespace {
+
+const QRgb pageColour = qRgb(0x12, 0x34, 0x56);
+
+// The cell of kind k on the 4 x 4 grid of the test page, in page fractions.
+QRectF cellOf(int kind)
+{
+    return QRectF(0.02 + (kind % 4) * 0.245, 0.02 + (kind / 4) * 0.245, 0.225, 0.225);
+}
+
+bool writeFile(const QString &name, const QByteArray &content)
+{
+    QFile file(CAppPaths::cachePath() + name);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+bool savePicture(const QString &name, const QColor &colour)
+{
+    QImage image(160, 120, QImage::Format_RGB32);
+    image.fill(colour);
+    QPainter painter(&image);
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QRect(40, 20, 80, 80));
+    return image.save(CAppPaths::cachePath() + name);
+}
+
+bool runFfmpeg(const QStringList &arguments)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"), QStringList{QStringLiteral("-y"), QStringLiteral("-loglevel"), QStringLiteral("error")} + arguments);
+    return ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0;
+}
+
+bool makeTable(const QString &name, bool calendar)
+{
+    const QString path = CAppPaths::cachePath() + name;
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), path);
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (calendar) {
+                ok = q.exec(QStringLiteral("CREATE TABLE data (id INTEGER, date TEXT, event TEXT)"));
+                const QDate today = QDate::currentDate();
+                for (int day = 0; day < 28 && ok; ++day) {
+                    q.prepare(QStringLiteral("INSERT INTO data VALUES (?, ?, ?)"));
+                    q.addBindValue(day + 1);
+                    q.addBindValue(today.addDays(day).toString(Qt::ISODate));
+                    q.addBindValue(day % 3 == 0 ? QStringLiteral("Event %1").arg(day) : QString());
+                    ok = q.exec();
+                }
+            } else {
+                ok = q.exec(QStringLiteral("CREATE TABLE data (id INTEGER, name TEXT, city TEXT)"))
+                    && q.exec(QStringLiteral("CREATE TABLE settings (id INTEGER, field TEXT, visible TEXT, type TEXT, "
+                                             "x TEXT, y TEXT, width TEXT, height TEXT, fontsize TEXT, fontcolor TEXT, "
+                                             "backgroundcolor TEXT)"))
+                    && q.exec(QStringLiteral("INSERT INTO settings VALUES (1, 'name', 'Always', 'Text', '0', '0', "
+                                             "'100', '50', '24', '#000000', '#ffcc00')"))
+                    && q.exec(QStringLiteral("INSERT INTO settings VALUES (2, 'city', 'Always', 'Text', '0', '50', "
+                                             "'100', '50', '18', '#333333', 'transparent')"));
+                for (int row = 0; row < 6 && ok; ++row)
+                    ok = q.exec(QStringLiteral("INSERT INTO data VALUES (%1, 'Name %1', 'City %1')").arg(row + 1));
+            }
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(path);
+    return ok;
+}
+
+template <typename T>
+T *content(CBlock *block)
+{
+    return qobject_cast<T *>(block->delegate());
+}
+
+} // namespace
+
+// The real editor's page view, and the player's surface, on a page with one
+// widget of each of the sixteen kinds and the media they show, with OpenGL
+// (Mesa) on a private X server.
+class TestPageViewEndToEnd : public QObject
+{
+    Q_OBJECT
+
+    XSession m_x;
+    QTemporaryDir m_dir;
+    QString m_package;
+
+    QString makePackage();
+    QProcessEnvironment environment() const;
+    // The part of the screen that shows the page: where its colour is.
+    static QRect pageRect(const QImage &screen);
+    // How many pixels of a rectangle differ from the page's colour, out of
+    // every fourth pixel.
+    static double drawnShare(const QImage &screen, const QRect &rect);
+    static bool hasVariety(const QImage &screen, const QRect &rect);
+
+private slots:
+    void initTestCase();
+    void editorDrawsEveryKind();
+    void viewerIsNotBlank();
+};
+
+QString TestPageViewEndToEnd::makePackage()
+{
+    CAppPaths::setCachePathOverride(m_dir.filePath(QStringLiteral("work")));
+    QDir().mkpath(CAppPaths::cachePath());
+    if (!savePicture(QStringLiteral("red.png"), Qt::red) || !savePicture(QStringLiteral("green.png"), Qt::darkGreen)
+        || !savePicture(QStringLiteral("blue.png"), Qt::blue))
+        return QString();
+    if (!runFfmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                    QStringLiteral("testsrc=size=160x120:rate=10"), QStringLiteral("-t"), QStringLiteral("2"),
+                    QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), CAppPaths::cachePath() + QStringLiteral("clip.mp4")})
+        || !runFfmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                       QStringLiteral("sine=frequency=440:duration=1"), CAppPaths::cachePath() + QStringLiteral("tone.wav")}))
+        return QString();
+    if (!writeFile(QStringLiteral("page.html"),
+                   "<html><body style='margin:0;background:#ff8800'><h1>Local page</h1></body></html>")
+        || !writeFile(QStringLiteral("cube.obj"),
+                      "v -1 -1 -1\nv 1 -1 -1\nv 1 1 -1\nv -1 1 -1\nv -1 -1 1\nv 1 -1 1\nv 1 1 1\nv -1 1 1\n"
+                      "f 1 2 3\nf 1 3 4\nf 5 6 7\nf 5 7 8\nf 1 2 6\nf 1 6 5\nf 2 3 7\nf 2 7 6\nf 3 4 8\nf 3 8 7\n"
+                      "f 4 1 5\nf 4 5 8\n")
+        || !makeTable(QStringLiteral("table.sqlite"), false) || !makeTable(QStringLiteral("calendar.sqlite"), true))
+        return QString();
+
+    CProject *project = CProject::instance();
+    project->reset();
+    CMagazine *magazine = project->magazine();
+    magazine->styleBar()->setShowBars(false);
+    CPage *page = magazine->createPage();
+    page->setTitle(QStringLiteral("Every kind"));
+    page->style()->setPageShowTitle(false);
+    page->style()->setPageBackgroundColorStr(QColor(pageColour).name());
+    for (int kind = 0; kind < 16; ++kind) {
+        auto *block = new CBlock(page, CBlock::DelegateType(kind));
+        const QRectF cell = cellOf(kind);
+        block->setGeometry(cell.x(), cell.y(), cell.width(), cell.height());
+        block->setTitle(block->typeStr());
+    }
+    auto block = [page](int kind) { return static_cast<CBlock *>(page->blockAt(kind)); };
+    content<CArticleDelegate>(block(0))->setPlainText(QStringLiteral("Every kind of widget on one page, drawn live."));
+    block(0)->style()->setBlockBackgroundColor(QStringLiteral("#ffffff"));
+    for (const QString &picture : {QStringLiteral("red.png"), QStringLiteral("green.png")})
+        block(1)->mapModel()->addData(0.5, 0.5, picture, picture);
+    content<CAudioDelegate>(block(2))->setAudioFile(QStringLiteral("tone.wav"));
+    content<CWebDelegate>(block(3))->setWebUrl(QStringLiteral("page.html"));
+    content<CYouTubeDelegate>(block(4))->setWebVideoUrl(QStringLiteral("dQw4w9WgXcQ"));
+    content<CGoogleMapsDelegate>(block(5))->setMapUrl(
+        QStringLiteral("<iframe src=\"https://www.openstreetmap.org/export/embed.html\"></iframe>"));
+    content<CVideoDelegate>(block(6))->setVideoFile(QStringLiteral("clip.mp4"));
+    content<CAnimationDelegate>(block(7))->setImagesList(QStringLiteral("red.png\ngreen.png\nblue.png"));
+    content<CPdfDelegate>(block(9))->setImagesList(QStringLiteral("blue.png\nred.png"));
+    auto *image = content<CInteractiveImageDelegate>(block(10));
+    image->setBackgroundImage(QStringLiteral("green.png"));
+    block(10)->mapModel()->addData(0.3, 0.4, QStringLiteral("Here"), QString());
+    content<CModel3DDelegate>(block(11))->setModelFilename(QStringLiteral("cube.obj"));
+    block(13)->setDatabase(QStringLiteral("table.sqlite"));
+    content<CControlsDelegate>(block(14))->setLabel(QStringLiteral("Press"));
+    block(15)->setDatabase(QStringLiteral("calendar.sqlite"));
+    magazine->setSavedFormat(QStringLiteral(QUILLON_VERSION));
+    if (!project->saveToFile(CAppPaths::cachePath() + CVariables::magazineFilename()))
+        return QString();
+    CCacheController cache;
+    QSignalSpy done(&cache, &CCacheController::exportFinished);
+    const QString package = m_dir.filePath(QStringLiteral("kinds.qlp"));
+    cache.saveCacheFile(package);
+    const bool ok = done.wait(20000);
+    QFile::copy(package, "/tmp/shots/kinds.qlp");
+    return ok ? package : QString();
+}
+
+QProcessEnvironment TestPageViewEndToEnd::environment() const
+{
+    // With OpenGL, as on the authors' machines: web pages and 3D need it.
+    QProcessEnvironment env = m_x.environment();
+    env.remove(QStringLiteral("QT_QUICK_BACKEND"));
+    env.insert(QStringLiteral("LIBGL_ALWAYS_SOFTWARE"), QStringLiteral("1"));
+    return env;
+}
+
+QRect TestPageViewEndToEnd::pageRect(const QImage &screen)
+{
+    QRect found;
+    for (int y = 0; y < screen.height(); y += 2) {
+        for (int x = 0; x < screen.width(); x += 2) {
+            if (screen.pixel(x, y) == pageColour)
+                found |= QRect(x, y, 1, 1);
+        }
+    }
+    return found;
+}
+
+double TestPageViewEndToEnd::drawnShare(const QImage &screen, const QRect &rect)
+{
+    int drawn = 0;
+    int all = 0;
+    for (int y = rect.top(); y <= rect.bottom(); y += 2) {
+        for (int x = rect.left(); x <= rect.right(); x += 2) {
+            ++all;
+            drawn += screen.pixel(x, y) != pageColour;
+        }
+    }
+    return all ? double(drawn) / all : 0;
+}
+
+bool TestPageViewEndToEnd::hasVariety(const QImage &screen, const QRect &rect)
+{
+    QSet<QRgb> colours;
+    for (int y = rect.top(); y <= rect.bottom(); y += 5) {
+        for (int x = rect.left(); x <= rect.right(); x += 5)
+            colours.insert(screen.pixel(x, y));
+    }
+    return colours.size() >= 3;
+}
+
+void TestPageViewEndToEnd::initTestCase()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+        QSKIP("Xvfb is not installed");
+    QVERIFY(QDir().mkpath(QStringLiteral(QUILLON_BINARY_DIR "/artifacts")));
+    QVERIFY(m_dir.isValid());
+    m_package = makePackage();
+    QVERIFY(!m_package.isEmpty());
+    QVERIFY(m_x.start(QStringLiteral("1920x1080x24")));
+}
+
+void TestPageViewEndToEnd::editorDrawsEveryKind()
+{
+    QProcess editor;
+    editor.setProgram(QStringLiteral(QUILLON_BINARY_DIR "/bin/quillon-vurozire"));
+    editor.setArguments({m_package});
+    editor.setProcessEnvironment(environment());
+    editor.setProcessChannelMode(QProcess::ForwardedChannels);
+    editor.start();
+    QVERIFY(editor.waitForStarted(10000));
+    const unsigned long window = m_x.waitForWindow(QStringLiteral("kinds.qlp"), 40000);
+    QVERIFY2(window, "the project did not open");
+    QTest::qWait(6000); // media, web pages and the 3D scene load
+
+    QImage screen = m_x.grabScreen();
+    screen.save(QStringLiteral(QUILLON_BINARY_DIR "/artifacts/pageview-editor.png"));
+    const QRect page = pageRect(screen);
+    QVERIFY2(page.width() > 300 && page.height() > 150, "the page is not in view");
+    for (int kind = 0; kind < 16; ++kind) {
+        // The middle of the widget's rectangle: its outline left out.
+        const QRectF cell = cellOf(kind);
+        const QRect rect(page.x() + qRound((cell.x() + cell.width() * 0.15) * page.width()),
+                         page.y() + qRound((cell.y() + cell.height() * 0.15) * page.height()),
+                         qRound(cell.width() * 0.7 * page.width()), qRound(cell.height() * 0.7 * page.height()));
+        const double share = drawnShare(screen, rect);
+        QVERIFY2(share > 0.2, qPrintable(QStringLiteral("kind %1 draws %2 of its rectangle").arg(kind).arg(share)));
+    }
+
+    // Play mode shows the page as the audience sees it.
+    QVERIFY(m_x.focus(window));
+    QVERIFY(m_x.pressKey(QStringLiteral("p"), {QStringLiteral("Control")}));
+    QTest::qWait(3000);
+    screen = m_x.grabScreen();
+    screen.save(QStringLiteral(QUILLON_BINARY_DIR "/artifacts/pageview-play.png"));
+    const QRect playing = pageRect(screen);
+    QVERIFY2(playing.width() > page.width(), "play mode does not show the page larger");
+    QVERIFY(hasVariety(screen, playing));
+    QVERIFY(m_x.pressKey(QStringLiteral("Escape")));
+    QTest::qWait(1000);
+
+    QVERIFY(m_x.closeWindow(m_x.findWindow(QStringLiteral("kinds.qlp"))));
+    QVERIFY(editor.waitForFinished(30000));
+    QCOMPARE(editor.exitStatus(), QProcess::NormalExit);
+}
+
+void TestPageViewEndToEnd::viewerIsNotBlank()
+{
+    QProcess viewer;
+    viewer.setProgram(QStringLiteral(QUILLON_BINARY_DIR "/bin/e2e_viewerhost"));
+    viewer.setArguments({m_package});
+    viewer.setProcessEnvironment(environment());
+    viewer.setProcessChannelMode(QProcess::ForwardedChannels);
+    viewer.start();
+    QVERIFY(viewer.waitForStarted(10000));
+    const unsigned long window = m_x.waitForWindow(QStringLiteral("viewer host"), 30000);
+    QVERIFY2(window, "the viewer did not appear");
+    QTest::qWait(5000);
+    const QImage screen = m_x.grabScreen();
+    screen.save(QStringLiteral(QUILLON_BINARY_DIR "/artifacts/pageview-viewer.png"));
+    const QRect page = pageRect(screen);
+    QVERIFY2(page.width() > 300, "the viewer shows no page");
+    QVERIFY(hasVariety(screen, page));
+    QVERIFY(m_x.closeWindow(window));
+    QVERIFY(viewer.waitForFinished(20000));
+}
+
+QUILLON_TEST_MAIN(TestPageViewEndToEnd)
+#include "tst_pageview.moc"

@@ -1,0 +1,234 @@
+#include "qmlfixture.h"
+
+#include "capppaths.h"
+#include "cblock.h"
+#include "cblockgroup.h"
+#include "ccontentcontroller.h"
+#include "cgenericmapmodel.h"
+#include "clogger.h"
+#include "cmagazine.h"
+#include "cpage.h"
+#include "cproject.h"
+#include "cruntime.h"
+#include "cstyle.h"
+#include "cstylebar.h"
+#include "cstylefont.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+
+namespace {
+
+CGeneratedClass *target(QObject *object, const QString &subObject)
+{
+    auto *base = qobject_cast<CBase *>(object);
+    CMagazine *magazine = CProject::instance()->magazine();
+    if (subObject == QLatin1String("style"))
+        return base ? base->style() : nullptr;
+    if (subObject.startsWith(QLatin1String("font")))
+        return base && base->style() ? base->style()->font(subObject.mid(4).toInt()) : nullptr;
+    if (subObject == QLatin1String("content")) {
+        auto *block = qobject_cast<CBlock *>(object);
+        return block ? block->delegate() : nullptr;
+    }
+    if (subObject == QLatin1String("bar"))
+        return magazine->styleBar();
+    return qobject_cast<CGeneratedClass *>(object);
+}
+
+} // namespace
+
+QObject *QmlFixture::newPage(bool bars)
+{
+    CProject::instance()->reset();
+    CMagazine *magazine = CProject::instance()->magazine();
+    magazine->styleBar()->setShowBars(bars);
+    // The test views' size: a magazine pixel is a screen pixel.
+    magazine->setWidth(640);
+    magazine->setHeight(360);
+    auto *page = new CPage(magazine);
+    CContentController::instance()->setCurrentPageNumber(0, false);
+    return page;
+}
+
+QObject *QmlFixture::addBlock(int kind, double x, double y, double width, double height, const QVariantMap &values)
+{
+    CPage *page = CContentController::instance()->currentPage();
+    if (!page)
+        return nullptr;
+    auto *block = new CBlock(page, CBlock::DelegateType(kind));
+    block->setGeometry(x, y, width, height);
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        const int index = block->delegate()->propertyIndex(it.key());
+        if (index < 0 || !block->delegate()->setProperty(index, it.value().toString()))
+            qWarning() << Q_FUNC_INFO << "cannot set" << it.key();
+    }
+    return block;
+}
+
+QObject *QmlFixture::addGroup(double x, double y, double width, double height)
+{
+    CPage *page = CContentController::instance()->currentPage();
+    if (!page)
+        return nullptr;
+    auto *group = new CBlockGroup(page);
+    group->setGeometry(x, y, width, height);
+    return group;
+}
+
+bool QmlFixture::set(QObject *object, const QString &subObject, const QString &name, const QString &value)
+{
+    CGeneratedClass *generated = target(object, subObject);
+    const int index = generated ? generated->propertyIndex(name) : -1;
+    return index >= 0 && generated->setProperty(index, value);
+}
+
+QObject *QmlFixture::magazine() const
+{
+    return CProject::instance()->magazine();
+}
+
+void QmlFixture::addMapItem(QObject *object, double x, double y, const QString &text, const QString &image)
+{
+    if (auto *block = qobject_cast<CBlock *>(object)) {
+        if (block->mapModel())
+            block->mapModel()->addData(x, y, text, image);
+    }
+}
+
+bool QmlFixture::writePicture(const QString &name, const QColor &colour, int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(colour);
+    QPainter painter(&image);
+    painter.fillRect(QRect(width / 4, height / 4, width / 2, height / 2), Qt::white);
+    return image.save(CAppPaths::cachePath() + name);
+}
+
+bool QmlFixture::writeFile(const QString &name, const QString &content)
+{
+    QFile file(CAppPaths::cachePath() + name);
+    return file.open(QIODevice::WriteOnly) && file.write(content.toUtf8()) >= 0;
+}
+
+bool QmlFixture::writeVideo(const QString &name)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 {QStringLiteral("-y"), QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-f"),
+                  QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("testsrc=size=96x64:rate=10"),
+                  QStringLiteral("-t"), QStringLiteral("1"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
+                  CAppPaths::cachePath() + name});
+    return ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0;
+}
+
+bool QmlFixture::writeTable(const QString &name, bool calendar)
+{
+    const QString path = CAppPaths::cachePath() + name;
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture:") + path);
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (calendar) {
+                ok = q.exec(QStringLiteral("CREATE TABLE data (id INTEGER, date TEXT, event TEXT)"));
+                const QDate today = QDate::currentDate();
+                for (int day = 0; ok && day < 10; ++day)
+                    ok = q.exec(QStringLiteral("INSERT INTO data VALUES (%1, '%2', '%3')")
+                                    .arg(day + 1)
+                                    .arg(today.addDays(day).toString(Qt::ISODate))
+                                    .arg(day % 2 ? QStringLiteral("Meeting") : QString()));
+            } else {
+                ok = q.exec(QStringLiteral("CREATE TABLE data (id INTEGER, name TEXT, picture TEXT)"))
+                    && q.exec(QStringLiteral("CREATE TABLE settings (id INTEGER, field TEXT, visible TEXT, type TEXT, x TEXT, "
+                                             "y TEXT, width TEXT, height TEXT, backgroundcolor TEXT, fontcolor TEXT)"))
+                    && q.exec(QStringLiteral("INSERT INTO settings VALUES (1, 'name', 'Always', 'Text', '0', '0', '100', "
+                                             "'50', '#ffcc00', '#000000')"))
+                    && q.exec(QStringLiteral("INSERT INTO settings VALUES (2, 'picture', 'Always', 'Image', '0', '50', "
+                                             "'100', '50', 'transparent', '#000000')"));
+                for (int row = 0; ok && row < 4; ++row)
+                    ok = q.exec(QStringLiteral("INSERT INTO data VALUES (%1, 'Row %1', 'red.png')").arg(row + 1));
+            }
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fixture:") + path);
+    return ok;
+}
+
+bool QmlFixture::fileExists(const QString &name) const
+{
+    return QFileInfo::exists(CAppPaths::cachePath() + name);
+}
+
+QString QmlFixture::workingFolder() const
+{
+    return CAppPaths::cachePath();
+}
+
+QVariant QmlFixture::grab(QQuickItem *item)
+{
+    if (!item || !item->window())
+        return QVariant();
+    QQuickWindow *window = item->window();
+    // The software renderer of the offscreen platform gives no grab of its
+    // own; the screen's copy of the window holds what it drew.
+    QImage image = window->grabWindow();
+    if (image.isNull())
+        image = window->screen()->grabWindow(window->winId()).toImage();
+    const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    return image.copy(rect.toAlignedRect());
+}
+
+double QmlFixture::difference(const QVariant &a, const QVariant &b) const
+{
+    const QImage first = a.value<QImage>().convertToFormat(QImage::Format_RGB32);
+    const QImage second = b.value<QImage>().convertToFormat(QImage::Format_RGB32);
+    if (first.isNull() || first.size() != second.size())
+        return 1;
+    int differing = 0;
+    for (int y = 0; y < first.height(); ++y) {
+        for (int x = 0; x < first.width(); ++x)
+            differing += first.pixel(x, y) != second.pixel(x, y);
+    }
+    return double(differing) / (first.width() * first.height());
+}
+
+QString QmlFixture::pixel(const QVariant &image, int x, int y) const
+{
+    const QImage picture = image.value<QImage>();
+    return picture.valid(x, y) ? QColor(picture.pixel(x, y)).name() : QString();
+}
+
+void QmlFixture::save(const QVariant &image, const QString &path) const
+{
+    image.value<QImage>().save(path);
+}
+
+void QmlFixture::startLogging()
+{
+    connect(CLogger::instance(), &CLogger::messageAdded, this,
+            [this](const QString &message, const QString &file) { m_log << message + QStringLiteral(" @ ") + file; });
+}
+
+QStringList QmlFixture::takeLog()
+{
+    QStringList log;
+    log.swap(m_log);
+    return log;
+}
+
+void QmlFixture::setNetwork(bool available)
+{
+    CContentController::instance()->runtime()->setNetworkProbe([available] { return available; });
+}

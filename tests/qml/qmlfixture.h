@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QVariantMap>
+
+class QQuickItem;
+
+// What the QML tests build their pages with, as the context property
+// "fixture": a fresh project of one page, blocks of any kind with their
+// numbered properties, tiny media files in the working folder, and grabs
+// of what is drawn.
+class QmlFixture : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    // A new project of 640 x 360 with one page (no bars, unless asked),
+    // shown.
+    Q_INVOKABLE QObject *newPage(bool bars = false);
+    // A block of kind on the shown page at the fractions given, with the
+    // content delegate's properties set by name from values.
+    Q_INVOKABLE QObject *addBlock(int kind, double x, double y, double width, double height,
+                                  const QVariantMap &values = QVariantMap());
+    Q_INVOKABLE QObject *addGroup(double x, double y, double width, double height);
+    // Sets a numbered property of an object, its style (sub-object
+    // "style"), a style font ("font0".."font2"), or the magazine, bar or page
+    // style; by name, from text.
+    Q_INVOKABLE bool set(QObject *object, const QString &subObject, const QString &name, const QString &value);
+    Q_INVOKABLE QObject *magazine() const;
+    Q_INVOKABLE void addMapItem(QObject *block, double x, double y, const QString &text, const QString &image);
+
+    // Files of the working folder.
+    Q_INVOKABLE bool writePicture(const QString &name, const QColor &colour, int width = 40, int height = 30);
+    Q_INVOKABLE bool writeFile(const QString &name, const QString &content);
+    // A one-second test video made by ffmpeg.
+    Q_INVOKABLE bool writeVideo(const QString &name);
+    // A table database: "data" (id, name, picture) and "settings" with the
+    // place of each field; or a calendar's (id, date, event).
+    Q_INVOKABLE bool writeTable(const QString &name, bool calendar = false);
+    Q_INVOKABLE bool fileExists(const QString &name) const;
+    Q_INVOKABLE QString workingFolder() const;
+
+    // A grab of an item (the window's content under it), and comparisons.
+    Q_INVOKABLE QVariant grab(QQuickItem *item);
+    // The share (0-1) of pixels that differ between two grabs of one size.
+    Q_INVOKABLE double difference(const QVariant &a, const QVariant &b) const;
+    Q_INVOKABLE QString pixel(const QVariant &image, int x, int y) const;
+    Q_INVOKABLE void save(const QVariant &image, const QString &path) const;
+
+    // The author's log since the last call.
+    Q_INVOKABLE QStringList takeLog();
+    // The network the runtime sees.
+    Q_INVOKABLE void setNetwork(bool available);
+
+    void startLogging();
+
+private:
+    QStringList m_log;
+};
