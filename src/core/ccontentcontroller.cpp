@@ -32,6 +32,7 @@
 #include <QQuickWindow>
 #include <QSettings>
 #include <QTimer>
+#include <QtWebEngine>
 
 #include <unistd.h>
 
@@ -94,10 +95,13 @@ CPage *replacementPage(CMagazine *magazine, CPage *dying)
 
 void CContentController::prepareProcess()
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     // The web engine refuses to run as root with its sandbox on.
     if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // Its OpenGL context is shared with every window's; both must be set up
+    // before the first window.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QtWebEngine::initialize();
 }
 
 void CContentController::prepare(QCoreApplication *app, AppMode mode)

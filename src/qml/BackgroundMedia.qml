@@ -9,7 +9,7 @@ Item {
     property bool playing: false
 
     readonly property bool isVideo: /\.(mp4|m4v|mov|avi|webm|mkv|ogv|mpg|mpeg|wmv)$/i.test(name)
-    readonly property bool missing: name !== "" && (isVideo ? !runtime.isCacheFile(name) : picture.missing)
+    readonly property bool missing: name !== "" && (isVideo ? !runtime.isCacheFile(name) : picture.missing || picture.unreadable)
     visible: name !== ""
 
     MediaFill {

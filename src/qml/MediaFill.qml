@@ -9,7 +9,8 @@ Image {
     property string name: ""
     property int mode: 1
 
-    readonly property bool missing: name !== "" && (source == "" || status === Image.Error)
+    readonly property bool missing: name !== "" && source == ""
+    readonly property bool unreadable: name !== "" && source != "" && status === Image.Error
     source: name !== "" ? runtime.cacheFileUrl(name) : ""
     fillMode: R.imageFillMode(mode)
     visible: source != ""

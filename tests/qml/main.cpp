@@ -3,6 +3,7 @@
 #include "capppaths.h"
 #include "ccontentcontroller.h"
 #include "cengineguard.h"
+#include "cuserqmlitem.h"
 
 #include <QApplication>
 #include <QQmlContext>
@@ -40,6 +41,8 @@ int main(int argc, char **argv)
     CContentController::prepare(&app, CContentController::Player);
     if (CContentController::init(CContentController::Player, &app, nullptr) != 0)
         return 1;
+    // An author's script must not see the tests' fixture either.
+    CUserQmlItem::addHiddenName(QStringLiteral("fixture"));
     Setup setup;
     setup.fixture.startLogging();
     const int result = quick_test_main_with_setup(argc, argv, "quillon_qml", QUICK_TEST_SOURCE_DIR, &setup);

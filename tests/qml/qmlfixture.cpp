@@ -92,6 +92,12 @@ bool QmlFixture::set(QObject *object, const QString &subObject, const QString &n
     return index >= 0 && generated->setProperty(index, value);
 }
 
+void QmlFixture::setNumber(QObject *object, const QString &name, double value)
+{
+    if (object)
+        object->setProperty(name.toLatin1().constData(), value);
+}
+
 QObject *QmlFixture::magazine() const
 {
     return CProject::instance()->magazine();

@@ -29,6 +29,9 @@ public:
     // "style"), a style font ("font0".."font2"), or the magazine, bar or page
     // style; by name, from text.
     Q_INVOKABLE bool set(QObject *object, const QString &subObject, const QString &name, const QString &value);
+    // Writes a Qt property of the object itself, as C++ code would (a NaN
+    // included).
+    Q_INVOKABLE void setNumber(QObject *object, const QString &name, double value);
     Q_INVOKABLE QObject *magazine() const;
     Q_INVOKABLE void addMapItem(QObject *block, double x, double y, const QString &text, const QString &image);
 

@@ -57,7 +57,7 @@ KindBase {
             readonly property var lineTypes: [ChartView.SeriesTypeSpline, ChartView.SeriesTypeScatter, ChartView.SeriesTypeLine]
     
             function labelFont() {
-                return Qt.font({ pixelSize: Math.max(6, (content ? content.labelSize : 12) * kind.pixelScale) });
+                return Qt.font({ pixelSize: Math.round(Math.max(6, (content ? content.labelSize : 12) * kind.pixelScale)) });
             }
     
             function rebuild() {

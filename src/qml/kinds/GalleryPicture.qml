@@ -24,6 +24,6 @@ Item {
         anchors.fill: parent
         visible: picture.name !== "" && (picture.image == "" || shown.status === Image.Error)
         pixelScale: picture.pixelScale
-        reason: qsTr("File missing: %1").arg(picture.name)
+        reason: picture.image == "" ? qsTr("File missing: %1").arg(picture.name) : qsTr("Cannot read %1").arg(picture.name)
     }
 }

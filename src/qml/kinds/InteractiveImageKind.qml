@@ -30,7 +30,8 @@ KindBase {
     readonly property alias area: area
 
     reason: backgroundName === "" ? qsTr("No background picture")
-            : (backgroundUrl == "" || background.status === Image.Error ? fileReason(backgroundName) : "")
+            : (backgroundUrl == "" ? fileReason(backgroundName)
+               : (background.status === Image.Error ? unreadableReason(backgroundName) : ""))
 
     // Handle row at a point of the widget, -1 for none (the editor drags
     // handles through this).

@@ -24,4 +24,7 @@ Item {
     function fileReason(name) {
         return qsTr("File missing: %1").arg(name);
     }
+    function unreadableReason(name) {
+        return qsTr("Cannot read %1").arg(name);
+    }
 }

@@ -37,9 +37,9 @@ KindBase {
         }
         Placeholder {
             anchors.fill: parent
-            visible: picture.missing
+            visible: picture.missing || picture.unreadable
             pixelScale: kind.pixelScale
-            reason: kind.fileReason(kind.pictureName)
+            reason: picture.missing ? kind.fileReason(kind.pictureName) : kind.unreadableReason(kind.pictureName)
         }
     }
 

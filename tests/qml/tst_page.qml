@@ -1,0 +1,169 @@
+import QtQuick 2.15
+import QtTest 1.2
+import "qrc:/qml"
+import "Helpers.js" as H
+
+// The page as the audience sees it: its style, title and bars, a page
+// larger than the screen, the widgets' own style, a block shown for its
+// snapshot, and what editing leaves still.
+Item {
+    id: root
+    width: 640
+    height: 360
+
+    PageView {
+        id: view
+        anchors.fill: parent
+        sizing: "player"
+    }
+
+    TestCase {
+        name: "Page"
+        when: windowShown
+
+        function cleanup() {
+            contentController.appMode = 0;
+        }
+
+        function test_background() {
+            var page = fixture.newPage(false);
+            fixture.set(page, "style", "pageBackgroundColor", "#336699");
+            tryVerify(function() { return fixture.pixel(fixture.grab(view), 320, 180) === "#336699"; });
+            verify(fixture.writePicture("back.png", "#00ff00", 8, 8));
+            fixture.set(page, "style", "pageBackgroundMedia", "back.png");
+            fixture.set(page, "style", "pageBackgroundFillMode", "0");
+            // Stretched over the page: the picture's white middle at the centre.
+            tryVerify(function() { return fixture.pixel(fixture.grab(view), 320, 180) === "#ffffff"; });
+            compare(fixture.pixel(fixture.grab(view), 10, 10), "#00ff00");
+        }
+
+        function test_title() {
+            var page = fixture.newPage(false);
+            fixture.set(page, "", "title", "Welcome");
+            var title = view.pageTitle;
+            tryCompare(title, "visible", true);
+            compare(title.text, "Welcome");
+            fixture.set(page, "font0", "size", "40");
+            fixture.set(page, "font0", "family", "DejaVu Serif");
+            tryCompare(title.font, "pixelSize", 40);
+            compare(title.font.family, "DejaVu Serif");
+            fixture.set(page, "style", "pageShowTitle", "false");
+            tryCompare(title, "visible", false);
+        }
+
+        function test_bars() {
+            fixture.newPage(true);
+            fixture.set(fixture.magazine(), "bar", "size", "10");
+            fixture.set(fixture.magazine(), "bar", "mainColor", "#ff0000");
+            tryCompare(view.topBar, "height", 36);
+            verify(view.topBar.visible && view.bottomBar.visible);
+            compare(fixture.pixel(fixture.grab(view), 320, 5), "#ff0000");
+            compare(fixture.pixel(fixture.grab(view), 320, 355), "#ff0000");
+            // The page area lies between them.
+            compare(view.itemsLayer.height, 360 - 72);
+            // The default buttons stand in the bottom bar.
+            var buttons = H.findAll(view.bottomBar, "barButton").filter(function(b) { return b.visible; });
+            verify(buttons.length >= 3, buttons.length);
+            fixture.set(fixture.magazine(), "bar", "aboveWidgets", "true");
+            tryCompare(view.itemsLayer, "height", 360);
+            fixture.set(fixture.magazine(), "bar", "hideTopBar", "true");
+            tryCompare(view.topBar, "visible", false);
+        }
+
+        function test_largerPage() {
+            var page = fixture.newPage(false);
+            fixture.set(page, "style", "pageWidth", "200");
+            fixture.set(page, "style", "pageHeight", "300");
+            tryCompare(view.flickable, "contentWidth", 1280);
+            compare(view.flickable.contentHeight, 1080);
+            compare(view.itemsLayer.width, 1280);
+            // Out of range: at most eight screens, at least one.
+            fixture.set(page, "style", "pageWidth", "5000");
+            tryCompare(view.flickable, "contentWidth", 640 * 8);
+            fixture.set(page, "style", "pageWidth", "10");
+            tryCompare(view.flickable, "contentWidth", 640);
+        }
+
+        function test_blockStyle() {
+            fixture.newPage(false);
+            var block = fixture.addBlock(0, 0.25, 0.25, 0.5, 0.5, { plainText: "" });
+            fixture.set(block, "style", "blockBackgroundColor", "#0000ff");
+            tryVerify(function() { return fixture.pixel(fixture.grab(view), 320, 180) === "#0000ff"; });
+            fixture.set(block, "style", "blockOpacity", "0");
+            tryVerify(function() { return fixture.pixel(fixture.grab(view), 320, 180) === "#ffffff"; });
+            fixture.set(block, "style", "blockOpacity", "1");
+            // Margins move the content in, by per cent of the widget.
+            fixture.set(block, "style", "blockMarginLeft", "10");
+            var content = H.find(view, "blockContent");
+            tryCompare(content, "x", 32);
+            // The title in the header font above the content.
+            fixture.set(block, "", "title", "Heading");
+            fixture.set(block, "style", "blockShowTitle", "true");
+            fixture.set(block, "font1", "size", "30");
+            var title = H.find(view, "blockTitle");
+            tryVerify(function() { return title.height > 30; });
+            verify(content.y >= title.height);
+            // A style that inherits takes the page's value.
+            fixture.set(block, "style", "blockBackgroundColor", "inherited");
+            fixture.set(contentController.currentPage, "style", "blockBackgroundColor", "#00ff00");
+            tryVerify(function() { return fixture.pixel(fixture.grab(view), 420, 250) === "#00ff00"; });
+        }
+
+        function test_stackingAndRotation() {
+            fixture.newPage(false);
+            var lower = fixture.addBlock(0, 0.2, 0.2, 0.4, 0.4, {});
+            var upper = fixture.addBlock(0, 0.3, 0.3, 0.4, 0.4, {});
+            fixture.set(lower, "style", "blockBackgroundColor", "#ff0000");
+            fixture.set(upper, "style", "blockBackgroundColor", "#0000ff");
+            tryVerify(function() { return fixture.pixel(fixture.grab(view), 250, 150) === "#0000ff"; });
+            fixture.set(lower, "", "zOrder", "5");
+            tryVerify(function() { return fixture.pixel(fixture.grab(view), 250, 150) === "#ff0000"; });
+            // Turned by 90 degrees about its top left corner, the upper block
+            // now covers what lies left of that corner.
+            fixture.set(upper, "", "rotationSnap", "33");
+            fixture.set(upper, "", "rotationZ", "90");
+            tryVerify(function() { return fixture.pixel(fixture.grab(view), 100, 300) === "#0000ff"; });
+        }
+
+        function test_snapshotShowsTheBlockMaximised() {
+            fixture.newPage(false);
+            fixture.set(fixture.magazine(), "", "barFillWidth", "50");
+            fixture.set(fixture.magazine(), "", "barFillHeight", "40");
+            var web = fixture.addBlock(3, 0.05, 0.05, 0.2, 0.2, { webUrl: "" });
+            var frame = H.find(view, "pageItem");
+            tryCompare(frame, "width", 128);
+            web.takeSnapshot(true);
+            tryCompare(frame, "x", 160);
+            compare(frame.y, 108);
+            compare(frame.width, 320);
+            compare(frame.height, 144);
+            compare(web.maximizedRect(), Qt.rect(0.25, 0.3, 0.5, 0.4));
+            web.takeSnapshot(false);
+            tryCompare(frame, "x", 32);
+        }
+
+        function test_editingLeavesMediaStill() {
+            verify(fixture.writeVideo("clip.mp4"));
+            contentController.appMode = 1;
+            fixture.newPage(false);
+            fixture.addBlock(6, 0.1, 0.1, 0.8, 0.8, { videoFile: "clip.mp4", autoplay: "true" });
+            var surface = H.find(view, "video");
+            tryVerify(function() { return surface && surface.source; });
+            wait(500);
+            verify(surface.source.playbackState !== 1, "plays while editing");
+            contentController.appMode = 2;
+            fixture.newPage(false);
+            fixture.addBlock(6, 0.1, 0.1, 0.8, 0.8, { videoFile: "clip.mp4", autoplay: "true" });
+            surface = H.find(view, "video");
+            tryVerify(function() { return surface && surface.source && surface.source.playbackState === 1; }, 5000);
+        }
+
+        function test_groupItemsAndHiddenItems() {
+            fixture.newPage(false);
+            var group = fixture.addGroup(0.1, 0.1, 0.5, 0.5);
+            var hidden = fixture.addBlock(0, 0.7, 0.7, 0.2, 0.2, {});
+            fixture.set(hidden, "", "visible", "false");
+            tryCompare(H.findAll(view, "pageItem").filter(function(i) { return i.visible; }), "length", 1);
+        }
+    }
+}
