@@ -140,6 +140,7 @@ bool QmlFixture::writeVideo(const QString &name)
 bool QmlFixture::writeTable(const QString &name, bool calendar)
 {
     const QString path = CAppPaths::cachePath() + name;
+    QFile::remove(path);
     bool ok = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture:") + path);
