@@ -13,29 +13,35 @@ KindBase {
     readonly property url fileUrl: fileName !== "" ? runtime.cacheFileUrl(fileName) : ""
     readonly property int bars: content ? content.styleRows : 10
 
+    // Without a file, or while editing, there is nothing to play: no player
+    // is made.
+    readonly property var audio: sound.item
     reason: fileName === "" ? qsTr("No audio file")
             : (fileUrl == "" ? fileReason(fileName)
-               : (audio.error !== MediaPlayer.NoError ? audio.errorString : ""))
+               : (audio && audio.error !== MediaPlayer.NoError ? audio.errorString : ""))
 
     player: QtObject {
-        readonly property bool playing: audio.playbackState === MediaPlayer.PlayingState
-        readonly property real position: audio.position
-        readonly property real duration: audio.duration
-        function play() { audio.play(); }
-        function pause() { audio.pause(); }
-        function seek(position) { audio.seek(position); }
+        readonly property bool playing: kind.audio !== null && kind.audio.playbackState === MediaPlayer.PlayingState
+        readonly property real position: kind.audio ? kind.audio.position : 0
+        readonly property real duration: kind.audio ? kind.audio.duration : 0
+        function play() { if (kind.audio) kind.audio.play(); }
+        function pause() { if (kind.audio) kind.audio.pause(); }
+        function seek(position) { if (kind.audio) kind.audio.seek(position); }
     }
 
-    MediaPlayer {
-        id: audio
-        source: kind.editing ? "" : kind.fileUrl
-        autoPlay: !kind.editing && content !== null && content.autoplay
-        loops: content && content.loop ? MediaPlayer.Infinite : 1
+    Loader {
+        id: sound
+        active: !kind.editing && kind.fileUrl != ""
+        sourceComponent: MediaPlayer {
+            source: kind.fileUrl
+            autoPlay: content !== null && content.autoplay
+            loops: content && content.loop ? MediaPlayer.Infinite : 1
+        }
     }
 
     AudioLevels {
         id: levels
-        player: audio
+        player: kind.audio
         bands: kind.bars
     }
 

@@ -12,17 +12,19 @@ KindBase {
     readonly property string fileName: boundValues.length > 0 ? boundValues[0] : (content ? content.videoFile : "")
     readonly property url fileUrl: fileName !== "" ? runtime.cacheFileUrl(fileName) : ""
 
+    // Without a file there is nothing to play: no player is made.
+    readonly property var video: movie.item
     reason: fileName === "" ? qsTr("No video file")
             : (fileUrl == "" ? fileReason(fileName)
-               : (video.error !== MediaPlayer.NoError ? video.errorString : ""))
+               : (video && video.error !== MediaPlayer.NoError ? video.errorString : ""))
 
     player: QtObject {
-        readonly property bool playing: video.playbackState === MediaPlayer.PlayingState
-        readonly property real position: video.position
-        readonly property real duration: video.duration
-        function play() { video.play(); }
-        function pause() { video.pause(); }
-        function seek(position) { video.seek(position); }
+        readonly property bool playing: kind.video !== null && kind.video.playbackState === MediaPlayer.PlayingState
+        readonly property real position: kind.video ? kind.video.position : 0
+        readonly property real duration: kind.video ? kind.video.duration : 0
+        function play() { if (kind.video) kind.video.play(); }
+        function pause() { if (kind.video) kind.video.pause(); }
+        function seek(position) { if (kind.video) kind.video.seek(position); }
     }
 
     Rectangle {
@@ -30,27 +32,30 @@ KindBase {
         color: "black"
     }
 
-    MediaPlayer {
-        id: video
-        source: kind.fileUrl
-        autoPlay: !kind.editing && content !== null && content.autoplay
-        loops: content && content.loop ? MediaPlayer.Infinite : 1
-        muted: kind.editing || (content ? content.muted : false)
-        // Not playing yet, the video shows its first frame: the player
-        // stands paused on it.
-        function standStill() {
-            if (source != "" && !autoPlay && playbackState === MediaPlayer.StoppedState)
-                pause();
+    Loader {
+        id: movie
+        active: kind.fileUrl != ""
+        sourceComponent: MediaPlayer {
+            source: kind.fileUrl
+            autoPlay: !kind.editing && content !== null && content.autoplay
+            loops: content && content.loop ? MediaPlayer.Infinite : 1
+            muted: kind.editing || (content ? content.muted : false)
+            // Not playing yet, the video shows its first frame: the player
+            // stands paused on it.
+            function standStill() {
+                if (source != "" && !autoPlay && playbackState === MediaPlayer.StoppedState)
+                    pause();
+            }
+            onSourceChanged: standStill()
+            onStatusChanged: if (status === MediaPlayer.Loaded) standStill()
+            Component.onCompleted: standStill()
         }
-        onSourceChanged: standStill()
-        onStatusChanged: if (status === MediaPlayer.Loaded) standStill()
-        Component.onCompleted: standStill()
     }
 
     VideoSurface {
         objectName: "video"
         anchors.fill: parent
-        source: video
+        source: kind.video
         fillMode: R.videoFillMode(content ? content.fillMode : 1)
     }
 }

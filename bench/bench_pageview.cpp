@@ -1,0 +1,158 @@
+#include "bench.h"
+
+#include "capppaths.h"
+#include "cblock.h"
+#include "ccontentcontroller.h"
+#include "cmagazine.h"
+#include "cpage.h"
+#include "cproject.h"
+#include "cstyle.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQuickView>
+#include <QEventLoop>
+#include <QTimer>
+#include <QTemporaryDir>
+
+#include <algorithm>
+
+namespace {
+
+double median(QVector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0 : values.at(values.size() / 2);
+}
+
+// A page of count widgets of every kind in a grid, their titles shown.
+CPage *makePage(int count)
+{
+    auto *page = new CPage(CProject::instance()->magazine());
+    const int columns = count <= 1 ? 1 : 20;
+    const int rows = (count + columns - 1) / columns;
+    for (int i = 0; i < count; ++i) {
+        auto *block = new CBlock(page, CBlock::DelegateType(i % 16));
+        block->setTitle(QStringLiteral("Widget %1").arg(i));
+        block->style()->setBlockShowTitle(true);
+        block->setGeometry(double(i % columns) / columns, double(i / columns) / rows, 0.9 / columns, 0.9 / rows);
+    }
+    return page;
+}
+
+// Seconds from work until the view has drawn the frame that shows it.
+double untilDrawn(QQuickView &view, const std::function<void()> &work)
+{
+    QEventLoop loop;
+    bool drawn = false;
+    const QMetaObject::Connection connection = QObject::connect(&view, &QQuickWindow::frameSwapped, &loop, [&] {
+        drawn = true;
+        loop.quit();
+    });
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    view.update();
+    if (!drawn)
+        loop.exec();
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    QObject::disconnect(connection);
+    if (!drawn)
+        qFatal("page view bench: no frame was drawn");
+    return seconds;
+}
+
+} // namespace
+
+// The page view's heavy paths: showing a page, following a dragged widget
+// and one changed title, on a page of 200 widgets against a small page.
+QUILLON_BENCH(pageview)
+{
+    QTemporaryDir cache;
+    CAppPaths::setCachePathOverride(cache.path());
+    if (!CContentController::instance()) {
+        CContentController::prepare(qApp, CContentController::Player);
+        if (CContentController::init(CContentController::Player, qApp, nullptr) != 0)
+            qFatal("page view bench: the runtime does not start");
+    }
+    CContentController *controller = CContentController::instance();
+    CProject::instance()->reset();
+    CProject::instance()->magazine()->setWidth(1280);
+    CProject::instance()->magazine()->setHeight(720);
+    makePage(0);
+    CPage *small = makePage(20);
+    CPage *large = makePage(200);
+    CPage *alone = makePage(1);
+
+    QQuickView view(controller->engine(), nullptr);
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.resize(1280, 720);
+    view.setSource(QUrl(QStringLiteral("qrc:/qml/viewer.qml")));
+    if (view.status() != QQuickView::Ready)
+        qFatal("page view bench: the surface does not load");
+    view.show();
+    QElapsedTimer exposing;
+    exposing.start();
+    while (!view.isExposed() && exposing.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    untilDrawn(view, [] {});
+    bench::report(QStringLiteral("platform: ") + QGuiApplication::platformName(), 0, QString());
+
+    auto show = [&](CPage *page) { return untilDrawn(view, [&] { controller->setCurrentPageNumber(page->indexAbs(), false); }); };
+    QVector<double> smallSwitch;
+    QVector<double> largeSwitch;
+    for (int run = 0; run < 5; ++run) {
+        show(CProject::instance()->magazine()->pageAtAbs(0));
+        smallSwitch << show(small) / 20;
+        show(CProject::instance()->magazine()->pageAtAbs(0));
+        largeSwitch << show(large) / 200;
+    }
+    bench::report(QStringLiteral("page switch, per widget, 20 widgets"), median(smallSwitch) * 1e3, QStringLiteral("ms"));
+    bench::report(QStringLiteral("page switch, per widget, 200 widgets"), median(largeSwitch) * 1e3, QStringLiteral("ms"));
+    bench::ratio(QStringLiteral("page switch per widget 200 / 20"), median(largeSwitch) / median(smallSwitch), 1.5);
+
+    // A widget dragged across the page: one small move per frame.
+    auto drag = [&](CPage *page) {
+        show(page);
+        auto *block = static_cast<CBlock *>(page->blockAt(0));
+        QVector<double> frames;
+        for (int step = 0; step < 60; ++step)
+            frames << untilDrawn(view, [&] { block->setX(block->x() + 0.0005); });
+        return median(frames);
+    };
+    const double dragAlone = drag(alone);
+    const double dragLarge = drag(large);
+    bench::report(QStringLiteral("drag frame, the widget alone"), dragAlone * 1e3, QStringLiteral("ms"));
+    bench::report(QStringLiteral("drag frame, 200 widgets"), dragLarge * 1e3, QStringLiteral("ms"));
+    bench::ratio(QStringLiteral("drag frame 200 widgets / alone"), dragLarge / dragAlone, 2.0);
+
+    // One title changed: the work it causes (the run-time values and the
+    // bindings that follow them), and the frame that shows it.
+    auto retitle = [&](CPage *page, double *frame) {
+        show(page);
+        auto *block = static_cast<CBlock *>(page->blockAt(0));
+        QVector<double> updates;
+        QVector<double> frames;
+        for (int step = 0; step < 40; ++step) {
+            updates << bench::seconds([&] { block->setTitle(QStringLiteral("Title %1").arg(step)); });
+            untilDrawn(view, [] {});
+            frames << untilDrawn(view, [&] { block->setTitle(QStringLiteral("Again %1").arg(step)); });
+        }
+        *frame = median(frames);
+        return median(updates);
+    };
+    double frameSmall = 0;
+    double frameLarge = 0;
+    const double titleSmall = retitle(small, &frameSmall);
+    const double titleLarge = retitle(large, &frameLarge);
+    bench::report(QStringLiteral("title change, 20 widgets"), titleSmall * 1e3, QStringLiteral("ms"));
+    bench::report(QStringLiteral("title change, 200 widgets"), titleLarge * 1e3, QStringLiteral("ms"));
+    bench::ratio(QStringLiteral("title change 200 / 20"), titleLarge / titleSmall, 1.5);
+    bench::report(QStringLiteral("title change frame, 20 widgets"), frameSmall * 1e3, QStringLiteral("ms"));
+    bench::report(QStringLiteral("title change frame, 200 widgets"), frameLarge * 1e3, QStringLiteral("ms"));
+
+    view.setSource(QUrl());
+    CProject::instance()->reset();
+    CAppPaths::setCachePathOverride(QString());
+}
