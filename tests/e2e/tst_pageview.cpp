@@ -288,10 +288,14 @@ void TestPageViewEndToEnd::editorDrawsEveryKind()
     // Play mode shows the page as the audience sees it. The Run button
     // stands at the right end of the toolbar of the maximised window.
     QVERIFY(m_x.click(screen.width() - 146, 56));
-    QTest::qWait(3000);
-    screen = m_x.grabScreen();
+    QRect playing;
+    timer.restart();
+    do {
+        QTest::qWait(1000);
+        screen = m_x.grabScreen();
+        playing = pageRect(screen);
+    } while (playing.width() <= page.width() && timer.elapsed() < 20000);
     screen.save(QStringLiteral(QUILLON_BINARY_DIR "/artifacts/pageview-play.png"));
-    const QRect playing = pageRect(screen);
     QVERIFY2(playing.width() > page.width(), "play mode does not show the page larger");
     QVERIFY(hasVariety(screen, playing));
     QVERIFY(m_x.focus(window));
