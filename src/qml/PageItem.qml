@@ -45,7 +45,12 @@ Item {
         return frame.x < right && frame.x + frame.width > left && frame.y < bottom && frame.y + frame.height > top;
     }
     readonly property bool wanted: inView || (everLoaded && scene !== null && (!scene.unloadLoaded || (b !== null && b.notUnload)))
+    // A new block gets its place just after it is made: loading is decided
+    // from then on.
+    property bool placed: false
     function updateLoading() {
+        if (scene && scene.lazyLoading && !placed)
+            return;
         if (scene && scene.lazyLoading && scene.loadOnScrollStop && scene.moving && !contentActive)
             return;
         contentActive = wanted;
@@ -57,7 +62,11 @@ Item {
         target: pageItem.scene
         function onMovingChanged() { pageItem.updateLoading(); }
     }
-    Component.onCompleted: updateLoading()
+    function place() {
+        placed = true;
+        updateLoading();
+    }
+    Component.onCompleted: scene && scene.lazyLoading ? Qt.callLater(place) : place()
 
     // A block bound to table cells takes its text or file from them.
     readonly property bool boundToTable: !isGroup && kind !== 13 && kind !== 15 && b !== null && b.database !== ""

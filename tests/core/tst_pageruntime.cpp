@@ -88,6 +88,7 @@ private slots:
     void writesFromQmlStayRunTimeState();
     void valuesOfOtherPagesAreReleased();
     void itemsModelFollowsTheContainer();
+    void aLoadedProjectBringsItsFonts();
 
     void webAddresses_data();
     void webAddresses();
@@ -291,6 +292,21 @@ void TestPageRuntime::itemsModelFollowsTheContainer()
     QCOMPARE(removed.count(), 1);
     QCOMPARE(removed.at(0).at(1), QVariant(0));
     QCOMPARE(model.data(model.index(0), CItemsModel::ItemRole).value<QObject *>(), static_cast<QObject *>(group));
+}
+
+void TestPageRuntime::aLoadedProjectBringsItsFonts()
+{
+    const QString font = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
+    if (!QFile::exists(font))
+        QSKIP("the DejaVu fonts are not installed");
+    QVERIFY(QDir().mkpath(CAppPaths::cachePath() + QStringLiteral("fonts")));
+    QVERIFY(QFile::copy(font, CAppPaths::cachePath() + QStringLiteral("fonts/heading.ttf")));
+    CContentController::instance()->unloadCustomFonts();
+    CProject::instance()->reset();
+    QCOMPARE(CContentController::instance()->customFontsCount(), 1);
+    QFile::remove(CAppPaths::cachePath() + QStringLiteral("fonts/heading.ttf"));
+    CProject::instance()->reset();
+    QCOMPARE(CContentController::instance()->customFontsCount(), 0);
 }
 
 void TestPageRuntime::webAddresses_data()

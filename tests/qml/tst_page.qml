@@ -158,6 +158,44 @@ Item {
             tryVerify(function() { return surface && surface.source && surface.source.playbackState === 1; }, 5000);
         }
 
+        function test_loadingWhileScrolling() {
+            var page = fixture.newPage(false);
+            fixture.set(page, "style", "pageHeight", "400");
+            fixture.set(page, "", "loadOnlyVisibleBlocks", "true");
+            fixture.set(page, "", "unloadLoaded", "true");
+            var near = fixture.addBlock(0, 0.1, 0.05, 0.5, 0.1, { plainText: "near" });
+            var far = fixture.addBlock(0, 0.1, 0.9, 0.5, 0.05, { plainText: "far" });
+            var kept = fixture.addBlock(0, 0.1, 0.95, 0.5, 0.05, { plainText: "kept" });
+            fixture.set(kept, "", "notUnload", "true");
+            var loaded = function() {
+                return H.findAll(view, "textColumn").map(function(t) { return t.text; }).sort().join(" ");
+            };
+            tryVerify(function() { return loaded() === "near"; });
+            // Scrolled to the end: the far ones load, the near one goes.
+            view.flickable.contentY = view.flickable.contentHeight - view.flickable.height;
+            tryVerify(function() { return loaded() === "far kept"; });
+            // Back at the top, the one that must stay stays.
+            view.flickable.contentY = 0;
+            tryVerify(function() { return loaded() === "kept near"; });
+            // The editor shows every widget, whatever the page says.
+            contentController.appMode = 1;
+            tryVerify(function() { return loaded() === "far kept near"; });
+        }
+
+        function test_blockBoundToTableCells() {
+            verify(fixture.writeTable("cells.sqlite", false));
+            fixture.newPage(false);
+            var text = fixture.addBlock(0, 0.1, 0.1, 0.8, 0.8, { plainText: "not this" });
+            fixture.set(text, "", "database", "cells.sqlite");
+            fixture.set(text, "", "dbFieldName", "name");
+            fixture.set(text, "", "dbRowStart", "1");
+            fixture.set(text, "", "dbRowCount", "2");
+            tryVerify(function() { var t = H.find(view, "textColumn"); return t && t.text === "Row 2\nRow 3"; });
+            // The row id, when given, picks the row.
+            fixture.set(text, "", "dbRowId", "4");
+            tryVerify(function() { return H.find(view, "textColumn").text === "Row 4"; });
+        }
+
         function test_groupItemsAndHiddenItems() {
             fixture.newPage(false);
             var group = fixture.addGroup(0.1, 0.1, 0.5, 0.5);
