@@ -1,19 +1,14 @@
 #include "ccontentcontroller.h"
 
 #include "capppaths.h"
-#include "cbasepath.h"
-#include "cblock.h"
-#include "cblockgroup.h"
 #include "ccachecontroller.h"
 #include "ccachefonts.h"
-#include "cgenericmapmodel.h"
 #include "clogger.h"
 #include "cmagazine.h"
 #include "cpage.h"
 #include "cpointersmodel.h"
 #include "cproject.h"
 #include "cruntime.h"
-#include "cstyle.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -339,8 +334,6 @@ void CContentController::showPage(CPage *page, bool animated)
     watchCurrentPage();
     emit currentPageChanged(page);
     emit currentIndexChanged(currentIndex());
-    emit pageBackgroundChanged();
-    bumpItemsRevision();
 }
 
 void CContentController::unwatchCurrentPage()
@@ -352,63 +345,8 @@ void CContentController::unwatchCurrentPage()
 
 void CContentController::watchCurrentPage()
 {
-    CPage *page = m_currentPage;
-    if (!page)
-        return;
-    m_pageConnections << connect(page, &CPage::pageDestroyed, this, &CContentController::whenCurrentPageDestroyed);
-
-    // The background comes from the page's style or, inherited, from the
-    // styles of the pages and the magazine above it.
-    for (CBase *base = page; base; base = base->parentBase()) {
-        m_pageConnections << connect(base->style(), &CGeneratedClass::propertyChanged, this, [this](int index) {
-            if (index == 49 || index == 50 || index == 51)
-                emit pageBackgroundChanged();
-        });
-    }
-
-    // The items of the page and of every group on it, and the picture lists
-    // of its widgets. Child pages are not drawn with the page.
-    for (CBase::Container<CBase *>::iterator it(page, 0, true), end(page, -1, true); it != end; ++it) {
-        CBase *base = *it;
-        if (base == page || base->objectType() == CEnums::Group) {
-            m_pageConnections << connect(base, &CBase::childInserted, this, [this](CBase *child) {
-                if (child->objectType() != CEnums::Page)
-                    bumpItemsRevision();
-            });
-            m_pageConnections << connect(base, &CBase::childRemoved, this, [this](CBase *child) {
-                if (child->objectType() != CEnums::Page)
-                    bumpItemsRevision();
-            });
-        }
-        if (base->objectType() == CEnums::Block) {
-            if (CGenericMapModel *model = static_cast<CBlock *>(base)->mapModel()) {
-                auto bump = [this] { bumpContentRevision(); };
-                m_pageConnections << connect(model, &QAbstractItemModel::dataChanged, this, bump);
-                m_pageConnections << connect(model, &QAbstractItemModel::rowsInserted, this, bump);
-                m_pageConnections << connect(model, &QAbstractItemModel::rowsRemoved, this, bump);
-                m_pageConnections << connect(model, &QAbstractItemModel::rowsMoved, this, bump);
-                m_pageConnections << connect(model, &QAbstractItemModel::modelReset, this, bump);
-            }
-        }
-    }
-}
-
-void CContentController::bumpItemsRevision()
-{
-    // New groups and widgets must be watched as well.
-    if (m_currentPage) {
-        unwatchCurrentPage();
-        watchCurrentPage();
-    }
-    ++m_itemsRevision;
-    emit itemsRevisionChanged();
-    bumpContentRevision();
-}
-
-void CContentController::bumpContentRevision()
-{
-    ++m_contentRevision;
-    emit contentRevisionChanged();
+    if (m_currentPage)
+        m_pageConnections << connect(m_currentPage, &CPage::pageDestroyed, this, &CContentController::whenCurrentPageDestroyed);
 }
 
 void CContentController::whenResetInProgressChanged(bool inProgress)
@@ -570,22 +508,6 @@ void CContentController::setPackageLoading(bool loading)
     emit packageLoadingChanged(loading);
 }
 
-QVariantList CContentController::itemsOf(QObject *container) const
-{
-    QVariantList result;
-    auto *base = qobject_cast<CBase *>(container);
-    if (!base || (base->objectType() != CEnums::Page && base->objectType() != CEnums::Group))
-        return result;
-    for (CBase *child : base->children()) {
-        if (child->objectType() != CEnums::Block && child->objectType() != CEnums::Group)
-            continue;
-        // The tree owns its objects; QML must never collect them.
-        QQmlEngine::setObjectOwnership(child, QQmlEngine::CppOwnership);
-        result << QVariant::fromValue<QObject *>(child);
-    }
-    return result;
-}
-
 QUrl CContentController::cacheFileUrl(const QString &relativeName) const
 {
     const QString path = CAppPaths::cacheFilePath(relativeName);
@@ -594,50 +516,7 @@ QUrl CContentController::cacheFileUrl(const QString &relativeName) const
     return QUrl::fromLocalFile(path);
 }
 
-QUrl CContentController::firstPictureOf(QObject *block) const
-{
-    auto *b = qobject_cast<CBlock *>(block);
-    if (!b || !b->mapModel() || b->mapModel()->rowCount() == 0)
-        return QUrl();
-    return cacheFileUrl(b->mapModel()->getData(0, CGenericMapModel::ImageColumn).toString());
-}
-
-QUrl CContentController::blockIconUrl(const QString &typeStr) const
-{
-    if (typeStr.isEmpty() || typeStr.contains(QLatin1Char('/')))
-        return QUrl();
-    const QString name = QStringLiteral(":/resources/blocks/") + typeStr + QStringLiteral(".png");
-    return QFile::exists(name) ? QUrl(QStringLiteral("qrc") + name) : QUrl();
-}
-
-bool CContentController::isGroup(QObject *item) const
-{
-    auto *base = qobject_cast<CBase *>(item);
-    return base && base->objectType() == CEnums::Group;
-}
-
-QString CContentController::basePath(QObject *object) const
-{
-    return CBasePath::ofBase(qobject_cast<CBase *>(object)).toString();
-}
-
 QUrl CContentController::cacheUrl() const
 {
     return CAppPaths::cacheUrl();
-}
-
-QColor CContentController::pageBackgroundColor() const
-{
-    const QColor color(m_currentPage ? m_currentPage->style()->effectiveProperty(49) : QString());
-    return color.isValid() ? color : QColor(Qt::white);
-}
-
-QUrl CContentController::pageBackgroundSource() const
-{
-    return m_currentPage ? cacheFileUrl(m_currentPage->style()->effectiveProperty(50)) : QUrl();
-}
-
-int CContentController::pageBackgroundFillMode() const
-{
-    return m_currentPage ? m_currentPage->style()->effectiveProperty(51).toInt() : 2;
 }

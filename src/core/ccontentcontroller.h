@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <QList>
 #include <QMetaObject>
 #include <QObject>
@@ -8,7 +7,6 @@
 #include <QQuickView>
 #include <QString>
 #include <QUrl>
-#include <QVariantList>
 
 #include <memory>
 
@@ -42,15 +40,6 @@ class CContentController : public QObject
     Q_PROPERTY(int currentIndex READ currentIndex NOTIFY currentIndexChanged)
     Q_PROPERTY(bool pageChangeAnimated READ isPageChangeAnimated NOTIFY currentPageChanged)
     Q_PROPERTY(QUrl cacheUrl READ cacheUrl CONSTANT)
-    Q_PROPERTY(QColor pageBackgroundColor READ pageBackgroundColor NOTIFY pageBackgroundChanged)
-    Q_PROPERTY(QUrl pageBackgroundSource READ pageBackgroundSource NOTIFY pageBackgroundChanged)
-    Q_PROPERTY(int pageBackgroundFillMode READ pageBackgroundFillMode NOTIFY pageBackgroundChanged)
-    // Bumped when the list of items of the shown page or of one of its groups
-    // changes; the surfaces re-read itemsOf() then.
-    Q_PROPERTY(int itemsRevision READ itemsRevision NOTIFY itemsRevisionChanged)
-    // Bumped when content that QML cannot watch itself (the picture lists of
-    // the shown page's widgets) changes.
-    Q_PROPERTY(int contentRevision READ contentRevision NOTIFY contentRevisionChanged)
     Q_PROPERTY(bool packageLoading READ isPackageLoading NOTIFY packageLoadingChanged)
 
 public:
@@ -143,26 +132,11 @@ public:
     Q_INVOKABLE bool openPackage(const QString &path);
     bool isPackageLoading() const { return m_packageLoading; }
 
-    // For the QML surfaces: the page items of a page or group as objects in
-    // their order, the URL of a file of the working folder (empty when the
-    // name is unsafe or the file is missing), the first picture of a gallery
-    // or interactive image and the icon of a widget kind (empty when there
-    // is none).
-    Q_INVOKABLE QVariantList itemsOf(QObject *container) const;
+    // The URL of a file of the working folder; empty when the name is
+    // unsafe or the file is missing.
     Q_INVOKABLE QUrl cacheFileUrl(const QString &relativeName) const;
-    Q_INVOKABLE QUrl firstPictureOf(QObject *block) const;
-    Q_INVOKABLE QUrl blockIconUrl(const QString &typeStr) const;
-    Q_INVOKABLE bool isGroup(QObject *item) const;
-    // The rows from the magazine down to base, joined by blanks; empty for
-    // the magazine and for anything outside the tree.
-    Q_INVOKABLE QString basePath(QObject *base) const;
 
     QUrl cacheUrl() const;
-    QColor pageBackgroundColor() const;
-    QUrl pageBackgroundSource() const;
-    int pageBackgroundFillMode() const;
-    int itemsRevision() const { return m_itemsRevision; }
-    int contentRevision() const { return m_contentRevision; }
 
 signals:
     void currentPageChanged(CPage *page);
@@ -170,9 +144,6 @@ signals:
     void pageCountChanged(int count);
     void pageChangingInProgressChanged(bool inProgress);
     void appModeChanged(CContentController::AppMode mode);
-    void pageBackgroundChanged();
-    void itemsRevisionChanged();
-    void contentRevisionChanged();
     void packageLoadingChanged(bool loading);
     void packageOpened(const QString &path);
     void packageOpenFailed(const QString &path, const QString &message);
@@ -194,8 +165,6 @@ private:
     void watchCurrentPage();
     void unwatchCurrentPage();
     void setPackageLoading(bool loading);
-    void bumpItemsRevision();
-    void bumpContentRevision();
 
     AppMode m_appMode;
     QQmlEngine *m_engine = nullptr;
@@ -211,8 +180,6 @@ private:
     bool m_pageChanging = false;
     bool m_pageChangeAnimated = false;
     bool m_detachCheckQueued = false;
-    int m_itemsRevision = 0;
-    int m_contentRevision = 0;
     QList<QMetaObject::Connection> m_pageConnections;
 
     bool m_basicRenderLoop = false;

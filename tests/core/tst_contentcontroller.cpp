@@ -100,9 +100,6 @@ private slots:
     void deletingTheShownPageKeepsAValidPage();
     void movedPageStaysShown();
     void detachedPageIsReplaced();
-    void itemsOfListsPageItemsOnly();
-    void itemsRevisionFollowsNestedGroups();
-    void backgroundFollowsInheritedStyle();
     void cacheFileUrlRefusesUnsafeNames_data();
     void cacheFileUrlRefusesUnsafeNames();
     void appModeAndRenderLoop();
@@ -384,70 +381,6 @@ void TestContentController::detachedPageIsReplaced()
     QTRY_COMPARE_WITH_TIMEOUT(c->m_currentPage, pages.at(2), signalTimeout);
     QCOMPARE(c->currentIndex(), 1);
     QVERIFY(!c->isPageChanging());
-}
-
-void TestContentController::itemsOfListsPageItemsOnly()
-{
-    CContentController *c = CContentController::instance();
-    auto *page = new CPage(magazine());
-    auto *child = new CPage(page);
-    auto *text = new CBlock(page, CBlock::Text);
-    auto *group = new CBlockGroup(page);
-    auto *inGroup = new CBlock(group, CBlock::Web);
-    new CBlock(child, CBlock::Web);
-
-    QCOMPARE(c->itemsOf(page), QVariantList({QVariant::fromValue<QObject *>(text), QVariant::fromValue<QObject *>(group)}));
-    QCOMPARE(c->itemsOf(group), QVariantList({QVariant::fromValue<QObject *>(inGroup)}));
-    QVERIFY(c->itemsOf(text).isEmpty());
-    QVERIFY(c->itemsOf(nullptr).isEmpty());
-    QVERIFY(c->isGroup(group));
-    QVERIFY(!c->isGroup(text));
-    QVERIFY(!c->isGroup(page));
-}
-
-void TestContentController::itemsRevisionFollowsNestedGroups()
-{
-    CContentController *c = CContentController::instance();
-    auto *page = new CPage(magazine());
-    auto *other = new CPage(magazine());
-    auto *group = new CBlockGroup(page);
-    QSignalSpy items(c, &CContentController::itemsRevisionChanged);
-    QSignalSpy content(c, &CContentController::contentRevisionChanged);
-
-    auto *nested = new CBlockGroup(group);
-    QVERIFY(items.count() > 0);
-    items.clear();
-    // A group added after the page was shown is watched as well.
-    auto *gallery = new CBlock(nested, CBlock::Gallery);
-    QVERIFY(items.count() > 0);
-    content.clear();
-    gallery->mapModel()->addData(0.5, 0.5, QString(), QStringLiteral("a.png"));
-    QVERIFY(content.count() > 0);
-    items.clear();
-    delete gallery;
-    QVERIFY(items.count() > 0);
-
-    // Items of pages that are not shown do not matter.
-    items.clear();
-    new CBlock(other, CBlock::Text);
-    QCOMPARE(items.count(), 0);
-}
-
-void TestContentController::backgroundFollowsInheritedStyle()
-{
-    CContentController *c = CContentController::instance();
-    auto *page = new CPage(magazine());
-    new CPage(page);
-    QVERIFY(c->setCurrentPageNumber(1, false));
-    CPage *child = c->m_currentPage;
-    QSignalSpy spy(c, &CContentController::pageBackgroundChanged);
-    child->style()->setProperty(49, QString::fromLatin1(CStyle::inheritedValue));
-    page->style()->setPageBackgroundColorStr(QStringLiteral("#123456"));
-    QVERIFY(spy.count() > 0);
-    QCOMPARE(c->pageBackgroundColor(), QColor(QStringLiteral("#123456")));
-
-    child->style()->setPageBackgroundColorStr(QStringLiteral("not a colour"));
-    QVERIFY(c->pageBackgroundColor().isValid());
 }
 
 void TestContentController::cacheFileUrlRefusesUnsafeNames_data()

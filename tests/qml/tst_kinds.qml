@@ -86,7 +86,6 @@ Item {
             }
             wait(200);
             compare(H.visibleReasons(view), []);
-            fixture.save(fixture.grab(view), "/tmp/shots/k_" + data.tag.replace(/ /g, "_") + ".png");
         }
     }
 }
