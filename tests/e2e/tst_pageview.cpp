@@ -23,6 +23,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace {
 
 const QRgb pageColour = qRgb(0x12, 0x34, 0x56);
@@ -121,6 +123,12 @@ class TestPageViewEndToEnd : public QObject
     // every fourth pixel.
     static double drawnShare(const QImage &screen, const QRect &rect);
     static bool hasVariety(const QImage &screen, const QRect &rect);
+    // A program of the build started on the private X server with the package.
+    void start(QProcess *process, const char *program);
+    // Grabs the screen every second until done(screen, page) or the time is
+    // up; the last grab is saved under name. Returns where the page is.
+    QRect grabUntil(const std::function<bool(const QImage &, const QRect &)> &done, int timeoutMs, const QString &name,
+                    QImage *screen);
 
 private slots:
     void initTestCase();
@@ -238,6 +246,30 @@ bool TestPageViewEndToEnd::hasVariety(const QImage &screen, const QRect &rect)
     return colours.size() >= 3;
 }
 
+void TestPageViewEndToEnd::start(QProcess *process, const char *program)
+{
+    process->setProgram(QStringLiteral(QUILLON_BINARY_DIR "/bin/") + QLatin1String(program));
+    process->setArguments({m_package});
+    process->setProcessEnvironment(environment());
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->start();
+}
+
+QRect TestPageViewEndToEnd::grabUntil(const std::function<bool(const QImage &, const QRect &)> &done, int timeoutMs,
+                                      const QString &name, QImage *screen)
+{
+    QRect page;
+    QElapsedTimer timer;
+    timer.start();
+    do {
+        QTest::qWait(1000);
+        *screen = m_x.grabScreen();
+        page = pageRect(*screen);
+    } while (!done(*screen, page) && timer.elapsed() < timeoutMs);
+    screen->save(QStringLiteral(QUILLON_BINARY_DIR "/artifacts/") + name);
+    return page;
+}
+
 void TestPageViewEndToEnd::initTestCase()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
@@ -252,24 +284,13 @@ void TestPageViewEndToEnd::initTestCase()
 void TestPageViewEndToEnd::editorDrawsEveryKind()
 {
     QProcess editor;
-    editor.setProgram(QStringLiteral(QUILLON_BINARY_DIR "/bin/quillon-vurozire"));
-    editor.setArguments({m_package});
-    editor.setProcessEnvironment(environment());
-    editor.setProcessChannelMode(QProcess::ForwardedChannels);
-    editor.start();
+    start(&editor, "quillon-vurozire");
     QVERIFY(editor.waitForStarted(10000));
     const unsigned long window = m_x.waitForWindow(QStringLiteral("kinds.qlp"), 40000);
     QVERIFY2(window, "the project did not open");
     // Media, web pages and the 3D scene take their time to load.
-    QImage screen;
-    QRect page;
     QStringList missing;
-    QElapsedTimer timer;
-    timer.start();
-    do {
-        QTest::qWait(1000);
-        screen = m_x.grabScreen();
-        page = pageRect(screen);
+    auto everyKindDrawn = [&missing](const QImage &screen, const QRect &page) {
         missing.clear();
         for (int kind = 0; kind < 16 && page.width() > 300; ++kind) {
             // The middle of the widget's rectangle: its outline left out.
@@ -280,22 +301,18 @@ void TestPageViewEndToEnd::editorDrawsEveryKind()
             if (drawnShare(screen, rect) <= 0.02)
                 missing << QString::number(kind);
         }
-    } while ((page.width() <= 300 || !missing.isEmpty()) && timer.elapsed() < 45000);
-    screen.save(QStringLiteral(QUILLON_BINARY_DIR "/artifacts/pageview-editor.png"));
+        return page.width() > 300 && missing.isEmpty();
+    };
+    QImage screen;
+    const QRect page = grabUntil(everyKindDrawn, 45000, QStringLiteral("pageview-editor.png"), &screen);
     QVERIFY2(page.width() > 300 && page.height() > 150, "the page is not in view");
     QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("kinds without content: ") + missing.join(QLatin1Char(' '))));
 
     // Play mode shows the page as the audience sees it. The Run button
     // stands at the right end of the toolbar of the maximised window.
     QVERIFY(m_x.click(screen.width() - 146, 56));
-    QRect playing;
-    timer.restart();
-    do {
-        QTest::qWait(1000);
-        screen = m_x.grabScreen();
-        playing = pageRect(screen);
-    } while (playing.width() <= page.width() && timer.elapsed() < 20000);
-    screen.save(QStringLiteral(QUILLON_BINARY_DIR "/artifacts/pageview-play.png"));
+    const QRect playing = grabUntil([&page](const QImage &, const QRect &shown) { return shown.width() > page.width(); },
+                                    20000, QStringLiteral("pageview-play.png"), &screen);
     QVERIFY2(playing.width() > page.width(), "play mode does not show the page larger");
     QVERIFY(hasVariety(screen, playing));
     QVERIFY(m_x.focus(window));
@@ -310,24 +327,13 @@ void TestPageViewEndToEnd::editorDrawsEveryKind()
 void TestPageViewEndToEnd::viewerIsNotBlank()
 {
     QProcess viewer;
-    viewer.setProgram(QStringLiteral(QUILLON_BINARY_DIR "/bin/e2e_viewerhost"));
-    viewer.setArguments({m_package});
-    viewer.setProcessEnvironment(environment());
-    viewer.setProcessChannelMode(QProcess::ForwardedChannels);
-    viewer.start();
+    start(&viewer, "e2e_viewerhost");
     QVERIFY(viewer.waitForStarted(10000));
     const unsigned long window = m_x.waitForWindow(QStringLiteral("viewer host"), 30000);
     QVERIFY2(window, "the viewer did not appear");
     QImage screen;
-    QRect page;
-    QElapsedTimer timer;
-    timer.start();
-    do {
-        QTest::qWait(1000);
-        screen = m_x.grabScreen();
-        page = pageRect(screen);
-    } while ((page.width() <= 300 || !hasVariety(screen, page)) && timer.elapsed() < 30000);
-    screen.save(QStringLiteral(QUILLON_BINARY_DIR "/artifacts/pageview-viewer.png"));
+    const QRect page = grabUntil([](const QImage &shown, const QRect &at) { return at.width() > 300 && hasVariety(shown, at); },
+                                 30000, QStringLiteral("pageview-viewer.png"), &screen);
     QVERIFY2(page.width() > 300, "the viewer shows no page");
     QVERIFY(hasVariety(screen, page));
     QVERIFY(m_x.closeWindow(window));

@@ -1,6 +1,7 @@
 #include "cchartseries.h"
 
 #include "cchartmodel.h"
+#include "cmodelchanges.h"
 
 #include <QColor>
 
@@ -43,11 +44,7 @@ void CChartSeries::setSource(QObject *object)
     m_source = model;
     if (model) {
         connect(model, &QAbstractItemModel::dataChanged, this, &CChartSeries::read);
-        connect(model, &QAbstractItemModel::modelReset, this, &CChartSeries::read);
-        connect(model, &QAbstractItemModel::rowsInserted, this, &CChartSeries::read);
-        connect(model, &QAbstractItemModel::rowsRemoved, this, &CChartSeries::read);
-        connect(model, &QAbstractItemModel::columnsInserted, this, &CChartSeries::read);
-        connect(model, &QAbstractItemModel::columnsRemoved, this, &CChartSeries::read);
+        followModelChanges(model, this, &CChartSeries::read);
         connect(model, &CChartModel::labelsChanged, this, &CChartSeries::read);
         connect(model, &CChartModel::colorsChanged, this, &CChartSeries::read);
         connect(model, &CChartModel::chartTypeChanged, this, &CChartSeries::read);

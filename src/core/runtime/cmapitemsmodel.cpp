@@ -1,6 +1,7 @@
 #include "cmapitemsmodel.h"
 
 #include "cgenericmapmodel.h"
+#include "cmodelchanges.h"
 #include "cruntimeurls.h"
 
 CMapItemsModel::CMapItemsModel(QObject *parent)
@@ -23,11 +24,7 @@ void CMapItemsModel::setSource(QObject *object)
     m_source = model;
     if (model) {
         connect(model, &QAbstractItemModel::dataChanged, this, &CMapItemsModel::whenSourceChanged);
-        connect(model, &QAbstractItemModel::modelReset, this, &CMapItemsModel::resetFromSource);
-        connect(model, &QAbstractItemModel::layoutChanged, this, &CMapItemsModel::resetFromSource);
-        connect(model, &QAbstractItemModel::rowsInserted, this, &CMapItemsModel::resetFromSource);
-        connect(model, &QAbstractItemModel::rowsRemoved, this, &CMapItemsModel::resetFromSource);
-        connect(model, &QAbstractItemModel::rowsMoved, this, &CMapItemsModel::resetFromSource);
+        followModelChanges(model, this, &CMapItemsModel::resetFromSource);
     }
     resetFromSource();
     emit sourceChanged();
