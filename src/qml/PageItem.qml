@@ -29,9 +29,11 @@ Item {
     z: (isGroup || !b ? 0 : b.zOrder) + (showMaximized ? 1000000 : 0)
     opacity: isGroup && st ? st.blockOpacity : 1
 
-    // Loading while the audience scrolls (page 6-9, block 31): a block's
-    // content is made when it comes near the view and, with unloading, goes
-    // when it leaves, unless it must stay.
+    // Loading while the audience scrolls (the page's loadOnlyVisibleBlocks,
+    // scrollCacheSize, unloadLoaded and loadOnScrollStop, the magazine's
+    // loadOnDemand, the block's notUnload): a block's content is made when
+    // it comes near the view and, with unloading, goes when it leaves,
+    // unless it must stay.
     property bool everLoaded: false
     property bool contentActive: false
     readonly property bool inView: {
