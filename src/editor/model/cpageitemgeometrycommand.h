@@ -54,7 +54,6 @@ public:
     // A command that starts a step of its own: nothing before it merges it
     // (the first edit of a new drag in the page view).
     void setStartsStep(bool starts) { m_startsStep = starts; }
-    bool startsStep() const { return m_startsStep; }
 
     bool mergeWith(const QUndoCommand *other) override;
 
