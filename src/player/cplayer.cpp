@@ -233,6 +233,7 @@ void CPlayer::endMailer()
 
 int CPlayer::run(int argc, char **argv)
 {
+    CContentController::prepareProcess();
     QApplication app(argc, argv);
     CContentController::prepare(&app, CContentController::Player);
     CPlayer player;
