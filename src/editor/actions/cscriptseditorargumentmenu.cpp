@@ -18,11 +18,11 @@ CScriptsEditorArgumentMenu::CScriptsEditorArgumentMenu(CScriptsModel *model, QWi
     , m_model(model)
 {
     stylizeMenu(this);
-    m_propertiesMenu = new QMenu(tr("Property"), this);
+    m_propertiesMenu = new QMenu(QMenu::tr("Property"), this);
     stylizeMenu(m_propertiesMenu);
-    QAction *constant = addAction(tr("Const argument"));
-    m_event1 = addAction(tr("Event 1"));
-    m_event2 = addAction(tr("Event 2"));
+    QAction *constant = addAction(QMenu::tr("Const argument"));
+    m_event1 = addAction(QMenu::tr("Event 1"));
+    m_event2 = addAction(QMenu::tr("Event 2"));
     connect(m_event1, &QAction::triggered, this, &CScriptsEditorArgumentMenu::eventActionTriggered);
     connect(m_event2, &QAction::triggered, this, &CScriptsEditorArgumentMenu::eventActionTriggered);
     connect(constant, &QAction::triggered, this, &CScriptsEditorArgumentMenu::constActionTriggered);
