@@ -3,9 +3,12 @@
 #include <QElapsedTimer>
 #include <QString>
 #include <QTimer>
+#include <QVector>
 
 #include <algorithm>
 #include <functional>
+
+class CBlock;
 
 // A small timed tool for the heavy paths. Each case registers itself with
 // QUILLON_BENCH and prints its own figures and ratios; "quillon-bench" runs
@@ -59,6 +62,10 @@ private:
     qint64 m_last = 0;
     qint64 m_longest = 0;
 };
+
+// Replaces the open project by one page of blocks widgets, text and video
+// in turn, for the actions cases; the blocks in page order.
+QVector<CBlock *> buildActionsPage(int blocks);
 
 } // namespace bench
 

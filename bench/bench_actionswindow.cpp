@@ -33,15 +33,8 @@ struct Figures
 // that follow it, every argument holding a value.
 CPage *buildPage(int blocks)
 {
-    CProject::instance()->reset();
-    auto *page = new CPage(CProject::instance()->magazine());
-    page->setTitle(QStringLiteral("Actions"));
-    QVector<CBlock *> items;
-    for (int i = 0; i < blocks; ++i) {
-        auto *block = new CBlock(page, i % 2 ? CBlock::Video : CBlock::Text);
-        block->setTitle(QStringLiteral("Block %1").arg(i));
-        items.append(block);
-    }
+    const QVector<CBlock *> items = bench::buildActionsPage(blocks);
+    auto *page = static_cast<CPage *>(CProject::instance()->magazine()->childAt(0));
     CScriptMethod clicked, opacity;
     for (const QString &text : CScriptsModel::getEventDataList(items.at(0))) {
         if (CScriptMethod::fromString(text).name() == QLatin1String("eventItemClicked"))

@@ -8,6 +8,9 @@
 #include <QPointer>
 #include <QVector>
 
+#include <functional>
+
+class CScriptArgument;
 class CScriptEntry;
 class CScriptsEditorArgumentMenu;
 class CScriptsFilterModel;
@@ -104,10 +107,11 @@ private:
     // Whether a typed editor, read back, gives the argument as it is stored:
     // only then does the panel write it back by itself.
     bool editorShowsStoredValue(QObject *editor) const;
-    // The entry whose property reference the sender of a base or property
-    // change edits, with the sender and the position; null, with the reason
-    // logged under function, when there is none to edit.
-    const CScriptEntry *referenceEdit(QObject *origin, const char *function, QComboBox **box, int *position) const;
+    // Changes the property reference that the sender of a base or property
+    // change edits and writes it; without a reference to edit nothing is
+    // written and the reason is logged under function.
+    void writeReference(QObject *origin, const char *function,
+                        const std::function<void(CScriptArgument *, const QComboBox *)> &change);
     // Writes value into a cell of the current row, as its raw value.
     bool writeCell(int column, const QVariant &value);
     static void clearPlaceholder(QWidget *placeholder);

@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 
+#include <functional>
 #include <limits>
 
 // The argument editors of the details panel: for each of the two argument
@@ -579,55 +580,53 @@ void CScriptsEditor::whenArgumentTypeIndexChanged()
     writeCell(column, argument.toString());
 }
 
-const CScriptEntry *CScriptsEditor::referenceEdit(QObject *origin, const char *function, QComboBox **box,
-                                                 int *position) const
+void CScriptsEditor::writeReference(QObject *origin, const char *function,
+                                    const std::function<void(CScriptArgument *, const QComboBox *)> &change)
 {
     if (ChangeHelper::getReason(origin) == ChangeHelper::ProgrammaticalChange)
-        return nullptr;
-    *box = qobject_cast<QComboBox *>(origin);
-    if (!*box) {
+        return;
+    auto *box = qobject_cast<QComboBox *>(origin);
+    if (!box) {
         qCWarning(lcScriptsEditor) << function << "Sender class type is not valid!";
-        return nullptr;
+        return;
     }
     bool ok = false;
-    *position = (*box)->property(argumentIndexProperty).toInt(&ok);
-    if (!ok || *position < 0 || *position > 1) {
+    const int position = box->property(argumentIndexProperty).toInt(&ok);
+    if (!ok || position < 0 || position > 1) {
         qCWarning(lcScriptsEditor) << function << "The sender argument index property is not valid!";
-        return nullptr;
+        return;
     }
     const CScriptEntry *entry = m_model->entryAt(m_currentRow);
-    if (!entry)
+    if (!entry) {
         qCWarning(lcScriptsEditor) << function << "The entry does not exists!";
-    return entry;
+        return;
+    }
+    CScriptArgument argument = entry->argument(position);
+    change(&argument, box);
+    writeCell(columnOf(position), argument.toString());
 }
 
 void CScriptsEditor::whenPropertyBaseChanged()
 {
-    QComboBox *box = nullptr;
-    int position = 0;
-    const CScriptEntry *entry = referenceEdit(sender(), Q_FUNC_INFO, &box, &position);
-    if (!entry)
-        return;
-    CScriptArgument argument = entry->argument(position);
-    const unsigned int id = box->currentData().toUInt();
-    qCDebug(lcScriptsEditor) << Q_FUNC_INFO << "whenPropertyBaseChanged():" << argument.propertyObjId()
-                             << "changed to " << id;
-    argument.setPropertyObjId(id);
-    writeCell(columnOf(position), argument.toString());
+    const char *function = Q_FUNC_INFO;
+    writeReference(sender(), function, [function](CScriptArgument *argument, const QComboBox *box) {
+        const unsigned int id = box->currentData().toUInt();
+        qCDebug(lcScriptsEditor) << function << "whenPropertyBaseChanged():" << argument->propertyObjId()
+                                 << "changed to " << id;
+        // The property's name and part stay.
+        argument->setPropertyObjId(id);
+    });
 }
 
 void CScriptsEditor::whenPropertyNameChanged()
 {
-    QComboBox *box = nullptr;
-    int position = 0;
-    const CScriptEntry *entry = referenceEdit(sender(), Q_FUNC_INFO, &box, &position);
-    if (!entry)
-        return;
-    CScriptArgument argument = entry->argument(position);
-    const CIntrospectionProperty record = box->currentData().value<CIntrospectionProperty>();
-    qCDebug(lcScriptsEditor) << Q_FUNC_INFO << "whenPropertyNameChanged():" << argument.propertyName()
-                             << "changed to " << record.name;
-    argument.setPropertyName(record.name);
-    argument.setPropertyObjSubObject(record.spec.subObject());
-    writeCell(columnOf(position), argument.toString());
+    const char *function = Q_FUNC_INFO;
+    writeReference(sender(), function, [function](CScriptArgument *argument, const QComboBox *box) {
+        const CIntrospectionProperty record = box->currentData().value<CIntrospectionProperty>();
+        qCDebug(lcScriptsEditor) << function << "whenPropertyNameChanged():" << argument->propertyName()
+                                 << "changed to " << record.name;
+        // The object stays.
+        argument->setPropertyName(record.name);
+        argument->setPropertyObjSubObject(record.spec.subObject());
+    });
 }

@@ -1,14 +1,8 @@
 #include "testmain.h"
 
-#include "capppaths.h"
-#include "ccachecontroller.h"
-#include "ccontentcontroller.h"
-#include "ceditor.h"
+#include "editor/inspectors/editorfixture.h"
+
 #include "cfiledialogseam.h"
-#include "cmagazine.h"
-#include "cmodalseam.h"
-#include "cpage.h"
-#include "cproject.h"
 #include "cprojectfiles.h"
 #include "cscriptadaptor.h"
 #include "actions/cscriptseditor.h"
@@ -24,7 +18,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -76,8 +69,9 @@ class TestActionsRoad : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
+    EditorFixture m_fixture;
     CEditor *m_editor = nullptr;
+    QTemporaryDir m_dir;
     QString m_chosenFile;
 
     CMagazine *magazine() const { return CProject::instance()->magazine(); }
@@ -154,36 +148,25 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        CAppPaths::setCachePathOverride(m_dir.filePath(QStringLiteral("work")));
-        CContentController::prepare(qApp, CContentController::Editing);
-        QSettings().clear();
-        QSettings().setValue(QStringLiteral("dontAskAlignment2"), true);
-        QCOMPARE(CContentController::init(CContentController::Editing, qApp, nullptr), 0);
-        CModalSeam::setHandler([](const CModalSeam::Box &, QWidget *, bool *) { return QMessageBox::Discard; });
+        QVERIFY(m_fixture.start());
+        m_editor = m_fixture.editor;
         CFileDialogSeam::setHandler([this](CFileDialogSeam::Mode, QWidget *, const QString &, const QString &,
                                            const QString &) { return QStringList{m_chosenFile}; });
-        m_editor = new CEditor;
         m_editor->show();
-        m_editor->projectFiles()->replaceByNewProject();
-        waitIdle();
+        QVERIFY(m_fixture.freshProject());
     }
 
     void cleanupTestCase()
     {
-        CModalSeam::setHandler({});
         CFileDialogSeam::setHandler({});
-        delete m_editor;
-        CContentController::m_instance->shutdown();
+        m_fixture.stop();
     }
 
     void authorsRoad()
     {
-        m_editor->form()->pushButtonBlockText->click();
-        QCOMPARE(m_editor->currentPath(), QStringLiteral("0 0"));
         CBase *page = magazine()->childAt(0);
         CBase *block = page->childAt(0);
-        QVERIFY(m_editor->setCurrentPath(QStringLiteral("0")));
-        m_editor->undoStack()->clear();
+        QCOMPARE(block->objectType(), CEnums::Block);
 
         // Opened from its entry, the entry ticked.
         QAction *entry = m_editor->form()->actionActions;
