@@ -35,6 +35,10 @@ void evictCaches();
 // each page, with titles and geometry set.
 void buildProject(int blocks);
 
+// Replaces the open project by one page of blocks widgets, text and video
+// in turn, for the actions cases; the blocks in page order.
+QVector<CBlock *> buildActionsPage(int blocks);
+
 // The longest the GUI thread went without turning its event loop, seen by
 // a timer that ticks every 5 ms while the meter runs.
 class GuiWait
@@ -62,10 +66,6 @@ private:
     qint64 m_last = 0;
     qint64 m_longest = 0;
 };
-
-// Replaces the open project by one page of blocks widgets, text and video
-// in turn, for the actions cases; the blocks in page order.
-QVector<CBlock *> buildActionsPage(int blocks);
 
 } // namespace bench
 
