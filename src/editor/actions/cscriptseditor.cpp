@@ -10,8 +10,8 @@
 #include "controls/ceditorutils.h"
 #include "controls/cmenudelegate.h"
 #include "controls/csmartdelegate.h"
-#include "model/cundocommand.h"
 #include "model/ccontentmodel.h"
+#include "model/cundocommand.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -25,9 +25,6 @@ QStringList CScriptsEditor::s_argumentKindTexts;
 namespace {
 
 using ChangeHelper = CEditorUtils::ChangeHelper;
-
-// Room for the arrow and the frame of a combo box beside its longest text.
-constexpr int comboBoxExtraWidth = 28;
 
 const char *const helpPage = "/reference/actions_editor.html";
 

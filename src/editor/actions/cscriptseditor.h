@@ -116,6 +116,10 @@ private:
     bool writeCell(int column, const QVariant &value);
     static void clearPlaceholder(QWidget *placeholder);
 
+    // Room for the arrow and the frame of a combo box beside its longest
+    // text.
+    static constexpr int comboBoxExtraWidth = 28;
+
     Ui::CScriptsEditor *ui;
     CScriptsEditorArgumentMenu *m_argumentMenu = nullptr;
     CScriptsModel *m_model;

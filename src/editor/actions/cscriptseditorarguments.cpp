@@ -37,8 +37,6 @@ const char *const argumentTypeProperty = "uiArgumentType";
 const char *const valueFactorProperty = CEditorUtils::uiValueFactorProperty();
 const char *const dataKeyProperty = CEditorUtils::uiDataKey();
 
-constexpr int comboBoxExtraWidth = 28;
-
 int columnOf(int position)
 {
     return CScriptsModel::FirstArgumentColumn + position;

@@ -10,9 +10,11 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStyleFactory>
 
 // The "Actions" window: its form, the table with its delegates, the details
 // panel's rows, animation and delay, "Show all", showing and closing, and
@@ -328,6 +330,23 @@ private slots:
         f->window->setCurrentRow(5);
         QVERIFY(!f->widget("dataWidget")->isEnabled());
         QCOMPARE(delay()->value(), 9);
+    }
+
+    // The table's menus have dark entries: without the platform's menu
+    // style they are light menus, their submenus too.
+    void theTablesMenusAreReadable()
+    {
+        f->show(f->entry(f->t, "eventItemClicked", f->v, "actionShow"));
+        const QModelIndex source = f->view()->currentIndex().sibling(f->view()->currentIndex().row(), 1);
+        f->view()->edit(source);
+        QWidget *editor = f->view()->indexWidget(source);
+        QVERIFY(editor);
+        auto *menu = editor->findChild<QMenu *>();
+        QVERIFY(menu);
+        const bool native = QStyleFactory::keys().contains(QStringLiteral("macintosh"), Qt::CaseInsensitive);
+        QCOMPARE(menu->styleSheet().contains(QStringLiteral("QMenu {background-color: #eee;}")), !native);
+        QVERIFY(menu->styleSheet().startsWith(QStringLiteral("QMenu {font:14px;} QMenu::item {color:#000;}")));
+        menu->hide();
     }
 
     void aFailedAddSelectsNothing()
