@@ -3,9 +3,12 @@
 #include <QElapsedTimer>
 #include <QString>
 #include <QTimer>
+#include <QVector>
 
 #include <algorithm>
 #include <functional>
+
+class CBlock;
 
 // A small timed tool for the heavy paths. Each case registers itself with
 // QUILLON_BENCH and prints its own figures and ratios; "quillon-bench" runs
@@ -31,6 +34,10 @@ void evictCaches();
 // Replaces the open project by one of blocks widgets of every kind, 20 on
 // each page, with titles and geometry set.
 void buildProject(int blocks);
+
+// Replaces the open project by one page of blocks widgets, text and video
+// in turn, for the actions cases; the blocks in page order.
+QVector<CBlock *> buildActionsPage(int blocks);
 
 // The longest the GUI thread went without turning its event loop, seen by
 // a timer that ticks every 5 ms while the meter runs.

@@ -27,15 +27,8 @@ struct Figures
 // catalogue offers them.
 CPage *buildPage(int blocks)
 {
-    CProject::instance()->reset();
-    auto *page = new CPage(CProject::instance()->magazine());
-    page->setTitle(QStringLiteral("Actions"));
-    QVector<CBlock *> items;
-    for (int i = 0; i < blocks; ++i) {
-        auto *block = new CBlock(page, i % 2 ? CBlock::Video : CBlock::Text);
-        block->setTitle(QStringLiteral("Block %1").arg(i));
-        items.append(block);
-    }
+    const QVector<CBlock *> items = bench::buildActionsPage(blocks);
+    auto *page = static_cast<CPage *>(CProject::instance()->magazine()->childAt(0));
     const QStringList events[2] = {CScriptsModel::getEventDataList(items.at(0)),
                                    CScriptsModel::getEventDataList(items.value(1, items.at(0)))};
     const QStringList actions[2] = {CScriptsModel::getActionDataList(items.at(0)),

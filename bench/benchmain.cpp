@@ -88,6 +88,20 @@ void bench::buildProject(int blocks)
     }
 }
 
+QVector<CBlock *> bench::buildActionsPage(int blocks)
+{
+    CProject::instance()->reset();
+    auto *page = new CPage(CProject::instance()->magazine());
+    page->setTitle(QStringLiteral("Actions"));
+    QVector<CBlock *> items;
+    for (int i = 0; i < blocks; ++i) {
+        auto *block = new CBlock(page, i % 2 ? CBlock::Video : CBlock::Text);
+        block->setTitle(QStringLiteral("Block %1").arg(i));
+        items.append(block);
+    }
+    return items;
+}
+
 int main(int argc, char **argv)
 {
     QStandardPaths::setTestModeEnabled(true);

@@ -6664,11 +6664,97 @@ Click on buttons - click a respective button to move to the next or previous pag
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Editing the actions of %1 is not available yet.</source>
+        <source>Arguments</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the presentation</source>
+        <source>Argument type:
+Const – value entered manually
+Property – widget property specified as value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specifies the easing curve used for the animation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration of the animation, in milliseconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay in milliseconds before performing the current action. To perform the action without delay, leave the value at 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to add a new action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to delete the selected action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Condition:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable to show events and actions for the selected object only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Documentation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Property name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Property value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7442,6 +7528,25 @@ Error %1.</source>
     </message>
     <message>
         <source>Quillon: Unable to init</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QMenu</name>
+    <message>
+        <source>Property</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Const argument</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event 2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -17,11 +17,9 @@ QUrl CDocumentationSite::root()
 {
     const QString text = QSettings().value(QLatin1String(settingsKey()), defaultRoot()).toString().trimmed();
     const QUrl url(text, QUrl::StrictMode);
-    const QString scheme = url.scheme();
-    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
-        || url.host().isEmpty()) {
+    if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty()) {
         qWarning().noquote() << Q_FUNC_INFO << "the documentation root" << text
-                             << "is not an absolute http or https address; nothing is opened";
+                             << "is not an absolute https address; nothing is opened";
         return QUrl();
     }
     return url;

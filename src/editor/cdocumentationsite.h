@@ -5,8 +5,8 @@
 
 // Where the editor's online documentation lives: one setting,
 // "documentationRoot", that every help button of the editor builds its
-// address on. Only an absolute http or https address counts; anything else
-// opens nothing.
+// address on. Only an absolute https address counts; anything else opens
+// nothing.
 class CDocumentationSite
 {
 public:
@@ -15,7 +15,7 @@ public:
     static QString defaultRoot();
 
     // The root from the setting; empty, with a warning logged, when it is
-    // not an absolute http or https address.
+    // not an absolute https address.
     static QUrl root();
     // The root followed by path ("/reference/..."); empty when the root is
     // unusable. An empty path gives the root itself.

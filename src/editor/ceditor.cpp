@@ -1217,6 +1217,8 @@ void CEditor::showActionsEditor(bool show)
     }
     if (!m_scriptsEditor) {
         m_scriptsEditor = new CScriptsEditor(this);
+        m_scriptsEditor->resize(640, 490);
+        m_scriptsEditor->setWindowFlags(Qt::Tool);
         connect(m_scriptsEditor, &CScriptsEditor::showed, this, [this] { m_ui->actionActions->setChecked(true); });
         connect(m_scriptsEditor, &CScriptsEditor::closed, this, [this] { m_ui->actionActions->setChecked(false); });
         connect(m_scriptsEditor, &CScriptsEditor::execCommand, this, &CEditor::execCommand);
@@ -1224,8 +1226,9 @@ void CEditor::showActionsEditor(bool show)
         connect(this, &CEditor::currentBaseChanged, this, &CEditor::updateScriptEditorBase);
         updateScriptEditorBase();
     }
-    m_scriptsEditor->show();
+    m_scriptsEditor->showNormal();
     m_scriptsEditor->raise();
+    m_scriptsEditor->activateWindow();
 }
 
 void CEditor::updateScriptEditorBase()

@@ -71,6 +71,7 @@ bool CScriptsFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &sou
 void CScriptsFilterModel::forgetSortKeys()
 {
     m_firstRows.clear();
+    m_sources.clear();
     m_eventTexts.clear();
     m_eventTextKnown.clear();
 }
@@ -80,10 +81,15 @@ void CScriptsFilterModel::forgetEventTexts(const QModelIndex &topLeft, const QMo
 {
     if (!roles.isEmpty() && !roles.contains(Qt::DisplayRole))
         return;
-    // A changed entry may have another source.
-    m_firstRows.clear();
-    for (int row = qMax(0, topLeft.row()); row <= bottomRight.row() && row < m_eventTextKnown.size(); ++row)
-        m_eventTextKnown[row] = false;
+    for (int row = qMax(0, topLeft.row()); row <= bottomRight.row(); ++row) {
+        // A changed entry may have another source; an edit that keeps it
+        // keeps the table of first rows.
+        const CScriptEntry *entry = m_source ? m_source->entryAt(row) : nullptr;
+        if (row >= m_sources.size() || !entry || entry->source() != m_sources.at(row))
+            m_firstRows.clear();
+        if (row < m_eventTextKnown.size())
+            m_eventTextKnown[row] = false;
+    }
 }
 
 int CScriptsFilterModel::firstRowOfSource(int row) const
@@ -91,9 +97,11 @@ int CScriptsFilterModel::firstRowOfSource(int row) const
     const int count = m_source->rowCount();
     if (m_firstRows.size() != count) {
         m_firstRows.resize(count);
+        m_sources.resize(count);
         QHash<QString, int> firsts;
         for (int r = 0; r < count; ++r) {
-            const QString source = m_source->entryAt(r)->source().toString();
+            m_sources[r] = m_source->entryAt(r)->source();
+            const QString source = m_sources.at(r).toString();
             auto first = firsts.constFind(source);
             if (first == firsts.constEnd())
                 first = firsts.insert(source, r);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cscript.h"
+
 #include <QSortFilterProxyModel>
 #include <QVector>
 
@@ -42,6 +44,8 @@ private:
     QVector<QMetaObject::Connection> m_sourceConnections;
     bool m_filterEnabled = true;
     mutable QVector<int> m_firstRows;
+    // The sources that m_firstRows was built from, by row.
+    mutable QVector<CScriptObject> m_sources;
     mutable QVector<QString> m_eventTexts;
     mutable QVector<bool> m_eventTextKnown;
 };

@@ -58,12 +58,17 @@ QWidget *CMenuDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem
     menu->setAutoFillBackground(true);
     menu->setStyleSheet(QString());
     // A widget does not own a style set on it: the menu does.
+    QString sheet = QStringLiteral("QMenu {font:14px;} QMenu::item {color:#000;} "
+                                   "QMenu::item:selected {color: #fff;} QMenu::item:disabled {color: #888;}");
     if (QStyle *menuStyle = QStyleFactory::create(QStringLiteral("macintosh"))) {
         menuStyle->setParent(menu);
         menu->setStyle(menuStyle);
+    } else {
+        // The dark entries need light menus, submenus included, where the
+        // platform lacks the style.
+        sheet += QStringLiteral(" QMenu {background-color: #eee;} QMenu::item:selected {background-color: #0381ef;}");
     }
-    menu->setStyleSheet(QStringLiteral("QMenu {font:14px;} QMenu::item {color:#000;} "
-                                       "QMenu::item:selected {color: #fff;} QMenu::item:disabled {color: #888;}"));
+    menu->setStyleSheet(sheet);
 
     // Whatever closes the menu without a choice closes the editor too. The
     // menu hides before it reports a choice, so the check waits one turn.

@@ -98,6 +98,24 @@ private slots:
         QCOMPARE(shown(), QStringLiteral("2 4 7 1 3 6 5"));
     }
 
+    // An edit keeps the order's keys; a new source in the same row regroups.
+    void aNewSourceInPlace()
+    {
+        using F = ScriptsFixture;
+        F::add(F::entry(f->t, "eventShowed", f->t, nullptr, 1));      // "Show"
+        F::add(F::entry(f->t, "eventItemClicked", f->t, nullptr, 2)); // "Click"
+        F::add(F::entry(f->gt, "eventShowed", f->t, nullptr, 3));
+        CScriptsModel *m = makeModels();
+        m->setBase(f->p);
+        QCOMPARE(shown(), QStringLiteral("2 1 3"));
+        QVERIFY(m->setData(m->index(1, CScriptsModel::DelayColumn), 20, CScriptsModel::RawValueRole));
+        QCOMPARE(shown(), QStringLiteral("20 1 3"));
+        // The video block has no rows: the entry keeps its row.
+        QVERIFY(m->setData(m->index(1, CScriptsModel::SourceColumn), F::address(f->v), CScriptsModel::RawValueRole));
+        QCOMPARE(m->entryAt(1)->source(), F::object(f->v));
+        QCOMPARE(shown(), QStringLiteral("1 20 3"));
+    }
+
     // Rows of one source that do not stand together in the table still
     // sort to one well-defined order: by the first row of their source.
     void sourcesWhoseRowsAreApart()

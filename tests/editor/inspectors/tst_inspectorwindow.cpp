@@ -329,8 +329,7 @@ private slots:
                                   << "https://docs.example.org/quillon/reference/inspector/email_inspector.html";
         QTest::newRow("circle menu") << root << "0" << 10 << "pushButtonInfo_11" << "https://docs.example.org/quillon/";
         QTest::newRow("widget") << root << "0 0" << 0 << "pushButtonInfo_2" << "https://docs.example.org/quillon/";
-        QTest::newRow("plain http root") << "http://help.example.org" << "0" << 4 << "pushButtonInfo_5"
-                                         << "http://help.example.org/reference/inspector/page_inspector.html";
+        QTest::newRow("plain http root") << "http://help.example.org" << "0" << 4 << "pushButtonInfo_5" << "";
         QTest::newRow("widget inspector, table") << root << "0 2" << 0 << "pushButtonInfo"
                                   << "https://docs.example.org/quillon/reference/inspector/widget/table_inspector.html";
         QTest::newRow("widget inspector, text") << root << "0 0" << 0 << "pushButtonInfo"
@@ -354,7 +353,7 @@ private slots:
         mainTabs(all)->setCurrentIndex(tab);
         m_urls.urls.clear();
         if (url.isEmpty())
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("is not an absolute http or https address")));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("is not an absolute https address")));
         all->findChild<QAbstractButton *>(button)->click();
         QCOMPARE(m_urls.urls, url.isEmpty() ? QList<QUrl>() : QList<QUrl>{QUrl(url)});
         QSettings().remove(QLatin1String(CDocumentationSite::settingsKey()));
