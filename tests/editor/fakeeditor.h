@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cblock.h"
+#include "controls/cbindingprocessor.h"
 #include "cmagazine.h"
 #include "cproject.h"
 #include "model/cundocommand.h"
@@ -10,8 +11,9 @@
 #include <QStringList>
 #include <QUndoStack>
 
-// A stand-in for the main window: an undo stack, a selection list, the
-// placement lock and the page orientation of the project. It becomes
+// A stand-in for the main window: an undo stack, a selection list, a
+// binding processor, the placement lock and the page orientation of the
+// project; it keeps the help addresses asked for. It becomes
 // IEditor::instance while it lives.
 class FakeEditor : public IEditor
 {
@@ -26,6 +28,9 @@ public:
 
     QUndoStack stack;
     QStringList selection;
+    CBindingProcessor processor;
+    CEditorDataProcessor *data = nullptr;
+    QStringList helpUrls;
     CEditorProperties *editorProperties = nullptr;
     CEditorContentModel *model = nullptr;
     bool placementLocked = false;
@@ -65,10 +70,10 @@ public:
     void setScale(const double &) override {}
     QWidget *quickViewContainer() const override { return nullptr; }
     QWidget *mainWidget() override { return nullptr; }
-    CBindingProcessor *bindingProcessor() const override { return nullptr; }
-    CEditorDataProcessor *dataProcessor() const override { return nullptr; }
+    CBindingProcessor *bindingProcessor() const override { return const_cast<CBindingProcessor *>(&processor); }
+    CEditorDataProcessor *dataProcessor() const override { return data; }
     CEditorProperties *properties() const override { return editorProperties; }
-    void showHelpUrl(const QString &) override {}
+    void showHelpUrl(const QString &url) override { helpUrls.append(url); }
     void execCommand(CUndoCommand *command) override
     {
         if (!command) {

@@ -333,7 +333,7 @@ private slots:
         QTest::newRow("widget inspector, table") << root << "0 2" << 0 << "pushButtonInfo"
                                   << "https://docs.example.org/quillon/reference/inspector/widget/table_inspector.html";
         QTest::newRow("widget inspector, text") << root << "0 0" << 0 << "pushButtonInfo"
-                                  << "https://docs.example.org/quillon/reference/inspector/widget/widget_inspector.html";
+                                  << "https://docs.example.org/quillon/reference/inspector/widget/text_box_inspector.html";
         QTest::newRow("file root") << "file:///usr/share/doc" << "0" << 7 << "pushButtonInfo_8" << "";
         QTest::newRow("other scheme") << "ftp://files.example.org/docs" << "0" << 7 << "pushButtonInfo_8" << "";
         QTest::newRow("relative root") << "docs/quillon" << "0" << 7 << "pushButtonInfo_8" << "";

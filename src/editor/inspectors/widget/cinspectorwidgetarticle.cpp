@@ -1,0 +1,154 @@
+// The article page: text widgets' text, plain or formatted, their columns,
+// margins and picture.
+
+#include "cinspectorwidget.h"
+
+#include "cinspectorwidgetform.h"
+
+#include "cbinder.h"
+#include "cblock.h"
+#include "cblockdelegates.h"
+#include "cmodalseam.h"
+#include "cproject.h"
+#include "cstyle.h"
+#include "controls/ceditorutils.h"
+#include "controls/ctexteditor.h"
+#include "import/ceditordataprocessor.h"
+#include "model/cdelegatepropertycommand.h"
+#include "model/cundocommand.h"
+
+#include <QTextDocument>
+
+namespace {
+
+enum ArticleProperty { PlainText = 0, RichText = 1, PictureFile = 2, TextFormat = 6 };
+enum Format { Plain = 0, Formatted = 1 };
+
+// A formatted text's characters without their styles.
+QString toPlain(const QString &richText)
+{
+    QTextDocument document;
+    document.setHtml(richText);
+    return document.toPlainText();
+}
+
+} // namespace
+
+void CInspectorWidget::setupArticlePage()
+{
+    ui->delegateArticleProportion->setProperty(CEditorUtils::uiValueFactorProperty(), QVariant(float(100.0)));
+    connect(ui->delegateArticleOpenTextEditor, &QPushButton::clicked, this,
+            &CInspectorWidget::whenDelegateArticleOpenTextEditorClicked);
+    // The text stack shows the box of the format chosen.
+    for (CBinder *binder : {CBinder::bindProperties(ui->delegateArticleTextFormat, "currentIndex",
+                                                    ui->delegateArticleTextStack, "currentIndex"),
+                            CBinder::bindProperties(ui->delegateArticleTextStack, "currentIndex",
+                                                    ui->delegateArticleTextFormat, "currentIndex")}) {
+        if (binder)
+            binder->setParent(this);
+    }
+    connect(ui->delegateArticleTextFormat, SIGNAL(currentIndexChanged(int)), this,
+            SLOT(whenDelegateArticleTextFormatChanged(int)));
+}
+
+void CInspectorWidget::whenDelegateArticleTextFormatChanged(int index)
+{
+    QComboBox *selector = ui->delegateArticleTextFormat;
+    ui->delegateArticleOpenTextEditor->setVisible(index == Formatted);
+    if (CEditorUtils::ChangeHelper::getReason(selector) == CEditorUtils::ChangeHelper::ProgrammaticalChange)
+        return;
+
+    const bool toFormatted = index != Plain;
+    if (!toFormatted) {
+        CModalSeam::Box box;
+        box.icon = QMessageBox::Question;
+        box.title = QStringLiteral("Convert to plain text?");
+        box.text = tr("Making a rich text document plain will lose all text styles.");
+        box.buttons = QMessageBox::Yes | QMessageBox::No;
+        if (CModalSeam::exec(box, this) != QMessageBox::Yes) {
+            CEditorUtils::ChangeHelper::setProgrammatically(selector, int(Formatted));
+            return;
+        }
+    }
+
+    // Each selected text widget converts its own text, and only one whose
+    // format is not the new one yet: its text in the new format stands.
+    auto *command = new CUndoCommand(toFormatted ? tr("Change text format to rich text")
+                                                 : tr("Change text format to plain text"));
+    int converted = 0;
+    for (const QString &path : selectedPaths()) {
+        const CBlock *block = project()->blockByPath(path);
+        const auto *article = block ? qobject_cast<const CArticleDelegate *>(block->delegate()) : nullptr;
+        if (!article || (article->textFormat() != Plain) == toFormatted)
+            continue;
+        auto *format = new CDelegatePropertyCommand({path}, CBlock::Text, command);
+        format->setProperty(TextFormat, index);
+        auto *text = new CDelegatePropertyCommand({path}, CBlock::Text, command);
+        if (toFormatted)
+            text->setProperty(RichText, Qt::convertFromPlainText(article->plainText()));
+        else
+            text->setProperty(PlainText, toPlain(article->richText()));
+        ++converted;
+    }
+    if (!converted) {
+        delete command;
+        const CBlock *block = currentBlock();
+        const auto *article = block ? qobject_cast<const CArticleDelegate *>(block->delegate()) : nullptr;
+        CEditorUtils::ChangeHelper::setProgrammatically(selector, article ? article->textFormat() : int(!index));
+        return;
+    }
+    emit execCommand(command);
+}
+
+void CInspectorWidget::whenDelegateArticleOpenTextEditorClicked()
+{
+    if (!m_textEditor) {
+        m_textEditor = new CTextEditor(nullptr);
+        m_textEditor->setWindowModality(Qt::ApplicationModal);
+        connect(m_textEditor, &CTextEditor::closed, this, &CInspectorWidget::whenTextEditorClosed);
+    }
+    const CBlock *block = currentBlock();
+    const auto *article = block ? qobject_cast<const CArticleDelegate *>(block->delegate()) : nullptr;
+    if (article) {
+        if (const CStyle *style = block->style())
+            m_textEditor->setColor(style->blockBackgroundColorStr());
+        if (article->textFormat() == Formatted) {
+            m_textEditor->setRichText(article->richText());
+            m_textEditorLoadedText = m_textEditor->toRichText();
+        } else {
+            m_textEditor->setPlainText(article->plainText());
+            m_textEditorLoadedText = m_textEditor->toPlaintText();
+        }
+    }
+    m_textEditor->showNormal();
+}
+
+void CInspectorWidget::whenTextEditorClosed()
+{
+    const CBlock *block = currentBlock();
+    const auto *article = block ? qobject_cast<const CArticleDelegate *>(block->delegate()) : nullptr;
+    if (!article)
+        return;
+    const bool formatted = article->textFormat() == Formatted;
+    const QString text = formatted ? m_textEditor->toRichText() : m_textEditor->toPlaintText();
+    // An editor closed as it was opened changes nothing.
+    if (text == m_textEditorLoadedText)
+        return;
+    m_textEditorLoadedText = text;
+    setDelegateProperty(selectedPaths(), CBlock::Text, formatted ? RichText : PlainText, text);
+}
+
+void CInspectorWidget::on_delegateArticleImage_clicked()
+{
+    browseForFile(CEditorDataProcessor::QueriedDelegateArticleFile, selectedPaths());
+}
+
+void CInspectorWidget::on_delegateArticleRemoveImage_clicked()
+{
+    setDelegateProperty(selectedPaths(), CBlock::Text, PictureFile, QString());
+}
+
+void CInspectorWidget::on_pushButtonTextFont_clicked()
+{
+    emit onControlsFont();
+}

@@ -1,0 +1,40 @@
+// The interactive image page: background, mask and the look of the handles.
+// The handle list is the item list of cinspectorwidgetitemlist.cpp.
+
+#include "cinspectorwidget.h"
+
+#include "cinspectorwidgetform.h"
+
+#include "cblock.h"
+#include "import/ceditordataprocessor.h"
+
+namespace {
+
+enum DioramaProperty { MapMask = 1 };
+
+} // namespace
+
+void CInspectorWidget::setupDioramaPage()
+{
+    connect(ui->delegateDioramaRemoveItem, &QPushButton::clicked, ui->delegateDioramaMapView,
+            &CTableView::deleteSelectedRows);
+    connect(ui->delegateDioramaAddItem, &QPushButton::clicked, this, &CInspectorWidget::addMapModelItem);
+    connect(ui->delegateDioramaMapView, &QAbstractItemView::doubleClicked, this,
+            &CInspectorWidget::whenMapViewDoubleClicked);
+    ui->delegateDioramaMapView->setDeleteEnabled(true);
+}
+
+void CInspectorWidget::on_delegateDioramaSelectBackgroundButton_clicked()
+{
+    browseForFile(CEditorDataProcessor::QueriedDelegateDioramaBackground, selectedPaths());
+}
+
+void CInspectorWidget::on_delegateDioramaSelectMaskButton_clicked()
+{
+    browseForFile(CEditorDataProcessor::QueriedDelegateDioramaMask, selectedPaths());
+}
+
+void CInspectorWidget::on_mapMaskRemove_clicked()
+{
+    setDelegateProperty(selectedPaths(), CBlock::InteractiveImage, MapMask, QString());
+}
