@@ -4033,6 +4033,154 @@ Click on buttons - click a respective button to move to the next or previous pag
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field to enter text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select text type: plain or formatted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to open the formatted text editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the number of text columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set spacing between text columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>margins: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text margins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Margins for the text </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to add image to the text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image position is set in the drop-down list:
+Top
+Bottom
+Left
+Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image size as a percentage of the text size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autoplay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start playback automatically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Looping the playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show equalizer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable to hide graphic equalizer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to select the equalizer color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equalizer bar width in pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to display bars symmetrically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>symmetric</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to display dots instead of bars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Controls style</source>
         <comment>Inspector&gt;Widget&gt;Controls</comment>
         <translation type="unfinished"></translation>
@@ -4042,11 +4190,368 @@ Click on buttons - click a respective button to move to the next or previous pag
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Font settings</source>
+        <source>Background image</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Font</source>
+        <source>Click to select background image</source>
+        <comment>Inpector&gt;Diorama</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable drag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate to allow handle dragging by user</source>
+        <comment>Inpector&gt;Diorama</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable zoom</source>
+        <comment>Inpector&gt;Diorama</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable to hide text annotations to handles</source>
+        <comment>Inpector&gt;Diorama</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom icons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Icon height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double click in the Text field to change the handle description.
+Double click in the ‘Image’ field to change the handle image.</source>
+        <comment>Inpector&gt;Diorama</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to add a new handle. A handle is added to the widget’s center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to delete the selected handle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mask image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to select a mask image</source>
+        <comment>Inpector&gt;Diorama</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove mask image</source>
+        <comment>Inpector&gt;Diorama</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mask width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width of the mask</source>
+        <comment>Inpector&gt;Diorama</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mask height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height of the mask</source>
+        <comment>Inpector&gt;Diorama</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mask border</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size of the mask border</source>
+        <comment>Inpector&gt;Diorama</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mask radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius of the mask</source>
+        <comment>Inpector&gt;Diorama</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List of gallery images:
+Text – image caption
+Image – image thumbnail
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a new image to a gallery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove the selected image from the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to delete all images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slider – image shifting effect
+Book – book page flipping effect
+Carousel – rotation effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carousel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Magazine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to display two images simultaneously</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>two pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable to turn off the shadow effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>shadow effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>page color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image swipe direction:
+Horizontal - from left to right
+Vertical - from bottom to top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to scroll through one image at a time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>snap one item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable to prevent image zooming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>enable zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spacing between images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spacing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The carousel effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>carousel items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill mode for the image:
+Crop - the image is scaled uniformly to fill, cropping if necessary
+Fit - the image is scaled uniformly to fit without cropping
+Stretch - the image is scaled to fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable album mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable to prevent switching into album view. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to launch the gallery show with an album</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>album on start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gallery navigation appearance:
+- Thumbnails
+- Dots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thumbnails</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable to hide navigation background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>show background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show buttons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable to hide right/left buttons </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show labels</source>
+        <comment>Inspector&gt;Gallery</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal alignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the horizontal alignment of the text label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical alignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the vertical alignment of the text label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font family</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets the text format&apos;s font family</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to make the font bold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to make the font italic</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4087,6 +4592,40 @@ Click on buttons - click a respective button to move to the next or previous pag
     </message>
     <message>
         <source>Field editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <comment>ListView orientations</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <comment>ListView orientations</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Making a rich text document plain will lose all text styles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change text format to rich text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change text format to plain text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select equalizer color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select gallery labels font color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select gallery labels background color</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
