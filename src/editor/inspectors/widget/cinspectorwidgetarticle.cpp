@@ -17,6 +17,7 @@
 #include "model/cdelegatepropertycommand.h"
 #include "model/cundocommand.h"
 
+#include <QScreen>
 #include <QTextDocument>
 
 namespace {
@@ -105,6 +106,10 @@ void CInspectorWidget::whenDelegateArticleOpenTextEditorClicked()
     if (!m_textEditor) {
         m_textEditor = new CTextEditor(nullptr);
         m_textEditor->setWindowModality(Qt::ApplicationModal);
+        // Room for a page of text, over the middle of the screen.
+        m_textEditor->resize(640, 480);
+        if (const QScreen *screen = this->screen())
+            m_textEditor->move(screen->availableGeometry().center() - m_textEditor->rect().center());
         connect(m_textEditor, &CTextEditor::closed, this, &CInspectorWidget::whenTextEditorClosed);
     }
     const CBlock *block = currentBlock();
