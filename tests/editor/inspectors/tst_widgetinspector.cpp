@@ -136,6 +136,12 @@ class TestWidgetInspector : public QObject
 
     CBlock *block(const QString &path) const { return CProject::instance()->blockByPath(path); }
     CGeneratedClass *content(const QString &path) const { return block(path)->delegate(); }
+    // The content of a widget, or the object it plugs under a name.
+    CGeneratedClass *edited(const QString &path, const QString &plugged) const
+    {
+        CGeneratedClass *delegate = content(path);
+        return plugged.isEmpty() ? delegate : qobject_cast<CGeneratedClass *>(delegate->getPluggedObject(plugged));
+    }
     template <typename T>
     T *contentOf(const QString &path) const
     {
@@ -398,10 +404,7 @@ private slots:
         QFETCH(QVariant, shown);
         QFETCH(QVariant, changed);
         QFETCH(QString, written);
-        const auto object = [&](const QString &path) {
-            CGeneratedClass *delegate = content(path);
-            return plugged.isEmpty() ? delegate : qobject_cast<CGeneratedClass *>(delegate->getPluggedObject(plugged));
-        };
+        const auto object = [&](const QString &path) { return edited(path, plugged); };
         QVERIFY(object(selection[0])->setProperty(property, stored));
         const QStringList other = contentValues(block(selection[2]));
         select(selection);
@@ -640,10 +643,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, plugged);
         QFETCH(int, property);
-        const auto object = [&](const QString &path) {
-            CGeneratedClass *delegate = content(path);
-            return plugged.isEmpty() ? delegate : qobject_cast<CGeneratedClass *>(delegate->getPluggedObject(plugged));
-        };
+        const auto object = [&](const QString &path) { return edited(path, plugged); };
         select(selection);
         const QString before = object(selection[0])->getProperty(property);
         QStringList titles;

@@ -7,27 +7,15 @@
 #include "cfiledialogseam.h"
 #include "cgenericmapmodel.h"
 #include "controls/ctableview.h"
+#include "curlseam.h"
 #include "import/ceditordataprocessor.h"
 
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
-
-// Receives the addresses that would go to the system's browser.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl &url) { urls.append(url); }
-};
 
 // The widget inspector in the inspector windows of the real main window:
 // edits travel to the undo stack and every window follows them, files come
@@ -41,7 +29,8 @@ class TestWidgetInspectorWindow : public QObject
     Q_OBJECT
 
     EditorFixture m_fixture;
-    UrlCatcher m_urls;
+    // The addresses that would go to the system's browser.
+    QList<QUrl> m_urls;
     QTemporaryDir m_files;
     // What the file chooser answers, and how often it was asked.
     QStringList m_chosen;
@@ -86,7 +75,10 @@ private slots:
         for (CBlock::DelegateType kind :
              {CBlock::Gallery, CBlock::Gallery, CBlock::InteractiveImage, CBlock::Text, CBlock::Audio})
             new CBlock(page, kind);
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_urls, "open");
+        CUrlSeam::setHandler([this](const QUrl &url) {
+            m_urls.append(url);
+            return true;
+        });
 
         QVERIFY(m_files.isValid());
         const QColor colours[] = {Qt::red, Qt::green, Qt::blue};
@@ -109,7 +101,7 @@ private slots:
     void cleanupTestCase()
     {
         CFileDialogSeam::setHandler({});
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        CUrlSeam::setHandler({});
         m_fixture.stop();
     }
 
@@ -277,9 +269,9 @@ private slots:
         QFETCH(QString, url);
         QSettings().setValue(QLatin1String(CDocumentationSite::settingsKey()), QStringLiteral("https://docs.example.org/quillon/"));
         select({path});
-        m_urls.urls.clear();
+        m_urls.clear();
         control<QPushButton>(IInspector::Widget, "pushButtonInfo")->click();
-        QCOMPARE(m_urls.urls, QList<QUrl>{QUrl(url)});
+        QCOMPARE(m_urls, QList<QUrl>{QUrl(url)});
         QSettings().remove(QLatin1String(CDocumentationSite::settingsKey()));
     }
 };

@@ -6,8 +6,10 @@
 #include <QVector>
 
 class CMapModelEditor;
+class CTableView;
 class CTextEditor;
 class QComboBox;
+class QPushButton;
 class QTableView;
 class Ui_CInspectorWidget;
 
@@ -123,6 +125,9 @@ private:
     // properties and before its plugged objects.
     void setupPageAfterBindings(int kind);
 
+    // A page's item list: its view, and its buttons to add an item and to
+    // remove the selected ones.
+    void setupItemList(CTableView *view, QPushButton *add, QPushButton *remove);
     // The item list of the current widget in view.
     void setupMapView(QTableView *view);
     CMapModelEditor *mapModelEditor();

@@ -16,12 +16,7 @@ enum DioramaProperty { MapMask = 1 };
 
 void CInspectorWidget::setupDioramaPage()
 {
-    connect(ui->delegateDioramaRemoveItem, &QPushButton::clicked, ui->delegateDioramaMapView,
-            &CTableView::deleteSelectedRows);
-    connect(ui->delegateDioramaAddItem, &QPushButton::clicked, this, &CInspectorWidget::addMapModelItem);
-    connect(ui->delegateDioramaMapView, &QAbstractItemView::doubleClicked, this,
-            &CInspectorWidget::whenMapViewDoubleClicked);
-    ui->delegateDioramaMapView->setDeleteEnabled(true);
+    setupItemList(ui->delegateDioramaMapView, ui->delegateDioramaAddItem, ui->delegateDioramaRemoveItem);
 }
 
 void CInspectorWidget::on_delegateDioramaSelectBackgroundButton_clicked()

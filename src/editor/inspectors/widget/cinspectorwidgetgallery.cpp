@@ -23,12 +23,7 @@ void CInspectorWidget::setupGalleryPage()
     connect(ui->delegateGalleryBackgroundColor, &QPushButton::clicked, this,
             &CInspectorWidget::selectDelegateGalleryBackgroundColor);
     connect(ui->delegateGalleryBookColor, &QPushButton::clicked, this, &CInspectorWidget::selectDelegateGalleryBookColor);
-    connect(ui->delegateGalleryRemoveItem, &QPushButton::clicked, ui->delegateGalleryMapView,
-            &CTableView::deleteSelectedRows);
-    connect(ui->delegateGalleryAddItem, &QPushButton::clicked, this, &CInspectorWidget::addMapModelItem);
-    connect(ui->delegateGalleryMapView, &QAbstractItemView::doubleClicked, this,
-            &CInspectorWidget::whenMapViewDoubleClicked);
-    ui->delegateGalleryMapView->setDeleteEnabled(true);
+    setupItemList(ui->delegateGalleryMapView, ui->delegateGalleryAddItem, ui->delegateGalleryRemoveItem);
     ui->delegateGalleryMapView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     ui->delegateGalleryMapView->verticalHeader()->setDefaultSectionSize(80);
 }

@@ -18,6 +18,14 @@
 #include <QDebug>
 #include <QHeaderView>
 
+void CInspectorWidget::setupItemList(CTableView *view, QPushButton *add, QPushButton *remove)
+{
+    connect(add, &QPushButton::clicked, this, &CInspectorWidget::addMapModelItem);
+    connect(remove, &QPushButton::clicked, view, &CTableView::deleteSelectedRows);
+    connect(view, &QAbstractItemView::doubleClicked, this, &CInspectorWidget::whenMapViewDoubleClicked);
+    view->setDeleteEnabled(true);
+}
+
 CMapModelEditor *CInspectorWidget::mapModelEditor()
 {
     if (!m_mapModelEditor) {
