@@ -20,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFontComboBox>
 #include <QFrame>
@@ -28,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSlider>
@@ -751,6 +753,42 @@ private slots:
         child<QPushButton>("delegateDioramaRemoveItem")->click();
         QCOMPARE(m_editor->commands, 2);
         QCOMPARE(block(QStringLiteral("0 8"))->mapModel()->rowCount(), 1);
+    }
+
+    // Names of pictures come from project files: the picture button and the
+    // item list show what lies in the working folder and nothing outside it.
+    void picturesStayInTheWorkingFolder()
+    {
+        QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("work")));
+        QImage picture(20, 20, QImage::Format_ARGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(m_dir.filePath(QStringLiteral("work/inside.png"))));
+        QVERIFY(picture.save(m_dir.filePath(QStringLiteral("outside.png"))));
+        const QString outside = QStringLiteral("../outside.png");
+        contentOf<CArticleDelegate>("0 0")->setPictureFile(QStringLiteral("inside.png"));
+        contentOf<CArticleDelegate>("0 1")->setPictureFile(outside);
+        CGenericMapModel *items = block(QStringLiteral("0 4"))->mapModel();
+        items->insertItem(0, {0.5, 0.5, QStringLiteral("in"), QStringLiteral("inside.png")});
+        items->insertItem(1, {0.5, 0.5, QStringLiteral("out"), outside});
+        items->insertItem(2, {0.5, 0.5, QStringLiteral("absolute"), m_dir.filePath(QStringLiteral("outside.png"))});
+
+        auto *button = child<CIconedButton>("delegateArticleImage");
+        select({QStringLiteral("0 0")});
+        QVERIFY(!button->icon().isNull());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("outside the working folder")));
+        select({QStringLiteral("0 1")});
+        QCOMPARE(button->imageFileName(), outside);
+        QVERIFY(button->icon().isNull());
+
+        select({QStringLiteral("0 4")});
+        const QAbstractItemModel *shown = child<CTableView>("delegateGalleryMapView")->model();
+        const auto thumbnail = [&](int row) {
+            return shown->index(row, CGenericMapModel::ImageColumn).data(Qt::DecorationRole).value<QPixmap>();
+        };
+        QVERIFY(!thumbnail(0).isNull());
+        QVERIFY(thumbnail(1).isNull());
+        QVERIFY(thumbnail(2).isNull());
+        QCOMPARE(m_editor->commands, 0);
     }
 
     // The equalizer's settings can be changed only while it is shown, and
