@@ -19,7 +19,7 @@ class CToolBarModel;
     X(10, navigatorElementsWidth, NavigatorElementsWidth, int, "160", nullptr)                        \
     X(11, navigatorElementsHeight, NavigatorElementsHeight, int, "120", nullptr)                      \
     X(12, applicationPasswordHash, ApplicationPasswordHash, QString, "", nullptr)                     \
-    X(13, pageTurningInteractions, PageTurningInteractions, int, "136",                               \
+    X(13, pageTurningInteractions, PageTurningInteractions, int, "7",                                 \
       "CMagazine::TurningInteractionOptions")                                                         \
     X(14, toolbarsSwap, ToolbarsSwap, bool, "false", nullptr)                                         \
     X(15, width, Width, int, "1920", nullptr)                                                         \
@@ -87,7 +87,10 @@ public:
     enum ExpandingOption { ExpandNone = 0, ExpandTap = 1, ExpandZoomIcon = 2, ExpandDoubleClick = 4 };
     Q_DECLARE_FLAGS(ExpandingOptions, ExpandingOption)
     Q_FLAG(ExpandingOptions)
-    enum TurningInteractionOption { SwipeOnToolbar = 1 << 3, SwipeOnPage = 1 << 7, Buttons = 1 << 8 };
+    // How the audience turns pages: one of the three values, each a bit set.
+    // The swipes share the low bits; bit 4 marks the swipe area at the page
+    // edges, bit 8 the turning buttons.
+    enum TurningInteractionOption { SwipeOnToolbar = 3, SwipeOnPage = 7, Buttons = 8 };
     Q_DECLARE_FLAGS(TurningInteractionOptions, TurningInteractionOption)
     Q_FLAG(TurningInteractionOptions)
     enum OrientationHV { Left = 1, Bottom = 64 };

@@ -416,6 +416,70 @@ bool extractPackage(const QString &package, const QString &target, CPackage::Abo
 
 } // namespace
 
+CPackage::EntryResult CPackage::readEntry(const QString &package, const QString &name, qint64 maxSize,
+                                          QByteArray *content, QString *error)
+{
+    content->clear();
+    QFile file(package);
+    if (QFileInfo(package).isDir() || !file.open(QIODevice::ReadOnly)) {
+        *error = tr("The package %1 cannot be read: %2").arg(quoted(package), file.errorString());
+        return EntryRefused;
+    }
+    file.close();
+    QuaZip zip(&file);
+    if (!zip.open(QuaZip::mdUnzip)) {
+        *error = damagedMessage(package);
+        return EntryRefused;
+    }
+    const auto refuse = [&](const char *why) {
+        *error = tr("The entry \"%1\" of the package %2 is not read: %3").arg(name, quoted(package), tr(why));
+        content->clear();
+        return EntryRefused;
+    };
+    QuaZipFileInfo64 info;
+    bool found = false;
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        if (!zip.getCurrentFileInfo(&info)) {
+            *error = damagedMessage(package);
+            return EntryRefused;
+        }
+        if (QDir::cleanPath(info.name) != name)
+            continue;
+        if (found)
+            return refuse(QT_TRANSLATE_NOOP("CPackage", "the package holds it twice."));
+        found = true;
+        if (info.name.endsWith(QLatin1Char('/')) || info.name.endsWith(QLatin1Char('\\')))
+            return refuse(QT_TRANSLATE_NOOP("CPackage", "it is a folder."));
+        if (isLinkEntry(info))
+            return refuse(QT_TRANSLATE_NOOP("CPackage", "it is a link."));
+        if (info.flags & 1)
+            return refuse(QT_TRANSLATE_NOOP("CPackage", "it is encrypted."));
+        if (info.uncompressedSize > quint64(maxSize))
+            return refuse(QT_TRANSLATE_NOOP("CPackage", "it is too big."));
+        QuaZipFile in(&zip);
+        if (!in.open(QIODevice::ReadOnly))
+            return refuse(QT_TRANSLATE_NOOP("CPackage", "it is damaged or uses an unsupported compression."));
+        // The sizes in the headers are not trusted: at most one byte more than
+        // allowed is read.
+        *content = in.read(maxSize + 1);
+        in.close();
+        if (content->size() > maxSize)
+            return refuse(QT_TRANSLATE_NOOP("CPackage", "it is too big."));
+        if (in.getZipError() != UNZ_OK || quint64(content->size()) != info.uncompressedSize)
+            return refuse(QT_TRANSLATE_NOOP("CPackage", "it fails its CRC check."));
+    }
+    if (zip.getZipError() != UNZ_OK) {
+        *error = damagedMessage(package);
+        content->clear();
+        return EntryRefused;
+    }
+    if (!found) {
+        *error = tr("The package %1 has no entry \"%2\".").arg(quoted(package), name);
+        return EntryMissing;
+    }
+    return EntryRead;
+}
+
 bool CPackage::checkModelFile(const QString &path, QString *error)
 {
     QFile file(path);

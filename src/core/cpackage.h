@@ -48,6 +48,16 @@ public:
     // commit `abort`: the caller decides what follows a successful unpack.
     static bool extract(const QString &package, const QString &target, AbortFlag *abort, QString *error);
 
+    enum EntryResult { EntryRead, EntryMissing, EntryRefused };
+    // Reads the file entry `name` at the top level of `package` into
+    // `content`, without unpacking anything else. Only a plain file entry is
+    // read: EntryRefused, with a message in `error`, when the package cannot
+    // be read, when the entry is a folder, a link or encrypted, appears twice,
+    // holds more than maxSize bytes or fails its CRC check; EntryMissing when
+    // the package has no such entry.
+    static EntryResult readEntry(const QString &package, const QString &name, qint64 maxSize, QByteArray *content,
+                                 QString *error);
+
     // Whether `path` is well-formed XML whose root element is the model root.
     static bool checkModelFile(const QString &path, QString *error);
 

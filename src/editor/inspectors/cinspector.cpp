@@ -89,6 +89,7 @@ CInspector::CInspector(IEditor *editor, Type type, QWidget *parent)
     , m_sqlDataSettingsForm(nullptr)
     , m_qmlEditor(nullptr)
     , m_toolBarModelEditor(nullptr)
+    , m_mailSettings(nullptr)
 {
     // The widget inspector is a child before the form is built, so the
     // form's connection by name reaches its buttons too.
@@ -146,12 +147,15 @@ CInspector::CInspector(IEditor *editor, Type type, QWidget *parent)
     for (QWidget *control : hiddenControls)
         control->hide();
 
+    connectColourButtons();
     for (QPushButton *help : {ui->pushButtonInfo_2, ui->pushButtonInfo_3, ui->pushButtonInfo_4, ui->pushButtonInfo_5,
                               ui->pushButtonInfo_6, ui->pushButtonInfo_7, ui->pushButtonInfo_8, ui->pushButtonInfo_9,
                               ui->pushButtonInfo_10, ui->pushButtonInfo_11})
         connect(help, SIGNAL(clicked()), this, SLOT(showHelpForTab()));
 
     applyInspectorType();
+    connectMailSettings();
+    connectMagazineSignals();
 
     // The buttons table's rows and the alignment choices of a button.
     ui->toolbarButtonsView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -160,8 +164,20 @@ CInspector::CInspector(IEditor *editor, Type type, QWidget *parent)
     ui->toolbarButtonHorizontalAlignmentComboBox->addItems(
         {QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right")});
 
-    holdBackUnbuiltControls();
+    // The presentation's permanent bindings, then the style controls, which
+    // write to the selection and show the current object; the panels that
+    // follow presentation values start from the present ones.
+    setUpStyleBindings();
+    bindMagazineStyleUi();
+    bindMagazine();
+    bindUiToSelectedStyle();
     updateTabsEnablement();
+    updateBaseToUiBindings();
+    whenMenuTypeChanged();
+    whenPageChangerTypeChanged();
+    whenPageTurningInteractionsChanged();
+
+    holdBackUnbuiltControls();
 }
 
 CInspector::~CInspector()
@@ -176,18 +192,20 @@ void CInspector::holdBackUnbuiltControls()
     // the controls' style and font work already.
     disableUnbuiltControls({
         ui->frame,                                                          // geometry
-        ui->tab_11, ui->tab_12, ui->tab_17, ui->tab_81,                     // appearance
+        ui->styleBlockBackgroundMedia, ui->styleBlockBackgroundMediaClear,  // appearance images
+        ui->styleBlockMaskMedia, ui->styleBlockMaskMediaClear,
+        ui->styleBlockOverlayMedia, ui->styleBlockOverlayMediaClear,
+        ui->styleBlockEffectMedia, ui->styleBlockEffectMediaClear,
         ui->interactionBlockOptionsFrame, ui->databaseConnectionFrame,      // interaction
         ui->interactionUserQmlFrame,
         ui->tab_19, ui->tab_20, ui->tab_10,                                 // page
-        ui->scrollAreaWidgetContents, ui->tab_9, ui->tab_16, ui->tab_26,    // presentation
-        ui->tab_5, ui->tab_82,                                              // toolbar
-        ui->frame_8, ui->menuSpecialSettings,                               // contents
-        ui->frame_33, ui->styleBlockShowTitle, ui->frameTitleFont,          // font
-        ui->frameBodyFont, ui->frame_12,
-        ui->lineEditSMTP, ui->spinBoxPort, ui->lineEditEmail, ui->lineEditPassword, // email
-        ui->lineEditSenderEmail, ui->lineEditSenderName, ui->lineEditSenderSubject,
-        ui->plainTextMessageBody,
+        ui->magazineUserQmlAdd, ui->magazineUserQmlEdit,                    // presentation script
+        ui->magazineUserQmlClear, ui->styleSplashScreen, ui->styleSplashScreenClear, // and splash
+        ui->toolbarSize, ui->toolbarMainColor, ui->toolbarToolbarBlurred,   // toolbar
+        ui->toolbarGradient, ui->toolbarButtonsColor, ui->toolbarToolbarSpacing,
+        ui->toolbarToolbarPadding, ui->toolbarToolbarMargin, ui->toolbarAboveWidgets,
+        ui->toolbarHideTopBar, ui->toolbarHideBottomBar, ui->toolbarHideOnScroll, ui->tab_82,
+        ui->frame_33, ui->frameTitleFont,                                   // font: the page's, the title's
         ui->circleMenuEnabled, ui->tabWidgetCircleMenu,                     // circle menu
     });
 }
@@ -277,6 +295,7 @@ void CInspector::whenCurrentBaseChanged()
 {
     m_inspectorWidget->whenCurrentBaseChanged();
     updateTabsEnablement();
+    updateBaseToUiBindings();
 }
 
 // The container's and the page's controls bind anew here as their pages

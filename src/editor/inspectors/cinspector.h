@@ -2,7 +2,13 @@
 
 #include "iinspector.h"
 
+#include <QVector>
+
+class CColoredButton;
 class CFormImportDatabase;
+class CMailSenderSettings;
+class CStyle;
+class QComboBox;
 class CFormSqlDataSettings;
 class CFormSqlSettings;
 class CInspectorWidget;
@@ -24,6 +30,20 @@ class CInspector : public IInspector
 public:
     CInspector(IEditor *editor, Type type, QWidget *parent);
     ~CInspector() override;
+
+    // Fill a combo box of the presentation with its choices and their model
+    // values ("uiValuesList"), replacing what it held.
+    static void setupMenuTypeBox(QComboBox *box);
+    static void setupSwipeDirectionsBox(QComboBox *box);
+    static void setupMagazineUnfocusedEffectBox(QComboBox *box);
+    static void setupBlockExpandingOptionsBox(QComboBox *box);
+    static void setupTurningInteractionTypeBox(QComboBox *box);
+    static void setupNavigatorOrientationBox(QComboBox *box);
+    static void setupFloatingBox(QComboBox *box);
+    static void setupProjectOrientation(QComboBox *box);
+    static void setupRatioFillMode(QComboBox *box);
+    static void setupRatioHorizontalAlignment(QComboBox *box);
+    static void setupRatioVerticalAlignment(QComboBox *box);
 
 public slots:
     void whenCurrentBaseChanged();
@@ -47,7 +67,93 @@ private slots:
     void openControlsStyle();
     void openControlsFont();
 
+    // The style controls show the current object's style.
+    void updateBaseToUiBindings();
+
+    // One colour dialog per colour button; the button's binding carries the
+    // pick to the model.
+    void selectControlSliderColor();
+    void selectControlSliderSelectedColor();
+    void selectControlColor();
+    void selectControlSelectedColor();
+    void selectControlBorderColor();
+    void selectControlBorderSelectedColor();
+    void selectControlSelectedFontColor();
+    void selectBlockToolbarBackgroundColor();
+    void selectBlockToolbarButtonColor();
+    void selectBlockToolbarSliderColor();
+    void selectBlockBackgroundColor();
+    void selectBlockBorderColor();
+    void selectBlockOverlayColor();
+    void selectPageBackgroundColor();
+    void selectPageScrollColor();
+    void selectBlockTitleBackgroundColor();
+    void selectBlockFontBackgroundColor();
+    void selectPageScrollBackgroundColor();
+    void selectContentMenuColor();
+    void selectContentMenuFontColor();
+    void selectParticlesColor();
+    void selectTurningButtonsColor();
+    void selectTurningBackgroundButtonsColor();
+    void selectToolbarColor();
+    void selectToolbarButtonsColor();
+    void selectCircleMenuColor();
+    void selectCircleMenuHighlightColor();
+    void selectCircleMenuBorderColor();
+    void selectCircleMenuFontColor();
+    void selectCircleMenuSliderBackgroundColor();
+    void selectCircleMenuSliderPinColor();
+    void selectCircleMenuSliderBorderColor();
+    void selectCircleMenuSliderFontColor();
+    void selectMagazineStylePainterColor();
+    void on_styleFontPageColor_clicked();
+    void on_styleFontHeaderColor_clicked();
+
+    // The Presentation page: its Settings tab and the panels that follow
+    // the magazine's values; the Contents page's panel.
+    void on_magazineScreensaverActivationTime_valueChanged(int value);
+    void on_screenResolutionCombo_currentIndexChanged(int index);
+    void whenParticlesVisibleChanged();
+    void whenPageTurningInteractionsChanged();
+    void whenPageChangerTypeChanged();
+    void on_comboBoxTransformType_currentIndexChanged(int index);
+    void whenMenuTypeChanged();
+
+    // The Email page and the exit password.
+    void saveSettings();
+    void loadSettings(bool reloaded);
+    void saveExitPassword();
+    void showExitPassword();
+
 private:
+    // One style or style-font control: the property it edits in the styles
+    // of the selection, and whose style it shows.
+    struct StyleBinding
+    {
+        enum { NoFont = -1 };
+        enum Reader { ReadsCurrentBase, ReadsPagesContainer };
+        QObject *control;
+        int font; // NoFont, or the font of the style: 0 page, 1 title, 2 body
+        int property;
+        Reader reader;
+        bool writes; // the image buttons only show
+    };
+    struct ColourButton;
+    static const ColourButton colourButtons[];
+
+    void setUpStyleBindings();
+    // Every style control writes to the styles of the selection.
+    void bindUiToSelectedStyle();
+    // The controls of reader show style, in the binding list bindingType.
+    void bindStyleToUi(CStyle *style, StyleBinding::Reader reader, int bindingType);
+    // The permanent bindings of the presentation style and of the magazine.
+    void bindMagazineStyleUi();
+    void bindMagazine();
+    void connectMagazineSignals();
+    void connectColourButtons();
+    void pickColour(void (CInspector::*slot)());
+    void connectMailSettings();
+
     // Title, size and page of the window's kind; once, from the
     // constructor.
     void applyInspectorType();
@@ -65,4 +171,6 @@ private:
     CFormSqlDataSettings *m_sqlDataSettingsForm;
     CQmlEditor *m_qmlEditor;
     CToolBarModelEditor *m_toolBarModelEditor;
+    QVector<StyleBinding> m_styleBindings;
+    CMailSenderSettings *m_mailSettings;
 };

@@ -345,7 +345,7 @@ const Row rows[] = {
         {"labelEmail", "QLabel"},
         {"pushButtonInfo_10", "QPushButton"},
         {"lineEditSMTP", "QLineEdit"},
-        {"spinBoxPort", "QSpinBox", 0, 999, 1, 0, "", ""},
+        {"spinBoxPort", "QSpinBox", 1, 65535, 1, 0, "", ""},
         {"lineEditEmail", "QLineEdit"},
         {"lineEditPassword", "QLineEdit"},
         {"lineEditSenderEmail", "QLineEdit"},
@@ -508,11 +508,12 @@ private slots:
         QCOMPARE(child<QSpinBox>("stylePageScrollRadius")->value(), 100);
         QCOMPARE(child<QDoubleSpinBox>("stylePageScrollSize")->value(), 0.25);
         QCOMPARE(child<QSpinBox>("magazineBarFillWidth")->value(), 100);
-        QCOMPARE(child<QSlider>("magazineNavigatorElementsWidth")->value(), 220);
+        // The presentation's controls show its values.
+        QCOMPARE(child<QSlider>("magazineNavigatorElementsWidth")->value(), m_fixture.magazine()->navigatorElementsWidth());
         QCOMPARE(child<QSlider>("magazineNavigatorElementsWidth")->tickInterval(), 50);
         QCOMPARE(child<QSlider>("styleBlockAnimationSpeed")->value(), 500);
         QVERIFY(child<QSlider>("styleBlockAnimationSpeed")->invertedAppearance());
-        QCOMPARE(child<QLineEdit>("lineEditSenderSubject")->text(), QStringLiteral("Your photo!"));
+        QCOMPARE(child<QLineEdit>("lineEditSenderSubject")->text(), QStringLiteral("Your Photo!"));
         QCOMPARE(child<QLineEdit>("lineEditPassword")->echoMode(), QLineEdit::PasswordEchoOnEdit);
         QCOMPARE(child<QLineEdit>("lineEditPasswordClose")->echoMode(), QLineEdit::PasswordEchoOnEdit);
         QCOMPARE(child<QLabel>("magazineScreensaverActivationTimeText")->text(), QStringLiteral("off"));
@@ -526,9 +527,8 @@ private slots:
         QCOMPARE(child<QTabWidget>("tabWidgetCircleMenu")->currentIndex(), 3);
         QCOMPARE(child<QTabWidget>("fontsStack")->currentIndex(), 0);
         QCOMPARE(child<QStackedWidget>("menuSpecialSettings")->currentIndex(), 0);
-        QCOMPARE(child<QStackedWidget>("magazineStylePageChangerSettings")->currentIndex(), 1);
+        QCOMPARE(child<QStackedWidget>("magazineStylePageChangerSettings")->currentIndex(), 2);
         QVERIFY(!child<QWidget>("blockMasterBlock")->isEnabled());
-        QVERIFY(!child<QWidget>("frameTitleFont")->isEnabled());
         QCOMPARE(child<QWidget>("blockMasterBlock")->toolTip(), QStringLiteral("Deprecated"));
     }
 
@@ -603,12 +603,11 @@ private slots:
     // the widget inspector's navigation work.
     void unbuiltControlsSaySo()
     {
-        for (const char *name : {"blockX", "styleBlockOpacity", "blockExpansible", "interactionUserQmlAdd",
-                                 "stylePageBackgroundColor", "pageScrollCacheSize", "lineEditPasswordClose",
-                                 "magazineStylePageChangerType", "magazineRatioFillMode", "toolbarSize",
-                                 "toolbarButtonsView", "magazineStyleMenuType", "styleFontPageFamily",
-                                 "styleBlockShowTitle", "styleFontHeaderFamily", "styleFontBodyWrapMode", "lineEditSMTP",
-                                 "plainTextMessageBody", "circleMenuEnabled", "circleMenuRadius"}) {
+        for (const char *name : {"blockX", "styleBlockBackgroundMedia", "styleBlockMaskMediaClear", "blockExpansible",
+                                 "interactionUserQmlAdd", "stylePageBackgroundColor", "pageScrollCacheSize",
+                                 "magazineUserQmlAdd", "styleSplashScreen", "toolbarSize", "toolbarMainColor",
+                                 "toolbarButtonsView", "styleFontPageFamily", "stylePageShowTitle", "styleFontHeaderFamily", "circleMenuEnabled",
+                                 "circleMenuRadius"}) {
             QWidget *control = child<QWidget>(name);
             QVERIFY2(!control->isEnabledTo(m_window), name);
             QVERIFY2(control->toolTip().endsWith(QLatin1String("(not available yet)"))
@@ -617,12 +616,22 @@ private slots:
         }
         QCOMPARE(child<QWidget>("blockX")->toolTip(),
                  QStringLiteral("Sets the horizontal position of the widget (not available yet)"));
-        QCOMPARE(child<QWidget>("spinBoxPort")->toolTip(),
-                 QStringLiteral("Standart port for ssl 465 (not available yet)"));
+        QCOMPARE(child<QWidget>("spinBoxPort")->toolTip(), QStringLiteral("Standart port for ssl 465"));
         // The parts of a control keep quiet; the control speaks for them.
         QVERIFY(child<QSpinBox>("blockXPx")->findChild<QLineEdit *>()->toolTip().isEmpty());
         for (const char *name : {"pushButtonInfo_2", "pushButtonInfo_11", "pushButtonInfo", "tabWidget_5", "tabWidget_3",
                                  "fontsStack", "pushButton_ControlsStyle", "pushButton_ControlsFont"})
+            QVERIFY2(child<QWidget>(name)->isEnabledTo(m_window), name);
+        // What works: the style and font controls that show the current
+        // object, the presentation, its contents menu and the mail sender.
+        for (const char *name : {"styleBlockOpacity", "styleBlockBackgroundColor", "styleBlockBackgroundFillMode",
+                                 "styleControlSliderSize", "styleBlockToolbarHeight", "styleBlockShowTitle",
+                                 "styleFontBodyFamily", "styleFontBodyWrapMode", "lineEditPasswordClose",
+                                 "magazineWidth", "magazineTiltSensorEnabled", "magazineStylePageChangerType",
+                                 "magazinePageTurningInteractions", "magazineStyleTurningButtonsColor",
+                                 "magazineRatioFillMode", "magazineToolbarsSwap", "magazineStyleMenuType",
+                                 "magazineNavigatorElementsWidth", "lineEditSMTP", "spinBoxPort", "lineEditPassword",
+                                 "plainTextMessageBody"})
             QVERIFY2(child<QWidget>(name)->isEnabledTo(m_window), name);
         for (const char *name : {"delegateTableSelectDatabase", "delegateTableSqlSettingsPushButton",
                                  "sqlSettingsPushButton", "pushButtonTemplate_1", "pushButtonTemplate_7"})

@@ -1,0 +1,161 @@
+// The Email page: the mail sender's settings of the project, which every
+// window shares; and the presentation's exit password, whose field is on the
+// Presentation page. Neither is undoable: a change marks the project
+// modified instead.
+
+#include "cinspector.h"
+
+#include "cinspectorform.h"
+#include "cmailsendersettings.h"
+
+#include "cmagazine.h"
+#include "controls/ceditorutils.h"
+#include "ieditor.h"
+
+namespace {
+
+// Stands in a password field for a stored password, which is never shown.
+const QString mailPasswordPlaceholder(10, QLatin1Char('0'));
+
+struct MailLine
+{
+    QLineEdit *Ui_CInspector::*edit;
+    QString CMailSenderSettings::Values::*value;
+};
+
+const MailLine mailLines[] = {
+    {&Ui_CInspector::lineEditSMTP, &CMailSenderSettings::Values::address},
+    {&Ui_CInspector::lineEditEmail, &CMailSenderSettings::Values::mail},
+    {&Ui_CInspector::lineEditSenderEmail, &CMailSenderSettings::Values::senderMail},
+    {&Ui_CInspector::lineEditSenderName, &CMailSenderSettings::Values::senderName},
+    {&Ui_CInspector::lineEditSenderSubject, &CMailSenderSettings::Values::subject},
+};
+
+// Shows text unless the user is editing the field and keep says to leave it.
+void showText(QLineEdit *edit, const QString &text, bool keepEdits)
+{
+    if (keepEdits && edit->isModified())
+        return;
+    if (edit->text() != text)
+        edit->setText(text);
+    edit->setModified(false);
+}
+
+} // namespace
+
+void CInspector::connectMailSettings()
+{
+    m_mailSettings = CMailSenderSettings::of(editor(), this);
+    for (const MailLine &line : mailLines)
+        connect(ui->*line.edit, &QLineEdit::editingFinished, this, &CInspector::saveSettings);
+    connect(ui->lineEditPassword, &QLineEdit::editingFinished, this, &CInspector::saveSettings);
+    connect(ui->spinBoxPort, &QAbstractSpinBox::editingFinished, this, &CInspector::saveSettings);
+    connect(ui->plainTextMessageBody, &QPlainTextEdit::textChanged, this, &CInspector::saveSettings);
+    connect(m_mailSettings, &CMailSenderSettings::changed, this, &CInspector::loadSettings);
+    loadSettings(true);
+
+    connect(ui->lineEditPasswordClose, &QLineEdit::editingFinished, this, &CInspector::saveExitPassword);
+    if (CMagazine *magazine = this->magazine())
+        connect(magazine, &CMagazine::applicationPasswordHashChanged, this, &CInspector::showExitPassword);
+    showExitPassword();
+}
+
+void CInspector::loadSettings(bool reloaded)
+{
+    // After a save in some window, what the user is typing here stays.
+    const bool keepEdits = !reloaded;
+    const CMailSenderSettings::Values &values = m_mailSettings->values();
+    for (const MailLine &line : mailLines)
+        showText(ui->*line.edit, values.*line.value, keepEdits);
+    showText(ui->lineEditPassword, m_mailSettings->hasPassword() ? mailPasswordPlaceholder : QString(), keepEdits);
+    if (!keepEdits || !ui->spinBoxPort->hasFocus())
+        ui->spinBoxPort->setValue(values.port);
+    QPlainTextEdit *body = ui->plainTextMessageBody;
+    if (body->toPlainText() != values.text) {
+        CEditorUtils::ChangeHelper helper(body, CEditorUtils::ChangeHelper::ProgrammaticalChange);
+        body->setPlainText(values.text);
+    }
+}
+
+void CInspector::saveSettings()
+{
+    QObject *origin = sender();
+    if (!m_mailSettings || !origin
+        || CEditorUtils::ChangeHelper::getReason(origin) == CEditorUtils::ChangeHelper::ProgrammaticalChange)
+        return;
+
+    CMailSenderSettings::Values values = m_mailSettings->values();
+    QLineEdit *edited = nullptr;
+    for (const MailLine &line : mailLines) {
+        if (ui->*line.edit == origin && (ui->*line.edit)->isModified()) {
+            edited = ui->*line.edit;
+            values.*line.value = edited->text();
+        }
+    }
+    QString password;
+    const bool newPassword = origin == ui->lineEditPassword && ui->lineEditPassword->isModified();
+    if (newPassword) {
+        password = ui->lineEditPassword->text();
+        if (!CMailSenderSettings::isStorablePassword(password)) {
+            // The field goes back to what is stored before anyone is told,
+            // so that losing the focus to the message ends nothing more.
+            showText(ui->lineEditPassword, m_mailSettings->hasPassword() ? mailPasswordPlaceholder : QString(), false);
+            if (editor())
+                editor()->viewWarning(tr("The mail password was not changed"),
+                                      tr("The mail sender takes passwords of ASCII letters, digits, punctuation and "
+                                         "blanks only. The stored password is kept."));
+            return;
+        }
+    }
+    const bool portEdited = origin == ui->spinBoxPort && ui->spinBoxPort->value() != values.port;
+    if (portEdited)
+        values.port = ui->spinBoxPort->value();
+    const bool bodyEdited = origin == ui->plainTextMessageBody
+                            && ui->plainTextMessageBody->toPlainText() != values.text;
+    if (bodyEdited)
+        values.text = ui->plainTextMessageBody->toPlainText();
+    if (!edited && !newPassword && !portEdited && !bodyEdited)
+        return;
+
+    QString report;
+    if (!m_mailSettings->save(values, newPassword ? &password : nullptr, &report)) {
+        // The fields keep what the user typed; the next edit tries again.
+        if (!report.isEmpty() && editor())
+            editor()->viewWarning(tr("The mail sender settings could not be saved"), report);
+        return;
+    }
+    if (edited)
+        edited->setModified(false);
+    if (newPassword)
+        showText(ui->lineEditPassword, password.isEmpty() ? QString() : mailPasswordPlaceholder, false);
+    if (editor())
+        editor()->markModifiedOutsideHistory();
+}
+
+void CInspector::saveExitPassword()
+{
+    QLineEdit *field = ui->lineEditPasswordClose;
+    CMagazine *magazine = this->magazine();
+    if (!magazine || !field->isModified())
+        return;
+    const QString password = field->text();
+    // The typed text leaves the field at once; only its hash is kept.
+    field->clear();
+    if (password.isEmpty() && magazine->applicationPasswordHash().isEmpty()) {
+        showExitPassword();
+        return;
+    }
+    magazine->setApplicationPassword(password);
+    if (editor())
+        editor()->markModifiedOutsideHistory();
+    showExitPassword();
+}
+
+void CInspector::showExitPassword()
+{
+    QLineEdit *field = ui->lineEditPasswordClose;
+    CMagazine *magazine = this->magazine();
+    if (!magazine || field->isModified())
+        return;
+    field->setText(magazine->applicationPasswordHash().isEmpty() ? QString() : mailPasswordPlaceholder);
+}
