@@ -140,7 +140,8 @@ void CInspector::saveExitPassword()
         return;
     const QString password = field->text();
     // The typed text leaves the field at once; only its hash is kept.
-    field->clear();
+    // (Unlike clear(), setText() also ends the field's modified state.)
+    field->setText(QString());
     if (password.isEmpty() && magazine->applicationPasswordHash().isEmpty()) {
         showExitPassword();
         return;
