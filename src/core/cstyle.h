@@ -34,7 +34,7 @@ class CStyleFont;
     X(14, blockBorderRadius, BlockBorderRadius, int, "0", nullptr)                            \
     X(15, blockBorderWidth, BlockBorderWidth, double, "0", nullptr)                           \
     X(16, blockResizeDuration, BlockResizeDuration, int, "500", nullptr)                      \
-    X(17, blockResizeAnimation, BlockResizeAnimation, int, "6", "QEasingCurve::Type")         \
+    X(17, blockResizeAnimation, BlockResizeAnimation, int, "26", "QEasingCurve::Type")        \
     X(18, blockMarginLeft, BlockMarginLeft, double, "0", nullptr)                             \
     X(19, blockMarginRight, BlockMarginRight, double, "0", nullptr)                           \
     X(20, blockMarginTop, BlockMarginTop, double, "0", nullptr)                               \

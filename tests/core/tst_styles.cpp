@@ -157,7 +157,7 @@ private slots:
         QTest::newRow("style 2") << "CStyle" << 2 << s << "" << "#00000000";
         QTest::newRow("style 4") << "CStyle" << 4 << i << "CEnums::FillMode" << "2";
         QTest::newRow("style 16") << "CStyle" << 16 << i << "" << "500";
-        QTest::newRow("style 17") << "CStyle" << 17 << i << "QEasingCurve::Type" << "6";
+        QTest::newRow("style 17") << "CStyle" << 17 << i << "QEasingCurve::Type" << "26";
         QTest::newRow("style 30") << "CStyle" << 30 << i << "CEnums::Controls3d" << "0";
         QTest::newRow("style 48") << "CStyle" << 48 << i << "" << "5";
         QTest::newRow("style 49") << "CStyle" << 49 << s << "" << "#ffffff";

@@ -41,6 +41,18 @@ void showText(QLineEdit *edit, const QString &text, bool keepEdits)
     edit->setModified(false);
 }
 
+// A password field shows a stored password as masked placeholder
+// characters, also while it still has the focus, and the next key pressed
+// in it starts a new password.
+void showPassword(QLineEdit *edit, bool stored, bool keepEdits)
+{
+    if (keepEdits && edit->isModified())
+        return;
+    showText(edit, stored ? mailPasswordPlaceholder : QString(), false);
+    edit->setEchoMode(QLineEdit::Password);
+    edit->setEchoMode(QLineEdit::PasswordEchoOnEdit);
+}
+
 } // namespace
 
 void CInspector::connectMailSettings()
@@ -67,7 +79,7 @@ void CInspector::loadSettings(bool reloaded)
     const CMailSenderSettings::Values &values = m_mailSettings->values();
     for (const MailLine &line : mailLines)
         showText(ui->*line.edit, values.*line.value, keepEdits);
-    showText(ui->lineEditPassword, m_mailSettings->hasPassword() ? mailPasswordPlaceholder : QString(), keepEdits);
+    showPassword(ui->lineEditPassword, m_mailSettings->hasPassword(), keepEdits);
     if (!keepEdits || !ui->spinBoxPort->hasFocus())
         ui->spinBoxPort->setValue(values.port);
     QPlainTextEdit *body = ui->plainTextMessageBody;
@@ -99,7 +111,7 @@ void CInspector::saveSettings()
         if (!CMailSenderSettings::isStorablePassword(password)) {
             // The field goes back to what is stored before anyone is told,
             // so that losing the focus to the message ends nothing more.
-            showText(ui->lineEditPassword, m_mailSettings->hasPassword() ? mailPasswordPlaceholder : QString(), false);
+            showPassword(ui->lineEditPassword, m_mailSettings->hasPassword(), false);
             if (editor())
                 editor()->viewWarning(tr("The mail password was not changed"),
                                       tr("The mail sender takes passwords of ASCII letters, digits, punctuation and "
@@ -127,7 +139,7 @@ void CInspector::saveSettings()
     if (edited)
         edited->setModified(false);
     if (newPassword)
-        showText(ui->lineEditPassword, password.isEmpty() ? QString() : mailPasswordPlaceholder, false);
+        showPassword(ui->lineEditPassword, !password.isEmpty(), false);
     if (editor())
         editor()->markModifiedOutsideHistory();
 }
@@ -140,8 +152,7 @@ void CInspector::saveExitPassword()
         return;
     const QString password = field->text();
     // The typed text leaves the field at once; only its hash is kept.
-    // (Unlike clear(), setText() also ends the field's modified state.)
-    field->setText(QString());
+    showPassword(field, false, false);
     if (password.isEmpty() && magazine->applicationPasswordHash().isEmpty()) {
         showExitPassword();
         return;
@@ -154,9 +165,6 @@ void CInspector::saveExitPassword()
 
 void CInspector::showExitPassword()
 {
-    QLineEdit *field = ui->lineEditPasswordClose;
-    CMagazine *magazine = this->magazine();
-    if (!magazine || field->isModified())
-        return;
-    field->setText(magazine->applicationPasswordHash().isEmpty() ? QString() : mailPasswordPlaceholder);
+    if (CMagazine *magazine = this->magazine())
+        showPassword(ui->lineEditPasswordClose, !magazine->applicationPasswordHash().isEmpty(), true);
 }

@@ -238,6 +238,14 @@ private slots:
         // The field shows the placeholder, never the password.
         QCOMPARE(password->text(), QString(10, QLatin1Char('0')));
         QVERIFY(!password->isModified());
+        // Masked, also while the field keeps the focus after Return.
+        email->show();
+        email->activateWindow();
+        password->setFocus();
+        QVERIFY(QTest::qWaitFor([password] { return password->hasFocus(); }, 2000));
+        type(password, QStringLiteral("p4ss word"));
+        QVERIFY(password->hasFocus());
+        QVERIFY(password->displayText() != password->text());
 
         // Finishing another field leaves the password alone.
         type(child<QLineEdit>(email, "lineEditSenderName"), QStringLiteral("Booth 2"));

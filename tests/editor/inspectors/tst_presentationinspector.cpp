@@ -2,6 +2,7 @@
 
 #include "editorfixture.h"
 
+#include "controls/ceditorutils.h"
 #include "cstyle.h"
 #include "cstylemagazine.h"
 #include "model/cabstractgeneratedclasscommand.h"
@@ -124,7 +125,12 @@ private slots:
         style()->setPageAnimationCameraEffect(1.2);
         QCOMPARE(zoom->value(), 12);
 
-        // The widget expansion: the magazine's own style, no conversion.
+        // The widget expansion: the magazine's own style, no conversion; the
+        // default easing is one of the choices.
+        const QVariantList easings = child<QComboBox>(window, "styleBlockResizeAnimation")
+                                         ->property(CEditorUtils::uiValuesListProperty())
+                                         .toList();
+        QVERIFY(easings.contains(QVariant(CStyle().blockResizeAnimation())));
         child<QSlider>(window, "styleBlockAnimationSpeed")->setValue(300);
         QCOMPARE(magazine()->style()->blockResizeDuration(), 300);
         child<QComboBox>(window, "styleBlockResizeAnimation")->setCurrentIndex(2);
