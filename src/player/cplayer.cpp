@@ -3,6 +3,7 @@
 #include "capplicationeventfilter.h"
 #include "capppaths.h"
 #include "ccontentcontroller.h"
+#include "cmailsenderfile.h"
 #include "cquickview.h"
 #include "cviewereventsfilter.h"
 
@@ -187,8 +188,8 @@ void CPlayer::openPackage(const QString &path)
 
 void CPlayer::startMailer()
 {
-    // The settings file may hold the mail login: it is only removed here
-    // and named to the mail sender, never read.
+    // The settings file holds the mail login: the one of an earlier run
+    // goes, and the presentation's own, owner-only, takes its place.
     const QString settingsFile = mailerSettingsFile();
     QFile::remove(settingsFile);
     const QString folder = QCoreApplication::applicationDirPath();
@@ -197,6 +198,11 @@ void CPlayer::startMailer()
         qDebug() << Q_FUNC_INFO << "no mail sender beside the player";
         return;
     }
+    QString problem;
+    if (!CMailSenderFile::installFromPackage(exportedPresentation(), settingsFile, CAppPaths::sendmailPath(),
+                                             &problem))
+        qWarning().noquote() << Q_FUNC_INFO << "the mail sender starts without the presentation's settings:"
+                             << problem;
     QProcess mailer;
     mailer.setProgram(m_mailerProgram);
     mailer.setArguments({settingsFile, CAppPaths::sendmailPath()});

@@ -13,6 +13,7 @@
 #include "cvariables.h"
 
 #include <QDir>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -59,7 +60,9 @@ class TestPlayerEndToEnd : public QObject
             return QString();
         QFile::setPermissions(macos + QStringLiteral("/quillon-player"),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        // It keeps the modes and a copy of the settings file it is given.
         const QByteArray mailer = "#!/bin/sh\n"
+                                  "[ -f \"$1\" ] && stat -c %a \"$1\" > \"$0.mode\" && cp \"$1\" \"$0.settings\"\n"
                                   "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.calls\"\n"
                                   "while :; do sleep 0.1; done\n";
         if (!writeFile(macos + QStringLiteral("/QuillonMailer"), mailer))
@@ -88,6 +91,12 @@ class TestPlayerEndToEnd : public QObject
                                       QStringLiteral("Welcome to the fair"));
         project->magazine()->createPage()->setTitle(QStringLiteral("Second"));
         project->magazine()->setSavedFormat(QStringLiteral(QUILLON_VERSION));
+        // The presentation's mail sender settings, with a folder to scan
+        // that the player must not take over.
+        if (!writeFile(CAppPaths::cachePath() + CVariables::mailConfigFilename(),
+                       "[Server]\nAddress=smtp.fair.example\nPort=2525\n[AuthInfo]\nMail=booth@fair.example\n"
+                       "[Files]\nContentsDirectory=/elsewhere\n"))
+            return QString();
         if (!project->saveToFile(CAppPaths::cachePath() + CVariables::magazineFilename()))
             return QString();
         CCacheController cache;
@@ -163,6 +172,16 @@ private slots:
         const QStringList arguments = QString::fromUtf8(calls.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(arguments.size(), 2);
         QVERIFY(arguments.at(0).endsWith(QLatin1String("/Quillon Player/QuillonMailer.ini")));
+        // It found the presentation's settings, owner-only, set to scan the
+        // player's own folder.
+        QFile mode(folder + QStringLiteral("/QuillonMailer.mode"));
+        QVERIFY(mode.open(QIODevice::ReadOnly));
+        QCOMPARE(mode.readAll().trimmed(), QByteArray("600"));
+        const QSettings settings(folder + QStringLiteral("/QuillonMailer.settings"), QSettings::IniFormat);
+        QCOMPARE(settings.value(QStringLiteral("Server/Address")).toString(), QStringLiteral("smtp.fair.example"));
+        QCOMPARE(settings.value(QStringLiteral("Server/Port")).toInt(), 2525);
+        QCOMPARE(settings.value(QStringLiteral("AuthInfo/Mail")).toString(), QStringLiteral("booth@fair.example"));
+        QCOMPARE(settings.value(QStringLiteral("Files/ContentsDirectory")).toString(), arguments.at(1));
         closeAndWait(player, window);
     }
 
