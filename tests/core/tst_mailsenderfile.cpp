@@ -1,4 +1,5 @@
 #include "testmain.h"
+#include "testzip.h"
 
 #include "cmailsenderfile.h"
 #include "cpackage.h"
@@ -7,44 +8,10 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-// The core tests do not get QuaZip's include folder from the build yet.
-#if __has_include(<quazip/quazip.h>)
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
-#include <quazip/quazipnewinfo.h>
-#else
-#include <QuaZip-Qt5-1.4/quazip/quazip.h>
-#include <QuaZip-Qt5-1.4/quazip/quazipfile.h>
-#include <QuaZip-Qt5-1.4/quazip/quazipnewinfo.h>
-#endif
-
 namespace {
 
-struct ZipEntry
-{
-    QString name;
-    QByteArray data;
-    quint32 unixMode = 0100644;
-    int method = 0;
-};
-
-bool writeZip(const QString &path, const QVector<ZipEntry> &entries)
-{
-    QuaZip zip(path);
-    if (!zip.open(QuaZip::mdCreate))
-        return false;
-    for (const ZipEntry &entry : entries) {
-        QuaZipNewInfo info(entry.name);
-        info.externalAttr = entry.unixMode << 16;
-        QuaZipFile file(&zip);
-        if (!file.open(QIODevice::WriteOnly, info, nullptr, 0, entry.method, entry.method ? Z_DEFAULT_COMPRESSION : 0))
-            return false;
-        file.write(entry.data);
-        file.close();
-    }
-    zip.close();
-    return zip.getZipError() == ZIP_OK;
-}
+using testzip::ZipEntry;
+using testzip::writeZip;
 
 const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
 

@@ -12,10 +12,21 @@
 #include "cproject.h"
 #include "inspectors/cinspector.h"
 
+#include <QDebug>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
+
+// The control called name in window, with a warning when there is none.
+template <class T>
+T *child(QWidget *window, const char *name)
+{
+    T *found = window->findChild<T *>(QLatin1String(name));
+    if (!found)
+        qWarning() << "no" << name;
+    return found;
+}
 
 // The real main window over a small project: page "0" holding a text
 // widget "0 0", a group "0 1" with a widget "0 1 0", a table widget "0 2"

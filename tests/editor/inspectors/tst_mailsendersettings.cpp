@@ -80,15 +80,6 @@ class TestMailSenderSettings : public QObject
     QString file() const { return CMailSenderSettings::filePath(); }
     QVariant stored(const char *key) const { return QSettings(file(), QSettings::IniFormat).value(QLatin1String(key)); }
 
-    template <class T>
-    static T *child(QWidget *window, const char *name)
-    {
-        T *found = window->findChild<T *>(QLatin1String(name));
-        if (!found)
-            qWarning() << "no" << name;
-        return found;
-    }
-
     // As the user does it: the field's text replaced, then Return.
     static void type(QWidget *field, const QString &text)
     {

@@ -28,15 +28,6 @@ class TestPresentationInspector : public QObject
     CMagazine *magazine() const { return m_fixture.magazine(); }
     CStyleMagazine *style() const { return magazine()->styleMagazine(); }
 
-    template <class T>
-    static T *child(QWidget *window, const char *name)
-    {
-        T *found = window->findChild<T *>(QLatin1String(name));
-        if (!found)
-            qWarning() << "no" << name;
-        return found;
-    }
-
     const CAbstractGeneratedClassCommand *lastCommand() const
     {
         return dynamic_cast<const CAbstractGeneratedClassCommand *>(stack()->command(stack()->index() - 1));

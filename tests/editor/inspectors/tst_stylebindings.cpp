@@ -27,15 +27,6 @@ class TestStyleBindings : public QObject
     QUndoStack *stack() const { return editor()->undoStack(); }
     CStyle *styleAt(const QString &path) const { return CProject::instance()->baseByPath(path)->style(); }
 
-    template <class T>
-    static T *child(QWidget *window, const char *name)
-    {
-        T *found = window->findChild<T *>(QLatin1String(name));
-        if (!found)
-            qWarning() << "no" << name;
-        return found;
-    }
-
     // The page and its first widget selected, the widget current.
     void selectPageAndWidget()
     {
