@@ -2,6 +2,20 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AnimationKind</name>
+    <message>
+        <source>No frames</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AudioKind</name>
+    <message>
+        <source>No audio file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CAddRemoveItemCommand</name>
     <message>
         <source>Insert %1 block</source>
@@ -2211,6 +2225,13 @@ Restore previous session?</source>
     </message>
 </context>
 <context>
+    <name>CEngineGuard</name>
+    <message>
+        <source>Refused to load %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CGenericMapModel</name>
     <message>
         <source>X</source>
@@ -4012,6 +4033,264 @@ Click on buttons - click a respective button to move to the next or previous pag
     </message>
     <message>
         <source>%1 (not available yet)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select slider color...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select slider selected color...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select control overlay color...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select control border color...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select control border selected color...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select control font color...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select block toolbar background color...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select block toolbar button color...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select block toolbar slider color...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select block background color...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select block border color...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select block overlay color...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select page background color...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select scrollbar color...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select block title color...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select block color...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select scrollbar background color...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select toolbar color...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select toolbar buttons color...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select marker color...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select page font color...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select header font color...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail password was not changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail sender takes passwords of ASCII letters, digits, punctuation and blanks only. The stored password is kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail sender settings could not be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sec</source>
+        <comment>Screensaver time</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <comment>ContentMenuType</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slider</source>
+        <comment>ContentMenuType</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <comment>SwipeDirections</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <comment>SwipeDirections</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>MagazineUnfocusedEffect</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <comment>MagazineUnfocusedEffect</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desaturate</source>
+        <comment>MagazineUnfocusedEffect</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <comment>MagazineUnfocusedEffect</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>ExpandingOptions</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tap</source>
+        <comment>ExpandingOptions</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom Icon</source>
+        <comment>ExpandingOptions</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double click</source>
+        <comment>ExpandingOptions</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swipe on toolbar</source>
+        <comment>TurningInteractionOptions</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swipe on page</source>
+        <comment>TurningInteractionOptions</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click on buttons</source>
+        <comment>TurningInteractionOptions</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>NavigatorOrientation</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <comment>NavigatorOrientation</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <comment>FloatingBlocksOptions</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Margins only</source>
+        <comment>FloatingBlocksOptions</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whole widget</source>
+        <comment>FloatingBlocksOptions</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <comment>ProjectOrientation</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <comment>ProjectOrientation</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stretch</source>
+        <comment>ProjectOrientation</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <comment>ProjectOrientation</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pad</source>
+        <comment>ProjectOrientation</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <comment>ProjectOrientation</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>ProjectOrientation</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>ProjectOrientation</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <comment>ProjectOrientation</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <comment>ProjectOrientation</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7067,6 +7346,33 @@ Stretch - the image is scaled to fit</source>
     </message>
 </context>
 <context>
+    <name>CMailSenderFile</name>
+    <message>
+        <source>%1 is not a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be created: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail sender settings of the package %1 cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CMapModelCommand</name>
     <message>
         <source>Add text item on delegate</source>
@@ -7124,6 +7430,46 @@ Stretch - the image is scaled to fit</source>
     <name>CPackage</name>
     <message>
         <source>The operation was aborted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The package %1 cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The entry &quot;%1&quot; of the package %2 is not read: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the package holds it twice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is encrypted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is too big.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is damaged or uses an unsupported compression.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it fails its CRC check.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The package %1 has no entry &quot;%2&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7819,6 +8165,29 @@ Property – widget property specified as value</source>
     </message>
 </context>
 <context>
+    <name>CTableData</name>
+    <message>
+        <source>Not a file of the project: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File missing: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The query must be one statement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CTextEditor</name>
     <message>
         <source>Edit Actions</source>
@@ -7970,6 +8339,17 @@ Property – widget property specified as value</source>
     </message>
 </context>
 <context>
+    <name>CUserQmlItem</name>
+    <message>
+        <source>File missing: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The script&apos;s top element is not a visual item</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CVariables</name>
     <message>
         <source>Quillon project (*.qlp)</source>
@@ -7988,6 +8368,38 @@ Property – widget property specified as value</source>
     </message>
     <message>
         <source>The text is not a project model (%1). The file %2 was left as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CameraKind</name>
+    <message>
+        <source>No camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChartKind</name>
+    <message>
+        <source>No chart data</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GalleryKind</name>
+    <message>
+        <source>No pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GalleryPicture</name>
+    <message>
+        <source>File missing: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8047,6 +8459,83 @@ Property – widget property specified as value</source>
     </message>
 </context>
 <context>
+    <name>InteractiveImageKind</name>
+    <message>
+        <source>No background picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KindBase</name>
+    <message>
+        <source>File missing: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Model3DKind</name>
+    <message>
+        <source>No 3D model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3D needs OpenGL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3D is not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OnlineMapKind</name>
+    <message>
+        <source>No map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address refused: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No network connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OnlineVideoKind</name>
+    <message>
+        <source>No video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address refused: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No network connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PageItem</name>
+    <message>
+        <source>This widget cannot be shown here</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PdfKind</name>
+    <message>
+        <source>No pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QApplication</name>
     <message>
         <source>&lt;center&gt;OpenGL acceleration is not available.&lt;br&gt;Upgrade your graphics drivers. </source>
@@ -8086,6 +8575,35 @@ Error %1.</source>
     </message>
     <message>
         <source>Event 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TableKind</name>
+    <message>
+        <source>No table yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VideoKind</name>
+    <message>
+        <source>No video file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WebKind</name>
+    <message>
+        <source>No address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address refused: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No network connection</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
