@@ -8,13 +8,17 @@
 #include "ccontentcontroller.h"
 #include "cdocumentationsite.h"
 #include "ceditoreventsfilter.h"
+#include "ceditormenus.h"
 #include "ceditorproperties.h"
 #include "cinsertion.h"
 #include "cinspectorfactory.h"
+#include "cinspectorwindows.h"
+#include "citemclipboard.h"
 #include "cmagazine.h"
 #include "cmodalseam.h"
 #include "cobjectpropertyselector.h"
 #include "cpage.h"
+#include "cpagelayouts.h"
 #include "cprojectfiles.h"
 #include "cproject.h"
 #include "csaveworker.h"
@@ -23,6 +27,8 @@
 #include "cstyle.h"
 #include "curlseam.h"
 #include "actions/cscriptseditor.h"
+#include "cworkspacescale.h"
+#include "controls/cactiongroup.h"
 #include "controls/cbindingprocessor.h"
 #include "controls/ceditorbinder.h"
 #include "controls/ceditorutils.h"
@@ -61,10 +67,8 @@ const char *const webSite = "https://quillon.app/";
 const QString alignmentKey = QStringLiteral("alignment");
 const QString showBoundingBoxKey = QStringLiteral("ShowBoundingBox");
 
-// Positions of the workspace zoom chooser, and the preview resolution
-// chooser's entry for the magazine's own size.
+// Positions of the workspace zoom chooser.
 enum ScaleIndex { ScaleFitIndex = 0, Scale100Index = 1 };
-const int ownRatioIndex = 0;
 
 // Up to this width the toolbar shows one button for all widgets.
 const int narrowWindowWidth = 1199;
@@ -91,15 +95,17 @@ CEditor::CEditor(QWidget *parent)
     , m_properties(new CEditorProperties(this))
     , m_insertion(new CInsertion(m_selection, m_magazine, m_dataProcessor, m_properties, this, this))
     , m_placement(this)
+    , m_clipboard(new CItemClipboard(m_selection, m_contentModel, m_magazine, m_properties, this, this))
+    , m_layouts(new CPageLayouts(m_selection, m_contentModel, m_magazine, m_properties, this, this))
     , m_pageItemEditor(new CPageItemEditor(this))
     , m_copiedStyle(new CStyle(CEnums::None, this))
-    , m_inspectors(IInspector::AllInOne + 1)
-    , m_inspectorShown(IInspector::AllInOne + 1, false)
 {
     IEditor::instance = this;
     CEditorUtils::mainWindow = this;
 
     m_ui->setupUi(this);
+    m_workspaceScale = new CWorkspaceScale(m_magazine, m_properties, m_ui->scrollAreaQuick, this);
+    m_workspaceScale->setRatioChooser(m_ui->comboBoxRatio);
 
     // Register the system's, the program's and the extracted project fonts
     // in the background; the thread deletes itself when done.
@@ -120,6 +126,20 @@ CEditor::CEditor(QWidget *parent)
 
     constructUndoView();
     m_undoStack->setUndoLimit(100);
+    CInspectorWindows::Controls controls;
+    controls.inspector = m_ui->actionInspector;
+    controls.inspectorButton = m_ui->buttonOpenInspector;
+    controls.showInspectors = m_ui->actionShow_inspectors;
+    controls.hideInspectors = m_ui->actionHide_inspectors;
+    controls.actions = m_ui->actionActions;
+    controls.presentationFrame = m_ui->presentationFrame;
+    controls.navigationFrame = m_ui->frameNavigation;
+    controls.undoView = m_undoView;
+    m_windows = new CInspectorWindows(
+        this, [this](IInspector::Type type) -> QWidget * { return CInspectorFactory::createInspector(this, type); },
+        &m_placement, m_selection, m_magazine, controls, this);
+    setupOrientationUi();
+    setupPageLayoutToolButton();
 
     m_saveWorker->setModel(m_contentModel);
     m_saveWorker->setEnabled(true);
@@ -128,11 +148,6 @@ CEditor::CEditor(QWidget *parent)
 
     CEditorBinder::editor = this;
 
-    // The menu entries and their tool buttons follow each other.
-    CBinder::bindProperties(m_ui->actionInspector, "checked", m_ui->buttonOpenInspector, "checked", this);
-    CBinder::bindProperties(m_ui->buttonOpenInspector, "checked", m_ui->actionInspector, "checked", this);
-    CBinder::bindProperties(m_ui->actionActions, "checked", m_ui->buttonOpenActions, "checked", this);
-    CBinder::bindProperties(m_ui->buttonOpenActions, "checked", m_ui->actionActions, "checked", this);
     CBinder::bindProperties(m_ui->buttonPauseActions, "checked", this, "scriptingDisabled", this);
     CBinder::bindProperties(this, "scriptingDisabled", m_ui->buttonPauseActions, "checked", this);
 
@@ -181,16 +196,6 @@ CEditor::CEditor(QWidget *parent)
     connect(m_ui->contentsTree, &QTreeView::doubleClicked, this, &CEditor::whenDoubleClickOnContentTree);
     connect(this, &CEditor::selectedPathsChanged, this, &CEditor::whenSelectionChanged);
 
-    connect(m_contentTreeMenu->addPageAction, &QAction::triggered, this, &CEditor::addPage);
-    connect(m_contentTreeMenu->attachPageAction, &QAction::triggered, this, &CEditor::attachPage);
-    connect(m_contentTreeMenu->addGroupAction, &QAction::triggered, this, &CEditor::addBlockGroup);
-    connect(m_contentTreeMenu->groupBlocksAction, &QAction::triggered, this, &CEditor::createBlockGroupFromSelection);
-    connect(m_contentTreeMenu->copyItemAction, &QAction::triggered, this, &CEditor::copyItem);
-    connect(m_contentTreeMenu->pasteItemAfterAction, &QAction::triggered, this, &CEditor::pasteItemAfter);
-    connect(m_contentTreeMenu->pasteItemIntoAction, &QAction::triggered, this, &CEditor::pasteItemInto);
-    connect(m_contentTreeMenu->deleteItemAction, &QAction::triggered, this, &CEditor::deleteSelectedItems);
-    connect(m_contentTreeMenu->copyStyleAction, &QAction::triggered, this, &CEditor::copyStyle);
-    connect(m_contentTreeMenu->pasteStyleAction, &QAction::triggered, this, &CEditor::pasteStyle);
     connect(m_ui->commandLinkAddPage, &QAbstractButton::clicked, this, &CEditor::addPage);
     connect(m_ui->commandLinkAddGroup, &QAbstractButton::clicked, this, &CEditor::addBlockGroup);
     connect(m_ui->commandLinkButtonDeleteItem, &QAbstractButton::clicked, this, &CEditor::deleteSelectedItems);
@@ -201,20 +206,15 @@ CEditor::CEditor(QWidget *parent)
     updateCaption();
     updateContentMenuActions();
 
-    if (QMenu *layoutMenu = m_ui->buttonPageLayoutTool->menu())
-        layoutMenu->setStyleSheet(QStringLiteral("QWidget {\n background-color: #333;\n}\n"
-                                                 "QMenu::item:selected {\n background-color: #0381ef;\n}\n"));
+    m_ui->menuAlignment_2->setStyleSheet(QStringLiteral("QWidget {\n background-color: #333;\n}\n"
+                                                        "QMenu::item:selected {\n background-color: #0381ef;\n}\n"));
     applyScale();
 
-    connectMenuActions();
+    CEditorMenus::connectMenus(this);
 
     QSettings settings;
     m_ui->checkBoxCompatibilityMode->hide();
-    m_ui->actionConvert->setChecked(settings.value(QStringLiteral("mp4")).toBool());
-    m_dataProcessor->setVideoCompatibility(settings.value(QStringLiteral("mp4")).toBool());
     m_ui->checkBoxAlignment->setChecked(settings.value(alignmentKey).toBool());
-    if (settings.contains(QStringLiteral("basicRenderLoop")))
-        m_ui->actionFix_fast_render->setChecked(settings.value(QStringLiteral("basicRenderLoop")).toBool());
 
     // The selection fans out: the binding registry drops the old bindings
     // before any inspector binds anew.
@@ -252,14 +252,15 @@ CEditor::CEditor(QWidget *parent)
     }
     connect(m_properties, &CEditorProperties::scaleChanged, this, &CEditor::applyScale);
 
-    disableUnavailableControls();
+    CEditorMenus::disableUnavailable(this);
     polishLook();
 }
 
 CEditor::~CEditor()
 {
     // The collaborators speak for this window, which is going.
-    for (QObject *sender : std::initializer_list<QObject *>{m_selection, m_files, m_insertion})
+    for (QObject *sender : std::initializer_list<QObject *>{m_selection, m_files, m_insertion, m_clipboard, m_layouts,
+                                                             m_workspaceScale, m_windows})
         disconnect(sender, nullptr, this, nullptr);
     // Clearing the undo stack announces a change of its clean state, which
     // the caption follows: let that happen while the window is still whole,
@@ -274,8 +275,8 @@ CEditor::~CEditor()
     // The view belongs to start-up; only its container is ours.
     if (m_view)
         m_view->setParent(static_cast<QWindow *>(nullptr));
-    for (int type = IInspector::AllInOne; type >= IInspector::Geometry; --type)
-        delete m_inspectors.at(type).data();
+    for (int type = IInspector::AllInOne; type >= IInspector::Widget; --type)
+        delete m_windows->window(IInspector::Type(type));
     delete m_ui;
     m_ui = nullptr;
 }
@@ -315,6 +316,28 @@ void CEditor::connectCollaborators()
     connect(m_insertion, &CInsertion::execCommand, this, &CEditor::execCommand);
     connect(m_insertion, &CInsertion::firstPageNeeded, m_files, &CProjectFiles::attachFirstPage);
     connect(m_insertion, &CInsertion::videoCompatibilityRemembered, m_ui->actionConvert, &QAction::setChecked);
+
+    m_clipboard->setAlignmentQuery([this] { return needAlignment(); });
+    connect(m_clipboard, &CItemClipboard::execCommand, this, &CEditor::execCommand);
+    connect(m_clipboard, &CItemClipboard::changed, this, &CEditor::updateContentMenuActions);
+    connect(m_contentModel, &QAbstractItemModel::modelAboutToBeReset, m_clipboard, &CItemClipboard::clear);
+
+    m_layouts->setAlignmentBox(m_ui->checkBoxAlignment);
+    connect(m_layouts, &CPageLayouts::execCommand, this, &CEditor::execCommand);
+    connect(m_layouts->orientationGroup(), &CActionGroup::checkedActionIdChanged, this,
+            &CEditor::whenOrientationChanged);
+
+    connect(m_workspaceScale, &CWorkspaceScale::scaleChanged, this, &CEditor::scaleChanged);
+    connect(m_workspaceScale, &CWorkspaceScale::previewWidthChanged, this, &CEditor::previewWidthChanged);
+    connect(m_workspaceScale, &CWorkspaceScale::previewHeightChanged, this, &CEditor::previewHeightChanged);
+
+    connect(m_windows, &CInspectorWindows::execCommand, this, &CEditor::execCommand);
+    connect(m_windows, &CInspectorWindows::showHelp, this, &CEditor::showHelpUrl);
+    // The actions editor follows the current object after the windows made
+    // before it.
+    connect(m_windows, &CInspectorWindows::scriptsEditorMade, this, [this] {
+        connect(this, &CEditor::currentBaseChanged, m_windows, &CInspectorWindows::updateScriptEditorBase);
+    });
 }
 
 void CEditor::notAvailable(const char *function) const
@@ -334,166 +357,6 @@ void CEditor::constructUndoView()
     auto *filter = new CEditorEventsFilter(this);
     m_undoView->installEventFilter(filter);
     connect(filter, &CEditorEventsFilter::visibleChanged, m_ui->actionShowUndoActions, &QAction::setChecked);
-}
-
-void CEditor::installUndoActions()
-{
-    struct Entry
-    {
-        QAction **formAction;
-        QAction *stackAction;
-        QString prefix;
-        QString plain;
-        void (QUndoStack::*textChanged)(const QString &);
-        QString text;
-        QKeySequence::StandardKey key;
-    };
-    const Entry entries[] = {
-        {&m_ui->actionUndo, m_undoStack->createUndoAction(this, tr("Undo:")), tr("Undo:"), tr("Undo"),
-         &QUndoStack::undoTextChanged, m_undoStack->undoText(), QKeySequence::Undo},
-        {&m_ui->actionRedo, m_undoStack->createRedoAction(this, tr("Redo:")), tr("Redo:"), tr("Redo"),
-         &QUndoStack::redoTextChanged, m_undoStack->redoText(), QKeySequence::Redo}};
-    for (const Entry &entry : entries) {
-        QAction *action = entry.stackAction;
-        action->setObjectName((*entry.formAction)->objectName());
-        action->setShortcut(entry.key);
-        // "Undo: Add page" while there is a step to undo, the plain word when
-        // there is none.
-        auto label = [action, prefix = entry.prefix, plain = entry.plain](const QString &command) {
-            action->setText(command.isEmpty() ? plain : prefix + QLatin1Char(' ') + command);
-        };
-        connect(m_undoStack, entry.textChanged, action, label);
-        label(entry.text);
-        m_ui->menu_Edit->insertAction(*entry.formAction, action);
-        delete *entry.formAction;
-        *entry.formAction = action;
-    }
-}
-
-void CEditor::connectMenuActions()
-{
-    // File
-    connect(m_ui->actionNew, &QAction::triggered, this, &CEditor::newMagazine);
-    connect(m_ui->actionTemplates, &QAction::triggered, this, &CEditor::showTemplatesWizard);
-    connect(m_ui->actionOpen, &QAction::triggered, this, &CEditor::openMagazineDialog);
-    connect(m_ui->actionSave, &QAction::triggered, this, &CEditor::saveMagazine);
-    connect(m_ui->actionSaveAs, &QAction::triggered, this, &CEditor::saveAsMagazine);
-    connect(m_ui->actionQuit, &QAction::triggered, this, &QWidget::close);
-    connect(m_ui->actionRun, &QAction::triggered, this, &CEditor::on_commandLinkButtonPlay_clicked);
-    connect(m_ui->actionPrint, &QAction::triggered, this, [] { CEditorUtils::print(); });
-    m_ui->actionNew->setShortcut(QKeySequence::New);
-    m_ui->actionOpen->setShortcut(QKeySequence::Open);
-    m_ui->actionSave->setShortcut(QKeySequence::Save);
-    m_ui->actionSaveAs->setShortcut(QKeySequence::SaveAs);
-    m_ui->actionQuit->setShortcut(QKeySequence::Quit);
-
-    // Edit
-    installUndoActions();
-    connect(m_ui->actionDeselect, &QAction::triggered, this, &CEditor::selectCurrentPage);
-    m_ui->actionDeselect->setShortcut(QKeySequence(QStringLiteral("Ctrl+D")));
-    connect(m_ui->actionCopy, &QAction::triggered, this, &CEditor::copyItem);
-    connect(m_ui->actionPaste, &QAction::triggered, this, &CEditor::pasteItemAfter);
-    connect(m_ui->actionDelete, &QAction::triggered, this, &CEditor::deleteSelectedItems);
-    connect(m_ui->actionConvert, &QAction::triggered, this, &CEditor::setVideoCompatibility);
-    connect(m_ui->actionFix_fast_render, &QAction::triggered, this, &CEditor::setBasicRenderLoop);
-
-    // Insert
-    connect(m_ui->actionSelect, &QAction::triggered, m_ui->dndWidget, &CDnDWidget::showOpenFilesDialog);
-    connect(m_ui->actionAdd_page, &QAction::triggered, this, &CEditor::addPage);
-    connect(m_ui->actionAddGroup, &QAction::triggered, this, &CEditor::addBlockGroup);
-    connect(m_ui->actionCreateGroupFromSelection, &QAction::triggered, this,
-            &CEditor::createBlockGroupFromSelection);
-    m_ui->actionCreateGroupFromSelection->setShortcut(QKeySequence(QStringLiteral("Ctrl+G")));
-    const QList<QPair<QAction *, CBlock::DelegateType>> widgetActions = {
-        {m_ui->actionArticle, CBlock::Text},          {m_ui->actionGallery, CBlock::Gallery},
-        {m_ui->actionAudio, CBlock::Audio},           {m_ui->actionWeb, CBlock::Web},
-        {m_ui->actionYouTube, CBlock::OnlineVideo},   {m_ui->actionMap, CBlock::OnlineMap},
-        {m_ui->actionVideo, CBlock::Video},           {m_ui->actionAnimation, CBlock::Animation},
-        {m_ui->actionCamera, CBlock::Camera},         {m_ui->actionPDF, CBlock::Pdf},
-        {m_ui->actionInteractive_image, CBlock::InteractiveImage},
-        {m_ui->action3d_model, CBlock::Model3D},      {m_ui->actionChart, CBlock::Chart},
-        {m_ui->actionTable, CBlock::Table},           {m_ui->actionControls, CBlock::Controls},
-        {m_ui->actionCalendar, CBlock::Calendar}};
-    for (const auto &entry : widgetActions) {
-        const CBlock::DelegateType type = entry.second;
-        connect(entry.first, &QAction::triggered, this, [this, type] { addBlock(type); });
-    }
-
-    // Window
-    connect(m_ui->actionInspector, &QAction::toggled, this, [this](bool on) {
-        if (on)
-            showInspector(IInspector::AllInOne);
-        else
-            hideInspector(IInspector::AllInOne);
-    });
-    const std::pair<QAction *, IInspector::Type> inspectorActions[] = {
-        {m_ui->actionWidget, IInspector::Widget},           {m_ui->actionGeometry, IInspector::Geometry},
-        {m_ui->actionAppearance, IInspector::Appearance},   {m_ui->actionInteractive, IInspector::Interactive},
-        {m_ui->actionPage, IInspector::Page},               {m_ui->actionPresentation, IInspector::Presentation},
-        {m_ui->actionToolbar, IInspector::Toolbar},         {m_ui->actionMenu, IInspector::Contents},
-        {m_ui->actionFont, IInspector::Font},               {m_ui->actionEmail, IInspector::Email},
-        {m_ui->actionCirclemenu, IInspector::Circlemenu}};
-    for (const auto &entry : inspectorActions) {
-        const IInspector::Type type = entry.second;
-        connect(entry.first, &QAction::triggered, this, [this, type] { toggleInspector(type); });
-    }
-    connect(m_ui->actionActions, &QAction::toggled, this, &CEditor::showActionsEditor);
-    connect(m_ui->actionCopy_style, &QAction::triggered, this, &CEditor::copyStyle);
-    connect(m_ui->actionPaste_style, &QAction::triggered, this, &CEditor::pasteStyle);
-
-    // Help
-    connect(m_ui->actionQuillon_Help, &QAction::triggered, this, &CEditor::showHelp);
-    connect(m_ui->actionService_and_Support, &QAction::triggered, this, &CEditor::serviceSupport);
-    connect(m_ui->actionTutorials, &QAction::triggered, this, &CEditor::showTutorials);
-}
-
-void CEditor::disableUnavailableControls()
-{
-    const QString notYet = tr("Not available yet");
-    auto tip = [&notYet](const QString &name) {
-        return name.isEmpty() ? notYet : tr("%1 (not available yet)").arg(name);
-    };
-    // Each comes with its own part of the editor.
-    const QList<QWidget *> widgets = {
-        m_ui->buttonAlignLeft, m_ui->buttonAlignH, m_ui->buttonAlignRight, m_ui->buttonAlignTop,
-        m_ui->buttonAlignV, m_ui->buttonAlignBottom, m_ui->buttonDistributeH, m_ui->buttonDistributeV,
-        m_ui->buttonAlignHeight, m_ui->buttonAlignWidth, m_ui->buttonFillBlockPageWidth,
-        m_ui->buttonFillBlockPageHeight, m_ui->commandLinkButtonItemUp, m_ui->commandLinkButtonItemDown,
-        m_ui->commandLinkButtonDeleteItem, m_ui->buttonPageLayoutTool, m_ui->toolButtonOpenMenu,
-        m_ui->comboBoxRatio, m_ui->buttonOpenWidgets};
-    for (QWidget *widget : widgets) {
-        widget->setEnabled(false);
-        widget->setToolTip(tip(widget->toolTip()));
-    }
-    QList<QAction *> actions = {
-        m_ui->actionTemplates, m_ui->actionExport_to_mobile, m_ui->actionExport_to_windows,
-        m_ui->actionExport_to_mac, m_ui->actionCopy, m_ui->actionPaste, m_ui->actionDelete,
-        m_ui->actionUpdates, m_ui->actionCopy_style, m_ui->actionPaste_style,
-        m_ui->actionApply_current_style_to_page, m_ui->actionApply_current_style_to_presentation,
-        m_ui->actionSet_style_as_default, m_ui->actionClear_default_style, m_ui->actionNew_style,
-        m_ui->actionForward, m_ui->actionBack, m_ui->actionSingle_windows, m_ui->actionAbout,
-        m_ui->actionShow_inspectors, m_ui->actionHide_inspectors,
-        m_contentTreeMenu->copyItemAction, m_contentTreeMenu->pasteItemAfterAction,
-        m_contentTreeMenu->pasteItemIntoAction, m_contentTreeMenu->deleteItemAction,
-        m_contentTreeMenu->copyStyleAction, m_contentTreeMenu->pasteStyleAction};
-    // A whole menu goes through its widget: an action of a menu follows the
-    // menu's enabled state whenever the menu bar is enabled again.
-    for (QMenu *menu : {m_ui->menuUsers_style, m_ui->menuAlignment_2, m_ui->menuOrientation}) {
-        menu->setEnabled(false);
-        actions += menu->actions();
-        menu->menuAction()->setToolTip(tip(menu->menuAction()->text().remove(QLatin1Char('&'))));
-    }
-    for (QAction *action : qAsConst(actions)) {
-        if (action->isSeparator())
-            continue;
-        action->setEnabled(false);
-        action->setToolTip(tip(action->toolTip()));
-        action->setStatusTip(action->toolTip());
-    }
-    // Menus show the tool tips, so that a disabled entry says why.
-    for (QMenu *menu : findChildren<QMenu *>())
-        menu->setToolTipsVisible(true);
-    m_contentTreeMenu->setToolTipsVisible(true);
 }
 
 void CEditor::polishLook()
@@ -535,15 +398,8 @@ CPagesContainer *CEditor::currentPagesContainer() const { return m_selection->cu
 CPage *CEditor::currentPage() const { return m_selection->currentPage(); }
 CBlock *CEditor::currentBlock() const { return m_selection->currentBlock(); }
 CEditorContentModel *CEditor::contentModel() const { return m_contentModel; }
-double CEditor::scale() const { return m_scale; }
-
-void CEditor::setScale(const double &scale)
-{
-    if (qFuzzyCompare(m_scale, scale))
-        return;
-    m_scale = scale;
-    emit scaleChanged(scale);
-}
+double CEditor::scale() const { return m_workspaceScale->scale(); }
+void CEditor::setScale(const double &scale) { m_workspaceScale->setScale(scale); }
 
 QWidget *CEditor::quickViewContainer() const { return m_quickViewContainer; }
 
@@ -593,8 +449,12 @@ bool CEditor::checkForUpdatesEnabled() const
 
 IInspector *CEditor::inspector(IInspector::Type type) const
 {
-    return type >= 0 && type < m_inspectors.size() ? m_inspectors.at(type).data() : nullptr;
+    return qobject_cast<IInspector *>(m_windows->window(type));
 }
+
+CScriptsEditor *CEditor::scriptsEditor() const { return m_windows->scriptsEditor(); }
+int CEditor::previewWidth() const { return m_workspaceScale->previewWidth(); }
+int CEditor::previewHeight() const { return m_workspaceScale->previewHeight(); }
 
 // ---- commands -----------------------------------------------------------------
 
@@ -616,12 +476,15 @@ void CEditor::execCommand(CUndoCommand *command)
             movedIds = move->movedBaseIds();
     }
 
+    // A page whose widgets the command changes is re-placed once it is done.
+    m_layouts->beginCommand();
     m_undoStack->push(command);
 
     if (insertion)
         m_selection->selectLastInserted();
     if (!movedIds.isEmpty())
         m_selection->selectByIds(movedIds);
+    m_layouts->endCommand();
 }
 
 void CEditor::showHelpUrl(const QString &url)
@@ -649,11 +512,8 @@ void CEditor::whenModelResetEnd()
     m_files->whenProjectReset();
     whenPagesCountAbsChanged();
     m_dataProcessor->setImageSize(qMax(m_magazine->width(), m_magazine->height()));
-    m_previewWidth = m_magazine->width();
-    emit previewWidthChanged(m_previewWidth);
-    m_previewHeight = m_magazine->height();
-    emit previewHeightChanged(m_previewHeight);
-    m_ui->comboBoxRatio->setCurrentIndex(ownRatioIndex);
+    m_workspaceScale->resetPreview();
+    m_layouts->syncOrientation();
 }
 
 void CEditor::whenPageChangingInProgressChanged(bool inProgress)
@@ -663,19 +523,18 @@ void CEditor::whenPageChangingInProgressChanged(bool inProgress)
 
 void CEditor::updateContentMenuActions()
 {
-    // The item clipboard, deletion and copied styles come with their own
-    // part of the editor; until then their entries stay disabled.
+    // Copied styles come with their own part of the editor; until then
+    // their entries stay disabled.
+    m_contentTreeMenu->pasteItemIntoAction->setEnabled(m_clipboard->canPasteInto());
     m_contentTreeMenu->addGroupAction->setEnabled(m_selection->currentPage() != nullptr);
     m_contentTreeMenu->groupBlocksAction->setEnabled(canGroupItems());
+    m_contentTreeMenu->pasteItemAfterAction->setEnabled(m_clipboard->canPasteAfter());
 }
 
 void CEditor::moveItems(const QStringList &paths, const QString &newParent, int firstDestRow)
 {
-    if (paths.isEmpty())
-        return;
-    auto *command = new CMoveItemCommand(paths.first());
-    command->moveTo(newParent, firstDestRow);
-    execCommand(command);
+    if (!paths.isEmpty())
+        moveItem(paths.first(), newParent, firstDestRow);
 }
 
 // ---- selection -----------------------------------------------------------------
@@ -704,7 +563,9 @@ void CEditor::whenDoubleClickOnContentTree(const QModelIndex &index)
 
 void CEditor::whenSelectionChanged()
 {
-    // The item buttons stay disabled until moving items is built.
+    const bool one = m_selection->selectedPaths().size() == 1;
+    m_ui->commandLinkButtonItemUp->setEnabled(one);
+    m_ui->commandLinkButtonItemDown->setEnabled(one);
     m_ui->frameAlign->setEnabled(m_selection->currentPageHaveSelectedItem());
     m_ui->frameResize->setEnabled(m_selection->currentPageHaveSelectedItem());
     m_ui->actionCreateGroupFromSelection->setEnabled(!m_selection->selectedPaths().isEmpty());
@@ -741,11 +602,8 @@ void CEditor::whenMagazineGeometryChanged()
     if (m_ui->comboBoxScaleWindow->currentIndex() == ScaleFitIndex)
         QTimer::singleShot(0, this, SLOT(applyScale()));
     m_dataProcessor->setImageSize(qMax(m_magazine->width(), m_magazine->height()));
-    m_previewWidth = m_magazine->width();
-    emit previewWidthChanged(m_previewWidth);
-    m_previewHeight = m_magazine->height();
-    emit previewHeightChanged(m_previewHeight);
-    m_ui->comboBoxRatio->setCurrentIndex(ownRatioIndex);
+    m_workspaceScale->resetPreview();
+    m_layouts->syncOrientation();
 }
 
 void CEditor::reconnectAndUpdateActionsNumber()
@@ -857,6 +715,7 @@ void CEditor::setViewer(QQuickView *view)
     m_quickViewContainer = container;
     m_ui->scrollAreaQuick->setWidget(container);
     container->show();
+    m_workspaceScale->setPageContainer(container);
     m_viewFilter = new CEditorEventsFilter(this);
     if (CContentController *controller = CContentController::m_instance)
         m_viewFilter->setPointersModel(controller->pointersModel());
@@ -891,34 +750,37 @@ void CEditor::setPlayMode(bool newPlaymode)
     m_ui->frameStatus->setVisible(!m_playMode);
     m_ui->frameNavigation->setVisible(!m_playMode);
     menuBar()->setVisible(!m_playMode);
+    // In the split view the page view is a window of its own: it is the one
+    // that covers the screen for the show.
+    QWidget *stage = m_windows->isSplit() ? m_ui->presentationFrame : static_cast<QWidget *>(this);
     if (m_playMode) {
-        for (const QPointer<IInspector> &window : qAsConst(m_inspectors)) {
-            if (window)
-                window->hide();
-        }
-        if (m_scriptsEditor && m_scriptsEditor->isVisible())
-            m_scriptsEditor->close();
+        m_windows->hideInspectors();
+        CScriptsEditor *actionsEditor = m_windows->scriptsEditor();
+        if (actionsEditor && actionsEditor->isVisible())
+            actionsEditor->close();
         if (m_undoView && m_undoView->isVisible())
             m_undoView->close();
         setScaleIndexQuietly(ScaleFitIndex);
         const QRect geometry = this->geometry();
         showNormal();
         setGeometry(geometry);
-        if (!(windowFlags() & Qt::WindowFullscreenButtonHint))
-            setWindowFlags(windowFlags() | Qt::WindowFullscreenButtonHint);
-        if (!(windowState() & Qt::WindowFullScreen))
-            showFullScreen();
+        if (!(stage->windowFlags() & Qt::WindowFullscreenButtonHint)) {
+            stage->setWindowFlags(stage->windowFlags() | Qt::WindowFullscreenButtonHint);
+            stage->show();
+        }
+        if (!(stage->windowState() & Qt::WindowFullScreen))
+            stage->showFullScreen();
         CAnalytics::sendEvent(QStringLiteral("Playmode"), QString(), QString(), 0);
         CAnalytics::sendAppview(QStringLiteral("playmode"));
     } else {
         setScaleIndexQuietly(Scale100Index);
         m_ui->scrollAreaQuick->horizontalScrollBar()->setValue(m_savedScrollX);
         m_ui->scrollAreaQuick->verticalScrollBar()->setValue(m_savedScrollY);
-        showMaximized();
-        for (int type = 0; type < m_inspectors.size(); ++type) {
-            if (m_inspectors.at(type) && m_inspectorShown.at(type))
-                m_inspectors.at(type)->show();
-        }
+        if (stage == this)
+            showMaximized();
+        else
+            stage->showNormal();
+        m_windows->showInspectors();
         CAnalytics::sendAppview(QStringLiteral("main"));
     }
     if (m_quickViewContainer)
@@ -981,7 +843,8 @@ void CEditor::selectQmlPage() { emit currentQmlElementChanged(IInspector::Page);
 
 void CEditor::keyPressEvent(QKeyEvent *event)
 {
-    // The Delete key comes with deletion, like the entries that delete.
+    if (event->matches(QKeySequence::Delete))
+        deleteSelectedItems();
     if (event->key() == Qt::Key_Escape) {
         CCacheController *cache = cacheController();
         const CCacheController::CacheControllerState op = cache ? cache->currentOperation() : CCacheController::Idle;
@@ -1010,10 +873,22 @@ void CEditor::resizeEvent(QResizeEvent *event)
     QTimer::singleShot(0, this, SLOT(applyScale()));
 }
 
-void CEditor::applyScale()
+void CEditor::applyScale() { m_workspaceScale->applyScale(); }
+double CEditor::scaleToFit() const { return m_workspaceScale->scaleToFit(); }
+void CEditor::setPreviewWidth(int width) { m_workspaceScale->setPreviewWidth(width); }
+void CEditor::setPreviewHeight(int height) { m_workspaceScale->setPreviewHeight(height); }
+
+void CEditor::on_comboBoxScaleWindow_activated(int)
 {
-    // Zooming the workspace comes with the zoom chooser's own handling; the
-    // page view fits itself to the window meanwhile.
+    CAnalytics::sendEvent(QStringLiteral("Toolbar"), QStringLiteral("Scale"), m_ui->comboBoxScaleWindow->currentText(),
+                          0);
+}
+
+void CEditor::on_comboBoxRatio_currentIndexChanged(int index)
+{
+    // The form's set-up fills the chooser before the window's zoom exists.
+    if (m_workspaceScale)
+        m_workspaceScale->whenRatioChosen(index);
 }
 
 // ---- settings and help ------------------------------------------------------------
@@ -1023,9 +898,9 @@ void CEditor::saveSettings()
     // In play mode the window covers the screen for the show: its own place
     // is the one from before.
     if (!m_playMode)
-        m_placement.save(m_separateWindows);
-    for (int type = 0; type < m_inspectors.size(); ++type)
-        m_placement.saveToolWindow(type, m_inspectors.at(type));
+        m_placement.save(m_windows->isSplit());
+    for (int type = IInspector::Widget; type <= IInspector::AllInOne; ++type)
+        m_placement.saveToolWindow(type, m_windows->window(IInspector::Type(type)));
     QSettings settings;
     settings.setValue(showBoundingBoxKey, m_ui->checkBoxShowBoundingBox->isChecked());
     settings.setValue(alignmentKey, m_ui->checkBoxAlignment->isChecked());
@@ -1074,6 +949,8 @@ void CEditor::setVideoCompatibility()
     m_dataProcessor->setVideoCompatibility(on);
 }
 
+bool CEditor::isMainWindowInFocus() const { return CItemClipboard::isMainWindowInFocus(this); }
+
 void CEditor::setBasicRenderLoop()
 {
     if (CContentController *controller = CContentController::m_instance)
@@ -1085,18 +962,75 @@ void CEditor::on_checkBoxAlignment_clicked(bool checked)
     QSettings().setValue(alignmentKey, checked);
 }
 
+// ---- page layouts, orientation and alignment ---------------------------------------
+
+void CEditor::setupPageLayoutToolButton()
+{
+    m_layouts->setupPageLayoutToolButton(m_ui->buttonPageLayoutTool, m_ui->menuAlignment_2);
+}
+
+void CEditor::setupOrientationUi()
+{
+    m_layouts->setupOrientationUi(m_ui->actionPortraitOrientation, m_ui->actionLandscapeOrientation);
+}
+
+void CEditor::setPageLayoutFree() { m_layouts->choosePageLayout(CEnums::Free); }
+void CEditor::setPageLayoutRandom() { m_layouts->choosePageLayout(CEnums::Random); }
+void CEditor::setPageLayoutSymmetric() { m_layouts->choosePageLayout(CEnums::Symmetric); }
+void CEditor::setPageLayoutTable1ToX() { m_layouts->choosePageLayout(CEnums::Table1ToX); }
+void CEditor::setPageLayoutTable2ToX() { m_layouts->choosePageLayout(CEnums::Table2ToX); }
+void CEditor::setPageLayoutTable3ToX() { m_layouts->choosePageLayout(CEnums::Table3ToX); }
+void CEditor::setPageLayoutTableXTo1() { m_layouts->choosePageLayout(CEnums::TableXTo1); }
+void CEditor::setPageLayoutTableXTo2() { m_layouts->choosePageLayout(CEnums::TableXTo2); }
+void CEditor::setPageLayoutTableXTo3() { m_layouts->choosePageLayout(CEnums::TableXTo3); }
+void CEditor::setPageLayout(CEnums::PageLayout layout) { m_properties->setPageLayout(layout); }
+void CEditor::updatePageLayout() { m_layouts->updatePageLayout(); }
+void CEditor::whenPageLayoutChanged() { m_layouts->whenPageLayoutChanged(); }
+void CEditor::on_toolButtonOpenMenu_clicked() { m_ui->buttonPageLayoutTool->showMenu(); }
+bool CEditor::needAlignment() { return m_layouts->needAlignment(); }
+void CEditor::whenNeedReorderingBlocks(CPage *page) { m_layouts->whenNeedReorderingBlocks(page); }
+void CEditor::updateBlocksPlacement() { m_layouts->requestPlacement(qobject_cast<CPage *>(sender())); }
+void CEditor::whenOrientationChanged() { m_layouts->whenOrientationChanged(); }
+void CEditor::transposePagesLayout() { m_layouts->transposePagesLayout(); }
+void CEditor::on_pushButtonOrderToJournal_clicked() { m_layouts->copyCurrentPageGeometry(); }
+QList<CPageItem *> CEditor::getSelectedPageItems() const { return m_layouts->getSelectedPageItems(); }
+void CEditor::alignBlocks(Qt::Alignment alignment) { m_layouts->alignBlocks(alignment); }
+void CEditor::distributeBlocks(Qt::Orientation orientation) { m_layouts->distributeBlocks(orientation); }
+void CEditor::resizeBlocks(Qt::Orientation orientation) { m_layouts->resizeBlocks(orientation); }
+void CEditor::fitBlocks(Qt::Orientation orientation) { m_layouts->fitBlocks(orientation); }
+void CEditor::on_buttonAlignLeft_clicked() { alignBlocks(Qt::AlignLeft); }
+void CEditor::on_buttonAlignH_clicked() { alignBlocks(Qt::AlignHCenter); }
+void CEditor::on_buttonAlignRight_clicked() { alignBlocks(Qt::AlignRight); }
+void CEditor::on_buttonAlignTop_clicked() { alignBlocks(Qt::AlignTop); }
+void CEditor::on_buttonAlignV_clicked() { alignBlocks(Qt::AlignVCenter); }
+void CEditor::on_buttonAlignBottom_clicked() { alignBlocks(Qt::AlignBottom); }
+void CEditor::on_buttonDistributeH_clicked() { distributeBlocks(Qt::Horizontal); }
+void CEditor::on_buttonDistributeV_clicked() { distributeBlocks(Qt::Vertical); }
+void CEditor::on_buttonAlignHeight_clicked() { resizeBlocks(Qt::Vertical); }
+void CEditor::on_buttonAlignWidth_clicked() { resizeBlocks(Qt::Horizontal); }
+void CEditor::on_buttonFillBlockPageWidth_clicked() { fitBlocks(Qt::Horizontal); }
+void CEditor::on_buttonFillBlockPageHeight_clicked() { fitBlocks(Qt::Vertical); }
+
+// ---- item clipboard, moves and deletion ------------------------------------------------
+
+void CEditor::copyItem() { m_clipboard->copyItem(); }
+bool CEditor::pasteItemAfter() { return m_clipboard->pasteItemAfter(); }
+bool CEditor::pasteItemInto() { return m_clipboard->pasteItemInto(); }
+void CEditor::pasteItemIntoOrAfter() { m_clipboard->pasteItemIntoOrAfter(); }
+void CEditor::whenCopyAction() { m_clipboard->whenCopyAction(); }
+void CEditor::whenPasteAction() { m_clipboard->whenPasteAction(); }
+void CEditor::deleteSelectedItems() { m_clipboard->deleteSelectedItems(); }
+void CEditor::requestPathsToBeDeleted(const QStringList &paths) { m_clipboard->requestPathsToBeDeleted(paths); }
+
+void CEditor::moveItem(const QString &path, const QString &newParentPath, int destinationRow)
+{
+    m_clipboard->moveItem(path, newParentPath, destinationRow);
+}
+
+void CEditor::on_commandLinkButtonItemUp_clicked() { m_clipboard->moveCurrentUp(); }
+void CEditor::on_commandLinkButtonItemDown_clicked() { m_clipboard->moveCurrentDown(); }
+
 // ---- parts of the window that are not built yet ---------------------------------
-
-void CEditor::whenOrientationChanged()
-{
-    notAvailable(Q_FUNC_INFO);
-}
-
-void CEditor::updateBlocksPlacement()
-{
-    // Re-placing a page's blocks after a change comes with the page layouts;
-    // until then a page keeps the geometry its commands gave it.
-}
 
 void CEditor::onDataProcessorBusyChanged()
 {
@@ -1118,26 +1052,6 @@ void CEditor::checkVersion()
     notAvailable(Q_FUNC_INFO);
 }
 
-void CEditor::copyItem()
-{
-    notAvailable(Q_FUNC_INFO);
-}
-
-void CEditor::pasteItemAfter()
-{
-    notAvailable(Q_FUNC_INFO);
-}
-
-void CEditor::pasteItemInto()
-{
-    notAvailable(Q_FUNC_INFO);
-}
-
-void CEditor::deleteSelectedItems()
-{
-    notAvailable(Q_FUNC_INFO);
-}
-
 void CEditor::copyStyle()
 {
     notAvailable(Q_FUNC_INFO);
@@ -1155,91 +1069,30 @@ void CEditor::setCurrentPageFontAsDefault()
 
 // ---- tool windows -----------------------------------------------------------------
 
-void CEditor::showInspector(IInspector::Type type)
-{
-    if (type < 0 || type >= m_inspectors.size())
-        return;
-    if (!m_inspectors.at(type)) {
-        m_inspectors[type] = CInspectorFactory::createInspector(this, type);
-        // A new tool window opens where it stood last, or at the right edge
-        // of the workspace, clear of the content tree.
-        if (!m_placement.restoreToolWindow(type, m_inspectors.at(type))) {
-            const QRect area = geometry();
-            m_inspectors.at(type)->move(area.right() - m_inspectors.at(type)->width() - 10, area.top() + 140);
-        }
-    }
-    m_inspectorShown[type] = true;
-    m_inspectors.at(type)->show();
-    m_inspectors.at(type)->raise();
-}
-
-void CEditor::hideInspector(IInspector::Type type)
-{
-    if (type < 0 || type >= m_inspectorShown.size() || !m_inspectorShown.at(type))
-        return;
-    // Closing reports back through whenInspectorClosed, which clears the
-    // shown mark.
-    if (m_inspectors.at(type))
-        m_inspectors.at(type)->close();
-    m_inspectorShown[type] = false;
-}
-
-void CEditor::toggleInspector(IInspector::Type type)
-{
-    if (type >= 0 && type < m_inspectorShown.size() && m_inspectorShown.at(type))
-        hideInspector(type);
-    else
-        showInspector(type);
-}
-
-void CEditor::whenInspectorClosed(IInspector::Type type)
-{
-    if (type >= 0 && type < m_inspectorShown.size())
-        m_inspectorShown[type] = false;
-    if (type == IInspector::AllInOne)
-        m_ui->actionInspector->setChecked(false);
-}
-
-void CEditor::closeAllPanels()
-{
-    for (const QPointer<IInspector> &window : qAsConst(m_inspectors)) {
-        if (window)
-            window->hide();
-    }
-}
-
-void CEditor::showActionsEditor(bool show)
-{
-    if (!show) {
-        if (m_scriptsEditor)
-            m_scriptsEditor->close();
-        return;
-    }
-    if (!m_scriptsEditor) {
-        m_scriptsEditor = new CScriptsEditor(this);
-        m_scriptsEditor->resize(640, 490);
-        m_scriptsEditor->setWindowFlags(Qt::Tool);
-        connect(m_scriptsEditor, &CScriptsEditor::showed, this, [this] { m_ui->actionActions->setChecked(true); });
-        connect(m_scriptsEditor, &CScriptsEditor::closed, this, [this] { m_ui->actionActions->setChecked(false); });
-        connect(m_scriptsEditor, &CScriptsEditor::execCommand, this, &CEditor::execCommand);
-        connect(m_scriptsEditor, &CScriptsEditor::showHelp, this, &CEditor::showHelpUrl);
-        connect(this, &CEditor::currentBaseChanged, this, &CEditor::updateScriptEditorBase);
-        updateScriptEditorBase();
-    }
-    m_scriptsEditor->showNormal();
-    m_scriptsEditor->raise();
-    m_scriptsEditor->activateWindow();
-}
-
-void CEditor::updateScriptEditorBase()
-{
-    if (!m_scriptsEditor)
-        return;
-    if (m_selection->currentBase() == m_magazine)
-        m_scriptsEditor->setBase(m_selection->shownPage());
-    else
-        m_scriptsEditor->setBase(m_selection->currentBase());
-}
+QWidget *CEditor::getInspector(IInspector::Type type) { return m_windows->getInspector(type); }
+void CEditor::showInspector(IInspector::Type type) { m_windows->showInspector(type); }
+void CEditor::hideInspector(IInspector::Type type) { m_windows->hideInspector(type); }
+void CEditor::toggleInspector(IInspector::Type type) { m_windows->toggleInspector(type); }
+void CEditor::whenInspectorClosed(IInspector::Type type) { m_windows->whenInspectorClosed(type); }
+void CEditor::showInspectorWidget() { toggleInspector(IInspector::Widget); }
+void CEditor::showInspectorGeometry() { toggleInspector(IInspector::Geometry); }
+void CEditor::showInspectorAppearance() { toggleInspector(IInspector::Appearance); }
+void CEditor::showInspectorInteractive() { toggleInspector(IInspector::Interactive); }
+void CEditor::showInspectorPage() { toggleInspector(IInspector::Page); }
+void CEditor::showInspectorPresentation() { toggleInspector(IInspector::Presentation); }
+void CEditor::showInspectorToolbar() { toggleInspector(IInspector::Toolbar); }
+void CEditor::showInspectorContents() { toggleInspector(IInspector::Contents); }
+void CEditor::showInspectorFont() { toggleInspector(IInspector::Font); }
+void CEditor::showInspectorEmail() { toggleInspector(IInspector::Email); }
+void CEditor::showInspectorCirclemenu() { toggleInspector(IInspector::Circlemenu); }
+void CEditor::hideInspectors() { m_windows->hideInspectors(); }
+void CEditor::showInspectors() { m_windows->showInspectors(); }
+void CEditor::closeAllPanels() { m_windows->closeAllPanels(); }
+void CEditor::setSplittedView(bool split) { m_windows->setSplittedView(split); }
+void CEditor::showScriptEditor() { m_windows->showScriptEditor(); }
+void CEditor::hideScriptEditor() { m_windows->hideScriptEditor(); }
+void CEditor::toggleActionsEditorVisible() { m_windows->toggleActionsEditorVisible(); }
+void CEditor::updateScriptEditorBase() { m_windows->updateScriptEditorBase(); }
 
 // ---- project files ----------------------------------------------------------
 
@@ -1297,28 +1150,6 @@ void CEditor::message3dWidget() { m_insertion->message3dWidget(); }
 void CEditor::convertPdfToGallery() { m_insertion->convertPdfToGallery(); }
 void CEditor::whenDndVideoFinded() { m_insertion->whenDndVideoFinded(); }
 void CEditor::whenDndProcessingFinished(int reason) { m_insertion->whenDndProcessingFinished(reason); }
-
-bool CEditor::needAlignment()
-{
-    QSettings settings;
-    bool on = false;
-    if (settings.value(QStringLiteral("dontAskAlignment2")).toBool()) {
-        on = settings.value(alignmentKey).toBool();
-    } else {
-        CModalSeam::Box box;
-        box.text = tr("<h3>Automatically align?</h3><br>If the Alignment field is enabled, all widgets on the page "
-                      "are realigned automatically when a new one is added or an existing one deleted.");
-        box.iconPixmap = QPixmap(QStringLiteral(":/resources/editor/reorder.png"));
-        box.buttons = QMessageBox::Yes | QMessageBox::No;
-        box.buttonTexts.insert(QMessageBox::Yes, tr("Yes"));
-        box.buttonTexts.insert(QMessageBox::No, tr("No"));
-        on = CModalSeam::exec(box, this) == QMessageBox::Yes;
-        settings.setValue(QStringLiteral("dontAskAlignment2"), true);
-        m_ui->checkBoxAlignment->setChecked(on);
-        settings.setValue(alignmentKey, on);
-    }
-    return on && m_properties->pageLayout() != CEnums::Free;
-}
 
 void CEditor::on_pushButtonBlockText_clicked() { addBlock(CBlock::Text); }
 void CEditor::on_pushButtonBlockGallery_clicked() { addBlock(CBlock::Gallery); }

@@ -3,6 +3,8 @@
 #include "cbase.h"
 #include "cblock.h"
 #include "ccachecontroller.h"
+#include "cenums.h"
+#include "citemclipboard.h"
 #include "cpage.h"
 #include "cwindowplacement.h"
 #include "ieditor.h"
@@ -20,8 +22,11 @@ class CEditorContentModel;
 class CEditorEventsFilter;
 class CEditorProperties;
 class CInsertion;
+class CInspectorWindows;
 class CMapModelEditor;
+class CPageItem;
 class CPageItemEditor;
+class CPageLayouts;
 class CProjectFiles;
 class CSaveWorker;
 class CScriptsEditor;
@@ -32,6 +37,7 @@ class QQuickView;
 class QThread;
 class QUndoStack;
 class QUndoView;
+class CWorkspaceScale;
 
 namespace Ui {
 class CEditor;
@@ -43,11 +49,15 @@ class CEditor;
 // editor and the page view reach it by. Each concern's state and logic lives
 // in a collaborator the window owns and forwards to, handed what it works on:
 // the selection (CSelection), the project files with autosave and restore
-// (CProjectFiles), insertion (CInsertion) and the window's places
-// (CWindowPlacement).
+// (CProjectFiles), insertion (CInsertion), the window's places
+// (CWindowPlacement), the menus (CEditorMenus), the item clipboard with
+// moves and deletion (CItemClipboard), page layouts and alignment
+// (CPageLayouts), the workspace zoom (CWorkspaceScale) and the tool windows
+// (CInspectorWindows).
 class CEditor : public QMainWindow, public IEditor
 {
     Q_OBJECT
+    friend class CEditorMenus;
     Q_PROPERTY(QString currentPath READ currentPath NOTIFY currentPathChanged)
     Q_PROPERTY(QStringList selectedPaths READ selectedPaths NOTIFY selectedPathsChanged)
     Q_PROPERTY(QStringList highlightedPaths READ highlightedPaths NOTIFY highlightedPathsChanged)
@@ -74,6 +84,10 @@ class CEditor : public QMainWindow, public IEditor
     Q_PROPERTY(float groupY READ groupY WRITE setGroupY NOTIFY groupYChanged)
 
 public:
+    // The item clipboard: the editor's own copies of pages, groups and
+    // widgets.
+    using CopyState = CItemClipboard::CopyState;
+
     explicit CEditor(QWidget *parent = nullptr);
     ~CEditor() override;
 
@@ -108,7 +122,7 @@ public:
     Ui::CEditor *form() const { return m_ui; }
     QUndoStack *undoStack() const { return m_undoStack; }
     QUndoView *undoView() const { return m_undoView; }
-    CScriptsEditor *scriptsEditor() const { return m_scriptsEditor; }
+    CScriptsEditor *scriptsEditor() const;
     CContentTreeMenu *contentTreeMenu() const { return m_contentTreeMenu; }
     CPageItemEditor *pageItemEditor() const { return m_pageItemEditor; }
     QStringList highlightedPaths() const;
@@ -116,6 +130,10 @@ public:
     CSelection *selection() const { return m_selection; }
     CProjectFiles *projectFiles() const { return m_files; }
     CInsertion *insertion() const { return m_insertion; }
+    CItemClipboard *clipboard() const { return m_clipboard; }
+    CPageLayouts *pageLayouts() const { return m_layouts; }
+    CWorkspaceScale *workspaceScale() const { return m_workspaceScale; }
+    CInspectorWindows *inspectorWindows() const { return m_windows; }
 
     bool isResetInProgress() const;
     bool isQmlContentDisabled() const { return m_disableQmlContent; }
@@ -125,8 +143,8 @@ public:
     bool isUiBlocked() const;
     bool playMode() const { return m_playMode; }
     bool showBoundingBoxes() const { return m_showBoundingBoxes; }
-    int previewWidth() const { return m_previewWidth; }
-    int previewHeight() const { return m_previewHeight; }
+    int previewWidth() const;
+    int previewHeight() const;
     float groupX() const { return m_groupX; }
     float groupY() const { return m_groupY; }
     IInspector *inspector(IInspector::Type type) const;
@@ -137,6 +155,22 @@ public:
     QString fileName() const;
     CSaveWorker *saveWorker() const { return m_saveWorker; }
     virtual bool checkForUpdatesEnabled() const;
+
+    // Whether a change of a page's widgets is followed by a re-placement;
+    // asks once.
+    bool needAlignment();
+    QList<CPageItem *> getSelectedPageItems() const;
+    double scaleToFit() const;
+    QWidget *getInspector(IInspector::Type type);
+    void setupPageLayoutToolButton();
+    void setupOrientationUi();
+    // Every page with as many widgets as the current page takes their
+    // geometry. No control of the form offers it, so it is no slot: the
+    // form's set-up would look for the control by the name.
+    void on_pushButtonOrderToJournal_clicked();
+    // False while the keyboard focus is in an inspector or the actions
+    // editor.
+    bool isMainWindowInFocus() const;
 
     // The window settings: written on close and hide, read at start.
     void saveSettings();
@@ -219,20 +253,85 @@ public slots:
     void on_pushButtonBlockTable_clicked();
     void on_pushButtonBlockControls_clicked();
     void on_pushButtonBlockCalendar_clicked();
-    void copyItem();
-    void pasteItemAfter();
-    void pasteItemInto();
-    void deleteSelectedItems();
     void copyStyle();
     void pasteStyle();
     void setCurrentPageFontAsDefault();
-    void whenInspectorClosed(IInspector::Type type);
+
+    // Item clipboard, moves and deletion
+    void copyItem();
+    bool pasteItemAfter();
+    bool pasteItemInto();
+    void whenCopyAction();
+    void whenPasteAction();
+    void deleteSelectedItems();
+    void requestPathsToBeDeleted(const QStringList &paths);
+    void moveItem(const QString &path, const QString &newParentPath, int destinationRow);
+    void on_commandLinkButtonItemUp_clicked();
+    void on_commandLinkButtonItemDown_clicked();
+
+    // Page layouts, orientation and alignment
+    void setPageLayoutFree();
+    void setPageLayoutRandom();
+    void setPageLayoutSymmetric();
+    void setPageLayoutTable1ToX();
+    void setPageLayoutTable2ToX();
+    void setPageLayoutTable3ToX();
+    void setPageLayoutTableXTo1();
+    void setPageLayoutTableXTo2();
+    void setPageLayoutTableXTo3();
+    void setPageLayout(CEnums::PageLayout layout);
+    void updatePageLayout();
+    void whenPageLayoutChanged();
+    void on_toolButtonOpenMenu_clicked();
+    void whenNeedReorderingBlocks(CPage *page);
+    void transposePagesLayout();
+    void alignBlocks(Qt::Alignment alignment);
+    void distributeBlocks(Qt::Orientation orientation);
+    void resizeBlocks(Qt::Orientation orientation);
+    void fitBlocks(Qt::Orientation orientation);
+    void on_buttonAlignLeft_clicked();
+    void on_buttonAlignH_clicked();
+    void on_buttonAlignRight_clicked();
+    void on_buttonAlignTop_clicked();
+    void on_buttonAlignV_clicked();
+    void on_buttonAlignBottom_clicked();
+    void on_buttonDistributeH_clicked();
+    void on_buttonDistributeV_clicked();
+    void on_buttonAlignHeight_clicked();
+    void on_buttonAlignWidth_clicked();
+    void on_buttonFillBlockPageWidth_clicked();
+    void on_buttonFillBlockPageHeight_clicked();
+
+    // Workspace zoom and preview size
+    void applyScale();
+    void setPreviewWidth(int width);
+    void setPreviewHeight(int height);
+    void on_comboBoxScaleWindow_activated(int index);
+    void on_comboBoxRatio_currentIndexChanged(int index);
+
+    // Inspector windows, the actions editor and the split view
     void showInspector(IInspector::Type type);
     void hideInspector(IInspector::Type type);
     void toggleInspector(IInspector::Type type);
-    void showActionsEditor(bool show);
+    void whenInspectorClosed(IInspector::Type type);
+    void showInspectorWidget();
+    void showInspectorGeometry();
+    void showInspectorAppearance();
+    void showInspectorInteractive();
+    void showInspectorPage();
+    void showInspectorPresentation();
+    void showInspectorToolbar();
+    void showInspectorContents();
+    void showInspectorFont();
+    void showInspectorEmail();
+    void showInspectorCirclemenu();
+    void hideInspectors();
+    void showInspectors();
     void closeAllPanels();
-    void applyScale();
+    void setSplittedView(bool split);
+    void showScriptEditor();
+    void hideScriptEditor();
+    void toggleActionsEditorVisible();
 
 signals:
     void startTest();
@@ -282,6 +381,7 @@ protected slots:
     void whenModelResetEnd();
     void whenPageChangingInProgressChanged(bool inProgress);
     void updateContentMenuActions();
+    void pasteItemIntoOrAfter();
     void moveItems(const QStringList &paths, const QString &newParent, int firstDestRow);
 
     void updateCurrentBase();
@@ -327,19 +427,10 @@ private:
     QObject *mapModelEditorObject() const;
     CCacheController *cacheController() const;
     void constructUndoView();
-    void connectMenuActions();
     void connectCollaborators();
-    // The undo stack's own actions take the places of the form's Undo and
-    // Redo entries.
-    void installUndoActions();
-    // Disables what has no working slot yet, saying so in its tool tip.
-    void disableUnavailableControls();
     // The dark look keeps every text legible.
     void polishLook();
     bool canGroupItems() const;
-    // Whether a change of a page's blocks is followed by a re-placement;
-    // asks once.
-    bool needAlignment();
     // Sets the zoom chooser as the program, so that no undo step follows.
     void setScaleIndexQuietly(int index);
     // Logs that a feature of the window is not built yet.
@@ -360,29 +451,26 @@ private:
     CEditorProperties *m_properties;
     CInsertion *m_insertion;
     CWindowPlacement m_placement;
+    CItemClipboard *m_clipboard;
+    CPageLayouts *m_layouts;
+    CWorkspaceScale *m_workspaceScale;
+    CInspectorWindows *m_windows = nullptr;
 
     QPointer<QQuickView> m_view;
     QPointer<QWidget> m_quickViewContainer;
     CPageItemEditor *m_pageItemEditor;
     CMapModelEditor *m_mapModelEditor = nullptr;
     CEditorEventsFilter *m_viewFilter = nullptr;
-    CScriptsEditor *m_scriptsEditor = nullptr;
     QPointer<QThread> m_fontCache;
 
     CStyle *m_copiedStyle;
     int m_copiedStyleKind = -1;
-    double m_scale = 1.0;
     bool m_initFinished = false;
     bool m_playMode = false;
     bool m_showBoundingBoxes = false;
     bool m_scriptingDisabled = false;
-    bool m_separateWindows = false;
     bool m_busy = false;
     bool m_disableQmlContent = false;
-    int m_previewWidth = 1920;
-    int m_previewHeight = 1080;
-    QVector<QPointer<IInspector>> m_inspectors;
-    QVector<bool> m_inspectorShown;
     float m_groupX = 0;
     float m_groupY = 0;
 

@@ -1,5 +1,7 @@
 #include "ceditorproperties.h"
 
+#include <QDebug>
+
 namespace {
 
 const char *const names[] = {"pageLayout", "mobileOSCompatibilityMode", "scale"};
@@ -71,9 +73,14 @@ QString CEditorProperties::getProperty(int index) const
 bool CEditorProperties::setProperty(int index, const QString &value)
 {
     switch (index) {
-    case PageLayoutProperty:
-        setPageLayout(CEnums::PageLayout(value.toInt()));
+    case PageLayoutProperty: {
+        bool ok = false;
+        const int layout = value.toInt(&ok);
+        if (!ok || !isPageLayout(layout))
+            return false;
+        setPageLayout(CEnums::PageLayout(layout));
         return true;
+    }
     case MobileOSCompatibilityModeProperty:
         setMobileOSCompatibilityMode(value == QLatin1String("true"));
         return true;
@@ -114,8 +121,19 @@ bool CEditorProperties::isPropertyReadOnly(int index) const
     return index < 0 || index >= count;
 }
 
+bool CEditorProperties::isPageLayout(int value)
+{
+    return value >= CEnums::Free && value <= CEnums::TableXTo3;
+}
+
 void CEditorProperties::setPageLayout(CEnums::PageLayout newPageLayout)
 {
+    // The layouts are the page-layout menu's entries; a stored value past
+    // them names none.
+    if (!isPageLayout(int(newPageLayout))) {
+        qWarning() << Q_FUNC_INFO << "No page layout" << int(newPageLayout);
+        return;
+    }
     if (m_pageLayout == int(newPageLayout))
         return;
     m_pageLayout = newPageLayout;

@@ -24,6 +24,8 @@ public:
     explicit CEditorProperties(QObject *parent = nullptr);
 
     static QString staticPropertyName(int index);
+    // Whether value is one of the page layouts, Free to TableXTo3.
+    static bool isPageLayout(int value);
 
     CEnums::PageLayout pageLayout() const { return CEnums::PageLayout(m_pageLayout); }
     bool mobileOSCompatibilityMode() const { return m_mobileOSCompatibilityMode; }

@@ -133,8 +133,14 @@ private slots:
         QVERIFY(p.setProperty(1, QStringLiteral("true")));
         QCOMPARE(mobile.count(), 1);
 
-        QVERIFY(p.setProperty(0, QStringLiteral("not a number")));
-        QCOMPARE(int(p.pageLayout()), 0);
+        // A layout is one of the layout menu's nine entries; anything else
+        // is refused and the layout stays.
+        for (const char *value : {"not a number", "9", "-1", "3.5"})
+            QVERIFY2(!p.setProperty(0, QString::fromLatin1(value)), value);
+        p.setPageLayout(CEnums::PageLayout(12));
+        QCOMPARE(int(p.pageLayout()), 1);
+        QVERIFY(p.setProperty(0, QStringLiteral("8")));
+        QCOMPARE(p.pageLayout(), CEnums::TableXTo3);
         QVERIFY(p.setProperty(2, QStringLiteral("7")));
         QCOMPARE(int(p.scale()), 7);
         QVERIFY(!p.setProperty(3, QStringLiteral("1")));

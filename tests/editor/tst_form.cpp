@@ -459,7 +459,7 @@ void TestForm::menus_data()
                         "actionCreateGroupFromSelection", "-", "actionGallery", "actionVideo", "actionArticle",
                         "actionPDF", "actionWeb", "actionInteractive_image", "actionAudio", "actionAnimation",
                         "actionCamera", "actionYouTube", "actionMap", "actionChart", "action3d_model",
-                        "actionCalendar", "actionTable", "actionControls"}},
+                        "actionTable", "actionControls", "actionCalendar"}},
         {"menuFormat", {"actionCopy_style", "actionPaste_style", "-", "actionApply_current_style_to_page",
                         "actionApply_current_style_to_presentation", "actionSet_style_as_default",
                         "actionClear_default_style", "menuUsers_style"}},

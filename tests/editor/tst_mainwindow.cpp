@@ -30,6 +30,7 @@
 #include <QQuickView>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QTreeView>
 #include <QUndoStack>
 
@@ -311,26 +312,21 @@ private slots:
     void unbuiltControlsSayWhy()
     {
         Ui::CEditor *ui = m_editor->form();
-        const QList<QWidget *> unbuilt = {ui->buttonAlignLeft, ui->buttonDistributeV, ui->buttonFillBlockPageHeight,
-                                          ui->commandLinkButtonItemUp, ui->commandLinkButtonItemDown,
-                                          ui->commandLinkButtonDeleteItem, ui->buttonPageLayoutTool,
-                                          ui->comboBoxRatio};
         freshProject();
         m_editor->setSelectedPath(QStringLiteral("0"));
-        for (QWidget *widget : unbuilt) {
-            QVERIFY2(!widget->isEnabled(), qPrintable(widget->objectName()));
-            QVERIFY2(widget->toolTip().contains(QLatin1String("not available yet")), qPrintable(widget->objectName()));
-        }
-        for (QAction *action : {ui->actionSingle_windows, ui->actionPortraitOrientation, ui->actionHide_inspectors,
-                                ui->actionPageLayoutRandom, ui->actionDelete, ui->menuOrientation->menuAction()}) {
+        QVERIFY2(!ui->buttonOpenWidgets->isEnabled(), "the widget chooser");
+        QVERIFY(ui->buttonOpenWidgets->toolTip().contains(QLatin1String("not available yet")));
+        for (QAction *action : {ui->actionTemplates, ui->actionExport_to_mac, ui->actionUpdates, ui->actionCopy_style,
+                                ui->actionClear_default_style, ui->actionAbout, ui->menuUsers_style->menuAction(),
+                                m_editor->contentTreeMenu()->pasteStyleAction}) {
             QVERIFY2(!action->isEnabled(), qPrintable(action->objectName() + action->text()));
             QVERIFY2(action->toolTip().contains(QLatin1String("not available yet")), qPrintable(action->text()));
         }
         // Still so after the menu bar was disabled and enabled again.
         m_editor->setEditorBusy(true);
         m_editor->setEditorBusy(false);
-        QVERIFY(!ui->menuOrientation->menuAction()->isEnabled());
-        QVERIFY(!m_editor->contentTreeMenu()->deleteItemAction->isEnabled());
+        QVERIFY(!ui->menuUsers_style->menuAction()->isEnabled());
+        QVERIFY(!m_editor->contentTreeMenu()->copyStyleAction->isEnabled());
 
         QList<QAction *> actions;
         for (QAction *top : m_editor->menuBar()->actions()) {
@@ -343,21 +339,23 @@ private slots:
             if (action->isEnabled() && action->isVisible())
                 QVERIFY2(ownReceivers(action) > 0, qPrintable(action->objectName() + action->text()));
         }
+        // With one widget selected every button of the window is on.
+        m_editor->addBlock(CBlock::Text);
         for (QAbstractButton *button : ui->centralwidget->findChildren<QAbstractButton *>()) {
             if (button->objectName().startsWith(QLatin1String("qt_")) || !button->isEnabled()
                 || button->isHidden() || ui->dndWidget->isAncestorOf(button))
                 continue;
-            QVERIFY2(Receivers::of(button, SIGNAL(clicked(bool))) + Receivers::of(button, SIGNAL(toggled(bool))) > 0,
+            // A tool button with an action of its own triggers that action.
+            auto *tool = qobject_cast<QToolButton *>(button);
+            QVERIFY2(Receivers::of(button, SIGNAL(clicked(bool))) + Receivers::of(button, SIGNAL(toggled(bool))) > 0
+                         || (tool && tool->defaultAction() && ownReceivers(tool->defaultAction()) > 0),
                      qPrintable(button->objectName()));
         }
-
-        // The Delete key deletes nothing yet either.
-        m_editor->addBlock(CBlock::Text);
-        const int steps = m_editor->undoStack()->count();
-        QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
-        QCoreApplication::sendEvent(m_editor, &del);
-        QCOMPARE(m_editor->undoStack()->count(), steps);
-        QCOMPARE(static_cast<CPage *>(magazine()->childAt(0))->blocksCount(), 1);
+        for (QWidget *built : std::initializer_list<QWidget *>{
+                 ui->buttonAlignLeft, ui->buttonFillBlockPageHeight, ui->commandLinkButtonItemUp,
+                 ui->commandLinkButtonDeleteItem, ui->buttonPageLayoutTool, ui->toolButtonOpenMenu, ui->comboBoxRatio})
+            QVERIFY2(built->isEnabled() && !built->toolTip().contains(QLatin1String("not available")),
+                     qPrintable(built->objectName()));
     }
 
     void helpLinksGoThroughTheSeam()
