@@ -88,8 +88,10 @@ QWidget *CInspectorWindows::getInspector(IInspector::Type type)
     if (m_placement && m_placement->restoreToolWindow(type, inspector))
         return inspector;
     const QRect area = m_window->geometry();
+    // The window's own left edge, frame included; with the window's top at
+    // 0 the two bottoms are level.
     if (type == IInspector::AllInOne)
-        inspector->move(area.x() - 3, area.height() - inspector->geometry().height());
+        inspector->move(m_window->x() - 3, area.height() - inspector->geometry().height());
     else
         inspector->move(area.right() - inspector->width() - 10, area.top() + 140);
     return inspector;
