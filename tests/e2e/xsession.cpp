@@ -89,6 +89,22 @@ QString XSession::windowTitle(unsigned long window) const
     return title;
 }
 
+QRect XSession::geometry(unsigned long window) const
+{
+    if (!m_connection || !window)
+        return QRect();
+    Display *d = dpy(m_connection);
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(d, window, &attributes))
+        return QRect();
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    if (!XTranslateCoordinates(d, window, DefaultRootWindow(d), 0, 0, &x, &y, &child))
+        return QRect();
+    return QRect(x, y, attributes.width, attributes.height);
+}
+
 unsigned long XSession::findWindow(const QString &text) const
 {
     if (!m_connection)

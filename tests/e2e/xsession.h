@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QList>
 #include <QProcess>
+#include <QRect>
 #include <QString>
 
 // A private X server (Xvfb) for end-to-end tests of the real programs, and
@@ -23,6 +24,8 @@ public:
     unsigned long findWindow(const QString &text) const;
     unsigned long waitForWindow(const QString &text, int timeoutMs) const;
     QString windowTitle(unsigned long window) const;
+    // Where the window stands on the screen and its size; null when unknown.
+    QRect geometry(unsigned long window) const;
     QImage grabScreen() const;
     // Sends WM_DELETE_WINDOW, the polite close of a window manager.
     bool closeWindow(unsigned long window) const;
