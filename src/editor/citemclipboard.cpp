@@ -294,6 +294,20 @@ bool CItemClipboard::requestPathsToBeDeleted(const QStringList &paths)
         CAddRemoveItemCommand::remove(remaining.at(i).toString(), command);
     }
     placeBefore(nullptr);
+
+    // What goes is no longer selected: the selection keeps what stays, and
+    // the tree does not drop the deleted rows one by one.
+    QStringList kept;
+    const QStringList selected = m_selection->selectedPaths();
+    for (const QString &path : selected) {
+        bool going = false;
+        for (const CBase *b = baseAt(path); b && !going; b = b->parentBase())
+            going = taken.contains(const_cast<CBase *>(b));
+        if (!going)
+            kept.append(path);
+    }
+    if (kept.size() != selected.size())
+        m_selection->setSelectedPaths(kept);
     emit execCommand(command);
     return true;
 }

@@ -10,6 +10,7 @@
 
 #include <QDebug>
 #include <QItemSelectionModel>
+#include <QSet>
 #include <QTimer>
 
 namespace {
@@ -89,13 +90,31 @@ bool CSelection::isPathOnPage(const QString &path, const QString &pagePath)
 void CSelection::setSelectedPaths(const QStringList &newPaths)
 {
     m_selectedPaths = newPaths;
+    // Runs of neighbouring rows become one range each, appended: merging
+    // every row into the others would cost as much again as the selection
+    // is long.
     QItemSelection selection;
+    QModelIndex runStart;
+    QModelIndex runEnd;
+    auto endRun = [&selection, &runStart, &runEnd] {
+        if (runStart.isValid())
+            selection.append(QItemSelectionRange(runStart, runEnd));
+        runStart = runEnd = QModelIndex();
+    };
+    QSet<QString> ranged;
     QStringList pages, pageItems, groups, blocks;
     for (const QString &path : qAsConst(m_selectedPaths)) {
         const QModelIndex index = m_model ? m_model->indexByPath(path) : QModelIndex();
         if (!index.isValid())
             continue;
-        selection.merge(QItemSelection(index, index), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        if (!ranged.contains(path)) {
+            ranged.insert(path);
+            if (!runEnd.isValid() || index.parent() != runEnd.parent() || index.row() != runEnd.row() + 1)
+                endRun();
+            if (!runStart.isValid())
+                runStart = index;
+            runEnd = index;
+        }
         const CBase *base = m_model->baseByIndex(index);
         switch (base ? base->objectType() : CEnums::None) {
         case CEnums::Page:
@@ -113,10 +132,12 @@ void CSelection::setSelectedPaths(const QStringList &newPaths)
             break;
         }
     }
+    endRun();
     // The tree answers at once with its own selection, which comes back
-    // here before the rest of this call.
+    // here before the rest of this call. The tree has one column: a range
+    // is whole rows already.
     if (m_tree)
-        m_tree->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        m_tree->select(selection, QItemSelectionModel::ClearAndSelect);
     if (!newPaths.contains(m_currentPath))
         setCurrentPath(newPaths.isEmpty() ? QString() : m_selectedPaths.value(0));
     if (pages != m_selectedPagePaths) {
@@ -326,11 +347,14 @@ void CSelection::whenContentSelectionChanged()
     if (!m_tree || !m_model)
         return;
     QStringList paths;
+    QSet<QString> seen;
     const QModelIndexList indexes = m_tree->selectedIndexes();
     for (const QModelIndex &index : indexes) {
         const QString path = pathByBase(m_model->baseByIndex(index));
-        if (!paths.contains(path))
+        if (!seen.contains(path)) {
+            seen.insert(path);
             paths.append(path);
+        }
     }
     setSelectedPaths(paths);
 }

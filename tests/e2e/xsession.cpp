@@ -54,13 +54,30 @@ bool XSession::start(const QString &size)
         while (timer.elapsed() < 10000 && m_server.state() == QProcess::Running) {
             m_connection = XOpenDisplay(m_display.toLatin1().constData());
             if (m_connection)
-                return true;
+                break;
             QThread::msleep(100);
         }
+        // Another session may have taken the same number a moment earlier:
+        // then the connection is to its server, and ours gives up at once.
+        if (m_connection && !m_server.waitForFinished(300) && m_server.state() == QProcess::Running
+            && isScreen(size))
+            return true;
+        if (m_connection)
+            XCloseDisplay(dpy(m_connection));
+        m_connection = nullptr;
         m_server.kill();
         m_server.waitForFinished(2000);
     }
     return false;
+}
+
+bool XSession::isScreen(const QString &size) const
+{
+    Display *d = dpy(m_connection);
+    const int screen = DefaultScreen(d);
+    const QStringList parts = size.split(QLatin1Char('x'));
+    return parts.size() >= 2 && DisplayWidth(d, screen) == parts.at(0).toInt()
+           && DisplayHeight(d, screen) == parts.at(1).toInt();
 }
 
 QProcessEnvironment XSession::environment() const

@@ -47,6 +47,9 @@ public:
     bool click(int x, int y) const;
 
 private:
+    // Whether the connected server's screen has that size ("1280x800x24").
+    bool isScreen(const QString &size) const;
+
     QProcess m_server;
     QString m_display;
     void *m_connection = nullptr;
