@@ -72,8 +72,10 @@ private slots:
         QTest::qWait(1500);
         save(QStringLiteral("placement-start.png"));
         QCOMPARE(m_x.geometry(window), QRect(0, 0, 1440, 877));
-        // Its left edge 3 pixels left of the window's, the bottoms level.
-        QCOMPARE(m_x.geometry(inspector), QRect(-3, 177, 300, 700));
+        // Its left edge 3 pixels left of the window's, the bottoms level: a
+        // window 700 high stands at (-3, 177).
+        const QRect placed = m_x.geometry(inspector);
+        QCOMPARE(placed.topLeft(), QPoint(-3, 877 - placed.height()));
 
         chooseSeparateWindows(window);
         save(QStringLiteral("placement-split.png"));

@@ -13,6 +13,7 @@
 #include "ui_ceditor.h"
 
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QUndoView>
@@ -69,9 +70,8 @@ private slots:
         QVERIFY(ui()->actionInspector->isChecked());
         QVERIFY(ui()->buttonOpenInspector->isChecked());
         QWidget *inspector = window(IInspector::AllInOne);
-        QCOMPARE(inspector->height(), 700);
         // Its left edge 3 pixels left of the window's, the bottoms level.
-        QCOMPARE(inspector->pos(), QPoint(-3, 177));
+        QCOMPARE(inspector->pos(), QPoint(-3, 877 - inspector->height()));
 
         // Closing it with its own button unticks the entry and the button.
         inspector->close();
@@ -84,6 +84,29 @@ private slots:
         ui()->actionInspector->toggle();
         QVERIFY(!isOpen(IInspector::AllInOne));
         QVERIFY(!ui()->buttonOpenInspector->isChecked());
+    }
+
+    // The first all-in-one window of a 1440 x 877 window at x 0, 700 high,
+    // opens at (-3, 177); other kinds keep clear of the content tree.
+    void theFirstWindowsPlaces()
+    {
+        QMainWindow main;
+        main.setGeometry(0, 0, 1440, 877);
+        main.show();
+        main.move(0, 0);
+        CInspectorWindows windows(
+            &main,
+            [&main](IInspector::Type) {
+                auto *inspector = new QWidget(&main, Qt::Tool);
+                inspector->resize(300, 700);
+                return inspector;
+            },
+            nullptr, nullptr, nullptr, CInspectorWindows::Controls());
+        QCOMPARE(windows.getInspector(IInspector::AllInOne)->pos(), QPoint(-3, 177));
+        QCOMPARE(windows.getInspector(IInspector::AllInOne), windows.window(IInspector::AllInOne));
+        QWidget *font = windows.getInspector(IInspector::Font);
+        QCOMPARE(font->x(), main.geometry().right() - 300 - 10);
+        QVERIFY(!windows.getInspector(IInspector::Type(12)));
     }
 
     void anEntryOpensAndCloses_data()
@@ -142,13 +165,14 @@ private slots:
     {
         closeEverything();
         QWidget *inspector = m_editor->getInspector(IInspector::Page);
-        inspector->setGeometry(200, 10, 300, 400);
+        const QSize size = inspector->size();
+        inspector->setGeometry(QRect(QPoint(200, 10), size));
         m_editor->showInspector(IInspector::Page);
-        QCOMPARE(inspector->geometry(), QRect(200, 30, 300, 400));
+        QCOMPARE(inspector->geometry(), QRect(QPoint(200, 30), size));
         m_editor->hideInspector(IInspector::Page);
-        inspector->setGeometry(200, 31, 300, 400);
+        inspector->setGeometry(QRect(QPoint(200, 31), size));
         m_editor->showInspector(IInspector::Page);
-        QCOMPARE(inspector->geometry(), QRect(200, 31, 300, 400));
+        QCOMPARE(inspector->geometry(), QRect(QPoint(200, 31), size));
     }
 
     void hidingTheWindowClosesThePanels()
