@@ -1725,6 +1725,30 @@ Restore previous session?</source>
         <source>They could not be moved and stay in %1. Save the project to keep them.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Ctrl+G</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orientation changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transpose pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy page geometry</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CEditorDataProcessor</name>

@@ -1725,6 +1725,30 @@ Restore previous session?</source>
         <source>They could not be moved and stay in %1. Save the project to keep them.</source>
         <translation>Их не удалось переместить, они остаются в %1. Сохраните проект, чтобы не потерять их.</translation>
     </message>
+    <message>
+        <source>Ctrl+G</source>
+        <translation>Ctrl+G</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+C</source>
+        <translation>Ctrl+Shift+C</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V</source>
+        <translation>Ctrl+Shift+V</translation>
+    </message>
+    <message>
+        <source>Orientation changed</source>
+        <translation>Ориентация изменена</translation>
+    </message>
+    <message>
+        <source>Transpose pages</source>
+        <translation>Поворот страниц</translation>
+    </message>
+    <message>
+        <source>Copy page geometry</source>
+        <translation>Копирование геометрии страницы</translation>
+    </message>
 </context>
 <context>
     <name>CEditorDataProcessor</name>
