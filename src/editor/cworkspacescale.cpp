@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QDebug>
+#include <QScrollArea>
 #include <QWidget>
 
 namespace {
@@ -50,6 +51,8 @@ QSize CWorkspaceScale::previewSize(int item)
 void CWorkspaceScale::setPageContainer(QWidget *container)
 {
     m_pageContainer = container;
+    if (auto *area = qobject_cast<QScrollArea *>(m_workspace))
+        area->setAlignment(Qt::AlignCenter);
     fitPageContainer();
 }
 
@@ -94,11 +97,14 @@ void CWorkspaceScale::fitPageContainer()
     if (!m_pageContainer)
         return;
     // Fitted, the page view fills the workspace; at a fixed zoom it is the
-    // preview's size at that zoom, and the workspace scrolls over it.
-    if (m_properties->scale() == CEditorProperties::ScaleToFit || !(m_scale > 0))
+    // preview's size at that zoom, centred, and the workspace scrolls over it
+    // when it is larger.
+    if (m_properties->scale() == CEditorProperties::ScaleToFit || !(m_scale > 0)) {
         m_pageContainer->setMinimumSize(0, 0);
-    else
-        m_pageContainer->setMinimumSize(qRound(m_previewWidth * m_scale), qRound(m_previewHeight * m_scale));
+        m_pageContainer->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+        m_pageContainer->setFixedSize(qRound(m_previewWidth * m_scale), qRound(m_previewHeight * m_scale));
+    }
 }
 
 void CWorkspaceScale::setPreviewWidth(int width)

@@ -610,16 +610,16 @@ private slots:
         ui()->comboBoxScaleWindow->setCurrentIndex(CEditorProperties::Scale50);
         QCOMPARE(m_editor->properties()->scale(), CEditorProperties::Scale50);
         QCOMPARE(m_editor->scale(), 0.5);
-        QCOMPARE(container->minimumSize(), QSize(960, 540));
+        QCOMPARE(container->size(), QSize(960, 540));
         QCOMPARE(steps(), 1);
         ui()->comboBoxRatio->setCurrentIndex(9);
         QCOMPARE(m_editor->previewWidth(), 1920);
         ui()->comboBoxRatio->setCurrentIndex(2);
         QCOMPARE(QSize(m_editor->previewWidth(), m_editor->previewHeight()), QSize(1024, 768));
-        QCOMPARE(container->minimumSize(), QSize(512, 384));
+        QCOMPARE(container->size(), QSize(512, 384));
         ui()->comboBoxScaleWindow->setCurrentIndex(CEditorProperties::ScaleToFit);
         QCOMPARE(m_editor->scale(), m_editor->scaleToFit());
-        QCOMPARE(container->minimumSize(), QSize(0, 0));
+        QCOMPARE(container->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
         m_editor->workspaceScale()->setPageContainer(m_editor->quickViewContainer());
         delete container;
     }

@@ -89,6 +89,7 @@ private slots:
         QCOMPARE(scales.count(), 0);
         QCOMPARE(m_scale->scale(), 1.0);
         QCOMPARE(m_page.minimumSize(), preview);
+        QCOMPARE(m_page.maximumSize(), preview);
     }
 
     void fitAndSteps()
@@ -101,6 +102,7 @@ private slots:
         m_scale->applyScale();
         QCOMPARE(m_scale->scale(), 0.5);
         QCOMPARE(m_page.minimumSize(), QSize(0, 0));
+        QCOMPARE(m_page.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
         // Fixed steps; an unknown mode sets nothing.
         const QList<QPair<CEditorProperties::ScaleMode, double>> steps = {{CEditorProperties::Scale75, 0.75},
                                                                           {CEditorProperties::Scale25, 0.25},
@@ -110,7 +112,7 @@ private slots:
             m_scale->applyScale();
             QCOMPARE(m_scale->scale(), step.second);
         }
-        QCOMPARE(m_page.minimumSize(), QSize(500, 125));
+        QCOMPARE(m_page.size(), QSize(500, 125));
 
         // A fit with a new preview follows at once.
         m_properties.setScale(CEditorProperties::ScaleToFit);
