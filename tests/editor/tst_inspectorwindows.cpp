@@ -1,11 +1,11 @@
 #include "testmain.h"
 
-#include "capppaths.h"
+#include "editor/inspectors/editorfixture.h"
+
 #include "ccontentcontroller.h"
 #include "ceditor.h"
 #include "cinspectorwindows.h"
 #include "cmagazine.h"
-#include "cmodalseam.h"
 #include "cproject.h"
 #include "cprojectfiles.h"
 #include "actions/cscriptseditor.h"
@@ -15,7 +15,6 @@
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QUndoView>
 
 // The tool windows of the main window: the inspectors by kind, the group
@@ -24,7 +23,7 @@ class TestInspectorWindows : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
+    EditorFixture m_fixture;
     CEditor *m_editor = nullptr;
 
     Ui::CEditor *ui() const { return m_editor->form(); }
@@ -43,26 +42,19 @@ class TestInspectorWindows : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        CAppPaths::setCachePathOverride(m_dir.filePath(QStringLiteral("work")));
+        // The settings' scope is the core's.
         CContentController::prepare(qApp, CContentController::Editing);
+        // No window place stored by an earlier run.
         QSettings().clear();
-        QSettings().setValue(QStringLiteral("firstRun"), true);
-        QCOMPARE(CContentController::init(CContentController::Editing, qApp, nullptr), 0);
-        CModalSeam::setHandler([](const CModalSeam::Box &, QWidget *, bool *) { return QMessageBox::Ok; });
-        m_editor = new CEditor;
+        QVERIFY(m_fixture.start());
+        m_editor = m_fixture.editor;
         // The window stands as a maximised one would on a wide screen when
         // the first turn of the event loop opens the all-in-one inspector.
         m_editor->setGeometry(0, 0, 1440, 877);
         m_editor->show();
     }
 
-    void cleanupTestCase()
-    {
-        CModalSeam::setHandler({});
-        delete m_editor;
-        CContentController::m_instance->shutdown();
-    }
+    void cleanupTestCase() { m_fixture.stop(); }
 
     void theAllInOneOpensAtStartBesideTheWindow()
     {

@@ -1,6 +1,7 @@
 #include "testmain.h"
 
-#include "capppaths.h"
+#include "editor/inspectors/editorfixture.h"
+
 #include "cblock.h"
 #include "cblockgroup.h"
 #include "ccontentcontroller.h"
@@ -21,7 +22,6 @@
 #include "ui_ceditor.h"
 
 #include <QMenuBar>
-#include <QTemporaryDir>
 #include <QUndoStack>
 #include <QUndoView>
 
@@ -70,7 +70,7 @@ class TestMenus : public QObject
         Effect effect;
     };
 
-    QTemporaryDir m_dir;
+    EditorFixture m_fixture;
     CEditor *m_editor = nullptr;
     QStringList m_boxes;
     QMessageBox::StandardButton m_answer = QMessageBox::Ok;
@@ -421,14 +421,12 @@ class TestMenus : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        CAppPaths::setCachePathOverride(m_dir.filePath(QStringLiteral("work")));
+        // The settings' scope is the core's.
         CContentController::prepare(qApp, CContentController::Editing);
         QSettings().clear();
-        QSettings().setValue(QStringLiteral("firstRun"), true);
-        QSettings().setValue(QStringLiteral("dontAskAlignment2"), true);
         QSettings().setValue(QStringLiteral("basicRenderLoop"), true);
-        QCOMPARE(CContentController::init(CContentController::Editing, qApp, nullptr), 0);
+        QVERIFY(m_fixture.start());
+        m_editor = m_fixture.editor;
         CModalSeam::setHandler([this](const CModalSeam::Box &box, QWidget *, bool *) {
             m_boxes << box.text;
             return m_answer;
@@ -442,18 +440,15 @@ private slots:
             m_urls << url;
             return true;
         });
-        m_editor = new CEditor;
         m_editor->show();
         buildRows();
     }
 
     void cleanupTestCase()
     {
-        CModalSeam::setHandler({});
         CFileDialogSeam::setHandler({});
         CUrlSeam::setHandler({});
-        delete m_editor;
-        CContentController::m_instance->shutdown();
+        m_fixture.stop();
     }
 
     // Single-thread rendering is never offered, yet its stored choice holds.
