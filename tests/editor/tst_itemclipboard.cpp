@@ -1,26 +1,19 @@
 #include "testmain.h"
 
-#include "fakeeditor.h"
+#include "selectionfixture.h"
 
-#include "capppaths.h"
 #include "cblock.h"
 #include "cblockgroup.h"
-#include "ccontentcontroller.h"
-#include "ceditorproperties.h"
 #include "citemclipboard.h"
 #include "cmagazine.h"
-#include "cmodalseam.h"
 #include "cpage.h"
 #include "cproject.h"
-#include "cselection.h"
 #include "actions/cscriptseditor.h"
-#include "model/ceditorcontentmodel.h"
 #include "model/cmoveitemcommand.h"
 
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 
 // The item clipboard on a small project, checked on the tree after each
 // command, its undo and its redo: what is copied, where pastes go, what a
@@ -29,7 +22,7 @@ class TestItemClipboard : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
+    SelectionFixture m_fixture;
     FakeEditor *m_editor = nullptr;
     CEditorContentModel *m_model = nullptr;
     CSelection *m_selection = nullptr;
@@ -123,18 +116,11 @@ class TestItemClipboard : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        CAppPaths::setCachePathOverride(m_dir.filePath(QStringLiteral("work")));
-        QDir().mkpath(CAppPaths::cachePath());
-        CContentController::prepare(qApp, CContentController::Editing);
-        QCOMPARE(CContentController::init(CContentController::Editing, qApp, nullptr), 0);
-        m_model = new CEditorContentModel(nullptr, true);
-        m_editor = new FakeEditor;
-        m_editor->model = m_model;
-        m_selection = new CSelection(m_model, magazine());
-        m_selection->setContentController(CContentController::m_instance);
-        m_properties = new CEditorProperties;
-        m_editor->editorProperties = m_properties;
+        QVERIFY(m_fixture.start());
+        m_editor = m_fixture.editor;
+        m_model = m_fixture.model;
+        m_selection = m_fixture.selection;
+        m_properties = m_fixture.properties;
         m_window = new QMainWindow;
         m_clipboard = new CItemClipboard(m_selection, m_model, magazine(), m_properties, m_window);
         m_clipboard->setAlignmentQuery([this] { return m_align; });
@@ -145,11 +131,7 @@ private slots:
     {
         delete m_clipboard;
         delete m_window;
-        delete m_properties;
-        delete m_selection;
-        delete m_editor;
-        delete m_model;
-        CContentController::m_instance->shutdown();
+        m_fixture.stop();
     }
 
     void copyTakesTheOutermostObjectsInTreeOrder()

@@ -1,27 +1,21 @@
 #include "testmain.h"
 
-#include "fakeeditor.h"
+#include "selectionfixture.h"
 
-#include "capppaths.h"
 #include "cblock.h"
 #include "cblockgroup.h"
-#include "ccontentcontroller.h"
-#include "ceditorproperties.h"
 #include "cmagazine.h"
 #include "cmodalseam.h"
 #include "cpage.h"
 #include "cpagelayouts.h"
 #include "cproject.h"
-#include "cselection.h"
 #include "controls/cactiongroup.h"
-#include "model/ceditorcontentmodel.h"
 #include "model/cpageitemgeometrycommand.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QMenu>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QToolButton>
 
 namespace {
@@ -72,7 +66,7 @@ class TestPageLayouts : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
+    SelectionFixture m_fixture;
     FakeEditor *m_editor = nullptr;
     CEditorContentModel *m_model = nullptr;
     CSelection *m_selection = nullptr;
@@ -146,19 +140,12 @@ class TestPageLayouts : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        CAppPaths::setCachePathOverride(m_dir.filePath(QStringLiteral("work")));
-        QDir().mkpath(CAppPaths::cachePath());
-        CContentController::prepare(qApp, CContentController::Editing);
+        QVERIFY(m_fixture.start());
         QSettings().clear();
-        QCOMPARE(CContentController::init(CContentController::Editing, qApp, nullptr), 0);
-        m_model = new CEditorContentModel(nullptr, true);
-        m_editor = new FakeEditor;
-        m_editor->model = m_model;
-        m_selection = new CSelection(m_model, magazine());
-        m_selection->setContentController(CContentController::m_instance);
-        m_properties = new CEditorProperties;
-        m_editor->editorProperties = m_properties;
+        m_editor = m_fixture.editor;
+        m_model = m_fixture.model;
+        m_selection = m_fixture.selection;
+        m_properties = m_fixture.properties;
         m_window = new QWidget;
         m_box = new QCheckBox(m_window);
         m_menu = new QMenu(m_window);
@@ -191,11 +178,7 @@ private slots:
         CModalSeam::setHandler({});
         delete m_layouts;
         delete m_window;
-        delete m_properties;
-        delete m_selection;
-        delete m_editor;
-        delete m_model;
-        CContentController::m_instance->shutdown();
+        m_fixture.stop();
     }
 
     void choosingALayout_data()
