@@ -48,7 +48,9 @@ void onInspector(QAction *action, CEditor *editor)
 }
 
 // The key of an entry: the platform's standard key where there is one, else
-// a text ("Ctrl+D" is the same in every language), else the form's own.
+// a text ("Ctrl+D" is the same in every language), else the form's own. A
+// standard key the platform leaves unbound keeps the form's (Save as and
+// Quit have none on some desktops).
 struct Key
 {
     QKeySequence::StandardKey standard = QKeySequence::UnknownKey;
@@ -89,9 +91,11 @@ struct TreeEntry
 
 void applyKey(QAction *action, const Key &key)
 {
-    if (key.standard != QKeySequence::UnknownKey)
-        action->setShortcuts(key.standard);
-    else if (key.text)
+    if (key.standard != QKeySequence::UnknownKey) {
+        const QList<QKeySequence> bindings = QKeySequence::keyBindings(key.standard);
+        if (!bindings.isEmpty())
+            action->setShortcuts(bindings);
+    } else if (key.text)
         action->setShortcut(QKeySequence(key.translated ? CEditorTexts::tr(key.text) : QString::fromLatin1(key.text),
                                          QKeySequence::NativeText));
 }

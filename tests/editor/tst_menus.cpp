@@ -30,15 +30,16 @@
 namespace {
 
 // An entry's key: the platform's standard key, or a text.
+// A standard key that the platform leaves unbound keeps the form's text.
 struct Key
 {
     QKeySequence::StandardKey standard = QKeySequence::UnknownKey;
     const char *text = "";
 };
 
-Key standard(QKeySequence::StandardKey key)
+Key standard(QKeySequence::StandardKey key, const char *form = "")
 {
-    return {key, ""};
+    return {key, form};
 }
 
 Key text(const char *sequence)
@@ -166,12 +167,12 @@ class TestMenus : public QObject
         using B = CBlock;
         m_rows = {
             // File
-            {"actionNew", "menu_File", 0, "&New", standard(QKeySequence::New), asksBeforeTheWorkGoes()},
-            {"actionOpen", "menu_File", 1, "&Open...", standard(QKeySequence::Open),
+            {"actionNew", "menu_File", 0, "&New", standard(QKeySequence::New, "Ctrl+N"), asksBeforeTheWorkGoes()},
+            {"actionOpen", "menu_File", 1, "&Open...", standard(QKeySequence::Open, "Ctrl+O"),
              asksForAFile(CFileDialogSeam::Open)},
             {"actionTemplates", "menu_File", 2, "Templates...", none, nullptr},
             {"actionSave", "menu_File", 3, "&Save", standard(QKeySequence::Save), asksForAFile(CFileDialogSeam::Save)},
-            {"actionSaveAs", "menu_File", 4, "Sa&ve as...", standard(QKeySequence::SaveAs),
+            {"actionSaveAs", "menu_File", 4, "Sa&ve as...", standard(QKeySequence::SaveAs, "Ctrl+Shift+S"),
              asksForAFile(CFileDialogSeam::Save)},
             {"actionRun", "menu_File", 8, "&Run", standard(QKeySequence::FullScreen),
              [this](QAction *action) {
@@ -180,12 +181,12 @@ class TestMenus : public QObject
                  action->trigger();
                  QVERIFY(!m_editor->playMode());
              }},
-            {"actionPrint", "menu_File", 10, "&Print...", standard(QKeySequence::Print),
+            {"actionPrint", "menu_File", 10, "&Print...", standard(QKeySequence::Print, "Ctrl+P"),
              [this](QAction *action) {
                  action->trigger();
                  QCOMPARE(m_boxes, QStringList{QStringLiteral("There is no page preview to print.")});
              }},
-            {"actionQuit", "menu_File", 12, "&Quit", standard(QKeySequence::Quit), asksBeforeTheWorkGoes()},
+            {"actionQuit", "menu_File", 12, "&Quit", standard(QKeySequence::Quit, "Ctrl+Shift+Q"), asksBeforeTheWorkGoes()},
             {"actionExport_to_mobile", "menuExport", 0, "Export to Mobile", none, nullptr},
             {"actionExport_to_windows", "menuExport", 1, "Export to Windows", none, nullptr},
             {"actionExport_to_mac", "menuExport", 2, "Export to Mac", none, nullptr},
@@ -482,8 +483,11 @@ private slots:
         QCOMPARE(menu->actions().indexOf(action), entry.position);
         QCOMPARE(action->text(), QString::fromUtf8(entry.text));
         // The platform's standard key replaces the form's.
-        if (entry.key.standard != QKeySequence::UnknownKey)
-            QCOMPARE(action->shortcuts(), QKeySequence::keyBindings(entry.key.standard));
+        const QList<QKeySequence> bindings = entry.key.standard != QKeySequence::UnknownKey
+                                                 ? QKeySequence::keyBindings(entry.key.standard)
+                                                 : QList<QKeySequence>();
+        if (!bindings.isEmpty())
+            QCOMPARE(action->shortcuts(), bindings);
         else
             QCOMPARE(action->shortcut(), QKeySequence(QString::fromLatin1(entry.key.text)));
         QVERIFY(action->isVisible());
@@ -552,6 +556,21 @@ private slots:
         QCOMPARE(m_editor->clipboard()->state().objects.size(), 1);
         QTest::keyClick(m_editor, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(page(0)->blocksCount(), 3);
+    }
+
+    // A key that two entries share reaches neither: Qt reports it as
+    // ambiguous and triggers nothing.
+    void noTwoEntriesShareAKey()
+    {
+        QHash<QKeySequence, QString> owners;
+        for (QAction *action : m_editor->findChildren<QAction *>()) {
+            for (const QKeySequence &key : action->shortcuts()) {
+                const QString owner = owners.value(key);
+                QVERIFY2(owner.isEmpty(), qPrintable(key.toString() + ": " + owner + ", " + action->objectName()));
+                owners.insert(key, action->objectName());
+            }
+        }
+        QCOMPARE(owners.value(QKeySequence(QStringLiteral("Ctrl+P"))), QStringLiteral("actionPrint"));
     }
 
     void alignmentThroughTheButtons()
