@@ -477,7 +477,7 @@ void CEditor::execCommand(CUndoCommand *command)
     }
 
     // A page whose widgets the command changes is re-placed once it is done.
-    m_layouts->beginCommand();
+    m_layouts->beginCommand(command);
     m_undoStack->push(command);
 
     if (insertion)

@@ -7,8 +7,10 @@
 #include "citemscontainer.h"
 #include "cmagazine.h"
 #include "cpage.h"
+#include "cpageitem.h"
 #include "cpagescontainer.h"
 #include "cselection.h"
+#include "layout/cupdatepagelayoutcommand.h"
 #include "model/caddremoveitemcommand.h"
 #include "model/ccontentmodel.h"
 #include "model/cmoveitemcommand.h"
@@ -34,6 +36,14 @@ bool isPageItem(const CBase *base)
 QString pathOf(const CBase *base)
 {
     return CBasePath::ofBase(base).toString();
+}
+
+// The page whose widgets change when page items go into or out of base.
+CPage *pageOf(const CBase *base)
+{
+    if (isPage(base))
+        return static_cast<CPage *>(const_cast<CBase *>(base));
+    return isPageItem(base) ? static_cast<const CPageItem *>(base)->page() : nullptr;
 }
 
 // Child pages come first among a page's children: a page stands only among
@@ -163,7 +173,10 @@ bool CItemClipboard::pasteItemInto()
         return false;
     if (m_state.hasPages && !dynamic_cast<const CPagesContainer *>(target))
         return false;
-    emit execCommand(CAddRemoveItemCommand::add(m_state.objects, target, nullptr));
+    CUndoCommand *command = CAddRemoveItemCommand::add(m_state.objects, target, nullptr);
+    if (m_state.hasPageItems)
+        addPlacements({pageOf(target)}, command);
+    emit execCommand(command);
     return true;
 }
 
@@ -176,9 +189,25 @@ bool CItemClipboard::pasteItemAfter()
         return false;
     if (m_state.hasPages && !isPage(base))
         return false;
-    emit execCommand(
-        CAddRemoveItemCommand::addToRow(m_state.objects, base->parentBase(), base->indexInParent() + 1, nullptr));
+    CUndoCommand *command =
+        CAddRemoveItemCommand::addToRow(m_state.objects, base->parentBase(), base->indexInParent() + 1, nullptr);
+    if (m_state.hasPageItems)
+        addPlacements({pageOf(base)}, command);
+    emit execCommand(command);
     return true;
+}
+
+void CItemClipboard::addPlacements(const QList<CPage *> &pages, CUndoCommand *command)
+{
+    // With auto-alignment on, a page that gains or loses widgets is laid
+    // out again inside the same undo step.
+    if (!command || !needAlignment())
+        return;
+    const CEnums::PageLayout layout = m_properties->pageLayout();
+    for (CPage *page : pages) {
+        if (page)
+            CUpdatePageLayoutCommand::updatePlacement(page, layout, command);
+    }
 }
 
 void CItemClipboard::pasteItemIntoOrAfter()
@@ -323,6 +352,11 @@ void CItemClipboard::moveItem(const QString &path, const QString &newParentPath,
         return;
     auto *command = new CMoveItemCommand(pathOf(base));
     command->moveTo(pathOf(newParent), destinationRow);
+    // A group or widget that changes pages leaves one page and joins another.
+    CPage *from = isPageItem(base) ? pageOf(base) : nullptr;
+    CPage *to = from ? pageOf(newParent) : nullptr;
+    if (from != to)
+        addPlacements({from, to}, command);
     emit execCommand(command);
     if (base)
         m_selection->setSelectedPaths({pathOf(base)});

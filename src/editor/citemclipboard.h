@@ -11,6 +11,7 @@ class CBase;
 class CContentModel;
 class CEditorProperties;
 class CMagazine;
+class CPage;
 class CSelection;
 class CUndoCommand;
 class QWidget;
@@ -99,6 +100,7 @@ private:
     CBase *baseAt(const QString &path) const;
     CBase *pasteTarget() const;
     bool needAlignment() const { return m_needAlignment && m_needAlignment(); }
+    void addPlacements(const QList<CPage *> &pages, CUndoCommand *command);
 
     CSelection *m_selection;
     QPointer<CContentModel> m_model;

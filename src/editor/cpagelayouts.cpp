@@ -14,6 +14,7 @@
 #include "controls/cactiongroup.h"
 #include "controls/ceditorutils.h"
 #include "layout/cblockplacer.h"
+#include "layout/cupdatepagelayoutcommand.h"
 #include "model/cbasepropertycommand.h"
 #include "model/ccontentmodel.h"
 #include "model/cpageitemgeometrycommand.h"
@@ -235,6 +236,25 @@ void CPageLayouts::requestPlacement(CPage *page)
     m_pendingPages.append(page);
 }
 
+void CPageLayouts::beginCommand(const QUndoCommand *command)
+{
+    ++m_commandDepth;
+    // The pages that the command lays out as part of its step.
+    QVector<const QUndoCommand *> pending{command};
+    while (!pending.isEmpty()) {
+        const QUndoCommand *next = pending.takeLast();
+        if (!next)
+            continue;
+        if (const auto *placement = dynamic_cast<const CUpdatePageLayoutCommand *>(next)) {
+            if (auto *page = dynamic_cast<CPage *>(placement->pagePath().isEmpty() ? nullptr
+                                                                                    : baseAt(placement->pagePath())))
+                m_placedByCommand.append(page);
+        }
+        for (int i = 0; i < next->childCount(); ++i)
+            pending.append(next->child(i));
+    }
+}
+
 void CPageLayouts::endCommand()
 {
     if (m_commandDepth > 0)
@@ -242,9 +262,11 @@ void CPageLayouts::endCommand()
     if (m_commandDepth > 0)
         return;
     const QList<QPointer<CPage>> pages = m_pendingPages;
+    const QList<QPointer<CPage>> placed = m_placedByCommand;
     m_pendingPages.clear();
+    m_placedByCommand.clear();
     for (const QPointer<CPage> &page : pages) {
-        if (page)
+        if (page && !placed.contains(page))
             whenNeedReorderingBlocks(page);
     }
 }

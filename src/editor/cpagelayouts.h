@@ -19,6 +19,7 @@ class QAction;
 class QCheckBox;
 class QMenu;
 class QToolButton;
+class QUndoCommand;
 class QWidget;
 
 // The automatic page layouts and what else moves a page's items as a whole:
@@ -65,9 +66,10 @@ public:
     QList<CPageItem *> getSelectedPageItems() const;
 
     // The placement that follows a command: while a command runs, pages
-    // whose widgets changed are noted, and re-placed once it has finished.
+    // whose widgets changed are noted, and re-placed once it has finished,
+    // unless the command re-places them itself (within its own step).
     // Changes made by undo and redo are never followed.
-    void beginCommand() { ++m_commandDepth; }
+    void beginCommand(const QUndoCommand *command);
     void endCommand();
 
 public slots:
@@ -115,4 +117,5 @@ private:
     CActionGroup *m_orientation = nullptr;
     int m_commandDepth = 0;
     QList<QPointer<CPage>> m_pendingPages;
+    QList<QPointer<CPage>> m_placedByCommand;
 };

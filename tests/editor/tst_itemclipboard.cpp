@@ -9,6 +9,7 @@
 #include "cpage.h"
 #include "cproject.h"
 #include "actions/cscriptseditor.h"
+#include "layout/cblockplacer.h"
 #include "model/cmoveitemcommand.h"
 
 #include <QLineEdit>
@@ -366,6 +367,62 @@ private slots:
         QCOMPARE(tree(), QStringLiteral("second{child{d} e} third{y}"));
         y = static_cast<CPageItem *>(at(QStringLiteral("1 0")));
         QCOMPARE(QRectF(y->x(), y->y(), y->width(), y->height()), QRectF(0, 0, 1, 1));
+    }
+
+    // With auto-alignment on, the pages that gain or lose widgets through a
+    // paste or a move are laid out again inside the same step.
+    void placementInTheSameStep_data()
+    {
+        QTest::addColumn<int>("kind"); // 0 paste into, 1 paste after, 2 move
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QStringList>("placed");
+        QTest::newRow("paste into a page") << 0 << "0" << "first{a b c g{w} x}" << QStringList{"0"};
+        QTest::newRow("paste after a widget") << 1 << "1 1" << "second{child{d} e x}" << QStringList{"1"};
+        QTest::newRow("move to another page")
+            << 2 << "0 0" << "first{b c g{w}} second{child{d} e} third{x a y z}" << QStringList{"0", "2"};
+    }
+
+    void placementInTheSameStep()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, current);
+        QFETCH(QString, after);
+        QFETCH(QStringList, placed);
+        build();
+        m_properties->setPageLayout(CEnums::Table1ToX);
+        copy({QStringLiteral("2 0")});
+        m_align = true;
+        m_selection->setSelectedPath(current);
+        if (kind == 0)
+            QVERIFY(m_clipboard->pasteItemInto());
+        else if (kind == 1)
+            QVERIFY(m_clipboard->pasteItemAfter());
+        else
+            m_clipboard->moveItem(current, QStringLiteral("2"), 1);
+        m_align = false;
+        QCOMPARE(stack().count(), 1);
+        QVERIFY2(tree().contains(after), qPrintable(tree()));
+        auto laidOut = [this](const QString &path) {
+            const auto *page = static_cast<CPage *>(at(path));
+            const QList<QRectF> expected =
+                CBlockPlacer::generateLayout(page->blocksCountWithoutShadows(), CEnums::Table1ToX);
+            for (int i = 0; i < expected.size(); ++i) {
+                const CBlock *b = page->blockAtIndexWithoutShadows(i);
+                if (QRectF(b->x(), b->y(), b->width(), b->height()) != expected.at(i))
+                    return false;
+            }
+            return true;
+        };
+        for (const QString &page : qAsConst(placed))
+            QVERIFY2(laidOut(page), qPrintable(page));
+        stack().undo();
+        QCOMPARE(tree(), original());
+        const CPageItem *y = static_cast<CPageItem *>(at(QStringLiteral("2 1")));
+        QCOMPARE(QRectF(y->x(), y->y(), y->width(), y->height()), QRectF(0.4, 0.2, 0.1, 0.1));
+        stack().redo();
+        for (const QString &page : qAsConst(placed))
+            QVERIFY2(laidOut(page), qPrintable(page));
     }
 
     void moves_data()

@@ -10,6 +10,7 @@
 #include "cpagelayouts.h"
 #include "cproject.h"
 #include "controls/cactiongroup.h"
+#include "layout/cupdatepagelayoutcommand.h"
 #include "model/cpageitemgeometrycommand.h"
 
 #include <QAction>
@@ -160,7 +161,7 @@ private slots:
         m_layouts->setAlignmentBox(m_box);
         m_layouts->setupPageLayoutToolButton(m_button, m_menu);
         connect(m_layouts, &CPageLayouts::execCommand, this, [this](CUndoCommand *command) {
-            m_layouts->beginCommand();
+            m_layouts->beginCommand(command);
             m_editor->execCommand(command);
             m_layouts->endCommand();
         });
@@ -296,7 +297,7 @@ private slots:
         auto *page = static_cast<CPage *>(at(QStringLiteral("2")));
         m_window->setProperty("disablePlacementUpdate", locked);
         if (inCommand)
-            m_layouts->beginCommand();
+            m_layouts->beginCommand(nullptr);
         m_layouts->requestPlacement(page);
         m_layouts->requestPlacement(page);
         // Placement waits for the end of the command.
@@ -306,6 +307,29 @@ private slots:
         QCOMPARE(stack().count(), placed ? 1 : 0);
         if (placed)
             QCOMPARE(rectOf(at(QStringLiteral("2 0"))), QRectF(0, 0, 1, 1));
+    }
+
+    // A command that lays the page out itself (a paste, a move, a deletion)
+    // is not followed by a second step for that page.
+    void aPagePlacedByTheCommandIsNotPlacedAgain()
+    {
+        build();
+        QSettings().setValue(QStringLiteral("dontAskAlignment2"), true);
+        QSettings().setValue(QStringLiteral("alignment"), true);
+        m_properties->setPageLayout(CEnums::Random);
+        auto *page = static_cast<CPage *>(at(QStringLiteral("2")));
+        auto *command = new CUndoCommand(QStringLiteral("Insert"));
+        CUpdatePageLayoutCommand::updatePlacement(page, CEnums::Random, command);
+        m_layouts->beginCommand(command);
+        m_editor->execCommand(command);
+        m_layouts->requestPlacement(page);
+        m_layouts->endCommand();
+        QCOMPARE(stack().count(), 1);
+        // The next command that changes the page is followed again.
+        m_layouts->beginCommand(nullptr);
+        m_layouts->requestPlacement(page);
+        m_layouts->endCommand();
+        QCOMPARE(stack().count(), 2);
     }
 
     void orientationTurnsSizeAndWidgetsInOneStep()
