@@ -623,15 +623,22 @@ void CEditor::reconnectAndUpdateActionsNumber()
 
 void CEditor::updateActionsNumber()
 {
-    static bool scheduled = false;
-    if (m_project->isResetInProgress()) {
-        if (!scheduled) {
-            scheduled = true;
-            QMetaObject::invokeMethod(this, "updateActionsNumber", Qt::QueuedConnection);
-        }
-        return;
+    // Counting walks the whole project: a paste of many widgets asks once
+    // per widget, and is answered once, on the next turn of the event loop.
+    if (!m_actionsNumberDue) {
+        m_actionsNumberDue = true;
+        QTimer::singleShot(0, this, [this] {
+            m_actionsNumberDue = false;
+            if (m_project->isResetInProgress())
+                updateActionsNumber();
+            else
+                countActionsOfCurrent();
+        });
     }
-    scheduled = false;
+}
+
+void CEditor::countActionsOfCurrent()
+{
     CBase *base = m_selection->currentBase();
     if (!base || base->isGoingDown()) {
         m_ui->labelActionsNumber->clear();

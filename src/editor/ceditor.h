@@ -397,6 +397,7 @@ protected slots:
     void whenMagazineGeometryChanged();
     void reconnectAndUpdateActionsNumber();
     void updateActionsNumber();
+    void countActionsOfCurrent();
     void updateScriptEditorBase();
     void on_contentsTree_customContextMenuRequested(const QPoint &pos);
 
@@ -467,6 +468,8 @@ private:
     int m_copiedStyleKind = -1;
     bool m_initFinished = false;
     bool m_playMode = false;
+    // A count of the current object's actions is due on the next turn.
+    bool m_actionsNumberDue = false;
     bool m_showBoundingBoxes = false;
     bool m_scriptingDisabled = false;
     bool m_busy = false;
