@@ -18,6 +18,7 @@
 #include "curlseam.h"
 #include "cworkspacescale.h"
 #include "actions/cscriptseditor.h"
+#include "layout/cblockplacer.h"
 #include "model/ccontenttreemenu.h"
 #include "ui_ceditor.h"
 
@@ -556,6 +557,29 @@ private slots:
         QCOMPARE(m_editor->clipboard()->state().objects.size(), 1);
         QTest::keyClick(m_editor, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(page(0)->blocksCount(), 3);
+    }
+
+    // With auto-alignment on, a paste and its re-placement are one step.
+    void aPasteWithAlignmentIsOneStep()
+    {
+        fresh();
+        QSettings().setValue(QStringLiteral("dontAskAlignment2"), true);
+        QSettings().setValue(QStringLiteral("alignment"), true);
+        m_editor->properties()->setPageLayout(CEnums::Table1ToX);
+        widgets(2);
+        m_editor->undoStack()->clear();
+        m_editor->setSelectedPath(QStringLiteral("0 0"));
+        m_editor->copyItem();
+        QVERIFY(m_editor->pasteItemAfter());
+        QSettings().remove(QStringLiteral("dontAskAlignment2"));
+        QSettings().remove(QStringLiteral("alignment"));
+        QCOMPARE(page(0)->blocksCount(), 3);
+        QCOMPARE(steps(), 1);
+        const CPageItem *last = page(0)->blockAt(2);
+        QCOMPARE(QRectF(last->x(), last->y(), last->width(), last->height()),
+                 CBlockPlacer::generateLayout(3, CEnums::Table1ToX).at(2));
+        m_editor->undoStack()->undo();
+        QCOMPARE(page(0)->blocksCount(), 2);
     }
 
     // A key that two entries share reaches neither: Qt reports it as
