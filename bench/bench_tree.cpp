@@ -1,9 +1,5 @@
 #include "bench.h"
 
-// The tree figures need the editor library; without it linked to the bench
-// program the case only says so.
-#if __has_include("ceditorcontentmodel.h")
-
 #include "model/caddremoveitemcommand.h"
 #include "cblock.h"
 #include "model/ceditorcontentmodel.h"
@@ -14,23 +10,8 @@
 
 #include <QUndoStack>
 
-#include <algorithm>
-#include <limits>
 
 namespace {
-
-// The fastest of a few runs, each from cold caches, so that one slow run
-// does not decide.
-double best(int runs, const std::function<void()> &prepare, const std::function<void()> &work)
-{
-    double result = std::numeric_limits<double>::max();
-    for (int i = 0; i < runs; ++i) {
-        prepare();
-        bench::evictCaches();
-        result = std::min(result, bench::seconds(work));
-    }
-    return result;
-}
 
 // The structure as a tree view takes it in: rows, indexes and parents.
 void walk(const CEditorContentModel &model, const QModelIndex &parent, QModelIndexList *indexes)
@@ -38,8 +19,10 @@ void walk(const CEditorContentModel &model, const QModelIndex &parent, QModelInd
     const int rows = model.rowCount(parent);
     for (int row = 0; row < rows; ++row) {
         const QModelIndex index = model.index(row, 0, parent);
-        if (model.parent(index) != parent)
-            qFatal("tree bench: parent does not match");
+        if (model.parent(index) != parent) {
+            bench::fail(QStringLiteral("tree: parent does not match"));
+            return;
+        }
         indexes->append(index);
         walk(model, index, indexes);
     }
@@ -69,7 +52,7 @@ Figures measure(int blocks)
 
     CEditorContentModel *model = nullptr;
     QModelIndexList indexes;
-    const double buildTime = best(
+    const double buildTime = bench::best(
         3, [&] { delete model; model = nullptr; indexes.clear(); },
         [&] {
             model = new CEditorContentModel(nullptr, true);
@@ -77,41 +60,42 @@ Figures measure(int blocks)
             walk(*model, QModelIndex(), &indexes);
         });
     if (indexes.size() != itemCount)
-        qFatal("tree bench: the model shows %d items of %d", int(indexes.size()), itemCount);
+        bench::fail(QStringLiteral("tree: the model shows %1 items of %2").arg(indexes.size()).arg(itemCount));
 
     // A view reads the texts of the visible rows only; reading them all is
     // reported for information.
     int length = 0;
-    const double textsTime = best(3, [&] { length = 0; }, [&] {
+    const double textsTime = bench::best(3, [&] { length = 0; }, [&] {
         for (const QModelIndex &index : qAsConst(indexes))
             length += model->data(index, Qt::DisplayRole).toString().size();
     });
     if (length == 0)
-        qFatal("tree bench: no texts");
+        bench::fail(QStringLiteral("tree: no texts"));
 
     QStringList paths;
-    const double pathsTime = best(3, [&] { paths.clear(); }, [&] {
+    const double pathsTime = bench::best(3, [&] { paths.clear(); }, [&] {
         for (const QModelIndex &index : qAsConst(indexes))
             paths.append(model->pathByIndex(index));
     });
 
     QUndoStack stack;
-    const double moveTime = best(3, [&] { stack.clear(); }, [&] {
+    const double moveTime = bench::best(3, [&] { stack.clear(); }, [&] {
         stack.push(CMoveItemCommand::moveBases(moved, lastPage, -1));
         stack.undo();
     });
-    if (CProject::instance()->baseByPath(moved.last())->title() != QStringLiteral("Block %1").arg((items - 1) * step))
-        qFatal("tree bench: the move did not come back");
+    const CBase *back = CProject::instance()->baseByPath(moved.last());
+    if (!back || back->title() != QStringLiteral("Block %1").arg((items - 1) * step))
+        bench::fail(QStringLiteral("tree: the move did not come back"));
 
     const QStringList sorted = CAddRemoveItemCommand::sortPaths(moved);
-    const double removeTime = best(3, [&] { stack.clear(); }, [&] {
+    const double removeTime = bench::best(3, [&] { stack.clear(); }, [&] {
         auto *macro = new CUndoCommand(QStringLiteral("Delete items"));
         CAddRemoveItemCommand::remove(sorted, macro);
         stack.push(macro);
         stack.undo();
     });
     if (CProject::instance()->magazine()->pageAt(0)->childrenCount() != 20)
-        qFatal("tree bench: the deletion did not come back");
+        bench::fail(QStringLiteral("tree: the deletion did not come back"));
     stack.clear();
     delete model;
 
@@ -138,14 +122,3 @@ QUILLON_BENCH(tree)
     bench::ratio(QStringLiteral("tree: delete cost per item, 10000 / 1000"), large.remove / small.remove, 1.5);
     CProject::instance()->reset();
 }
-
-#else
-
-#include <QDebug>
-
-QUILLON_BENCH(tree)
-{
-    qWarning() << "tree: quillon_editor is not linked to quillon-bench; no figures";
-}
-
-#endif

@@ -14,6 +14,8 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
+
 namespace {
 
 QAtomicInteger<unsigned int> &lastId()
@@ -121,8 +123,38 @@ CBase::~CBase()
     // Leave the parent first, while the subtree is whole, so the tree can
     // tell what went away.
     detachFromParent();
-    while (!m_children.isEmpty())
-        delete m_children.last();
+    deleteChildren();
+}
+
+void CBase::deleteChildren()
+{
+    if (m_children.isEmpty() || m_leaving)
+        return;
+    // One at a time, each child would look for itself in the list of rows
+    // and in the list of QObject children, and close its gap in both: time
+    // quadratic in the number of children. Here the rows go at once, and
+    // the children are deleted in the order of the QObject list, where each
+    // finds itself among the first few.
+    QSet<const QObject *> leaving;
+    leaving.reserve(m_children.size());
+    for (const CBase *child : qAsConst(m_children))
+        leaving.insert(child);
+    m_children.clear();
+    m_leaving = &leaving;
+    const QObjectList objects = QObject::children();
+    for (QObject *object : objects) {
+        // Compared by address only: a child that another child's deletion
+        // took along has already left the set.
+        if (leaving.remove(object))
+            delete object;
+    }
+    // Not expected: a child outside the QObject list.
+    while (!leaving.isEmpty()) {
+        const QObject *child = *leaving.cbegin();
+        leaving.remove(child);
+        delete child;
+    }
+    m_leaving = nullptr;
 }
 
 void CBase::detachFromParent()
@@ -130,6 +162,13 @@ void CBase::detachFromParent()
     if (!m_parent)
         return;
     CBase *parent = m_parent;
+    if (parent->m_leaving) {
+        // The parent is deleting all its children and has cleared its rows.
+        parent->m_leaving->remove(this);
+        m_parent = nullptr;
+        QObject::setParent(nullptr);
+        return;
+    }
     const int row = parent->m_children.indexOf(this);
     parent->m_children.remove(row);
     m_parent = nullptr;
@@ -164,15 +203,40 @@ CMagazine *CBase::magazine() const
     return root->m_type == CEnums::Project ? static_cast<CMagazine *>(root) : nullptr;
 }
 
+int CBase::depth() const
+{
+    int levels = 0;
+    for (const CBase *b = m_parent; b; b = b->m_parent)
+        ++levels;
+    return levels;
+}
+
+int CBase::height() const
+{
+    int deepest = 0;
+    QVector<QPair<const CBase *, int>> pending{{this, 0}};
+    while (!pending.isEmpty()) {
+        const QPair<const CBase *, int> next = pending.takeLast();
+        deepest = std::max(deepest, next.second);
+        for (const CBase *child : next.first->m_children)
+            pending.append({child, next.second + 1});
+    }
+    return deepest;
+}
+
 bool CBase::canInsertChild(int row, const CBase *child) const
 {
     if (!child || child == this || child->m_parent || row < 0 || row > m_children.size())
         return false;
     // Refuse to make the tree cyclic: child must not be an ancestor of this.
-    for (const CBase *b = this; b; b = b->m_parent) {
+    int levels = 0;
+    for (const CBase *b = this; b; b = b->m_parent, ++levels) {
         if (b == child)
             return false;
     }
+    // levels is this base's depth plus one: the child's own depth.
+    if (levels + (child->m_children.isEmpty() ? 0 : child->height()) > maximumDepth)
+        return false;
     return child->m_type != CEnums::Project;
 }
 

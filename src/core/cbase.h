@@ -4,6 +4,7 @@
 #include "cgeneratedclass.h"
 
 #include <QMap>
+#include <QSet>
 #include <QVector>
 
 class CStyle;
@@ -68,6 +69,11 @@ public:
         bool m_skipPages;
     };
 
+    // The longest path a base may have: no base stands deeper below the
+    // root of its tree. Deeper trees would be refused by the model file, so
+    // none is ever made.
+    static constexpr int maximumDepth = 256;
+
     CBase(CEnums::ObjectType type, QObject *parent = nullptr);
     ~CBase() override;
 
@@ -84,11 +90,16 @@ public:
     // The root of the tree this base stands in (itself when detached).
     CBase *rootBase() const;
     CMagazine *magazine() const;
+    // The number of bases above this one; 0 for a root.
+    int depth() const;
+    // The number of levels below this one; 0 for a base without children.
+    int height() const;
 
     // Whether child may stand at row among this base's children.
     virtual bool canInsertChild(int row, const CBase *child) const;
     // Puts a detached base at row; false and nothing changed when refused
-    // (not detached, would make the tree cyclic, wrong kind or row).
+    // (not detached, would make the tree cyclic or deeper than maximumDepth,
+    // wrong kind or row).
     bool insertChild(int row, CBase *child);
     // Detaches a child without deleting it; it keeps its subtree and ids.
     CBase *takeChild(int row);
@@ -129,6 +140,10 @@ protected:
     virtual void copyContentTo(CBase *target) const;
     // Called after a child was inserted or removed.
     virtual void childrenChanged(CBase *child, bool inserted);
+    // Deletes every child in one sweep, in time linear in their number. The
+    // children leave the list at once; no child's removal is announced, as
+    // the caller tells what happened as a whole.
+    void deleteChildren();
 
 private:
     CBase *cloneImpl(bool keepIds, QMap<unsigned int, unsigned int> *map) const;
@@ -142,6 +157,8 @@ private:
     CEnums::ObjectType m_type;
     unsigned int m_id;
     bool m_goingDown = false;
+    // The children that deleteChildren() has still to delete.
+    QSet<const QObject *> *m_leaving = nullptr;
     CBase *m_parent = nullptr;
     QVector<CBase *> m_children;
     CStyle *m_style = nullptr;

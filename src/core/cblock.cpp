@@ -260,7 +260,11 @@ void CBlock::updateShadows()
         if (shown.contains(child))
             continue;
         auto *shadow = new CBlock(nullptr, m_delegateType, this);
+        if (!child->insertItem(shadow, -1)) {
+            // A page at the deepest place a base may stand holds no items.
+            delete shadow;
+            continue;
+        }
         m_shadows.append(shadow);
-        child->insertItem(shadow, -1);
     }
 }

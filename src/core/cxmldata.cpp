@@ -2,6 +2,7 @@
 
 #include "cblock.h"
 #include "cblockgroup.h"
+#include "cbase.h"
 #include "cgeneratedclass.h"
 #include "cmagazine.h"
 #include "cpage.h"
@@ -12,6 +13,9 @@
 #include <QSet>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+
+static_assert(CXmlData::maximumElementDepth == 2 + CBase::maximumDepth + 16,
+              "the model file must carry every tree that CBase allows");
 
 namespace {
 
@@ -251,8 +255,26 @@ CXmlData::Error CXmlData::checkModel(QIODevice *device, QString *message)
             *message = QStringLiteral("format %1 is newer than %2").arg(format).arg(CVariables::modelFormatVersion());
         return NewerFormat;
     }
-    while (!reader.atEnd())
-        reader.readNext();
+    // The root stands at depth 1.
+    int depth = 1;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (++depth > maximumElementDepth) {
+                if (message)
+                    *message = QStringLiteral("line %1: elements nested deeper than %2 levels")
+                                   .arg(reader.lineNumber())
+                                   .arg(maximumElementDepth);
+                return TooDeep;
+            }
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
     if (reader.hasError()) {
         if (message)
             *message = QStringLiteral("line %1: %2").arg(reader.lineNumber()).arg(reader.errorString());

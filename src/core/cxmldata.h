@@ -20,14 +20,21 @@ class QXmlStreamWriter;
 class CXmlData
 {
 public:
-    enum Error { NoError = 0, NotXml = 1, NotAModel = 2, NewerFormat = 3 };
+    enum Error { NoError = 0, NotXml = 1, NotAModel = 2, NewerFormat = 3, TooDeep = 4 };
+
+    // The deepest nesting of elements a model file may have: the root, the
+    // magazine, the deepest tree CBase allows and the few levels of what
+    // objects write inside their elements. A deeper file is refused whole
+    // before anything reads it into objects.
+    static constexpr int maximumElementDepth = 2 + 256 + 16;
 
     // Model-file bytes of a project's XML. With check, empty when the XML is
     // not a model. Thread-safe.
     static QByteArray generateFileContentFromXmlContent(const QByteArray &xml, bool check);
     // The XML of model-file bytes; empty on failure, with the reason in error.
     static QByteArray generateXmlContentFromFileContent(const QByteArray &content, int *error = nullptr);
-    // Checks that content is a well-formed model of a format we can read.
+    // Checks that content is a well-formed model of a format we can read,
+    // nested no deeper than maximumElementDepth.
     static Error checkModel(const QByteArray &content, QString *message = nullptr);
     // The same for a device (read to its end, never whole into memory).
     static Error checkModel(QIODevice *device, QString *message = nullptr);
