@@ -20,7 +20,7 @@ const int blocksCount = 10000;
 const int blocksPerPage = 20;
 // CBlock's zOrder, an int: edits of it would merge on one block, so
 // consecutive commands address different blocks.
-const int zOrderProperty = 30;
+const int zOrderProperty = CBlock::ZOrderProperty;
 
 void build()
 {

@@ -45,7 +45,7 @@ const CPropertyTable &CBase::staticPropertyTable()
 {
     static const CPropertyTable table(
         &CGeneratedClass::staticPropertyTable(),
-        {CPropertyInfo{0, "baseId", QMetaType::UInt, "0", nullptr, CPropertyInfo::ReadOnly},
+        {CPropertyInfo{BaseIdProperty, "baseId", QMetaType::UInt, "0", nullptr, CPropertyInfo::ReadOnly},
          CBASE_PROPERTIES(QL_PROPERTY_INFO)},
         "CBase");
     return table;
@@ -293,7 +293,7 @@ void CBase::childrenChanged(CBase *child, bool inserted)
 
 QString CBase::getProperty(int index) const
 {
-    if (index == 0)
+    if (index == BaseIdProperty)
         return QString::number(m_id);
     return CGeneratedClass::getProperty(index);
 }

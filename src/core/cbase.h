@@ -28,6 +28,9 @@ class CBase : public CGeneratedClass
     QL_GENERATED_CLASS(CBase, CGeneratedClass, CBASE_PROPERTIES)
 
 public:
+    // The read-only row before the listed ones: the object's id.
+    enum : int { BaseIdProperty = 0 };
+
     // Pre-order walk over a subtree. Index 0 stands at the root, -1 is the
     // end. With skipPages, child pages are left out with their subtrees (the
     // root itself is always visited).

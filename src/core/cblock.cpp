@@ -50,9 +50,9 @@ const CPropertyTable &CBlock::staticPropertyTable()
 {
     static const CPropertyTable table(
         &CPageItem::staticPropertyTable(),
-        {CPropertyInfo{8, "kind", QMetaType::Int, "0", nullptr, CPropertyInfo::ReadOnly},
+        {CPropertyInfo{KindProperty, "kind", QMetaType::Int, "0", nullptr, CPropertyInfo::ReadOnly},
          CBLOCK_PROPERTIES_A(QL_PROPERTY_INFO) //
-         CPropertyInfo{24, "masterId", QMetaType::UInt, "0", nullptr, CPropertyInfo::ReadOnly},
+         CPropertyInfo{MasterIdProperty, "masterId", QMetaType::UInt, "0", nullptr, CPropertyInfo::ReadOnly},
          CBLOCK_PROPERTIES_B(QL_PROPERTY_INFO)},
         "CBlock");
     return table;
@@ -142,16 +142,16 @@ QRectF CBlock::maximizedRect() const
 
 QString CBlock::getProperty(int index) const
 {
-    if (index == 8)
+    if (index == KindProperty)
         return QString::number(int(m_delegateType));
-    if (index == 24)
+    if (index == MasterIdProperty)
         return QString::number(m_master ? m_master->id() : 0);
     return CPageItem::getProperty(index);
 }
 
 bool CBlock::isPropertyReadOnly(int index) const
 {
-    return index == 8 || index == 24 || CPageItem::isPropertyReadOnly(index);
+    return index == KindProperty || index == MasterIdProperty || CPageItem::isPropertyReadOnly(index);
 }
 
 void CBlock::reset()

@@ -52,6 +52,10 @@ class CBlock : public CPageItem
     QL_GENERATED_CLASS(CBlock, CPageItem, CBLOCK_PROPERTIES)
 
 public:
+    // The read-only rows between the listed ones: the widget kind and the
+    // id of a shadow's master.
+    enum : int { KindProperty = 8, MasterIdProperty = 24 };
+
     enum DelegateType {
         Text = 0,
         Gallery = 1,

@@ -140,9 +140,13 @@ public:                                                                        \
 #define QL_PROPERTY_INFO(i, n, N, t, d, e)                                     \
     CPropertyInfo{i, #n, qMetaTypeId<t>(), d, e, CPropertyInfo::NoFlags},
 
-// In the class body, after Q_OBJECT.
+#define QL_PROPERTY_NUMBER(i, n, N, t, d, e) N##Property = i,
+
+// In the class body, after Q_OBJECT. Besides the members of each row it
+// names each row's number: Class::TitleProperty for the row "title".
 #define QL_GENERATED_CLASS(Class, Parent, LIST)                                \
 public:                                                                        \
+    enum : int { LIST(QL_PROPERTY_NUMBER) };                                   \
     static const CPropertyTable &staticPropertyTable();                        \
     const CPropertyTable &propertyTable() const override { return staticPropertyTable(); } \
     static QString staticPropertyName(int index)                               \

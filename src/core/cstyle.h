@@ -125,17 +125,17 @@ public:
 
     // The page geometry texts are numbers, always: an inherited value is
     // given as its effective value.
-    QString pageXStr() const { return effectiveProperty(56); }
-    QString pageYStr() const { return effectiveProperty(57); }
-    QString pageWidthStr() const { return effectiveProperty(59); }
-    QString pageHeightStr() const { return effectiveProperty(58); }
+    QString pageXStr() const { return effectiveProperty(PageXProperty); }
+    QString pageYStr() const { return effectiveProperty(PageYProperty); }
+    QString pageWidthStr() const { return effectiveProperty(PageWidthProperty); }
+    QString pageHeightStr() const { return effectiveProperty(PageHeightProperty); }
     // Stored texts.
-    QString splashScreenStr() const { return getProperty(72); }
-    QString blockBackgroundColorStr() const { return getProperty(2); }
-    QString blockResizeDurationStr() const { return getProperty(16); }
-    void setBlockResizeDurationStr(const QString &value) { setProperty(16, value); }
-    QString pageBackgroundColorValue() const { return effectiveProperty(49); }
-    void setPageBackgroundColorStr(const QString &value) { setProperty(49, value); }
+    QString splashScreenStr() const { return getProperty(SplashScreenProperty); }
+    QString blockBackgroundColorStr() const { return getProperty(BlockBackgroundColorProperty); }
+    QString blockResizeDurationStr() const { return getProperty(BlockResizeDurationProperty); }
+    void setBlockResizeDurationStr(const QString &value) { setProperty(BlockResizeDurationProperty, value); }
+    QString pageBackgroundColorValue() const { return effectiveProperty(PageBackgroundColorProperty); }
+    void setPageBackgroundColorStr(const QString &value) { setProperty(PageBackgroundColorProperty, value); }
 
 private:
     void setInherited(int index, bool inherited);

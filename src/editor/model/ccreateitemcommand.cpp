@@ -1,5 +1,6 @@
 #include "ccreateitemcommand.h"
 
+#include "cbasepath.h"
 #include "cblockdelegates.h"
 #include "cblockgroup.h"
 #include "cchartmodel.h"
@@ -17,14 +18,14 @@ namespace {
 
 QString pathOf(const CBase *base)
 {
-    if (CEditorContentModel *model = CEditorContentModel::m_editableInstance)
-        return model->pathOfBase(base);
-    return pathByBase(base);
+    return CEditorContentModel::pathOf(base);
 }
 
-QString joinPath(const QString &parentPath, int row)
+// The path of row below the container at containerPath, which is in its one
+// text form.
+QString childPath(const QString &containerPath, int row)
 {
-    return parentPath.isEmpty() ? QString::number(row) : QStringLiteral("%1 %2").arg(parentPath, QString::number(row));
+    return CBasePath::fromString(containerPath).child(row).toString();
 }
 
 bool isItemsContainer(const CBase *base)
@@ -64,16 +65,17 @@ CCreateItemCommand *CCreateItemCommand::addPage(const QString &containerPath, CU
     CEditorContentModel *contentModel = model();
     CPagesContainer *container = contentModel ? contentModel->containerByPath(containerPath) : nullptr;
     if (!container) {
-        qWarning() << Q_FUNC_INFO << "No pages container at" << containerPath;
+        qWarning() << Q_FUNC_INFO << "No pages container at" << containerPath
+                   << (contentModel ? "" : "(no content model)");
         return nullptr;
     }
     auto *command = new CCreateItemCommand(parent);
     command->setId(CommandAddPage);
     command->m_page = new CPage(nullptr);
     setPageDefaults(command->m_page);
-    command->m_containerPath = containerPath.simplified();
+    command->m_containerPath = CBasePath::normalized(containerPath);
     command->m_row = container->pagesCount();
-    command->m_itemPath = joinPath(command->m_containerPath, command->m_row);
+    command->m_itemPath = childPath(command->m_containerPath, command->m_row);
     command->setText(tr("Add page"));
     return command;
 }
@@ -91,6 +93,10 @@ int CCreateItemCommand::itemRow(const CBase *container, int row)
 CCreateItemCommand *CCreateItemCommand::addBlock(const CBase *container, int row, CBlock::DelegateType type,
                                                  QList<double> geometry, CUndoCommand *parent)
 {
+    if (!model()) {
+        qWarning() << Q_FUNC_INFO << "No content model to add a block to";
+        return nullptr;
+    }
     if (!isItemsContainer(container)) {
         qWarning() << Q_FUNC_INFO << "Blocks go into pages and groups only";
         return nullptr;
@@ -109,12 +115,16 @@ CCreateItemCommand *CCreateItemCommand::addBlock(const CBase *container, int row
     command->m_item = block;
     command->setText(tr("Add %1 block").arg(block->typeStr()));
     command->m_row = itemRow(container, row);
-    command->m_itemPath = joinPath(command->m_containerPath, command->m_row);
+    command->m_itemPath = childPath(command->m_containerPath, command->m_row);
     return command;
 }
 
 CCreateItemCommand *CCreateItemCommand::addBlockGroup(const CBase *container, int row, CUndoCommand *parent)
 {
+    if (!model()) {
+        qWarning() << Q_FUNC_INFO << "No content model to add a group to";
+        return nullptr;
+    }
     if (!isItemsContainer(container)) {
         qWarning() << Q_FUNC_INFO << "Groups go into pages and groups only";
         return nullptr;
@@ -127,7 +137,7 @@ CCreateItemCommand *CCreateItemCommand::addBlockGroup(const CBase *container, in
     command->m_item = group;
     command->setText(tr("Add block group"));
     command->m_row = itemRow(container, row);
-    command->m_itemPath = joinPath(command->m_containerPath, command->m_row);
+    command->m_itemPath = childPath(command->m_containerPath, command->m_row);
     return command;
 }
 
@@ -135,6 +145,10 @@ CCreateItemCommand *CCreateItemCommand::addBlockGroupWithItems(const CBase *cont
                                                                const QList<CPageItem *> &items,
                                                                CUndoCommand *parent)
 {
+    if (!model()) {
+        qWarning() << Q_FUNC_INFO << "No content model to group items in";
+        return nullptr;
+    }
     if (items.isEmpty())
         return nullptr;
     if (!isItemsContainer(container)) {
@@ -176,8 +190,10 @@ CCreateItemCommand *CCreateItemCommand::addBlockGroupWithItems(const CBase *cont
 
 CCreateItemCommand *CCreateItemCommand::updatePlacement(CPage *page, CEnums::PageLayout layout, CUndoCommand *parent)
 {
-    if (!page)
+    if (!page || !model()) {
+        qWarning() << Q_FUNC_INFO << "No page or no content model";
         return nullptr;
+    }
     auto *command = new CCreateItemCommand(parent);
     command->setId(CommandAddBlock);
     command->protectedUpdatePlacement(page, layout);
@@ -186,8 +202,8 @@ CCreateItemCommand *CCreateItemCommand::updatePlacement(CPage *page, CEnums::Pag
 
 CCreateItemCommand *CCreateItemCommand::replacePage(CPage *page, const CPage *source, CUndoCommand *parent)
 {
-    if (!page || !source) {
-        qWarning() << Q_FUNC_INFO << "No page or no source page";
+    if (!page || !source || !model()) {
+        qWarning() << Q_FUNC_INFO << "No page, no source page or no content model";
         return nullptr;
     }
     auto *command = new CCreateItemCommand(parent);
@@ -229,9 +245,9 @@ void CCreateItemCommand::setBlockDefaults(CBlock *block)
     case CBlock::Gallery:
         if (auto *gallery = qobject_cast<CGalleryDelegate *>(block->delegate())) {
             if (CGalleryLabelFont *font = gallery->labelFont()) {
-                font->setProperty(0, QStringLiteral("Roboto"));
-                font->setProperty(1, QStringLiteral("18"));
-                font->setProperty(4, QStringLiteral("#ffffff"));
+                font->setProperty(CGalleryLabelFont::FamilyProperty, QStringLiteral("Roboto"));
+                font->setProperty(CGalleryLabelFont::SizeProperty, QStringLiteral("18"));
+                font->setProperty(CGalleryLabelFont::ColorProperty, QStringLiteral("#ffffff"));
             }
         }
         break;
@@ -299,8 +315,10 @@ void CCreateItemCommand::removeAt(const QString &path)
 void CCreateItemCommand::redoImplementation()
 {
     CEditorContentModel *contentModel = model();
-    if (!contentModel)
+    if (!contentModel) {
+        qWarning() << Q_FUNC_INFO << "No content model: nothing created";
         return;
+    }
     switch (id()) {
     case CommandAddPage:
         m_inserted = m_page && insertCopy(m_page);
@@ -335,8 +353,10 @@ void CCreateItemCommand::redoImplementation()
 void CCreateItemCommand::undoImplementation()
 {
     CEditorContentModel *contentModel = model();
-    if (!contentModel)
+    if (!contentModel) {
+        qWarning() << Q_FUNC_INFO << "No content model: nothing removed";
         return;
+    }
     switch (id()) {
     case CommandAddPage:
         if (m_inserted)
