@@ -1,12 +1,13 @@
 #include "bench.h"
 
-#include "model/caddremoveitemcommand.h"
 #include "cblock.h"
-#include "model/ceditorcontentmodel.h"
 #include "cmagazine.h"
-#include "model/cmoveitemcommand.h"
 #include "cpage.h"
 #include "cproject.h"
+#include "editor/fakeeditor.h"
+#include "model/caddremoveitemcommand.h"
+#include "model/ceditorcontentmodel.h"
+#include "model/cmoveitemcommand.h"
 
 #include <QUndoStack>
 
@@ -50,12 +51,15 @@ Figures measure(int blocks)
     const QString lastPage = QString::number(blocks / 20 - 1);
     const int itemCount = blocks + blocks / 20;
 
+    // The commands reach the content model through the main window.
+    FakeEditor editor;
     CEditorContentModel *model = nullptr;
     QModelIndexList indexes;
     const double buildTime = bench::best(
         3, [&] { delete model; model = nullptr; indexes.clear(); },
         [&] {
             model = new CEditorContentModel(nullptr, true);
+            editor.model = model;
             model->reset();
             walk(*model, QModelIndex(), &indexes);
         });
@@ -78,9 +82,9 @@ Figures measure(int blocks)
             paths.append(model->pathByIndex(index));
     });
 
-    QUndoStack stack;
+    QUndoStack &stack = editor.stack;
     const double moveTime = bench::best(3, [&] { stack.clear(); }, [&] {
-        stack.push(CMoveItemCommand::moveBases(moved, lastPage, -1));
+        editor.execCommand(CMoveItemCommand::moveBases(moved, lastPage, -1));
         stack.undo();
     });
     const CBase *back = CProject::instance()->baseByPath(moved.last());
@@ -91,12 +95,13 @@ Figures measure(int blocks)
     const double removeTime = bench::best(3, [&] { stack.clear(); }, [&] {
         auto *macro = new CUndoCommand(QStringLiteral("Delete items"));
         CAddRemoveItemCommand::remove(sorted, macro);
-        stack.push(macro);
+        editor.execCommand(macro);
         stack.undo();
     });
     if (CProject::instance()->magazine()->pageAt(0)->childrenCount() != 20)
         bench::fail(QStringLiteral("tree: the deletion did not come back"));
     stack.clear();
+    editor.model = nullptr;
     delete model;
 
     const Figures figures{buildTime / itemCount, textsTime / itemCount, pathsTime / itemCount, moveTime / items, removeTime / items};
@@ -114,11 +119,13 @@ Figures measure(int blocks)
 QUILLON_BENCH(tree)
 {
     qSetMessagePattern(QStringLiteral("%{if-critical}%{message}%{endif}"));
+    const int largest = bench::size(10000, 2000);
     const Figures small = measure(1000);
-    const Figures large = measure(10000);
-    bench::ratio(QStringLiteral("tree: build cost per item, 10000 / 1000"), large.build / small.build, 1.5);
-    bench::ratio(QStringLiteral("tree: path cost per item, 10000 / 1000"), large.paths / small.paths, 1.5);
-    bench::ratio(QStringLiteral("tree: move cost per item, 10000 / 1000"), large.move / small.move, 1.5);
-    bench::ratio(QStringLiteral("tree: delete cost per item, 10000 / 1000"), large.remove / small.remove, 1.5);
+    const Figures large = measure(largest);
+    const QString sizes = QStringLiteral(", %1 / 1000").arg(largest);
+    bench::ratio(QStringLiteral("tree: build cost per item") + sizes, large.build / small.build, 1.5);
+    bench::ratio(QStringLiteral("tree: path cost per item") + sizes, large.paths / small.paths, 1.5);
+    bench::ratio(QStringLiteral("tree: move cost per item") + sizes, large.move / small.move, 1.5);
+    bench::ratio(QStringLiteral("tree: delete cost per item") + sizes, large.remove / small.remove, 1.5);
     CProject::instance()->reset();
 }

@@ -254,6 +254,28 @@ private slots:
         QCOMPARE(later->blocksCount(), 0);
     }
 
+    // A page that moves keeps the shadows of the masters above it only
+    // while it stands below them.
+    void shadowsFollowMovedPages()
+    {
+        a0->setMasterBlock(true);
+        QCOMPARE(a1->blocksCount(), 1);
+        // Out from below A: the shadow goes.
+        QCOMPARE(a->takeChild(0), a1);
+        QCOMPARE(a1->blocksCount(), 0);
+        QVERIFY(m->insertChild(m->pagesCount(), a1));
+        QCOMPARE(a1->blocksCount(), 0);
+        // Below a page below A, with a page of its own: both show a0.
+        auto *inner = new CPage(a1);
+        QCOMPARE(m->takeChild(a1->indexInParent()), a1);
+        auto *between = new CPage(a);
+        QVERIFY(between->insertChild(0, a1));
+        for (CPage *p : {between, a1, inner}) {
+            QCOMPARE(p->blocksCount(), 1);
+            QCOMPARE(static_cast<CBlock *>(p->blockAt(0))->master(), a0);
+        }
+    }
+
     void scriptMapping()
     {
         CScriptEntry entry;

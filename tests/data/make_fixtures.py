@@ -82,9 +82,43 @@ def deep_model_package():
     write("package/nested-40000-pages.qlp", body + directory + end_record(1, len(directory), len(body)))
 
 
+def unknown_object_type():
+    # An action entry whose source names object type 8, which does not exist.
+    entry = ('{"action":"","args":[],"delay":"0","event":"","property":"",'
+             '"source":"8 1 2","target":"1 1 2","type":1}')
+    entry = entry.replace('"', "&quot;").encode()
+    write("model/action-entry-of-no-type.xml",
+          b'<quillon format="1"><magazine id="1"><page id="2"><scripts><entry>' + entry +
+          b"</entry></scripts></page></magazine></quillon>")
+
+
 def deep_model():
     # Just past the deepest tree a project may hold.
     write("model/nested-300-pages.xml", nested(300))
+
+
+# Inputs of the drag fuzz target (tests/fuzz/fuzz_drag.cpp): the drop
+# action (0 move, 1 copy), the row, the drop target (the n-th base of its
+# tree, 0 the magazine), then the drag format: a 16-bit count and QStrings.
+def drag(action, row, target, paths, count=None):
+    data = struct.pack(">h", len(paths) if count is None else count)
+    for path in paths:
+        text = path.encode("utf-16-be")
+        data += struct.pack(">I", len(text)) + text
+    return bytes([action, row & 0xFF, target]) + data
+
+
+def drags():
+    # The master m dropped onto its own shadow on page C: the shadow that
+    # told the place went with the move.
+    write("drag/master-onto-its-shadow.bin", drag(0, -1, 4, ["0 2"]))
+    # One block twice, once with two blanks: the undo refused the list.
+    write("drag/one-block-twice.bin", drag(0, -1, 11, ["0 3", "0  3"]))
+    # Blanks, a tab and leading zeros: the undo read them otherwise.
+    write("drag/paths-in-loose-form.bin", drag(0, -1, 11, [" 0\t3", "00  04 "]))
+    # Page Q moved below P, whose master block it then showed; the undo
+    # left the shadow on Q. The count claims more paths than follow.
+    write("drag/page-out-from-below-a-master.bin", drag(0, -1, 1, ["1"], count=1034))
 
 
 if __name__ == "__main__":
@@ -92,3 +126,5 @@ if __name__ == "__main__":
     larger_than_any_disk()
     deep_model_package()
     deep_model()
+    unknown_object_type()
+    drags()

@@ -2,6 +2,7 @@
 
 #include "cbase.h"
 #include "cbasepath.h"
+#include "cblock.h"
 #include "ceditorcontentmodel.h"
 #include "citemscontainer.h"
 #include "cmagazine.h"
@@ -106,6 +107,15 @@ CMoveItemCommand *CMoveItemCommand::moveBases(const QStringList &paths, const QS
     command->moveTo(destinationParentPath, destinationRow);
     command->m_paths = normalized;
     command->m_ids = ids;
+    if (destinationRow >= 0 && destinationRow <= destination->childrenCount()) {
+        command->m_anchored = true;
+        for (int r = destinationRow - 1; r >= 0 && !command->m_anchorId; --r) {
+            const CBase *child = destination->childAt(r);
+            const bool shadow = child->objectType() == CEnums::Block && static_cast<const CBlock *>(child)->isShadow();
+            if (!bases.contains(child) && !shadow)
+                command->m_anchorId = child->id();
+        }
+    }
     if (paths.size() >= 2)
         command->setText(tr("Move items in hierarchy"));
     return command;
@@ -120,7 +130,16 @@ void CMoveItemCommand::redoImplementation()
     }
     if (m_ids.isEmpty())
         return;
-    m_done = contentModel->moveBases(m_ids, m_destinationParentPath, m_destinationRow);
+    int row = m_destinationRow;
+    if (m_anchored) {
+        const CBase *destination = contentModel->baseByPath(m_destinationParentPath);
+        const CBase *anchor = m_anchorId ? contentModel->baseById(m_anchorId) : nullptr;
+        if (!m_anchorId)
+            row = 0;
+        else if (anchor && destination && anchor->parentBase() == destination)
+            row = anchor->indexInParent() + 1;
+    }
+    m_done = contentModel->moveBases(m_ids, m_destinationParentPath, row);
 }
 
 void CMoveItemCommand::undoImplementation()

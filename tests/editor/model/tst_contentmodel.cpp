@@ -362,6 +362,13 @@ private slots:
         QCOMPARE(titles(c), (QStringList{"x", "m", "y"}));
         QCOMPARE(titles(p), (QStringList{"C", "a", "b", "g"}));
         QCOMPARE(static_cast<CBase *>(c->childAt(1)), static_cast<CBase *>(m));
+        const QStringList after = tree();
+        editor->stack.undo();
+        QCOMPARE(tree(), before);
+        // The shadow came back after C's own items; the redo still puts the
+        // master where the drop put it.
+        editor->stack.redo();
+        QCOMPARE(tree(), after);
         editor->stack.undo();
         QCOMPARE(tree(), before);
         QCOMPARE(QuietTester::complaints(), QStringList());
