@@ -51,7 +51,10 @@ QByteArray copy(const QByteArray &xml)
 
 Figures measure(int blocks)
 {
-    const int runs = 3;
+    // The fastest of a few runs: the floors and the figures they bound are
+    // taken alike, and one slow run, on a busy machine, does not decide.
+    // Small sizes are quick to run, and noisier: they run more often.
+    const int runs = blocks <= 10000 ? 9 : 5;
     bench::buildProject(blocks);
     CProject *project = CProject::instance();
     QByteArray xml;

@@ -106,10 +106,30 @@ CBase::CBase(CEnums::ObjectType type, QObject *parent)
         QMutexLocker lock(&registry.mutex);
         registry.bases.insert(m_id, this);
     }
-    m_style = new CStyle(type, this);
-    m_scriptAdaptor = new CScriptAdaptor(this);
-    plugObject(m_scriptAdaptor, QStringLiteral("scriptAdaptor"));
-    connect(m_scriptAdaptor, &CScriptAdaptor::entriesChanged, this, &CBase::announceScriptContentChange);
+}
+
+namespace {
+
+const QLatin1String scriptAdaptorName("scriptAdaptor");
+
+} // namespace
+
+CScriptAdaptor *CBase::scriptAdaptor() const
+{
+    if (!m_scriptAdaptor) {
+        auto *self = const_cast<CBase *>(this);
+        m_scriptAdaptor = new CScriptAdaptor(self);
+        self->plugObject(m_scriptAdaptor, scriptAdaptorName);
+        connect(m_scriptAdaptor, &CScriptAdaptor::entriesChanged, self, &CBase::announceScriptContentChange);
+    }
+    return m_scriptAdaptor;
+}
+
+QObject *CBase::getPluggedObject(const QString &name) const
+{
+    if (name == scriptAdaptorName)
+        return scriptAdaptor();
+    return CGeneratedClass::getPluggedObject(name);
 }
 
 CBase::~CBase()
@@ -298,16 +318,27 @@ QString CBase::getProperty(int index) const
     return CGeneratedClass::getProperty(index);
 }
 
+CStyle *CBase::style() const
+{
+    if (!m_style)
+        m_style = new CStyle(m_type, const_cast<CBase *>(this));
+    return m_style;
+}
+
 void CBase::reset()
 {
     CGeneratedClass::reset();
-    m_style->reset();
-    m_scriptAdaptor->clear();
+    if (m_style)
+        m_style->reset();
+    if (m_scriptAdaptor)
+        m_scriptAdaptor->clear();
 }
 
 QStringList CBase::filesRecursive() const
 {
     QStringList result = CGeneratedClass::filesRecursive();
+    if (!m_style)
+        return result;
     for (const QString &name : m_style->filesRecursive()) {
         if (!result.contains(name))
             result.append(name);
@@ -318,25 +349,20 @@ QStringList CBase::filesRecursive() const
 void CBase::writeXmlExtra(QXmlStreamWriter &writer) const
 {
     // Most objects keep their style's defaults; leave those out.
-    bool styled = m_style->isModified();
-    const QStringList fonts = m_style->pluggedObjectNames();
-    for (int i = 0; !styled && i < fonts.size(); ++i) {
-        auto *font = qobject_cast<CGeneratedClass *>(m_style->getPluggedObject(fonts.at(i)));
-        styled = font && font->isModified();
-    }
-    if (styled)
+    if (m_style && m_style->isCustomized())
         CXmlData::writeObject(writer, m_style, QStringLiteral("style"));
-    m_scriptAdaptor->writeXml(writer);
+    if (m_scriptAdaptor)
+        m_scriptAdaptor->writeXml(writer);
 }
 
 bool CBase::readXmlExtra(QXmlStreamReader &reader)
 {
     if (reader.name() == QLatin1String("style")) {
-        CXmlData::readObject(reader, m_style);
+        CXmlData::readObject(reader, style());
         return true;
     }
     if (reader.name() == CScriptAdaptor::xmlElementName()) {
-        m_scriptAdaptor->readXml(reader);
+        scriptAdaptor()->readXml(reader);
         return true;
     }
     return false;
@@ -345,8 +371,11 @@ bool CBase::readXmlExtra(QXmlStreamReader &reader)
 void CBase::copyContentTo(CBase *target) const
 {
     target->copyValuesFrom(this);
-    target->m_style->copy(m_style, true);
-    target->m_scriptAdaptor->setEntries(m_scriptAdaptor->entries());
+    // Two default styles are alike already.
+    if (m_style || target->m_style)
+        target->style()->copy(style(), true);
+    if (m_scriptAdaptor || target->m_scriptAdaptor)
+        target->scriptAdaptor()->setEntries(scriptAdaptor()->entries());
 }
 
 CBase *CBase::clone(bool keepIds) const

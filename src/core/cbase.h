@@ -82,8 +82,13 @@ public:
 
     CEnums::ObjectType objectType() const { return m_type; }
     unsigned int id() const { return m_id; }
-    CStyle *style() const { return m_style; }
-    virtual CScriptAdaptor *scriptAdaptor() const { return m_scriptAdaptor; }
+    // Made when first asked for: most objects keep the default style.
+    CStyle *style() const;
+    // Never null: made when first asked for, here or by its plug name
+    // "scriptAdaptor", since most objects have no action entries.
+    virtual CScriptAdaptor *scriptAdaptor() const;
+    // The adaptor if it was made; for walks that only read entries.
+    CScriptAdaptor *madeScriptAdaptor() const { return m_scriptAdaptor; }
 
     CBase *parentBase() const { return m_parent; }
     int indexInParent() const;
@@ -116,6 +121,7 @@ public:
     bool isGoingDown() const { return m_goingDown; }
 
     QString getProperty(int index) const override;
+    QObject *getPluggedObject(const QString &name) const override;
     void reset() override;
     QStringList filesRecursive() const override;
     void writeXmlExtra(QXmlStreamWriter &writer) const override;
@@ -164,8 +170,8 @@ private:
     QSet<const QObject *> *m_leaving = nullptr;
     CBase *m_parent = nullptr;
     QVector<CBase *> m_children;
-    CStyle *m_style = nullptr;
-    CScriptAdaptor *m_scriptAdaptor = nullptr;
+    mutable CStyle *m_style = nullptr;
+    mutable CScriptAdaptor *m_scriptAdaptor = nullptr;
 };
 
 template <typename T>

@@ -97,7 +97,6 @@ CBlock::CBlock(CItemsContainer *container, DelegateType type, CBlock *master)
     }
     if (master)
         followMaster();
-    connect(this, &CBlock::masterBlockChanged, this, &CBlock::updateShadows);
     if (container)
         container->insertItem(this, -1);
 }
@@ -147,6 +146,13 @@ QString CBlock::getProperty(int index) const
     if (index == MasterIdProperty)
         return QString::number(m_master ? m_master->id() : 0);
     return CPageItem::getProperty(index);
+}
+
+void CBlock::valueStored(int index)
+{
+    CPageItem::valueStored(index);
+    if (index == MasterBlockProperty)
+        updateShadows();
 }
 
 bool CBlock::isPropertyReadOnly(int index) const

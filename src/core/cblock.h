@@ -114,6 +114,12 @@ public:
 
     QString getProperty(int index) const override;
     bool isPropertyReadOnly(int index) const override;
+
+protected:
+    // A change of the master flag makes or drops the shadows.
+    void valueStored(int index) override;
+
+public:
     void reset() override;
     void writeXmlExtra(QXmlStreamWriter &writer) const override;
     bool readXmlExtra(QXmlStreamReader &reader) override;

@@ -108,13 +108,25 @@ public:
 
     CEnums::ObjectType objectType() const { return m_type; }
     // 0 page font, 1 header font, 2 body font; null for any other index.
+    // A font is made when first asked for: most styles never need theirs.
     CStyleFont *font(int index) const;
+    // Whether the style or one of its fonts holds anything but defaults.
+    bool isCustomized() const;
+
+    QObject *getPluggedObject(const QString &name) const override;
+    QStringList pluggedObjectNames() const override;
 
     // Copies every value of other (inherited markers included) and, when
     // withFonts is true, the values of its three fonts as well.
     void copy(const CStyle *other, bool withFonts = true);
 
     QString getProperty(int index) const override;
+    bool isPropertyDefault(int index) const override;
+
+protected:
+    void valueStored(int index) override;
+
+public:
     bool setProperty(int index, const QString &value) override;
     using CGeneratedClass::setProperty;
     CGeneratedClass *inheritanceParent() const override;
@@ -142,7 +154,8 @@ private:
     void emitChanged(int index);
 
     CEnums::ObjectType m_type;
-    CStyleFont *m_fonts[FontsCount] = {};
+    mutable CStyleFont *m_fonts[FontsCount] = {};
+    // Empty until a value is first marked inherited.
     QVector<bool> m_inherited;
     bool m_emitting = false;
 };

@@ -40,8 +40,12 @@ public:
     static Error checkModel(QIODevice *device, QString *message = nullptr);
 
     static QByteArray writeProject(const CBase *magazine);
-    // Reads a project's XML into the magazine, which must be empty. False
-    // when the XML is not well formed; unknown content is skipped.
+    // Reads a project's XML into the magazine, which must be empty, in one
+    // pass. False when the XML is not a model we read (as checkModel finds),
+    // and then the magazine is empty again. Unknown content is skipped, and
+    // so are objects that cannot stand where they are, those deeper than a
+    // tree may be included; checkModel refuses files nested too deep, so
+    // files from outside are checked first.
     static bool readProject(const QByteArray &xml, CBase *magazine, QString *message = nullptr);
 
     // One object: properties, plugged objects, class extras.

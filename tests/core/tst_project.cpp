@@ -158,6 +158,19 @@ private slots:
         }
     }
 
+    // Stored files rely on the bytes: a project read from a file the writer
+    // wrote is written back byte for byte.
+    void storedBytesStay()
+    {
+        QFile file(QStringLiteral(QUILLON_TEST_DATA "/model/rich-project.xml"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray stored = file.readAll();
+        CProject::instance()->reset();
+        QVERIFY(CXmlData::readProject(stored, CProject::instance()->magazine()));
+        QCOMPARE(CProject::instance()->generateXmlContent(), stored);
+        CProject::instance()->reset();
+    }
+
     void badModelFiles_data()
     {
         QTest::addColumn<QByteArray>("content");
@@ -192,9 +205,11 @@ private slots:
         QVERIFY(!CProject::instance()->loadFromFile(m_dir.filePath(QStringLiteral("missing.xml"))));
     }
 
-    // 40,000 pages, each inside the one before, overflowed the stack of
-    // the reader's recursion.
-    void readerRefusesTreesTooDeep()
+    // 40,000 pages, each inside the one before, overflowed the stack of the
+    // reader's recursion. The model check refuses such a file; the reader
+    // itself never goes deeper than a tree may, skipping what lies below as
+    // any object that cannot stand where it is.
+    void readerStopsAtTheDeepestTree()
     {
         const int depth = 40000;
         QByteArray xml = "<quillon format=\"1\"><magazine id=\"1\">";
@@ -203,10 +218,14 @@ private slots:
         for (int i = 0; i < depth; ++i)
             xml += "</page>";
         xml += "</magazine></quillon>";
+        QCOMPARE(CXmlData::checkModel(xml), CXmlData::TooDeep);
         CProject::instance()->reset();
         CMagazine *m = CProject::instance()->magazine();
-        QVERIFY(!CXmlData::readProject(xml, m));
-        QCOMPARE(m->childrenCount(), 0);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(".*cannot stand in.*"));
+        QVERIFY(CXmlData::readProject(xml, m));
+        QCOMPARE(m->pagesCountAbs(), CBase::maximumDepth);
+        QCOMPARE(CXmlData::checkModel(CProject::instance()->generateXmlContent()), CXmlData::NoError);
+        CProject::instance()->reset();
     }
 
     void actionEntryObjectNumbers_data()

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Writes the hostile fixtures of this folder. Each is the smallest file that
 showed its fault; the tests and the fuzz targets read them as they stand.
+(model/rich-project.xml is not made here: the model writer wrote it, and
+the tests hold the writer to its bytes.)
 
     python3 tests/data/make_fixtures.py
 """

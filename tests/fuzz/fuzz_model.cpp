@@ -1,5 +1,7 @@
 // The model reader: any bytes, checked, read into the project, written again.
-// What the writer writes must pass the check and read back the same.
+// The reader takes whatever the check passes, and refuses what it refuses
+// but for files nested too deep, which it reads as deep as a tree may go;
+// what the writer writes must pass the check and read back the same.
 
 #include "fuzzsupport.h"
 
@@ -26,10 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray input(reinterpret_cast<const char *>(data), int(size));
     CProject *project = CProject::instance();
     project->reset();
-    const bool readable = CXmlData::checkModel(input) == CXmlData::NoError;
+    const CXmlData::Error check = CXmlData::checkModel(input);
     const bool read = CXmlData::readProject(input, project->magazine());
-    // The reader accepts what the check passes, and nothing it refuses.
-    if (read != readable)
+    if (read != (check == CXmlData::NoError) && !(read && check == CXmlData::TooDeep))
         std::abort();
     if (!read) {
         if (project->magazine()->childrenCount() != 0)
