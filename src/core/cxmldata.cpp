@@ -70,8 +70,17 @@ QString elementName(CEnums::ObjectType type)
     }
 }
 
-void writeBase(QXmlStreamWriter &writer, const CBase *base)
+// Elements deeper than this are written without line breaks and indents:
+// the writer indents each line by its depth, which would make saving a deeply
+// nested tree cost the square of its depth. No tree made by hand comes near.
+constexpr int maximumIndentedDepth = 32;
+
+// depth is the element depth of the base's element: the root is at 1.
+void writeBase(QXmlStreamWriter &writer, const CBase *base, int depth)
 {
+    const bool flatten = depth > maximumIndentedDepth && writer.autoFormatting();
+    if (flatten)
+        writer.setAutoFormatting(false);
     writer.writeStartElement(elementName(base->objectType()));
     writer.writeAttribute(idAttribute, QString::number(base->id()));
     if (base->objectType() == CEnums::Block)
@@ -83,9 +92,11 @@ void writeBase(QXmlStreamWriter &writer, const CBase *base)
         // Shadows are made again from their masters.
         if (child->objectType() == CEnums::Block && static_cast<const CBlock *>(child)->isShadow())
             continue;
-        writeBase(writer, child);
+        writeBase(writer, child, depth + 1);
     }
     writer.writeEndElement();
+    if (flatten)
+        writer.setAutoFormatting(true);
 }
 
 void readAttributes(QXmlStreamReader &reader, CGeneratedClass *object, bool isBase)
@@ -377,7 +388,7 @@ QByteArray CXmlData::writeProject(const CBase *magazine)
     writer.writeStartDocument();
     writer.writeStartElement(rootElementName());
     writer.writeAttribute(formatAttribute, QString::number(CVariables::modelFormatVersion()));
-    writeBase(writer, magazine);
+    writeBase(writer, magazine, 2);
     writer.writeEndElement();
     writer.writeEndDocument();
     return xml;

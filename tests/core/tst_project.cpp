@@ -228,6 +228,28 @@ private slots:
         CProject::instance()->reset();
     }
 
+    // Saving a nested tree costed the square of its depth in indents.
+    void deepTreeSavesInLinearSize()
+    {
+        CProject::instance()->reset();
+        CBase *deepest = CProject::instance()->magazine();
+        for (int i = 0; i < CBase::maximumDepth; ++i) {
+            auto *page = new CPage(nullptr);
+            QVERIFY(deepest->insertChild(0, page));
+            deepest = page;
+        }
+        const QByteArray xml = CProject::instance()->generateXmlContent();
+        // Each page element is some twenty bytes; indents of every line by
+        // its depth would add some thirty thousand.
+        QVERIFY2(xml.size() < 40 * CBase::maximumDepth, QByteArray::number(xml.size()).constData());
+        QCOMPARE(CXmlData::checkModel(xml), CXmlData::NoError);
+        CProject::instance()->reset();
+        QVERIFY(CXmlData::readProject(xml, CProject::instance()->magazine()));
+        QCOMPARE(CProject::instance()->magazine()->pagesCountAbs(), CBase::maximumDepth);
+        QCOMPARE(CProject::instance()->generateXmlContent(), xml);
+        CProject::instance()->reset();
+    }
+
     void actionEntryObjectNumbers_data()
     {
         QTest::addColumn<QString>("source");
