@@ -15,7 +15,7 @@ class CBlock;
 // ratios; "quillon-bench" runs every case, "quillon-bench <name>..." only the
 // named ones. With "--quick" every case runs at small sizes and its ratios are
 // printed but not held to their limits: a quick run shows that each case
-// still works. The program exits with 1 when a case failed: it called fail(),
+// still works. QUILLON_BENCH_QUICK in the environment asks for one too. The program exits with 1 when a case failed: it called fail(),
 // or, in a full run, a ratio went over its limit.
 namespace bench {
 

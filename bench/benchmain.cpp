@@ -151,7 +151,7 @@ int main(int argc, char **argv)
                                                                    : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     QStringList wanted = app.arguments().mid(1);
-    quickRun = wanted.removeAll(QStringLiteral("--quick")) > 0;
+    quickRun = wanted.removeAll(QStringLiteral("--quick")) > 0 || qEnvironmentVariableIsSet("QUILLON_BENCH_QUICK");
     for (const QString &name : qAsConst(wanted)) {
         const bool known = std::any_of(cases().cbegin(), cases().cend(),
                                        [&](const Entry &entry) { return name == QLatin1String(entry.name); });

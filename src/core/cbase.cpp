@@ -9,7 +9,7 @@
 
 #include <QAtomicInteger>
 #include <QDebug>
-#include <QMultiHash>
+#include <QHash>
 #include <QMutex>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -26,11 +26,14 @@ QAtomicInteger<unsigned int> &lastId()
 
 // Every live base by its id, so that a look-up by id walks no tree. Copies
 // made with their ids kept share an id with their originals; the tree each
-// stands in tells them apart. Never destroyed: bases may outlive statics.
+// stands in tells them apart. The bases of one id form a chain through
+// CBase::m_nextWithSameId, so that leaving costs no more than the chain:
+// QMultiHash::remove looks through the whole table for the next entry. Never
+// destroyed: bases may outlive statics.
 struct IdRegistry
 {
     QMutex mutex;
-    QMultiHash<unsigned int, CBase *> bases;
+    QHash<unsigned int, CBase *> first;
 };
 
 IdRegistry &idRegistry()
@@ -78,9 +81,9 @@ void CBase::setId(unsigned int id)
 {
     IdRegistry &registry = idRegistry();
     QMutexLocker lock(&registry.mutex);
-    registry.bases.remove(m_id, this);
+    unregister();
     m_id = id;
-    registry.bases.insert(m_id, this);
+    enregister();
 }
 
 CBase *CBase::findById(unsigned int id, const CBase *root)
@@ -89,9 +92,9 @@ CBase *CBase::findById(unsigned int id, const CBase *root)
         return nullptr;
     IdRegistry &registry = idRegistry();
     QMutexLocker lock(&registry.mutex);
-    for (auto it = registry.bases.constFind(id); it != registry.bases.constEnd() && it.key() == id; ++it) {
-        if (it.value()->rootBase() == root)
-            return it.value();
+    for (CBase *base = registry.first.value(id); base; base = base->m_nextWithSameId) {
+        if (base->rootBase() == root)
+            return base;
     }
     return nullptr;
 }
@@ -101,11 +104,32 @@ CBase::CBase(CEnums::ObjectType type, QObject *parent)
     , m_type(type)
     , m_id(allocateId())
 {
-    {
-        IdRegistry &registry = idRegistry();
-        QMutexLocker lock(&registry.mutex);
-        registry.bases.insert(m_id, this);
-    }
+    IdRegistry &registry = idRegistry();
+    QMutexLocker lock(&registry.mutex);
+    enregister();
+}
+
+void CBase::enregister()
+{
+    CBase *&first = idRegistry().first[m_id];
+    m_nextWithSameId = first;
+    first = this;
+}
+
+void CBase::unregister()
+{
+    IdRegistry &registry = idRegistry();
+    const auto it = registry.first.find(m_id);
+    if (it == registry.first.end())
+        return;
+    CBase **link = &it.value();
+    while (*link && *link != this)
+        link = &(*link)->m_nextWithSameId;
+    if (*link)
+        *link = m_nextWithSameId;
+    m_nextWithSameId = nullptr;
+    if (!it.value())
+        registry.first.remove(m_id);
 }
 
 namespace {
@@ -135,9 +159,8 @@ QObject *CBase::getPluggedObject(const QString &name) const
 CBase::~CBase()
 {
     {
-        IdRegistry &registry = idRegistry();
-        QMutexLocker lock(&registry.mutex);
-        registry.bases.remove(m_id, this);
+        QMutexLocker lock(&idRegistry().mutex);
+        unregister();
     }
     m_goingDown = true;
     // Leave the parent first, while the subtree is whole, so the tree can

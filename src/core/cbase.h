@@ -157,6 +157,9 @@ protected:
 private:
     CBase *cloneImpl(bool keepIds, QMap<unsigned int, unsigned int> *map) const;
     void setId(unsigned int id);
+    // Entry in and removal from the registry of ids; its lock held.
+    void enregister();
+    void unregister();
     // Tells the page that gathers this base's action entries (the base
     // itself when it is a page, else the nearest page above it) that they
     // changed.
@@ -165,6 +168,8 @@ private:
 
     CEnums::ObjectType m_type;
     unsigned int m_id;
+    // The next live base with the same id, in the registry of ids.
+    CBase *m_nextWithSameId = nullptr;
     bool m_goingDown = false;
     // The children that deleteChildren() has still to delete.
     QSet<const QObject *> *m_leaving = nullptr;
