@@ -7,6 +7,9 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
+#include <limits>
+
 // Saving and loading the model file, each beside a floor measured on the
 // same file in the same run: a bare pass of QXmlStreamReader over it for
 // loading, and a copy of it from a reader to a writer for saving.
@@ -49,30 +52,55 @@ QByteArray copy(const QByteArray &xml)
     return result;
 }
 
+// The fastest of runs calls of work and of floor, taken in turn, so that a
+// busy spell of the machine slows the figure and its floor alike.
+struct Pair
+{
+    double work;
+    double floor;
+};
+Pair bestInTurn(int runs, const std::function<void()> &prepare, const std::function<void()> &work,
+                const std::function<void()> &floor)
+{
+    Pair result{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+    for (int i = 0; i < runs; ++i) {
+        result.work = std::min(result.work, bench::best(1, prepare, work));
+        result.floor = std::min(result.floor, bench::best(1, [] {}, floor));
+    }
+    return result;
+}
+
 Figures measure(int blocks)
 {
     // The fastest of a few runs: the floors and the figures they bound are
     // taken alike, and one slow run, on a busy machine, does not decide.
     // Small sizes are quick to run, and noisier: they run more often.
-    const int runs = blocks <= 10000 ? 9 : 5;
+    const int runs = blocks <= 1000 ? 25 : blocks <= 10000 ? 15 : 5;
     bench::buildProject(blocks);
     CProject *project = CProject::instance();
-    QByteArray xml;
-    const double save = bench::best(runs, [&] { xml.clear(); }, [&] { xml = project->generateXmlContent(); });
+    QByteArray xml = project->generateXmlContent();
     QByteArray copied;
-    const double copyFloor = bench::best(runs, [&] { copied.clear(); }, [&] { copied = copy(xml); });
+    const Pair saving = bestInTurn(
+        runs, [&] { xml.clear(); }, [&] { xml = project->generateXmlContent(); },
+        [&] {
+            copied.clear();
+            copied = copy(xml);
+        });
+    const double save = saving.work;
+    const double copyFloor = saving.floor;
     if (copied != xml)
         bench::fail(QStringLiteral("%1 blocks: the model file does not come through a reader and a writer unchanged")
                         .arg(blocks));
 
     qint64 tokens = 0;
-    const double readFloor = bench::best(runs, [] {}, [&] { tokens = readAll(xml); });
+    bool loaded = false;
+    const Pair loading = bestInTurn(
+        runs, [&] { project->reset(); }, [&] { loaded = CXmlData::readProject(xml, project->magazine()); },
+        [&] { tokens = readAll(xml); });
+    const double load = loading.work;
+    const double readFloor = loading.floor;
     if (tokens < 0)
         bench::fail(QStringLiteral("%1 blocks: the model file is not well-formed").arg(blocks));
-
-    bool loaded = false;
-    const double load = bench::best(runs, [&] { project->reset(); },
-                                    [&] { loaded = CXmlData::readProject(xml, project->magazine()); });
     if (!loaded || project->generateXmlContent() != xml)
         bench::fail(QStringLiteral("%1 blocks: the loaded project does not save as it was").arg(blocks));
 

@@ -14,15 +14,6 @@
 
 #include <algorithm>
 
-namespace {
-
-QString pathOf(const CBase *base)
-{
-    return CEditorContentModel::pathOf(base);
-}
-
-} // namespace
-
 QByteArray pathToBinPath(const QString &path)
 {
     const QVector<int> rows = CBasePath::fromUserString(path).rows();
@@ -81,7 +72,7 @@ CAddRemoveItemCommand::CAddRemoveItemCommand(const QString &path, CUndoCommand *
         qWarning() << Q_FUNC_INFO << "No base to delete at" << path << (model() ? "" : "(no content model)");
         return;
     }
-    m_parentPath = pathOf(base->parentBase());
+    m_parentPath = CEditorContentModel::pathOf(base->parentBase());
     m_copy = base->clone(true);
     m_row = base->indexInParent();
     setTextFor(base, false);
@@ -140,7 +131,7 @@ CAddRemoveItemCommand *CAddRemoveItemCommand::remove(const QStringList &paths, C
 
 CAddRemoveItemCommand *CAddRemoveItemCommand::remove(const CBase *base, CUndoCommand *parent)
 {
-    return base ? remove(pathOf(base), parent) : nullptr;
+    return base ? remove(CEditorContentModel::pathOf(base), parent) : nullptr;
 }
 
 CAddRemoveItemCommand *CAddRemoveItemCommand::createCommand(const CBase *base, const QString &targetPath, int row,
@@ -174,7 +165,7 @@ CUndoCommand *CAddRemoveItemCommand::addAt(const QList<CBase *> &bases, const CB
         return nullptr;
     }
     auto *command = new CUndoCommand(tr("Insert"), parent);
-    const QString targetPath = pathOf(target);
+    const QString targetPath = CEditorContentModel::pathOf(target);
     const int children = target->childrenCount();
     int counter = 0;
     if (const auto *pages = dynamic_cast<const CPagesContainer *>(target)) {
@@ -231,7 +222,7 @@ CUndoCommand *CAddRemoveItemCommand::addToRow(const QList<CBase *> &bases, const
         return nullptr;
     }
     auto *command = new CUndoCommand(tr("Insert"), parent);
-    const QString targetPath = pathOf(target);
+    const QString targetPath = CEditorContentModel::pathOf(target);
     for (const CBase *base : bases) {
         if (base)
             createCommand(base, targetPath, row++, command);

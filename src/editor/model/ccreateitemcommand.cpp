@@ -16,11 +16,6 @@
 
 namespace {
 
-QString pathOf(const CBase *base)
-{
-    return CEditorContentModel::pathOf(base);
-}
-
 // The path of row below the container at containerPath, which is in its one
 // text form.
 QString childPath(const QString &containerPath, int row)
@@ -57,7 +52,7 @@ CCreateItemCommand *CCreateItemCommand::addPage(CBase *container, CUndoCommand *
         qWarning() << Q_FUNC_INFO << "Item stands on no page";
         return nullptr;
     }
-    return addPage(pathOf(container), parent);
+    return addPage(CEditorContentModel::pathOf(container), parent);
 }
 
 CCreateItemCommand *CCreateItemCommand::addPage(const QString &containerPath, CUndoCommand *parent)
@@ -107,7 +102,7 @@ CCreateItemCommand *CCreateItemCommand::addBlock(const CBase *container, int row
     }
     auto *command = new CCreateItemCommand(parent);
     command->setId(CommandAddBlock);
-    command->m_containerPath = pathOf(container);
+    command->m_containerPath = CEditorContentModel::pathOf(container);
     auto *block = new CBlock(nullptr, type, nullptr);
     const double x = geometry.at(0), y = geometry.at(1), width = geometry.at(2), height = geometry.at(3);
     block->setGeometry(x + 0.25 * width, y + 0.25 * height, 0.5 * width, 0.5 * height);
@@ -131,7 +126,7 @@ CCreateItemCommand *CCreateItemCommand::addBlockGroup(const CBase *container, in
     }
     auto *command = new CCreateItemCommand(parent);
     command->setId(CommandAddBlockGroup);
-    command->m_containerPath = pathOf(container);
+    command->m_containerPath = CEditorContentModel::pathOf(container);
     auto *group = new CBlockGroup(nullptr);
     setGroupDefaults(group);
     command->m_item = group;
@@ -179,7 +174,7 @@ CCreateItemCommand *CCreateItemCommand::addBlockGroupWithItems(const CBase *cont
             row = std::max(row, item->indexInParent());
     }
     command->m_row = row < 0 ? container->childrenCount() : row;
-    command->m_containerPath = pathOf(container);
+    command->m_containerPath = CEditorContentModel::pathOf(container);
     command->setId(CommandAddBlockGroup);
     auto *group = new CBlockGroup(nullptr);
     setGroupDefaults(group);
@@ -208,7 +203,7 @@ CCreateItemCommand *CCreateItemCommand::replacePage(CPage *page, const CPage *so
     }
     auto *command = new CCreateItemCommand(parent);
     command->setId(CommandReplacePage);
-    command->m_itemPath = pathOf(page);
+    command->m_itemPath = CEditorContentModel::pathOf(page);
     command->m_page = static_cast<CPage *>(page->clone(true));
     command->m_replacementPage = static_cast<CPage *>(source->clone(true));
     command->setText(tr("Replace page"));
@@ -268,7 +263,7 @@ void CCreateItemCommand::ensureBasePathsSaved()
     for (unsigned int id : qAsConst(m_ids)) {
         if (const CBase *base = model()->baseById(id)) {
             resolved.append(id);
-            m_basePaths.append(pathOf(base));
+            m_basePaths.append(CEditorContentModel::pathOf(base));
         }
     }
     // Ids and paths stay parallel: what no longer resolves is left out.
