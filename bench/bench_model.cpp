@@ -75,7 +75,7 @@ Figures measure(int blocks)
     // The fastest of a few runs: the floors and the figures they bound are
     // taken alike, and one slow run, on a busy machine, does not decide.
     // Small sizes are quick to run, and noisier: they run more often.
-    const int runs = blocks <= 1000 ? 25 : blocks <= 10000 ? 15 : 5;
+    const int runs = blocks <= 1000 ? 25 : blocks <= 10000 ? 15 : 7;
     bench::buildProject(blocks);
     CProject *project = CProject::instance();
     QByteArray xml = project->generateXmlContent();
