@@ -149,6 +149,9 @@ int main(int argc, char **argv)
     QStandardPaths::setTestModeEnabled(true);
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                    : qgetenv("QT_QPA_PLATFORM"));
+    // The offscreen platform has no OpenGL: the scene graph draws in software there.
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && !qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
     QApplication app(argc, argv);
     QStringList wanted = app.arguments().mid(1);
     quickRun = wanted.removeAll(QStringLiteral("--quick")) > 0 || qEnvironmentVariableIsSet("QUILLON_BENCH_QUICK");
@@ -170,6 +173,8 @@ int main(int argc, char **argv)
         out() << entry.name << Qt::endl;
         caseFailed = false;
         entry.run();
+        // A case that quietened the log does not hide why the next one stops.
+        qSetMessagePattern(QString());
         if (caseFailed)
             failures.append(QString::fromLatin1(entry.name));
     }
