@@ -11,18 +11,35 @@
 class CBlock;
 
 // A small timed tool for the heavy paths. Each case registers itself with
-// QUILLON_BENCH and prints its own figures and ratios; "quillon-bench" runs
-// every case, "quillon-bench <name>..." only the named ones.
+// QUILLON_BENCH in its own bench_<topic>.cpp and prints its own figures and
+// ratios; "quillon-bench" runs every case, "quillon-bench <name>..." only the
+// named ones. With "--quick" every case runs at small sizes and its ratios are
+// printed but not held to their limits: a quick run shows that each case
+// still works. QUILLON_BENCH_QUICK in the environment asks for one too. The program exits with 1 when a case failed: it called fail(),
+// or, in a full run, a ratio went over its limit.
 namespace bench {
 
 using Case = std::function<void()>;
 bool registerCase(const char *name, Case run);
 
+// Whether the run was asked for with "--quick".
+bool quick();
+// quick() ? small : full, for the sizes of a case.
+int size(int full, int small);
+// Marks the case failed and prints why.
+void fail(const QString &why);
+// Whether fail() was called, or a ratio went over, since the case started.
+bool failed();
+
 // Seconds taken by one call of work.
 double seconds(const std::function<void()> &work);
+// The fastest of runs calls of work, each after prepare and from cold
+// caches, so that one slow run does not decide.
+double best(int runs, const std::function<void()> &prepare, const std::function<void()> &work);
 // Prints one figure line: name, value, unit.
 void report(const QString &name, double value, const QString &unit);
-// Prints a ratio line with the limit it must stay under.
+// Prints a ratio line with the limit it must stay under; over the limit the
+// case fails, unless the run is quick.
 void ratio(const QString &name, double value, double limit);
 
 // Pushes what the processor caches hold out, so that every timed phase

@@ -8,6 +8,7 @@
 #include "cpage.h"
 #include "cproject.h"
 #include "cvariables.h"
+#include "editor/fakeeditor.h"
 #include "import/cdatablocktreeitem.h"
 #include "import/cdatacollection.h"
 #include "import/cdataprocessor.h"
@@ -48,21 +49,6 @@ QTextStream &console()
 {
     static QTextStream stream(stdout);
     return stream;
-}
-
-// "--quick" or QUILLON_BENCH_QUICK: small sizes, figures only.
-bool quickRun()
-{
-    return QCoreApplication::arguments().contains(QStringLiteral("--quick"))
-           || qEnvironmentVariableIsSet("QUILLON_BENCH_QUICK");
-}
-
-void hold(const QString &name, double value, double limit)
-{
-    if (quickRun())
-        bench::report(name, value, QStringLiteral("(ratio)"));
-    else
-        bench::ratio(name, value, limit);
 }
 
 // The page a drop lands on: twenty widgets already there.
@@ -272,8 +258,11 @@ QUILLON_BENCH(front_drop)
 {
     qSetMessagePattern(QStringLiteral("%{if-critical}%{message}%{endif}"));
     const int small = 100;
-    const int large = quickRun() ? 300 : 1000;
+    const int large = bench::quick() ? 300 : 1000;
+    // The commands reach the content model through the main window.
+    FakeEditor editor;
     CEditorContentModel model(nullptr, true);
+    editor.model = &model;
     frontCost(small, false);
     for (bool asFolder : {false, true}) {
         const double smallTime = frontCost(small, asFolder);
@@ -281,7 +270,7 @@ QUILLON_BENCH(front_drop)
         const QString what = asFolder ? QStringLiteral("folder of %1 pictures") : QStringLiteral("%1 pictures");
         bench::report(what.arg(small) + QStringLiteral(": front"), smallTime * 1e3, QStringLiteral("ms"));
         bench::report(what.arg(large) + QStringLiteral(": front"), largeTime * 1e3, QStringLiteral("ms"));
-        hold((asFolder ? QStringLiteral("folder drop") : QStringLiteral("picture drop"))
+        bench::ratio((asFolder ? QStringLiteral("folder drop") : QStringLiteral("picture drop"))
                  + QStringLiteral(" cost per picture, %1 / %2").arg(large).arg(small),
              (largeTime / large) / (smallTime / small), 1.3);
     }
@@ -290,7 +279,7 @@ QUILLON_BENCH(front_drop)
 
 QUILLON_BENCH(player_start)
 {
-    const int megabytes = quickRun() ? 50 : 500;
+    const int megabytes = bench::quick() ? 50 : 500;
     Workspace workspace;
     const QString package = writePresentation(workspace, megabytes);
     const QString bundle = workspace.path(QStringLiteral("export/Show.app/Contents/MacOS"));
@@ -316,7 +305,7 @@ QUILLON_BENCH(player_start)
     }
     bench::report(QStringLiteral("unzip of %1 MB").arg(megabytes), unzip, QStringLiteral("s"));
     bench::report(QStringLiteral("player start to its first page"), player, QStringLiteral("s"));
-    hold(QStringLiteral("player start / unzip"), player / unzip, 1.5);
+    bench::ratio(QStringLiteral("player start / unzip"), player / unzip, 1.5);
 }
 
 QUILLON_BENCH(front_queries)
@@ -325,10 +314,10 @@ QUILLON_BENCH(front_queries)
     // its own run, while a GUI timer ticks every 5 ms.
     qSetMessagePattern(QStringLiteral("%{if-critical}%{message}%{endif}"));
     Workspace workspace;
-    const int pictures = quickRun() ? 30 : 200;
+    const int pictures = bench::quick() ? 30 : 200;
     const QString folder = workspace.path(QStringLiteral("pictures"));
     const QString brochure = workspace.path(QStringLiteral("brochure.pdf"));
-    if (!writePictures(folder, pictures) || !writeBrochure(brochure, quickRun() ? 10 : 60)) {
+    if (!writePictures(folder, pictures) || !writeBrochure(brochure, bench::quick() ? 10 : 60)) {
         console() << "  cannot write the files" << Qt::endl;
         return;
     }
@@ -337,7 +326,9 @@ QUILLON_BENCH(front_queries)
         files.append(QStringLiteral("%1/picture%2.png").arg(folder).arg(i));
     CProject::instance()->reset();
     new CBlock(CProject::instance()->magazine()->createPage(), CBlock::Gallery);
+    FakeEditor editor;
     CEditorContentModel model(nullptr, true);
+    editor.model = &model;
     QUndoStack stack;
     Front front(nullptr, nullptr);
     int hashed = 0;
@@ -363,6 +354,6 @@ QUILLON_BENCH(front_queries)
     bench::report(QStringLiteral("queries of %1 pictures and a PDF").arg(pictures), wait.elapsed() / 1000.0,
                   QStringLiteral("s"));
     bench::report(QStringLiteral("longest wait of the GUI thread"), double(wait.longest()), QStringLiteral("ms"));
-    hold(QStringLiteral("longest wait / 50 ms"), wait.longest() / 50.0, 1.0);
+    bench::ratio(QStringLiteral("longest wait / 50 ms"), wait.longest() / 50.0, 1.0);
     CProject::instance()->reset();
 }

@@ -46,22 +46,6 @@ QTextStream &out()
     return stream;
 }
 
-// "--quick" or QUILLON_BENCH_QUICK: small sizes for CI, figures only.
-bool quick()
-{
-    static const bool value = QCoreApplication::arguments().contains(QStringLiteral("--quick"))
-                              || qEnvironmentVariableIsSet("QUILLON_BENCH_QUICK");
-    return value;
-}
-
-void check(const QString &name, double value, double limit)
-{
-    if (quick())
-        bench::report(name, value, QStringLiteral("(ratio)"));
-    else
-        bench::ratio(name, value, limit);
-}
-
 void settle()
 {
 #ifdef Q_OS_UNIX
@@ -195,8 +179,8 @@ private:
 QUILLON_BENCH(import_hashing)
 {
     // 200 files of 10 MiB, 2 GiB in all.
-    const int count = quick() ? 20 : 200;
-    const int size = (quick() ? 1 : 10) * 1024 * 1024;
+    const int count = bench::quick() ? 20 : 200;
+    const int size = (bench::quick() ? 1 : 10) * 1024 * 1024;
     Scratch scratch;
     if (!scratch.isValid() || !writeRandomFiles(scratch.path("media"), "bin", count, size)) {
         out() << "  cannot write the files" << Qt::endl;
@@ -237,13 +221,13 @@ QUILLON_BENCH(import_hashing)
     if (!ok)
         return;
     bench::report(QStringLiteral("md5sum"), reference, QStringLiteral("s"));
-    check(QStringLiteral("hashing / md5sum"), ours / reference, 0.5);
+    bench::ratio(QStringLiteral("hashing / md5sum"), ours / reference, 0.5);
 }
 
 QUILLON_BENCH(import_caching)
 {
-    const int count = quick() ? 8 : 20;
-    const int size = (quick() ? 2 : 50) * 1024 * 1024;
+    const int count = bench::quick() ? 8 : 20;
+    const int size = (bench::quick() ? 2 : 50) * 1024 * 1024;
     Scratch scratch;
     if (!scratch.isValid() || !writeRandomFiles(scratch.path("media"), "mp3", count, size)) {
         out() << "  cannot write the files" << Qt::endl;
@@ -296,12 +280,12 @@ QUILLON_BENCH(import_caching)
     bench::report(QStringLiteral("cp"), plain, QStringLiteral("s"));
     bench::report(QStringLiteral("cp, then sync --data"), durable, QStringLiteral("s"));
     bench::report(QStringLiteral("caching / cp"), ours / plain, QStringLiteral("(ratio)"));
-    check(QStringLiteral("caching / (cp, then sync --data)"), ours / durable, 1.3);
+    bench::ratio(QStringLiteral("caching / (cp, then sync --data)"), ours / durable, 1.3);
 }
 
 QUILLON_BENCH(import_reimport)
 {
-    const int count = quick() ? 20 : 500;
+    const int count = bench::quick() ? 20 : 500;
     Scratch scratch;
     const QString folder = scratch.path("pictures");
     QDir().mkpath(folder);
@@ -332,12 +316,12 @@ QUILLON_BENCH(import_reimport)
         [&] { import(engine, files); });
     bench::report(QStringLiteral("first import"), first, QStringLiteral("s"));
     bench::report(QStringLiteral("import of known pictures"), again, QStringLiteral("s"));
-    check(QStringLiteral("re-import / first import"), again / first, 0.1);
+    bench::ratio(QStringLiteral("re-import / first import"), again / first, 0.1);
 }
 
 QUILLON_BENCH(import_pdf)
 {
-    const int pages = quick() ? 5 : 100;
+    const int pages = bench::quick() ? 5 : 100;
     Scratch scratch;
     const QString pdf = scratch.path("brochure.pdf");
     {
@@ -399,14 +383,14 @@ QUILLON_BENCH(import_pdf)
     if (!ok)
         return;
     bench::report(QStringLiteral("mutool draw -r 150"), reference, QStringLiteral("s"));
-    check(QStringLiteral("conversion / mutool draw"), ours / reference, 1.2);
+    bench::ratio(QStringLiteral("conversion / mutool draw"), ours / reference, 1.2);
 }
 
 QUILLON_BENCH(import_analysis)
 {
     // Folders of 1,000 files each, most of them pictures that fold into
     // galleries, some other files beside them.
-    const int large = quick() ? 10000 : 100000;
+    const int large = bench::quick() ? 10000 : 100000;
     const int small = large / 100;
     Scratch scratch;
     const auto makeTree = [&](const QString &root, int files) {
@@ -440,12 +424,12 @@ QUILLON_BENCH(import_analysis)
     const double largeTime = best(3, [] {}, [&] { analize(scratch.path("large")); });
     bench::report(QStringLiteral("analysis of %1 files").arg(small), smallTime, QStringLiteral("s"));
     bench::report(QStringLiteral("analysis of %1 files").arg(large), largeTime, QStringLiteral("s"));
-    check(QStringLiteral("analysis per file, large / small"), (largeTime / large) / (smallTime / small), 1.3);
+    bench::ratio(QStringLiteral("analysis per file, large / small"), (largeTime / large) / (smallTime / small), 1.3);
 }
 
 QUILLON_BENCH(import_index)
 {
-    const int large = quick() ? 1000 : 10000;
+    const int large = bench::quick() ? 1000 : 10000;
     const int small = large / 100;
     Scratch scratch;
     CDataCollection *index = CDataCollection::instance();
@@ -482,7 +466,7 @@ QUILLON_BENCH(import_index)
     }
     bench::report(QStringLiteral("index of %1 entries saved and loaded").arg(small), smallTime, QStringLiteral("s"));
     bench::report(QStringLiteral("index of %1 entries saved and loaded").arg(large), largeTime, QStringLiteral("s"));
-    check(QStringLiteral("index per entry, large / small"), (largeTime / large) / (smallTime / small), 1.3);
+    bench::ratio(QStringLiteral("index per entry, large / small"), (largeTime / large) / (smallTime / small), 1.3);
 }
 
 QUILLON_BENCH(import_ui)
@@ -490,7 +474,7 @@ QUILLON_BENCH(import_ui)
     // 1 GiB of media in 16 files, imported with the progress dialog shown,
     // while a GUI timer ticks every 5 ms.
     const int count = 16;
-    const int size = (quick() ? 4 : 64) * 1024 * 1024;
+    const int size = (bench::quick() ? 4 : 64) * 1024 * 1024;
     Scratch scratch;
     if (!scratch.isValid() || !writeRandomFiles(scratch.path("media"), "mp3", count, size)) {
         out() << "  cannot write the files" << Qt::endl;
@@ -511,5 +495,5 @@ QUILLON_BENCH(import_ui)
     bench::report(QStringLiteral("import of %1 MiB").arg(count * size / (1024 * 1024)), wait.elapsed() / 1000.0,
                   QStringLiteral("s"));
     bench::report(QStringLiteral("longest wait of the GUI thread"), double(wait.longest()), QStringLiteral("ms"));
-    check(QStringLiteral("longest wait / 50 ms"), wait.longest() / 50.0, 1.0);
+    bench::ratio(QStringLiteral("longest wait / 50 ms"), wait.longest() / 50.0, 1.0);
 }

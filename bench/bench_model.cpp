@@ -1,13 +1,19 @@
 #include "bench.h"
 
-#include "cblock.h"
 #include "cmagazine.h"
-#include "cpage.h"
 #include "cproject.h"
 #include "cxmldata.h"
 
-namespace {
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 
+#include <algorithm>
+#include <limits>
+
+// Saving and loading the model file, each beside a floor measured on the
+// same file in the same run: a bare pass of QXmlStreamReader over it for
+// loading, and a copy of it from a reader to a writer for saving.
+namespace {
 
 struct Figures
 {
@@ -15,16 +21,97 @@ struct Figures
     double load;
 };
 
+// Every token of the file, read and dropped.
+qint64 readAll(const QByteArray &xml)
+{
+    QXmlStreamReader reader(xml);
+    qint64 tokens = 0;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        ++tokens;
+    }
+    return reader.hasError() ? -1 : tokens;
+}
+
+// The file as a writer gives it back, token by token, formatted as the
+// model writer formats.
+QByteArray copy(const QByteArray &xml)
+{
+    QByteArray result;
+    result.reserve(xml.size());
+    QXmlStreamReader reader(xml);
+    QXmlStreamWriter writer(&result);
+    writer.setAutoFormatting(true);
+    writer.setAutoFormattingIndent(1);
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isWhitespace())
+            continue;
+        writer.writeCurrentToken(reader);
+    }
+    return result;
+}
+
+// The fastest of runs calls of work and of floor, taken in turn, so that a
+// busy spell of the machine slows the figure and its floor alike.
+struct Pair
+{
+    double work;
+    double floor;
+};
+Pair bestInTurn(int runs, const std::function<void()> &prepare, const std::function<void()> &work,
+                const std::function<void()> &floor)
+{
+    Pair result{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+    for (int i = 0; i < runs; ++i) {
+        result.work = std::min(result.work, bench::best(1, prepare, work));
+        result.floor = std::min(result.floor, bench::best(1, [] {}, floor));
+    }
+    return result;
+}
+
 Figures measure(int blocks)
 {
+    // The fastest of a few runs: the floors and the figures they bound are
+    // taken alike, and one slow run, on a busy machine, does not decide.
+    // Small sizes are quick to run, and noisier: they run more often.
+    const int runs = blocks <= 1000 ? 25 : blocks <= 10000 ? 15 : 7;
     bench::buildProject(blocks);
-    QByteArray xml;
-    const double save = bench::seconds([&] { xml = CProject::instance()->generateXmlContent(); });
-    CProject::instance()->reset();
-    const double load = bench::seconds([&] { CXmlData::readProject(xml, CProject::instance()->magazine()); });
-    bench::report(QStringLiteral("%1 blocks: model size").arg(blocks), xml.size() / 1e6, QStringLiteral("MB"));
-    bench::report(QStringLiteral("%1 blocks: save").arg(blocks), save * 1e3, QStringLiteral("ms"));
-    bench::report(QStringLiteral("%1 blocks: load").arg(blocks), load * 1e3, QStringLiteral("ms"));
+    CProject *project = CProject::instance();
+    QByteArray xml = project->generateXmlContent();
+    QByteArray copied;
+    const Pair saving = bestInTurn(
+        runs, [&] { xml.clear(); }, [&] { xml = project->generateXmlContent(); },
+        [&] {
+            copied.clear();
+            copied = copy(xml);
+        });
+    const double save = saving.work;
+    const double copyFloor = saving.floor;
+    if (copied != xml)
+        bench::fail(QStringLiteral("%1 blocks: the model file does not come through a reader and a writer unchanged")
+                        .arg(blocks));
+
+    qint64 tokens = 0;
+    bool loaded = false;
+    const Pair loading = bestInTurn(
+        runs, [&] { project->reset(); }, [&] { loaded = CXmlData::readProject(xml, project->magazine()); },
+        [&] { tokens = readAll(xml); });
+    const double load = loading.work;
+    const double readFloor = loading.floor;
+    if (tokens < 0)
+        bench::fail(QStringLiteral("%1 blocks: the model file is not well-formed").arg(blocks));
+    if (!loaded || project->generateXmlContent() != xml)
+        bench::fail(QStringLiteral("%1 blocks: the loaded project does not save as it was").arg(blocks));
+
+    const QString prefix = QStringLiteral("%1 blocks: ").arg(blocks);
+    bench::report(prefix + QStringLiteral("model size"), xml.size() / 1e6, QStringLiteral("MB"));
+    bench::report(prefix + QStringLiteral("save"), save * 1e3, QStringLiteral("ms"));
+    bench::report(prefix + QStringLiteral("reader-to-writer copy"), copyFloor * 1e3, QStringLiteral("ms"));
+    bench::report(prefix + QStringLiteral("load"), load * 1e3, QStringLiteral("ms"));
+    bench::report(prefix + QStringLiteral("bare read"), readFloor * 1e3, QStringLiteral("ms"));
+    bench::ratio(prefix + QStringLiteral("save / copy"), save / copyFloor, 2.0);
+    bench::ratio(prefix + QStringLiteral("load / bare read"), load / readFloor, 2.0);
     return {save / blocks, load / blocks};
 }
 
@@ -33,10 +120,13 @@ Figures measure(int blocks)
 QUILLON_BENCH(model)
 {
     qSetMessagePattern(QStringLiteral("%{if-critical}%{message}%{endif}"));
+    const int large = bench::size(100000, 2000);
     const Figures small = measure(1000);
-    measure(10000);
-    const Figures large = measure(100000);
-    bench::ratio(QStringLiteral("save cost per block, 100000 / 1000"), large.save / small.save, 1.5);
-    bench::ratio(QStringLiteral("load cost per block, 100000 / 1000"), large.load / small.load, 1.5);
+    if (!bench::quick())
+        measure(10000);
+    const Figures big = measure(large);
+    const QString sizes = QStringLiteral("%1 / 1000").arg(large);
+    bench::ratio(QStringLiteral("save cost per block, ") + sizes, big.save / small.save, 1.5);
+    bench::ratio(QStringLiteral("load cost per block, ") + sizes, big.load / small.load, 1.5);
     CProject::instance()->reset();
 }

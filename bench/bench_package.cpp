@@ -2,6 +2,10 @@
 
 #include "capppaths.h"
 #include "ccachecontroller.h"
+#include "cmagazine.h"
+#include "cpage.h"
+#include "cproject.h"
+#include "cstyle.h"
 #include "cvariables.h"
 
 #include <QDir>
@@ -12,7 +16,6 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTextStream>
 
 #include <algorithm>
 
@@ -20,18 +23,23 @@
 #include <unistd.h>
 #endif
 
-// Saving and opening a project with 500 MB of media, beside "zip -0 -r" and
-// "unzip" of the same folder.
+// Saving and opening a project with 500 MB of media (10 MB in a quick run),
+// beside "zip -0 -r" and "unzip" of the same folder.
 namespace {
 
-constexpr int mediaFiles = 50;
-constexpr int mediaFileSize = 10 * 1024 * 1024;
-constexpr int runs = 3;
-
-QTextStream &out()
+int mediaFiles()
 {
-    static QTextStream stream(stdout);
-    return stream;
+    return bench::size(50, 10);
+}
+
+int mediaFileSize()
+{
+    return bench::size(10, 1) * 1024 * 1024;
+}
+
+int runs()
+{
+    return bench::size(3, 1);
 }
 
 // Puts earlier writes on the disk, so one run does not pay for the last.
@@ -42,21 +50,26 @@ void settle()
 #endif
 }
 
+// A project of one page per media file, the file as the page's background,
+// written by the project's own writer.
 bool fillFolder(const QString &folder)
 {
-    QByteArray model = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quillon version=\"1\">\n";
-    for (int i = 0; i < mediaFiles; ++i)
-        model += "  <page title=\"Page " + QByteArray::number(i) + "\" media=\"media/clip" + QByteArray::number(i)
-                 + ".mp4\"/>\n";
-    model += "</quillon>\n";
-    QFile modelFile(folder + CVariables::magazineFilename());
-    if (!QDir().mkpath(folder + QLatin1String("media")) || !modelFile.open(QIODevice::WriteOnly)
-        || modelFile.write(model) != model.size())
+    CProject *project = CProject::instance();
+    project->reset();
+    for (int i = 0; i < mediaFiles(); ++i) {
+        CPage *page = project->magazine()->createPage();
+        page->setTitle(QStringLiteral("Page %1").arg(i));
+        page->style()->setPageBackgroundMedia(QStringLiteral("media/clip%1.mp4").arg(i));
+    }
+    const bool saved = QDir().mkpath(folder + QLatin1String("media"))
+        && project->saveToFile(folder + CVariables::magazineFilename());
+    project->reset();
+    if (!saved)
         return false;
 
-    QByteArray bytes(mediaFileSize, Qt::Uninitialized);
+    QByteArray bytes(mediaFileSize(), Qt::Uninitialized);
     QRandomGenerator generator(42);
-    for (int i = 0; i < mediaFiles; ++i) {
+    for (int i = 0; i < mediaFiles(); ++i) {
         generator.fillRange(reinterpret_cast<quint32 *>(bytes.data()), bytes.size() / 4);
         QFile file(folder + QStringLiteral("media/clip%1.mp4").arg(i));
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
@@ -88,12 +101,12 @@ bool runOperation(CCacheController &controller, const std::function<void()> &sta
     });
     const auto exportFailed = QObject::connect(&controller, &CCacheController::exportFailed, &loop,
                                                [&](const QString &, const QString &message) {
-                                                   out() << "  save failed: " << message << Qt::endl;
+                                                   bench::fail(QStringLiteral("save failed: ") + message);
                                                    loop.quit();
                                                });
     const auto importFailed =
         QObject::connect(&controller, &CCacheController::importFailed, &loop, [&](const QString &message) {
-            out() << "  load failed: " << message << Qt::endl;
+            bench::fail(QStringLiteral("load failed: ") + message);
             loop.quit();
         });
     start();
@@ -112,7 +125,7 @@ bool runProgram(const QString &program, const QStringList &arguments, const QStr
     process.setStandardOutputFile(QProcess::nullDevice());
     process.start(program, arguments);
     if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        out() << "  " << program << " failed" << Qt::endl;
+        bench::fail(program + QStringLiteral(" failed"));
         return false;
     }
     return true;
@@ -121,7 +134,7 @@ bool runProgram(const QString &program, const QStringList &arguments, const QStr
 double best(const std::function<double()> &run)
 {
     double fastest = -1;
-    for (int i = 0; i < runs; ++i) {
+    for (int i = 0; i < runs(); ++i) {
         settle();
         const double time = run();
         if (time < 0)
@@ -137,14 +150,15 @@ QUILLON_BENCH(package)
 {
     QTemporaryDir root;
     if (!root.isValid()) {
-        out() << "  no temporary folder" << Qt::endl;
+        bench::fail(QStringLiteral("no temporary folder"));
         return;
     }
     const QString work = root.path() + QLatin1String("/work/");
     const QString package = root.path() + QLatin1String("/project") + CVariables::cacheFileExtension();
     CAppPaths::setCachePathOverride(work);
     if (!fillFolder(work)) {
-        out() << "  cannot write the media files" << Qt::endl;
+        bench::fail(QStringLiteral("cannot write the project"));
+        CAppPaths::setCachePathOverride(QString());
         return;
     }
     const qint64 size = folderSize(work);
@@ -162,8 +176,10 @@ QUILLON_BENCH(package)
         });
         return ok ? time : -1.0;
     });
-    if (save < 0)
+    if (save < 0) {
+        CAppPaths::setCachePathOverride(QString());
         return;
+    }
     bench::report(QStringLiteral("package save"), save, QStringLiteral("s"));
     bench::report(QStringLiteral("package save throughput"), megabytes / save, QStringLiteral("MiB/s"));
 
@@ -179,7 +195,8 @@ QUILLON_BENCH(package)
         return ok && folderSize(work) == size ? time : -1.0;
     });
     if (load < 0) {
-        out() << "  the loaded working folder differs" << Qt::endl;
+        bench::fail(QStringLiteral("the package does not load into the working folder it was saved from"));
+        CAppPaths::setCachePathOverride(QString());
         return;
     }
     bench::report(QStringLiteral("package load"), load, QStringLiteral("s"));
@@ -187,7 +204,7 @@ QUILLON_BENCH(package)
 
     const QString zipProgram = QStandardPaths::findExecutable(QStringLiteral("zip"));
     if (zipProgram.isEmpty()) {
-        out() << "  zip is not installed: no comparison for saving" << Qt::endl;
+        bench::fail(QStringLiteral("zip is not installed: no comparison for saving"));
     } else {
         const QString archive = root.path() + QLatin1String("/reference.zip");
         const double zip = best([&] {
@@ -209,7 +226,7 @@ QUILLON_BENCH(package)
 
     const QString unzipProgram = QStandardPaths::findExecutable(QStringLiteral("unzip"));
     if (unzipProgram.isEmpty()) {
-        out() << "  unzip is not installed: no comparison for loading" << Qt::endl;
+        bench::fail(QStringLiteral("unzip is not installed: no comparison for loading"));
     } else {
         const QString target = root.path() + QLatin1String("/unzipped");
         const double unzip = best([&] {

@@ -1,36 +1,18 @@
 #include "bench.h"
 
-// The tree figures need the editor library; without it linked to the bench
-// program the case only says so.
-#if __has_include("ceditorcontentmodel.h")
-
-#include "model/caddremoveitemcommand.h"
 #include "cblock.h"
-#include "model/ceditorcontentmodel.h"
 #include "cmagazine.h"
-#include "model/cmoveitemcommand.h"
 #include "cpage.h"
 #include "cproject.h"
+#include "editor/fakeeditor.h"
+#include "model/caddremoveitemcommand.h"
+#include "model/ceditorcontentmodel.h"
+#include "model/cmoveitemcommand.h"
 
 #include <QUndoStack>
 
-#include <algorithm>
-#include <limits>
 
 namespace {
-
-// The fastest of a few runs, each from cold caches, so that one slow run
-// does not decide.
-double best(int runs, const std::function<void()> &prepare, const std::function<void()> &work)
-{
-    double result = std::numeric_limits<double>::max();
-    for (int i = 0; i < runs; ++i) {
-        prepare();
-        bench::evictCaches();
-        result = std::min(result, bench::seconds(work));
-    }
-    return result;
-}
 
 // The structure as a tree view takes it in: rows, indexes and parents.
 void walk(const CEditorContentModel &model, const QModelIndex &parent, QModelIndexList *indexes)
@@ -38,8 +20,10 @@ void walk(const CEditorContentModel &model, const QModelIndex &parent, QModelInd
     const int rows = model.rowCount(parent);
     for (int row = 0; row < rows; ++row) {
         const QModelIndex index = model.index(row, 0, parent);
-        if (model.parent(index) != parent)
-            qFatal("tree bench: parent does not match");
+        if (model.parent(index) != parent) {
+            bench::fail(QStringLiteral("tree: parent does not match"));
+            return;
+        }
         indexes->append(index);
         walk(model, index, indexes);
     }
@@ -67,52 +51,57 @@ Figures measure(int blocks)
     const QString lastPage = QString::number(blocks / 20 - 1);
     const int itemCount = blocks + blocks / 20;
 
+    // The commands reach the content model through the main window.
+    FakeEditor editor;
     CEditorContentModel *model = nullptr;
     QModelIndexList indexes;
-    const double buildTime = best(
+    const double buildTime = bench::best(
         3, [&] { delete model; model = nullptr; indexes.clear(); },
         [&] {
             model = new CEditorContentModel(nullptr, true);
+            editor.model = model;
             model->reset();
             walk(*model, QModelIndex(), &indexes);
         });
     if (indexes.size() != itemCount)
-        qFatal("tree bench: the model shows %d items of %d", int(indexes.size()), itemCount);
+        bench::fail(QStringLiteral("tree: the model shows %1 items of %2").arg(indexes.size()).arg(itemCount));
 
     // A view reads the texts of the visible rows only; reading them all is
     // reported for information.
     int length = 0;
-    const double textsTime = best(3, [&] { length = 0; }, [&] {
+    const double textsTime = bench::best(3, [&] { length = 0; }, [&] {
         for (const QModelIndex &index : qAsConst(indexes))
             length += model->data(index, Qt::DisplayRole).toString().size();
     });
     if (length == 0)
-        qFatal("tree bench: no texts");
+        bench::fail(QStringLiteral("tree: no texts"));
 
     QStringList paths;
-    const double pathsTime = best(3, [&] { paths.clear(); }, [&] {
+    const double pathsTime = bench::best(3, [&] { paths.clear(); }, [&] {
         for (const QModelIndex &index : qAsConst(indexes))
             paths.append(model->pathByIndex(index));
     });
 
-    QUndoStack stack;
-    const double moveTime = best(3, [&] { stack.clear(); }, [&] {
-        stack.push(CMoveItemCommand::moveBases(moved, lastPage, -1));
+    QUndoStack &stack = editor.stack;
+    const double moveTime = bench::best(3, [&] { stack.clear(); }, [&] {
+        editor.execCommand(CMoveItemCommand::moveBases(moved, lastPage, -1));
         stack.undo();
     });
-    if (CProject::instance()->baseByPath(moved.last())->title() != QStringLiteral("Block %1").arg((items - 1) * step))
-        qFatal("tree bench: the move did not come back");
+    const CBase *back = CProject::instance()->baseByPath(moved.last());
+    if (!back || back->title() != QStringLiteral("Block %1").arg((items - 1) * step))
+        bench::fail(QStringLiteral("tree: the move did not come back"));
 
     const QStringList sorted = CAddRemoveItemCommand::sortPaths(moved);
-    const double removeTime = best(3, [&] { stack.clear(); }, [&] {
+    const double removeTime = bench::best(3, [&] { stack.clear(); }, [&] {
         auto *macro = new CUndoCommand(QStringLiteral("Delete items"));
         CAddRemoveItemCommand::remove(sorted, macro);
-        stack.push(macro);
+        editor.execCommand(macro);
         stack.undo();
     });
     if (CProject::instance()->magazine()->pageAt(0)->childrenCount() != 20)
-        qFatal("tree bench: the deletion did not come back");
+        bench::fail(QStringLiteral("tree: the deletion did not come back"));
     stack.clear();
+    editor.model = nullptr;
     delete model;
 
     const Figures figures{buildTime / itemCount, textsTime / itemCount, pathsTime / itemCount, moveTime / items, removeTime / items};
@@ -130,22 +119,13 @@ Figures measure(int blocks)
 QUILLON_BENCH(tree)
 {
     qSetMessagePattern(QStringLiteral("%{if-critical}%{message}%{endif}"));
+    const int largest = bench::size(10000, 2000);
     const Figures small = measure(1000);
-    const Figures large = measure(10000);
-    bench::ratio(QStringLiteral("tree: build cost per item, 10000 / 1000"), large.build / small.build, 1.5);
-    bench::ratio(QStringLiteral("tree: path cost per item, 10000 / 1000"), large.paths / small.paths, 1.5);
-    bench::ratio(QStringLiteral("tree: move cost per item, 10000 / 1000"), large.move / small.move, 1.5);
-    bench::ratio(QStringLiteral("tree: delete cost per item, 10000 / 1000"), large.remove / small.remove, 1.5);
+    const Figures large = measure(largest);
+    const QString sizes = QStringLiteral(", %1 / 1000").arg(largest);
+    bench::ratio(QStringLiteral("tree: build cost per item") + sizes, large.build / small.build, 1.5);
+    bench::ratio(QStringLiteral("tree: path cost per item") + sizes, large.paths / small.paths, 1.5);
+    bench::ratio(QStringLiteral("tree: move cost per item") + sizes, large.move / small.move, 1.5);
+    bench::ratio(QStringLiteral("tree: delete cost per item") + sizes, large.remove / small.remove, 1.5);
     CProject::instance()->reset();
 }
-
-#else
-
-#include <QDebug>
-
-QUILLON_BENCH(tree)
-{
-    qWarning() << "tree: quillon_editor is not linked to quillon-bench; no figures";
-}
-
-#endif

@@ -20,7 +20,7 @@ const int blocksCount = 10000;
 const int blocksPerPage = 20;
 // CBlock's zOrder, an int: edits of it would merge on one block, so
 // consecutive commands address different blocks.
-const int zOrderProperty = 30;
+const int zOrderProperty = CBlock::ZOrderProperty;
 
 void build()
 {
@@ -97,7 +97,7 @@ Figures round(int commands, const QVector<QString> &paths)
             stack.redo();
     });
     if (stack.count() != commands)
-        qFatal("%d commands pushed, %d on the stack", commands, stack.count());
+        bench::fail(QStringLiteral("%1 commands pushed, %2 on the stack").arg(commands).arg(stack.count()));
 
     return {push / commands, undo / commands, redo / commands, double(heapAfter - heapBefore) / commands,
             double(after - before) * 1024.0 / commands};
@@ -140,12 +140,15 @@ QUILLON_BENCH(undo)
     // pay for cold caches.
     round(1000, paths);
 
+    const int largest = bench::size(100000, 5000);
     const Figures small = measure(1000, paths);
-    measure(10000, paths);
-    const Figures large = measure(100000, paths);
-    bench::ratio(QStringLiteral("push cost per command, 100000 / 1000"), large.push / small.push, 1.5);
-    bench::ratio(QStringLiteral("undo cost per command, 100000 / 1000"), large.undo / small.undo, 1.5);
-    bench::ratio(QStringLiteral("redo cost per command, 100000 / 1000"), large.redo / small.redo, 1.5);
-    bench::ratio(QStringLiteral("heap held per command, 100000 / 1000"), large.bytes / small.bytes, 1.5);
+    if (!bench::quick())
+        measure(10000, paths);
+    const Figures large = measure(largest, paths);
+    const QString sizes = QStringLiteral(", %1 / 1000").arg(largest);
+    bench::ratio(QStringLiteral("push cost per command") + sizes, large.push / small.push, 1.5);
+    bench::ratio(QStringLiteral("undo cost per command") + sizes, large.undo / small.undo, 1.5);
+    bench::ratio(QStringLiteral("redo cost per command") + sizes, large.redo / small.redo, 1.5);
+    bench::ratio(QStringLiteral("heap held per command") + sizes, large.bytes / small.bytes, 1.5);
     CProject::instance()->reset();
 }

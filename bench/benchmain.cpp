@@ -10,7 +10,8 @@
 #include <QTextStream>
 #include <QVector>
 
-#include <cstdio>
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -32,12 +33,36 @@ QTextStream &out()
     return stream;
 }
 
+bool quickRun = false;
+bool caseFailed = false;
+
 } // namespace
 
 bool bench::registerCase(const char *name, Case run)
 {
     cases().append({name, std::move(run)});
     return true;
+}
+
+bool bench::quick()
+{
+    return quickRun;
+}
+
+int bench::size(int full, int small)
+{
+    return quickRun ? small : full;
+}
+
+void bench::fail(const QString &why)
+{
+    caseFailed = true;
+    out() << "  FAILED: " << why << Qt::endl;
+}
+
+bool bench::failed()
+{
+    return caseFailed;
 }
 
 double bench::seconds(const std::function<void()> &work)
@@ -48,6 +73,17 @@ double bench::seconds(const std::function<void()> &work)
     return timer.nsecsElapsed() / 1e9;
 }
 
+double bench::best(int runs, const std::function<void()> &prepare, const std::function<void()> &work)
+{
+    double result = std::numeric_limits<double>::max();
+    for (int i = 0; i < runs; ++i) {
+        prepare();
+        evictCaches();
+        result = std::min(result, seconds(work));
+    }
+    return result;
+}
+
 void bench::report(const QString &name, double value, const QString &unit)
 {
     out() << QStringLiteral("  %1: %2 %3").arg(name, -48).arg(value, 0, 'g', 4).arg(unit) << Qt::endl;
@@ -55,11 +91,17 @@ void bench::report(const QString &name, double value, const QString &unit)
 
 void bench::ratio(const QString &name, double value, double limit)
 {
+    const bool over = !(value <= limit);
+    QString verdict = over ? QStringLiteral("OVER") : QStringLiteral("ok");
+    if (quickRun)
+        verdict = QStringLiteral("(not held in a quick run)");
+    else if (over)
+        caseFailed = true;
     out() << QStringLiteral("  %1: %2 (limit %3) %4")
                  .arg(name, -48)
                  .arg(value, 0, 'f', 3)
                  .arg(limit, 0, 'f', 2)
-                 .arg(value <= limit ? QStringLiteral("ok") : QStringLiteral("OVER"))
+                 .arg(verdict)
           << Qt::endl;
 }
 
@@ -107,13 +149,38 @@ int main(int argc, char **argv)
     QStandardPaths::setTestModeEnabled(true);
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                    : qgetenv("QT_QPA_PLATFORM"));
+    // The offscreen platform has no OpenGL: the scene graph draws in software there.
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && !qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
     QApplication app(argc, argv);
-    const QStringList wanted = app.arguments().mid(1);
+    QStringList wanted = app.arguments().mid(1);
+    quickRun = wanted.removeAll(QStringLiteral("--quick")) > 0 || qEnvironmentVariableIsSet("QUILLON_BENCH_QUICK");
+    for (const QString &name : qAsConst(wanted)) {
+        const bool known = std::any_of(cases().cbegin(), cases().cend(),
+                                       [&](const Entry &entry) { return name == QLatin1String(entry.name); });
+        if (!known) {
+            out() << "quillon-bench: no case " << name << Qt::endl;
+            return 2;
+        }
+    }
+    // Cases run in name order, whatever order the linker put them in.
+    std::sort(cases().begin(), cases().end(),
+              [](const Entry &a, const Entry &b) { return qstrcmp(a.name, b.name) < 0; });
+    QStringList failures;
     for (const Entry &entry : qAsConst(cases())) {
         if (!wanted.isEmpty() && !wanted.contains(QString::fromLatin1(entry.name)))
             continue;
         out() << entry.name << Qt::endl;
+        caseFailed = false;
         entry.run();
+        // A case that quietened the log does not hide why the next one stops.
+        qSetMessagePattern(QString());
+        if (caseFailed)
+            failures.append(QString::fromLatin1(entry.name));
+    }
+    if (!failures.isEmpty()) {
+        out() << "quillon-bench: failed: " << failures.join(QLatin1Char(' ')) << Qt::endl;
+        return 1;
     }
     return 0;
 }

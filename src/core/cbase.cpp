@@ -9,10 +9,12 @@
 
 #include <QAtomicInteger>
 #include <QDebug>
-#include <QMultiHash>
+#include <QHash>
 #include <QMutex>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+
+#include <algorithm>
 
 namespace {
 
@@ -24,11 +26,14 @@ QAtomicInteger<unsigned int> &lastId()
 
 // Every live base by its id, so that a look-up by id walks no tree. Copies
 // made with their ids kept share an id with their originals; the tree each
-// stands in tells them apart. Never destroyed: bases may outlive statics.
+// stands in tells them apart. The bases of one id form a chain through
+// CBase::m_nextWithSameId, so that leaving costs no more than the chain:
+// QMultiHash::remove looks through the whole table for the next entry. Never
+// destroyed: bases may outlive statics.
 struct IdRegistry
 {
     QMutex mutex;
-    QMultiHash<unsigned int, CBase *> bases;
+    QHash<unsigned int, CBase *> first;
 };
 
 IdRegistry &idRegistry()
@@ -43,7 +48,7 @@ const CPropertyTable &CBase::staticPropertyTable()
 {
     static const CPropertyTable table(
         &CGeneratedClass::staticPropertyTable(),
-        {CPropertyInfo{0, "baseId", QMetaType::UInt, "0", nullptr, CPropertyInfo::ReadOnly},
+        {CPropertyInfo{BaseIdProperty, "baseId", QMetaType::UInt, "0", nullptr, CPropertyInfo::ReadOnly},
          CBASE_PROPERTIES(QL_PROPERTY_INFO)},
         "CBase");
     return table;
@@ -76,9 +81,9 @@ void CBase::setId(unsigned int id)
 {
     IdRegistry &registry = idRegistry();
     QMutexLocker lock(&registry.mutex);
-    registry.bases.remove(m_id, this);
+    unregister();
     m_id = id;
-    registry.bases.insert(m_id, this);
+    enregister();
 }
 
 CBase *CBase::findById(unsigned int id, const CBase *root)
@@ -87,9 +92,9 @@ CBase *CBase::findById(unsigned int id, const CBase *root)
         return nullptr;
     IdRegistry &registry = idRegistry();
     QMutexLocker lock(&registry.mutex);
-    for (auto it = registry.bases.constFind(id); it != registry.bases.constEnd() && it.key() == id; ++it) {
-        if (it.value()->rootBase() == root)
-            return it.value();
+    for (CBase *base = registry.first.value(id); base; base = base->m_nextWithSameId) {
+        if (base->rootBase() == root)
+            return base;
     }
     return nullptr;
 }
@@ -99,30 +104,100 @@ CBase::CBase(CEnums::ObjectType type, QObject *parent)
     , m_type(type)
     , m_id(allocateId())
 {
-    {
-        IdRegistry &registry = idRegistry();
-        QMutexLocker lock(&registry.mutex);
-        registry.bases.insert(m_id, this);
+    IdRegistry &registry = idRegistry();
+    QMutexLocker lock(&registry.mutex);
+    enregister();
+}
+
+void CBase::enregister()
+{
+    CBase *&first = idRegistry().first[m_id];
+    m_nextWithSameId = first;
+    first = this;
+}
+
+void CBase::unregister()
+{
+    IdRegistry &registry = idRegistry();
+    const auto it = registry.first.find(m_id);
+    if (it == registry.first.end())
+        return;
+    CBase **link = &it.value();
+    while (*link && *link != this)
+        link = &(*link)->m_nextWithSameId;
+    if (*link)
+        *link = m_nextWithSameId;
+    m_nextWithSameId = nullptr;
+    if (!it.value())
+        registry.first.remove(m_id);
+}
+
+namespace {
+
+const QLatin1String scriptAdaptorName("scriptAdaptor");
+
+} // namespace
+
+CScriptAdaptor *CBase::scriptAdaptor() const
+{
+    if (!m_scriptAdaptor) {
+        auto *self = const_cast<CBase *>(this);
+        m_scriptAdaptor = new CScriptAdaptor(self);
+        self->plugObject(m_scriptAdaptor, scriptAdaptorName);
+        connect(m_scriptAdaptor, &CScriptAdaptor::entriesChanged, self, &CBase::announceScriptContentChange);
     }
-    m_style = new CStyle(type, this);
-    m_scriptAdaptor = new CScriptAdaptor(this);
-    plugObject(m_scriptAdaptor, QStringLiteral("scriptAdaptor"));
-    connect(m_scriptAdaptor, &CScriptAdaptor::entriesChanged, this, &CBase::announceScriptContentChange);
+    return m_scriptAdaptor;
+}
+
+QObject *CBase::getPluggedObject(const QString &name) const
+{
+    if (name == scriptAdaptorName)
+        return scriptAdaptor();
+    return CGeneratedClass::getPluggedObject(name);
 }
 
 CBase::~CBase()
 {
     {
-        IdRegistry &registry = idRegistry();
-        QMutexLocker lock(&registry.mutex);
-        registry.bases.remove(m_id, this);
+        QMutexLocker lock(&idRegistry().mutex);
+        unregister();
     }
     m_goingDown = true;
     // Leave the parent first, while the subtree is whole, so the tree can
     // tell what went away.
     detachFromParent();
-    while (!m_children.isEmpty())
-        delete m_children.last();
+    deleteChildren();
+}
+
+void CBase::deleteChildren()
+{
+    if (m_children.isEmpty() || m_leaving)
+        return;
+    // One at a time, each child would look for itself in the list of rows
+    // and in the list of QObject children, and close its gap in both: time
+    // quadratic in the number of children. Here the rows go at once, and
+    // the children are deleted in the order of the QObject list, where each
+    // finds itself among the first few.
+    QSet<const QObject *> leaving;
+    leaving.reserve(m_children.size());
+    for (const CBase *child : qAsConst(m_children))
+        leaving.insert(child);
+    m_children.clear();
+    m_leaving = &leaving;
+    const QObjectList objects = QObject::children();
+    for (QObject *object : objects) {
+        // Compared by address only: a child that another child's deletion
+        // took along has already left the set.
+        if (leaving.remove(object))
+            delete object;
+    }
+    // Not expected: a child outside the QObject list.
+    while (!leaving.isEmpty()) {
+        const QObject *child = *leaving.cbegin();
+        leaving.remove(child);
+        delete child;
+    }
+    m_leaving = nullptr;
 }
 
 void CBase::detachFromParent()
@@ -130,6 +205,13 @@ void CBase::detachFromParent()
     if (!m_parent)
         return;
     CBase *parent = m_parent;
+    if (parent->m_leaving) {
+        // The parent is deleting all its children and has cleared its rows.
+        parent->m_leaving->remove(this);
+        m_parent = nullptr;
+        QObject::setParent(nullptr);
+        return;
+    }
     const int row = parent->m_children.indexOf(this);
     parent->m_children.remove(row);
     m_parent = nullptr;
@@ -164,15 +246,40 @@ CMagazine *CBase::magazine() const
     return root->m_type == CEnums::Project ? static_cast<CMagazine *>(root) : nullptr;
 }
 
+int CBase::depth() const
+{
+    int levels = 0;
+    for (const CBase *b = m_parent; b; b = b->m_parent)
+        ++levels;
+    return levels;
+}
+
+int CBase::height() const
+{
+    int deepest = 0;
+    QVector<QPair<const CBase *, int>> pending{{this, 0}};
+    while (!pending.isEmpty()) {
+        const QPair<const CBase *, int> next = pending.takeLast();
+        deepest = std::max(deepest, next.second);
+        for (const CBase *child : next.first->m_children)
+            pending.append({child, next.second + 1});
+    }
+    return deepest;
+}
+
 bool CBase::canInsertChild(int row, const CBase *child) const
 {
     if (!child || child == this || child->m_parent || row < 0 || row > m_children.size())
         return false;
     // Refuse to make the tree cyclic: child must not be an ancestor of this.
-    for (const CBase *b = this; b; b = b->m_parent) {
+    int levels = 0;
+    for (const CBase *b = this; b; b = b->m_parent, ++levels) {
         if (b == child)
             return false;
     }
+    // levels is this base's depth plus one: the child's own depth.
+    if (levels + (child->m_children.isEmpty() ? 0 : child->height()) > maximumDepth)
+        return false;
     return child->m_type != CEnums::Project;
 }
 
@@ -229,21 +336,32 @@ void CBase::childrenChanged(CBase *child, bool inserted)
 
 QString CBase::getProperty(int index) const
 {
-    if (index == 0)
+    if (index == BaseIdProperty)
         return QString::number(m_id);
     return CGeneratedClass::getProperty(index);
+}
+
+CStyle *CBase::style() const
+{
+    if (!m_style)
+        m_style = new CStyle(m_type, const_cast<CBase *>(this));
+    return m_style;
 }
 
 void CBase::reset()
 {
     CGeneratedClass::reset();
-    m_style->reset();
-    m_scriptAdaptor->clear();
+    if (m_style)
+        m_style->reset();
+    if (m_scriptAdaptor)
+        m_scriptAdaptor->clear();
 }
 
 QStringList CBase::filesRecursive() const
 {
     QStringList result = CGeneratedClass::filesRecursive();
+    if (!m_style)
+        return result;
     for (const QString &name : m_style->filesRecursive()) {
         if (!result.contains(name))
             result.append(name);
@@ -254,25 +372,20 @@ QStringList CBase::filesRecursive() const
 void CBase::writeXmlExtra(QXmlStreamWriter &writer) const
 {
     // Most objects keep their style's defaults; leave those out.
-    bool styled = m_style->isModified();
-    const QStringList fonts = m_style->pluggedObjectNames();
-    for (int i = 0; !styled && i < fonts.size(); ++i) {
-        auto *font = qobject_cast<CGeneratedClass *>(m_style->getPluggedObject(fonts.at(i)));
-        styled = font && font->isModified();
-    }
-    if (styled)
+    if (m_style && m_style->isCustomized())
         CXmlData::writeObject(writer, m_style, QStringLiteral("style"));
-    m_scriptAdaptor->writeXml(writer);
+    if (m_scriptAdaptor)
+        m_scriptAdaptor->writeXml(writer);
 }
 
 bool CBase::readXmlExtra(QXmlStreamReader &reader)
 {
     if (reader.name() == QLatin1String("style")) {
-        CXmlData::readObject(reader, m_style);
+        CXmlData::readObject(reader, style());
         return true;
     }
     if (reader.name() == CScriptAdaptor::xmlElementName()) {
-        m_scriptAdaptor->readXml(reader);
+        scriptAdaptor()->readXml(reader);
         return true;
     }
     return false;
@@ -281,8 +394,11 @@ bool CBase::readXmlExtra(QXmlStreamReader &reader)
 void CBase::copyContentTo(CBase *target) const
 {
     target->copyValuesFrom(this);
-    target->m_style->copy(m_style, true);
-    target->m_scriptAdaptor->setEntries(m_scriptAdaptor->entries());
+    // Two default styles are alike already.
+    if (m_style || target->m_style)
+        target->style()->copy(style(), true);
+    if (m_scriptAdaptor || target->m_scriptAdaptor)
+        target->scriptAdaptor()->setEntries(scriptAdaptor()->entries());
 }
 
 CBase *CBase::clone(bool keepIds) const

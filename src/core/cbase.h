@@ -4,6 +4,7 @@
 #include "cgeneratedclass.h"
 
 #include <QMap>
+#include <QSet>
 #include <QVector>
 
 class CStyle;
@@ -27,6 +28,9 @@ class CBase : public CGeneratedClass
     QL_GENERATED_CLASS(CBase, CGeneratedClass, CBASE_PROPERTIES)
 
 public:
+    // The read-only row before the listed ones: the object's id.
+    enum : int { BaseIdProperty = 0 };
+
     // Pre-order walk over a subtree. Index 0 stands at the root, -1 is the
     // end. With skipPages, child pages are left out with their subtrees (the
     // root itself is always visited).
@@ -68,13 +72,23 @@ public:
         bool m_skipPages;
     };
 
+    // The longest path a base may have: no base stands deeper below the
+    // root of its tree. Deeper trees would be refused by the model file, so
+    // none is ever made.
+    static constexpr int maximumDepth = 256;
+
     CBase(CEnums::ObjectType type, QObject *parent = nullptr);
     ~CBase() override;
 
     CEnums::ObjectType objectType() const { return m_type; }
     unsigned int id() const { return m_id; }
-    CStyle *style() const { return m_style; }
-    virtual CScriptAdaptor *scriptAdaptor() const { return m_scriptAdaptor; }
+    // Made when first asked for: most objects keep the default style.
+    CStyle *style() const;
+    // Never null: made when first asked for, here or by its plug name
+    // "scriptAdaptor", since most objects have no action entries.
+    virtual CScriptAdaptor *scriptAdaptor() const;
+    // The adaptor if it was made; for walks that only read entries.
+    CScriptAdaptor *madeScriptAdaptor() const { return m_scriptAdaptor; }
 
     CBase *parentBase() const { return m_parent; }
     int indexInParent() const;
@@ -84,11 +98,16 @@ public:
     // The root of the tree this base stands in (itself when detached).
     CBase *rootBase() const;
     CMagazine *magazine() const;
+    // The number of bases above this one; 0 for a root.
+    int depth() const;
+    // The number of levels below this one; 0 for a base without children.
+    int height() const;
 
     // Whether child may stand at row among this base's children.
     virtual bool canInsertChild(int row, const CBase *child) const;
     // Puts a detached base at row; false and nothing changed when refused
-    // (not detached, would make the tree cyclic, wrong kind or row).
+    // (not detached, would make the tree cyclic or deeper than maximumDepth,
+    // wrong kind or row).
     bool insertChild(int row, CBase *child);
     // Detaches a child without deleting it; it keeps its subtree and ids.
     CBase *takeChild(int row);
@@ -102,6 +121,7 @@ public:
     bool isGoingDown() const { return m_goingDown; }
 
     QString getProperty(int index) const override;
+    QObject *getPluggedObject(const QString &name) const override;
     void reset() override;
     QStringList filesRecursive() const override;
     void writeXmlExtra(QXmlStreamWriter &writer) const override;
@@ -129,10 +149,17 @@ protected:
     virtual void copyContentTo(CBase *target) const;
     // Called after a child was inserted or removed.
     virtual void childrenChanged(CBase *child, bool inserted);
+    // Deletes every child in one sweep, in time linear in their number. The
+    // children leave the list at once; no child's removal is announced, as
+    // the caller tells what happened as a whole.
+    void deleteChildren();
 
 private:
     CBase *cloneImpl(bool keepIds, QMap<unsigned int, unsigned int> *map) const;
     void setId(unsigned int id);
+    // Entry in and removal from the registry of ids; its lock held.
+    void enregister();
+    void unregister();
     // Tells the page that gathers this base's action entries (the base
     // itself when it is a page, else the nearest page above it) that they
     // changed.
@@ -141,11 +168,15 @@ private:
 
     CEnums::ObjectType m_type;
     unsigned int m_id;
+    // The next live base with the same id, in the registry of ids.
+    CBase *m_nextWithSameId = nullptr;
     bool m_goingDown = false;
+    // The children that deleteChildren() has still to delete.
+    QSet<const QObject *> *m_leaving = nullptr;
     CBase *m_parent = nullptr;
     QVector<CBase *> m_children;
-    CStyle *m_style = nullptr;
-    CScriptAdaptor *m_scriptAdaptor = nullptr;
+    mutable CStyle *m_style = nullptr;
+    mutable CScriptAdaptor *m_scriptAdaptor = nullptr;
 };
 
 template <typename T>

@@ -50,9 +50,9 @@ const CPropertyTable &CBlock::staticPropertyTable()
 {
     static const CPropertyTable table(
         &CPageItem::staticPropertyTable(),
-        {CPropertyInfo{8, "kind", QMetaType::Int, "0", nullptr, CPropertyInfo::ReadOnly},
+        {CPropertyInfo{KindProperty, "kind", QMetaType::Int, "0", nullptr, CPropertyInfo::ReadOnly},
          CBLOCK_PROPERTIES_A(QL_PROPERTY_INFO) //
-         CPropertyInfo{24, "masterId", QMetaType::UInt, "0", nullptr, CPropertyInfo::ReadOnly},
+         CPropertyInfo{MasterIdProperty, "masterId", QMetaType::UInt, "0", nullptr, CPropertyInfo::ReadOnly},
          CBLOCK_PROPERTIES_B(QL_PROPERTY_INFO)},
         "CBlock");
     return table;
@@ -97,7 +97,6 @@ CBlock::CBlock(CItemsContainer *container, DelegateType type, CBlock *master)
     }
     if (master)
         followMaster();
-    connect(this, &CBlock::masterBlockChanged, this, &CBlock::updateShadows);
     if (container)
         container->insertItem(this, -1);
 }
@@ -142,16 +141,23 @@ QRectF CBlock::maximizedRect() const
 
 QString CBlock::getProperty(int index) const
 {
-    if (index == 8)
+    if (index == KindProperty)
         return QString::number(int(m_delegateType));
-    if (index == 24)
+    if (index == MasterIdProperty)
         return QString::number(m_master ? m_master->id() : 0);
     return CPageItem::getProperty(index);
 }
 
+void CBlock::valueStored(int index)
+{
+    CPageItem::valueStored(index);
+    if (index == MasterBlockProperty)
+        updateShadows();
+}
+
 bool CBlock::isPropertyReadOnly(int index) const
 {
-    return index == 8 || index == 24 || CPageItem::isPropertyReadOnly(index);
+    return index == KindProperty || index == MasterIdProperty || CPageItem::isPropertyReadOnly(index);
 }
 
 void CBlock::reset()
@@ -260,7 +266,11 @@ void CBlock::updateShadows()
         if (shown.contains(child))
             continue;
         auto *shadow = new CBlock(nullptr, m_delegateType, this);
+        if (!child->insertItem(shadow, -1)) {
+            // A page at the deepest place a base may stand holds no items.
+            delete shadow;
+            continue;
+        }
         m_shadows.append(shadow);
-        child->insertItem(shadow, -1);
     }
 }

@@ -52,6 +52,10 @@ class CBlock : public CPageItem
     QL_GENERATED_CLASS(CBlock, CPageItem, CBLOCK_PROPERTIES)
 
 public:
+    // The read-only rows between the listed ones: the widget kind and the
+    // id of a shadow's master.
+    enum : int { KindProperty = 8, MasterIdProperty = 24 };
+
     enum DelegateType {
         Text = 0,
         Gallery = 1,
@@ -110,6 +114,12 @@ public:
 
     QString getProperty(int index) const override;
     bool isPropertyReadOnly(int index) const override;
+
+protected:
+    // A change of the master flag makes or drops the shadows.
+    void valueStored(int index) override;
+
+public:
     void reset() override;
     void writeXmlExtra(QXmlStreamWriter &writer) const override;
     bool readXmlExtra(QXmlStreamReader &reader) override;

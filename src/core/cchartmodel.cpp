@@ -1,5 +1,6 @@
 #include "cchartmodel.h"
 
+#include "cgeneratedclass.h"
 #include "cxmldata.h"
 
 #include <QDebug>
@@ -72,16 +73,15 @@ void writeValue(QXmlStreamWriter &writer, const QVariant &value)
 QVariant readValue(const QXmlStreamReader &reader)
 {
     const QXmlStreamAttributes attributes = reader.attributes();
-    const QStringRef type = attributes.value(QStringLiteral("type"));
-    const QStringRef value = attributes.value(QStringLiteral("value"));
+    const QStringRef type = attributes.value(QLatin1String("type"));
+    const QStringRef value = attributes.value(QLatin1String("value"));
     if (type.isEmpty() || type == QLatin1String("empty"))
         return QVariant();
     if (type == QLatin1String("text"))
         return value.toString();
     if (type == QLatin1String("number")) {
-        bool ok = false;
-        const double number = value.toDouble(&ok);
-        if (ok && qIsFinite(number))
+        double number = 0.0;
+        if (CGeneratedClass::doubleFromText(value, &number))
             return number;
         qWarning() << Q_FUNC_INFO << "bad number" << value << "at line" << reader.lineNumber() << "- using 0";
         return 0.0;
@@ -450,18 +450,24 @@ bool CChartModel::readXml(QXmlStreamReader &reader)
     if (reader.name() != xmlElementName())
         qWarning() << Q_FUNC_INFO << "reading chart data from an element named" << reader.name();
 
-    const QXmlStreamAttributes attributes = reader.attributes();
-    bool ok = false;
-    int type = attributes.value(QStringLiteral("type")).toInt(&ok);
-    if (!ok || type < Spline || type > VerticalStackedBar) {
-        qWarning() << Q_FUNC_INFO << "bad chart type" << attributes.value(QStringLiteral("type")) << "- using 0";
-        type = Spline;
-    }
-    int declaredColumns = attributes.value(QStringLiteral("columns")).toInt(&ok);
-    if (!ok || declaredColumns < 0) {
-        if (attributes.hasAttribute(QStringLiteral("columns")))
-            qWarning() << Q_FUNC_INFO << "bad column count" << attributes.value(QStringLiteral("columns"));
-        declaredColumns = 0;
+    int type = Spline;
+    int declaredColumns = 0;
+    {
+        // Held no longer than needed: while a copy of the attributes lives,
+        // the reader copies its own at every step.
+        const QXmlStreamAttributes attributes = reader.attributes();
+        bool ok = false;
+        type = attributes.value(QStringLiteral("type")).toInt(&ok);
+        if (!ok || type < Spline || type > VerticalStackedBar) {
+            qWarning() << Q_FUNC_INFO << "bad chart type" << attributes.value(QStringLiteral("type")) << "- using 0";
+            type = Spline;
+        }
+        declaredColumns = attributes.value(QStringLiteral("columns")).toInt(&ok);
+        if (!ok || declaredColumns < 0) {
+            if (attributes.hasAttribute(QStringLiteral("columns")))
+                qWarning() << Q_FUNC_INFO << "bad column count" << attributes.value(QStringLiteral("columns"));
+            declaredColumns = 0;
+        }
     }
 
     Lists lists;

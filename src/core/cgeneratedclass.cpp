@@ -6,6 +6,58 @@
 #include <QLocale>
 #include <QMetaEnum>
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+// Whether two values are the same value of the same type, so that their
+// texts are the same too: doubles by their bits, so that -0 and 0 differ.
+bool sameValue(const QVariant &a, const QVariant &b)
+{
+    const int type = a.userType();
+    if (type != b.userType())
+        return false;
+    switch (type) {
+    case QMetaType::Bool:
+        return a.toBool() == b.toBool();
+    case QMetaType::Int:
+        return a.toInt() == b.toInt();
+    case QMetaType::UInt:
+        return a.toUInt() == b.toUInt();
+    case QMetaType::Double: {
+        const double x = a.toDouble();
+        const double y = b.toDouble();
+        return x == y && std::signbit(x) == std::signbit(y);
+    }
+    case QMetaType::QString:
+        return *static_cast<const QString *>(a.constData()) == *static_cast<const QString *>(b.constData());
+    default:
+        return a == b;
+    }
+}
+
+// A number in the plain spelling the writer uses, read without the locale
+// machinery of QString::toDouble; anything else goes the long way.
+bool plainDouble(QStringView text, double *value)
+{
+    const int size = text.size();
+    char buffer[32];
+    if (size == 0 || size > int(sizeof buffer))
+        return false;
+    for (int i = 0; i < size; ++i) {
+        const ushort u = text.at(i).unicode();
+        if (u > 127)
+            return false;
+        buffer[i] = char(u);
+    }
+    const std::from_chars_result result = std::from_chars(buffer, buffer + size, *value);
+    return result.ec == std::errc() && result.ptr == buffer + size;
+}
+
+} // namespace
+
 CGeneratedClass::CGeneratedClass(QObject *parent)
     : QObject(parent)
 {
@@ -19,17 +71,11 @@ const CPropertyTable &CGeneratedClass::staticPropertyTable()
     return table;
 }
 
-void CGeneratedClass::ensureValues() const
+const CGeneratedClass::Changed *CGeneratedClass::changedAt(int index) const
 {
-    const CPropertyTable &table = propertyTable();
-    if (m_values.size() >= table.count())
-        return;
-    // A base-class constructor may have filled only its own part of the table.
-    const int from = m_values.size();
-    m_values.resize(table.count());
-    const QVector<QVariant> &defaults = table.defaults();
-    for (int i = from; i < table.count(); ++i)
-        m_values[i] = defaults.at(i);
+    const auto it = std::lower_bound(m_changed.cbegin(), m_changed.cend(), index,
+                                     [](const Changed &changed, int i) { return changed.index < i; });
+    return it != m_changed.cend() && it->index == index ? &*it : nullptr;
 }
 
 void CGeneratedClass::reset()
@@ -54,7 +100,7 @@ int CGeneratedClass::propertiesCount() const
 QString CGeneratedClass::propertyName(int index) const
 {
     const CPropertyTable &table = propertyTable();
-    return table.contains(index) ? QString::fromLatin1(table.at(index).name) : QString();
+    return table.contains(index) ? table.nameText(index) : QString();
 }
 
 int CGeneratedClass::propertyType(int index) const
@@ -86,10 +132,10 @@ QString CGeneratedClass::propertyEnumName(int index) const
 
 bool CGeneratedClass::isPropertyReadOnly(int index) const
 {
-    if (index < 0 || index >= propertiesCount())
-        return true;
     const CPropertyTable &table = propertyTable();
-    return table.contains(index) && (table.at(index).flags & CPropertyInfo::ReadOnly);
+    if (table.contains(index))
+        return table.at(index).flags & CPropertyInfo::ReadOnly;
+    return index < 0 || index >= propertiesCount();
 }
 
 bool CGeneratedClass::isPropertyTransient(int index) const
@@ -98,7 +144,7 @@ bool CGeneratedClass::isPropertyTransient(int index) const
     return table.contains(index) && (table.at(index).flags & (CPropertyInfo::ReadOnly | CPropertyInfo::Transient));
 }
 
-int CGeneratedClass::propertyIndex(const QString &name) const
+int CGeneratedClass::propertyIndex(QStringView name) const
 {
     const CPropertyTable &table = propertyTable();
     if (table.count() == propertiesCount())
@@ -179,11 +225,27 @@ void CGeneratedClass::copyValuesFrom(const CGeneratedClass *other)
 
 bool CGeneratedClass::isModified() const
 {
-    for (int i = 0; i < propertiesCount(); ++i) {
-        if (!isPropertyReadOnly(i) && getProperty(i) != propertyDefault(i))
+    const int count = propertiesCount();
+    for (int i = 0; i < count; ++i) {
+        if (!isPropertyReadOnly(i) && !isPropertyDefault(i))
             return true;
     }
     return false;
+}
+
+bool CGeneratedClass::isPropertyDefault(int index) const
+{
+    const CPropertyTable &table = propertyTable();
+    // A class that answers the numbered interface by itself compares texts.
+    if (table.count() != propertiesCount() || !table.contains(index))
+        return getProperty(index) == propertyDefault(index);
+    const Changed *changed = changedAt(index);
+    if (!changed)
+        return true;
+    const QVariant &fallback = table.defaults().at(index);
+    if (changed->value.userType() != fallback.userType())
+        return getProperty(index) == propertyDefault(index);
+    return sameValue(changed->value, fallback);
 }
 
 QStringList CGeneratedClass::files() const
@@ -233,6 +295,8 @@ void CGeneratedClass::plugObject(QObject *object, const QString &name)
             return;
         }
     }
+    if (m_plugged.capacity() == m_plugged.size())
+        m_plugged.reserve(m_plugged.size() + 4);
     m_plugged.append({name, object});
 }
 
@@ -260,6 +324,15 @@ bool CGeneratedClass::valueFromText(int type, const QString &text, QVariant *val
     bool ok = true;
     switch (type) {
     case QMetaType::Bool: {
+        // The texts the writer writes first, then any other spelling.
+        if (text == QLatin1String("true")) {
+            *value = true;
+            break;
+        }
+        if (text == QLatin1String("false")) {
+            *value = false;
+            break;
+        }
         const QString t = text.trimmed().toLower();
         if (t == QLatin1String("true") || t == QLatin1String("1"))
             *value = true;
@@ -269,24 +342,37 @@ bool CGeneratedClass::valueFromText(int type, const QString &text, QVariant *val
             ok = false;
         break;
     }
+    // The number conversions pass over blanks around the number by
+    // themselves; blanks alone, as an empty text, read as 0.
     case QMetaType::Int: {
-        const int v = text.trimmed().isEmpty() ? 0 : text.trimmed().toInt(&ok);
+        int v = text.toInt(&ok);
+        if (!ok && text.trimmed().isEmpty()) {
+            v = 0;
+            ok = true;
+        }
         if (ok)
             *value = v;
         break;
     }
     case QMetaType::UInt: {
-        const uint v = text.trimmed().isEmpty() ? 0 : text.trimmed().toUInt(&ok);
+        uint v = text.toUInt(&ok);
+        if (!ok && text.trimmed().isEmpty()) {
+            v = 0;
+            ok = true;
+        }
         if (ok)
             *value = v;
         break;
     }
     case QMetaType::Double: {
-        const double v = text.trimmed().isEmpty() ? 0.0 : text.trimmed().toDouble(&ok);
-        if (ok && qIsFinite(v))
+        double v = 0.0;
+        ok = doubleFromText(text, &v);
+        if (!ok && text.trimmed().isEmpty()) {
+            v = 0.0;
+            ok = true;
+        }
+        if (ok)
             *value = v;
-        else
-            ok = false;
         break;
     }
     case QMetaType::QString:
@@ -296,6 +382,18 @@ bool CGeneratedClass::valueFromText(int type, const QString &text, QVariant *val
         ok = false;
     }
     return ok;
+}
+
+bool CGeneratedClass::doubleFromText(QStringView text, double *value)
+{
+    double v = 0.0;
+    bool ok = plainDouble(text, &v);
+    if (!ok)
+        v = text.toDouble(&ok);
+    if (!ok || !qIsFinite(v))
+        return false;
+    *value = v;
+    return true;
 }
 
 QString CGeneratedClass::valueToText(const QVariant &value)
@@ -312,21 +410,47 @@ QString CGeneratedClass::valueToText(const QVariant &value)
 
 QVariant CGeneratedClass::valueAt(int index) const
 {
-    ensureValues();
-    return index >= 0 && index < m_values.size() ? m_values.at(index) : QVariant();
+    const CPropertyTable &table = propertyTable();
+    if (!table.contains(index))
+        return QVariant();
+    const Changed *changed = changedAt(index);
+    return changed ? changed->value : table.defaults().at(index);
 }
 
 bool CGeneratedClass::setValueAt(int index, const QVariant &value)
 {
-    ensureValues();
-    if (index < 0 || index >= m_values.size())
+    const CPropertyTable &table = propertyTable();
+    if (!table.contains(index))
         return false;
-    if (m_values.at(index) == value && m_values.at(index).type() == value.type())
+    const auto it = std::lower_bound(m_changed.begin(), m_changed.end(), index,
+                                     [](const Changed &changed, int i) { return changed.index < i; });
+    const bool stored = it != m_changed.end() && it->index == index;
+    if (sameValue(stored ? it->value : table.defaults().at(index), value))
         return false;
-    m_values[index] = value;
+    if (sameValue(table.defaults().at(index), value))
+        m_changed.erase(it);
+    else if (stored)
+        it->value = value;
+    else {
+        // Room for the few values most objects change, at the first.
+        if (m_changed.capacity() == 0)
+            m_changed.reserve(6);
+        m_changed.insert(std::lower_bound(m_changed.begin(), m_changed.end(), index,
+                                          [](const Changed &changed, int i) { return changed.index < i; }),
+                         {index, value});
+    }
+    valueStored(index);
+    // Skipped without a listener to hear them, as while a new object reads
+    // its values from the model file.
+    if (signalsBlocked())
+        return true;
     emitOwnChanged(index);
     emit propertyChanged(index);
     return true;
+}
+
+void CGeneratedClass::valueStored(int)
+{
 }
 
 bool CGeneratedClass::emitOwnChanged(int)

@@ -46,6 +46,10 @@ public:
     virtual bool setProperty(int index, const QString &value);
     // Whether any property differs from its default.
     virtual bool isModified() const;
+    // Whether property index holds its default: what the model file leaves
+    // out. The same as comparing getProperty with propertyDefault, without
+    // making either text.
+    virtual bool isPropertyDefault(int index) const;
     // Cache files that this object's own properties name, relative to the
     // working folder.
     virtual QStringList files() const;
@@ -57,7 +61,7 @@ public:
     using QObject::setProperty;
 
     // Number of the property with that name, -1 when there is none.
-    int propertyIndex(const QString &name) const;
+    int propertyIndex(QStringView name) const;
     virtual QString propertyDefault(int index) const;
     // Whether the property is left out of the model file.
     bool isPropertyTransient(int index) const;
@@ -69,13 +73,16 @@ public:
     void addEnumInformation(const QMetaObject *metaObject, const char *enumName, int index);
 
     // Named sub-objects that travel with this object (saved, loaded, reset).
+    // A class may make some of them only when first asked for by name.
     void plugObject(QObject *object, const QString &name);
-    QObject *getPluggedObject(const QString &name) const;
-    QStringList pluggedObjectNames() const;
+    virtual QObject *getPluggedObject(const QString &name) const;
+    virtual QStringList pluggedObjectNames() const;
 
     // Text <-> value conversions of one property type; false when the text
     // does not hold a value of that type.
     static bool valueFromText(int type, const QString &text, QVariant *value);
+    // A finite number, blanks around it allowed.
+    static bool doubleFromText(QStringView text, double *value);
     static QString valueToText(const QVariant &value);
 
     // Writes from text; when the text is not of the property's type the
@@ -100,11 +107,20 @@ protected:
     QVariant valueAt(int index) const;
     // Stores a value and emits the change signals when it differs.
     bool setValueAt(int index, const QVariant &value);
+    // Called by setValueAt after a new value is stored, before the signals.
+    virtual void valueStored(int index);
     // Emits the class's own change signal of property index. Generated.
     virtual bool emitOwnChanged(int index);
 
 private:
-    void ensureValues() const;
+    // A value that differs from the table's default.
+    struct Changed
+    {
+        int index;
+        QVariant value;
+    };
+    // The entry of index in m_changed, or null.
+    const Changed *changedAt(int index) const;
 
     struct EnumInfo
     {
@@ -118,7 +134,9 @@ private:
         QPointer<QObject> object;
     };
 
-    mutable QVector<QVariant> m_values;
+    // Only the values that differ from their defaults, by index: most
+    // objects keep most of their defaults, and many keep all of them.
+    QVector<Changed> m_changed;
     QVector<EnumInfo> m_enumInfo;
     QVector<Plugged> m_plugged;
 };
@@ -140,9 +158,13 @@ public:                                                                        \
 #define QL_PROPERTY_INFO(i, n, N, t, d, e)                                     \
     CPropertyInfo{i, #n, qMetaTypeId<t>(), d, e, CPropertyInfo::NoFlags},
 
-// In the class body, after Q_OBJECT.
+#define QL_PROPERTY_NUMBER(i, n, N, t, d, e) N##Property = i,
+
+// In the class body, after Q_OBJECT. Besides the members of each row it
+// names each row's number: Class::TitleProperty for the row "title".
 #define QL_GENERATED_CLASS(Class, Parent, LIST)                                \
 public:                                                                        \
+    enum : int { LIST(QL_PROPERTY_NUMBER) };                                   \
     static const CPropertyTable &staticPropertyTable();                        \
     const CPropertyTable &propertyTable() const override { return staticPropertyTable(); } \
     static QString staticPropertyName(int index)                               \

@@ -125,8 +125,8 @@ bool CMagazine::checkApplicationPassword(const QString &text) const
 
 void CMagazine::reset()
 {
-    while (childrenCount() > 0)
-        delete childAt(childrenCount() - 1);
+    // The page count is taken again below, once.
+    deleteChildren();
     CBase::reset();
     m_styleMagazine->reset();
     m_styleBar->reset();

@@ -11,7 +11,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QLocale>
 #include <QSaveFile>
+#include <QStorageInfo>
 #include <QVector>
 #include <QXmlStreamReader>
 
@@ -19,8 +21,10 @@
 #include <quazip/quazipfile.h>
 #include <quazip/quazipfileinfo.h>
 #include <quazip/quazipnewinfo.h>
+#include <quazip/unzip.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -141,6 +145,60 @@ bool fail(QString *error, const QString &message)
     return false;
 }
 
+QString sizeText(quint64 bytes)
+{
+    return QLocale().formattedDataSize(qint64(qMin<quint64>(bytes, quint64(std::numeric_limits<qint64>::max()))));
+}
+
+// A write into folder failed with the device's own words: a full disk is
+// named as such, since the device often only says "Unknown error".
+QString writeFailure(const QString &what, const QString &folder, const QString &deviceError)
+{
+    const QStorageInfo storage(folder);
+    if (storage.isValid() && storage.bytesAvailable() < chunkSize)
+        return tr("%1 cannot be written: the disk holding %2 is full.").arg(what, quoted(storage.rootPath()));
+    return tr("%1 cannot be written: %2").arg(what, deviceError);
+}
+
+// Where the compressed bytes of an entry lie in the package.
+struct Span
+{
+    quint64 start = 0;
+    quint64 size = 0;
+    QString name;
+};
+
+// The span of the current entry of zip, read from its local header.
+bool currentSpan(QuaZip &zip, const QuaZipFileInfo64 &info, Span *span)
+{
+    unzFile file = zip.getUnzFile();
+    int method = 0;
+    int level = 0;
+    if (unzOpenCurrentFile2(file, &method, &level, 1) != UNZ_OK)
+        return false;
+    span->start = unzGetCurrentFileZStreamPos64(file);
+    span->size = info.compressedSize;
+    span->name = info.name;
+    return unzCloseCurrentFile(file) == UNZ_OK;
+}
+
+// The first two entries whose compressed bytes overlap, or an empty text.
+// An archive whose entries share their bytes unpacks to far more than it
+// holds; no writer makes one.
+QString overlapProblem(const QString &package, QVector<Span> spans, quint64 packageSize)
+{
+    std::sort(spans.begin(), spans.end(), [](const Span &a, const Span &b) { return a.start < b.start; });
+    for (int i = 0; i < spans.size(); ++i) {
+        const Span &span = spans.at(i);
+        if (span.start > packageSize || span.size > packageSize - span.start)
+            return damagedMessage(package);
+        if (i + 1 < spans.size() && span.start + span.size > spans.at(i + 1).start)
+            return tr("The package %1 is damaged: its entries \"%2\" and \"%3\" share their data.")
+                .arg(quoted(package), span.name, spans.at(i + 1).name);
+    }
+    return QString();
+}
+
 bool writePackage(const QString &folder, const QString &package, const QStringList &excludedNames,
                   CPackage::AbortFlag *abort, QString *error);
 bool extractPackage(const QString &package, const QString &target, CPackage::AbortFlag *abort, QString *error);
@@ -229,6 +287,7 @@ bool writePackage(const QString &folder, const QString &package, const QStringLi
     if (!hasModel)
         return fail(error, tr("The working folder has no model file \"%1\"; nothing was saved.").arg(modelName));
 
+    const QString packageFolder = QFileInfo(package).absolutePath();
     QSaveFile file(package);
     // Never fall back to writing in place: the old package must stay whole
     // until the new one is complete.
@@ -280,15 +339,16 @@ bool writePackage(const QString &folder, const QString &package, const QStringLi
                 if (read == 0)
                     break;
                 if (out.write(buffer.constData(), read) != read)
-                    return cancel(
-                        tr("The package %1 cannot be written: %2").arg(quoted(package), file.errorString()));
+                    return cancel(writeFailure(tr("The package %1").arg(quoted(package)), packageFolder,
+                                               file.errorString()));
                 if (abort && abort->isAborted())
                     return cancel(CPackage::abortedMessage());
             }
         }
         out.close();
         if (out.getZipError() != ZIP_OK)
-            return cancel(tr("The package %1 cannot be written: %2").arg(quoted(package), file.errorString()));
+            return cancel(
+                writeFailure(tr("The package %1").arg(quoted(package)), packageFolder, file.errorString()));
     }
 
     if (abort && !abort->commit())
@@ -297,7 +357,7 @@ bool writePackage(const QString &folder, const QString &package, const QStringLi
     // old package.
     zip.close();
     if (zip.getZipError() != ZIP_OK || file.error() != QFileDevice::NoError)
-        return fail(error, tr("The package %1 cannot be written: %2").arg(quoted(package), file.errorString()));
+        return fail(error, writeFailure(tr("The package %1").arg(quoted(package)), packageFolder, file.errorString()));
     return true;
 }
 
@@ -322,10 +382,12 @@ bool extractPackage(const QString &package, const QString &target, CPackage::Abo
         return fail(error, tr("The file %1 is not a project package: it is not a zip archive.").arg(quoted(package)));
     }
 
-    // Check every name before anything is written.
+    // Check every entry before anything is written.
     const QString modelName = CVariables::magazineFilename();
     bool hasModel = false;
     QuaZipFileInfo64 info;
+    QVector<Span> spans;
+    quint64 declared = 0;
     for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
         if (!zip.getCurrentFileInfo(&info))
             return fail(error, damagedMessage(package));
@@ -338,15 +400,35 @@ bool extractPackage(const QString &package, const QString &target, CPackage::Abo
             return fail(error, tr("The package %1 holds an encrypted entry: \"%2\".").arg(quoted(package), info.name));
         if (QDir::cleanPath(info.name) == modelName && !info.name.endsWith(QLatin1Char('/')))
             hasModel = true;
+        if (info.uncompressedSize > std::numeric_limits<quint64>::max() - declared)
+            return fail(error, damagedMessage(package));
+        declared += info.uncompressedSize;
+        if (info.compressedSize > 0) {
+            Span span;
+            if (!currentSpan(zip, info, &span))
+                return fail(error, damagedMessage(package));
+            spans.append(span);
+        }
     }
     if (zip.getZipError() != UNZ_OK)
         return fail(error, damagedMessage(package));
     if (!hasModel)
         return fail(error, tr("The package %1 has no model file \"%2\".").arg(quoted(package), modelName));
+    const QString overlap = overlapProblem(package, spans, quint64(packageInfo.size()));
+    if (!overlap.isEmpty())
+        return fail(error, overlap);
 
     QString root = QDir::cleanPath(target);
     if (!root.endsWith(QLatin1Char('/')))
         root += QLatin1Char('/');
+    // What the entries say they hold must fit on the disk. The unpacking
+    // below never writes more: the zip reader stops at an entry's declared
+    // size.
+    const QStorageInfo storage(root);
+    if (storage.isValid() && declared > quint64(std::max<qint64>(storage.bytesAvailable(), 0)))
+        return fail(error, tr("The package %1 needs %2 to open, but the disk holding %3 has only %4 free.")
+                               .arg(quoted(package), sizeText(declared), quoted(storage.rootPath()),
+                                    sizeText(quint64(std::max<qint64>(storage.bytesAvailable(), 0)))));
     const QString autosaveName = CVariables::autosaveFilename();
     QByteArray buffer(chunkSize, Qt::Uninitialized);
     for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
@@ -379,7 +461,7 @@ bool extractPackage(const QString &package, const QString &target, CPackage::Abo
                                    .arg(info.name, quoted(package)));
         QFile out(destination);
         if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            return fail(error, tr("The file %1 cannot be written: %2").arg(quoted(destination), out.errorString()));
+            return fail(error, writeFailure(tr("The file %1").arg(quoted(destination)), root, out.errorString()));
         quint64 total = 0;
         for (;;) {
             const qint64 read = in.read(buffer.data(), buffer.size());
@@ -387,9 +469,9 @@ bool extractPackage(const QString &package, const QString &target, CPackage::Abo
                 return fail(error, damagedMessage(package));
             if (read == 0)
                 break;
-            if (out.write(buffer.constData(), read) != read)
-                return fail(error, tr("The file %1 cannot be written: %2").arg(quoted(destination), out.errorString()));
             total += quint64(read);
+            if (out.write(buffer.constData(), read) != read)
+                return fail(error, writeFailure(tr("The file %1").arg(quoted(destination)), root, out.errorString()));
             if (abort && abort->isAborted())
                 return fail(error, CPackage::abortedMessage());
         }
@@ -402,7 +484,7 @@ bool extractPackage(const QString &package, const QString &target, CPackage::Abo
             return fail(error, damagedMessage(package));
         out.close();
         if (out.error() != QFileDevice::NoError)
-            return fail(error, tr("The file %1 cannot be written: %2").arg(quoted(destination), out.errorString()));
+            return fail(error, writeFailure(tr("The file %1").arg(quoted(destination)), root, out.errorString()));
     }
     if (zip.getZipError() != UNZ_OK)
         return fail(error, damagedMessage(package));

@@ -96,12 +96,25 @@ void CPage::childrenChanged(CBase *child, bool inserted)
     if (!child)
         return;
     if (child->objectType() == CEnums::Page) {
-        // A new child page shows the master blocks of this page.
         if (inserted) {
-            for (CPageItem *item : items()) {
-                if (item->objectType() == CEnums::Block && static_cast<CBlock *>(item)->isMasterBlock())
-                    static_cast<CBlock *>(item)->updateShadows();
+            // The pages that arrive show the master blocks of every page
+            // above them.
+            for (CBase *above = this; above && above->objectType() == CEnums::Page; above = above->parentBase()) {
+                for (CPageItem *item : static_cast<CPage *>(above)->items()) {
+                    if (item->objectType() == CEnums::Block && static_cast<CBlock *>(item)->isMasterBlock())
+                        static_cast<CBlock *>(item)->updateShadows();
+                }
             }
+        } else {
+            // The pages that leave no longer stand below the masters they
+            // showed.
+            QList<CBlock *> strays;
+            for (CBase::Container<CBase *>::iterator it(child, 0), end(child, -1); it != end; ++it) {
+                auto *block = qobject_cast<CBlock *>(*it);
+                if (block && block->isShadow() && !CBase::Container<CBase *>::contains(child, block->master()))
+                    strays.append(block);
+            }
+            qDeleteAll(strays);
         }
         return;
     }

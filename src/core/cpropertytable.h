@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringView>
 #include <QVariant>
 #include <QVector>
 
@@ -35,7 +36,9 @@ public:
     int count() const { return m_rows.size(); }
     const CPropertyInfo &at(int index) const { return m_rows.at(index); }
     bool contains(int index) const { return index >= 0 && index < m_rows.size(); }
-    int indexOf(const QString &name) const { return m_byName.value(name, -1); }
+    int indexOf(QStringView name) const { return m_byName.value(name, -1); }
+    // The row's name as a text, made once.
+    const QString &nameText(int index) const { return m_names.at(index); }
     const QVector<CPropertyInfo> &rows() const { return m_rows; }
     // The default of every row as a value, parsed once.
     const QVector<QVariant> &defaults() const { return m_defaults; }
@@ -43,5 +46,7 @@ public:
 private:
     QVector<CPropertyInfo> m_rows;
     QVector<QVariant> m_defaults;
-    QHash<QString, int> m_byName;
+    QVector<QString> m_names;
+    // Keys view the texts of m_names, which never change.
+    QHash<QStringView, int> m_byName;
 };

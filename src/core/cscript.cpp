@@ -143,6 +143,9 @@ CScriptObjectSpec CScriptObjectSpec::fromString(const QString &text, bool *ok)
     int values[3] = {0, 0, 0};
     for (int i = 0; good && i < 3; ++i)
         values[i] = parts.at(i).toInt(&good);
+    // Numbers that name no object type or sub-object are refused: they
+    // cannot be held in the enums at all.
+    good = good && isEnumValue<CEnums::ObjectType>(values[0]) && isEnumValue<CEnums::SubObject>(values[2]);
     if (good) {
         spec.m_type = CEnums::ObjectType(values[0]);
         spec.m_subType = values[1];
@@ -475,7 +478,7 @@ CScriptEntry CScriptEntry::fromStr(const QString &text, bool *ok)
         bool part = true;
         const int type = o.value(QStringLiteral("type")).toInt();
         good = type >= NoEntry && type <= SetProperty;
-        e.m_type = Type(type);
+        e.m_type = good ? Type(type) : NoEntry;
         e.m_source = CScriptObject::fromString(o.value(QStringLiteral("source")).toString(), &part);
         good = good && part;
         e.m_target = CScriptObject::fromString(o.value(QStringLiteral("target")).toString(), &part);

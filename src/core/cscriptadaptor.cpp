@@ -59,7 +59,10 @@ int CScriptAdaptor::getAffectedScriptsCount(const CBase *base)
     int count = 0;
     const CBase *root = base->rootBase();
     for (CBase::Container<const CBase *>::iterator it(root, 0), end(root, -1); it != end; ++it) {
-        for (const CScriptEntry &entry : (*it)->scriptAdaptor()->m_entries) {
+        const CScriptAdaptor *adaptor = (*it)->madeScriptAdaptor();
+        if (!adaptor)
+            continue;
+        for (const CScriptEntry &entry : adaptor->m_entries) {
             if (entry.refersTo(base->id()))
                 ++count;
         }
@@ -72,7 +75,9 @@ void CScriptAdaptor::recursiveApplyScriptMapping(CBase *root, const QMap<unsigne
     if (!root || map.isEmpty())
         return;
     for (CBase::Container<CBase *>::iterator it(root, 0), end(root, -1); it != end; ++it) {
-        CScriptAdaptor *adaptor = (*it)->scriptAdaptor();
+        CScriptAdaptor *adaptor = (*it)->madeScriptAdaptor();
+        if (!adaptor)
+            continue;
         QList<CScriptEntry> entries = adaptor->m_entries;
         for (CScriptEntry &entry : entries)
             entry.applyIdMapping(map);

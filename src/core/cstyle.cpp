@@ -1,6 +1,9 @@
 #include "cstyle.h"
 
+#include "cbase.h"
 #include "cstylefont.h"
+
+#include <algorithm>
 
 QL_DEFINE_PROPERTY_TABLE(CStyle, CGeneratedClass, CSTYLE_PROPERTIES)
 
@@ -19,24 +22,60 @@ const int maxInheritanceDepth = 64;
 CStyle::CStyle(CEnums::ObjectType type, QObject *parent)
     : CGeneratedClass(parent)
     , m_type(type)
-    , m_inherited(staticPropertyTable().count(), false)
 {
-    for (int i = 0; i < FontsCount; ++i) {
-        m_fonts[i] = new CStyleFont(i, this);
-        plugObject(m_fonts[i], QString::fromLatin1(fontNames[i]));
-    }
+}
+
+void CStyle::valueStored(int index)
+{
     // A change made through a typed setter replaces an inherited marker.
-    connect(this, &CGeneratedClass::propertyChanged, this, [this](int index) {
-        if (!m_emitting)
-            setInherited(index, false);
-    });
+    if (!m_emitting)
+        setInherited(index, false);
 }
 
 CStyle::~CStyle() = default;
 
 CStyleFont *CStyle::font(int index) const
 {
-    return index >= 0 && index < FontsCount ? m_fonts[index] : nullptr;
+    if (index < 0 || index >= FontsCount)
+        return nullptr;
+    if (!m_fonts[index]) {
+        auto *self = const_cast<CStyle *>(this);
+        m_fonts[index] = new CStyleFont(index, self);
+        self->plugObject(m_fonts[index], QString::fromLatin1(fontNames[index]));
+    }
+    return m_fonts[index];
+}
+
+bool CStyle::isCustomized() const
+{
+    if (isModified())
+        return true;
+    for (const CStyleFont *font : m_fonts) {
+        if (font && font->isModified())
+            return true;
+    }
+    return false;
+}
+
+QObject *CStyle::getPluggedObject(const QString &name) const
+{
+    for (int i = 0; i < FontsCount; ++i) {
+        if (name == QLatin1String(fontNames[i]))
+            return font(i);
+    }
+    return CGeneratedClass::getPluggedObject(name);
+}
+
+QStringList CStyle::pluggedObjectNames() const
+{
+    QStringList names;
+    for (const char *name : fontNames)
+        names.append(QString::fromLatin1(name));
+    for (const QString &name : CGeneratedClass::pluggedObjectNames()) {
+        if (!names.contains(name))
+            names.append(name);
+    }
+    return names;
 }
 
 void CStyle::copy(const CStyle *other, bool withFonts)
@@ -46,14 +85,18 @@ void CStyle::copy(const CStyle *other, bool withFonts)
     copyValuesFrom(other);
     // The values are copied as they are stored; the marks of inherited
     // values follow here.
-    for (int i = 0; i < m_inherited.size(); ++i) {
+    const int count = std::max(m_inherited.size(), other->m_inherited.size());
+    for (int i = 0; i < count; ++i) {
         if (isInherited(i) != other->isInherited(i))
             setProperty(i, other->getProperty(i));
     }
     if (!withFonts)
         return;
-    for (int i = 0; i < FontsCount; ++i)
-        m_fonts[i]->copy(other->font(i), true);
+    for (int i = 0; i < FontsCount; ++i) {
+        // Two fonts not made yet are alike already.
+        if (m_fonts[i] || other->m_fonts[i])
+            font(i)->copy(other->font(i), true);
+    }
 }
 
 QString CStyle::getProperty(int index) const
@@ -61,6 +104,11 @@ QString CStyle::getProperty(int index) const
     if (isInherited(index))
         return QString::fromLatin1(inheritedValue);
     return CGeneratedClass::getProperty(index);
+}
+
+bool CStyle::isPropertyDefault(int index) const
+{
+    return !isInherited(index) && CGeneratedClass::isPropertyDefault(index);
 }
 
 bool CStyle::setProperty(int index, const QString &value)
@@ -91,7 +139,12 @@ bool CStyle::setProperty(int index, const QString &value)
 CGeneratedClass *CStyle::inheritanceParent() const
 {
     // The style's owner is an object of the document tree; the styles to
-    // inherit from are those of the owner's ancestors.
+    // inherit from are those of the owner's ancestors. A base makes its
+    // style when first asked for.
+    if (const auto *base = qobject_cast<const CBase *>(parent())) {
+        const CBase *above = base->parentBase();
+        return above ? above->style() : nullptr;
+    }
     QObject *owner = parent();
     for (QObject *ancestor = owner ? owner->parent() : nullptr; ancestor; ancestor = ancestor->parent()) {
         if (auto *style = ancestor->findChild<CStyle *>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -117,8 +170,15 @@ QString CStyle::effectiveProperty(int index) const
 
 void CStyle::setInherited(int index, bool inherited)
 {
-    if (index >= 0 && index < m_inherited.size())
-        m_inherited[index] = inherited;
+    if (index < 0 || index >= staticPropertyTable().count())
+        return;
+    // Most styles mark nothing: the marks are made at the first one.
+    if (index >= m_inherited.size()) {
+        if (!inherited)
+            return;
+        m_inherited.resize(staticPropertyTable().count());
+    }
+    m_inherited[index] = inherited;
 }
 
 void CStyle::emitChanged(int index)

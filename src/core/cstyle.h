@@ -108,13 +108,25 @@ public:
 
     CEnums::ObjectType objectType() const { return m_type; }
     // 0 page font, 1 header font, 2 body font; null for any other index.
+    // A font is made when first asked for: most styles never need theirs.
     CStyleFont *font(int index) const;
+    // Whether the style or one of its fonts holds anything but defaults.
+    bool isCustomized() const;
+
+    QObject *getPluggedObject(const QString &name) const override;
+    QStringList pluggedObjectNames() const override;
 
     // Copies every value of other (inherited markers included) and, when
     // withFonts is true, the values of its three fonts as well.
     void copy(const CStyle *other, bool withFonts = true);
 
     QString getProperty(int index) const override;
+    bool isPropertyDefault(int index) const override;
+
+protected:
+    void valueStored(int index) override;
+
+public:
     bool setProperty(int index, const QString &value) override;
     using CGeneratedClass::setProperty;
     CGeneratedClass *inheritanceParent() const override;
@@ -125,24 +137,25 @@ public:
 
     // The page geometry texts are numbers, always: an inherited value is
     // given as its effective value.
-    QString pageXStr() const { return effectiveProperty(56); }
-    QString pageYStr() const { return effectiveProperty(57); }
-    QString pageWidthStr() const { return effectiveProperty(59); }
-    QString pageHeightStr() const { return effectiveProperty(58); }
+    QString pageXStr() const { return effectiveProperty(PageXProperty); }
+    QString pageYStr() const { return effectiveProperty(PageYProperty); }
+    QString pageWidthStr() const { return effectiveProperty(PageWidthProperty); }
+    QString pageHeightStr() const { return effectiveProperty(PageHeightProperty); }
     // Stored texts.
-    QString splashScreenStr() const { return getProperty(72); }
-    QString blockBackgroundColorStr() const { return getProperty(2); }
-    QString blockResizeDurationStr() const { return getProperty(16); }
-    void setBlockResizeDurationStr(const QString &value) { setProperty(16, value); }
-    QString pageBackgroundColorValue() const { return effectiveProperty(49); }
-    void setPageBackgroundColorStr(const QString &value) { setProperty(49, value); }
+    QString splashScreenStr() const { return getProperty(SplashScreenProperty); }
+    QString blockBackgroundColorStr() const { return getProperty(BlockBackgroundColorProperty); }
+    QString blockResizeDurationStr() const { return getProperty(BlockResizeDurationProperty); }
+    void setBlockResizeDurationStr(const QString &value) { setProperty(BlockResizeDurationProperty, value); }
+    QString pageBackgroundColorValue() const { return effectiveProperty(PageBackgroundColorProperty); }
+    void setPageBackgroundColorStr(const QString &value) { setProperty(PageBackgroundColorProperty, value); }
 
 private:
     void setInherited(int index, bool inherited);
     void emitChanged(int index);
 
     CEnums::ObjectType m_type;
-    CStyleFont *m_fonts[FontsCount] = {};
+    mutable CStyleFont *m_fonts[FontsCount] = {};
+    // Empty until a value is first marked inherited.
     QVector<bool> m_inherited;
     bool m_emitting = false;
 };

@@ -43,9 +43,9 @@ public:
     // Whether the font has settings of its own.
     bool isCustom() const { return isModified(); }
 
-    void setFamilyStr(const QString &value) { setProperty(0, value); }
-    void setSizeStr(const QString &value) { setProperty(1, value); }
-    void setColorStr(const QString &value) { setProperty(4, value); }
+    void setFamilyStr(const QString &value) { setProperty(FamilyProperty, value); }
+    void setSizeStr(const QString &value) { setProperty(SizeProperty, value); }
+    void setColorStr(const QString &value) { setProperty(ColorProperty, value); }
 
 private:
     int m_index;

@@ -2,6 +2,7 @@
 
 #include "cblock.h"
 #include "cblockgroup.h"
+#include "cbase.h"
 #include "cgeneratedclass.h"
 #include "cmagazine.h"
 #include "cpage.h"
@@ -10,8 +11,15 @@
 #include <QBuffer>
 #include <QDebug>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+
+#include <algorithm>
+#include <tuple>
+
+static_assert(CXmlData::maximumElementDepth == 2 + CBase::maximumDepth + 16,
+              "the model file must carry every tree that CBase allows");
 
 namespace {
 
@@ -25,11 +33,9 @@ void writeProperties(QXmlStreamWriter &writer, const CGeneratedClass *object)
 {
     const int count = object->propertiesCount();
     for (int i = 0; i < count; ++i) {
-        if (object->isPropertyReadOnly(i) || object->isPropertyTransient(i))
+        if (object->isPropertyTransient(i) || object->isPropertyReadOnly(i) || object->isPropertyDefault(i))
             continue;
-        const QString value = object->getProperty(i);
-        if (value != object->propertyDefault(i))
-            writer.writeAttribute(object->propertyName(i), CXmlData::xmlSafeText(value));
+        writer.writeAttribute(object->propertyName(i), CXmlData::xmlSafeText(object->getProperty(i)));
     }
 }
 
@@ -64,8 +70,17 @@ QString elementName(CEnums::ObjectType type)
     }
 }
 
-void writeBase(QXmlStreamWriter &writer, const CBase *base)
+// Elements deeper than this are written without line breaks and indents:
+// the writer indents each line by its depth, which would make saving a deeply
+// nested tree cost the square of its depth. No tree made by hand comes near.
+constexpr int maximumIndentedDepth = 32;
+
+// depth is the element depth of the base's element: the root is at 1.
+void writeBase(QXmlStreamWriter &writer, const CBase *base, int depth)
 {
+    const bool flatten = depth > maximumIndentedDepth && writer.autoFormatting();
+    if (flatten)
+        writer.setAutoFormatting(false);
     writer.writeStartElement(elementName(base->objectType()));
     writer.writeAttribute(idAttribute, QString::number(base->id()));
     if (base->objectType() == CEnums::Block)
@@ -77,16 +92,21 @@ void writeBase(QXmlStreamWriter &writer, const CBase *base)
         // Shadows are made again from their masters.
         if (child->objectType() == CEnums::Block && static_cast<const CBlock *>(child)->isShadow())
             continue;
-        writeBase(writer, child);
+        writeBase(writer, child, depth + 1);
     }
     writer.writeEndElement();
+    if (flatten)
+        writer.setAutoFormatting(true);
 }
 
 void readAttributes(QXmlStreamReader &reader, CGeneratedClass *object, bool isBase)
 {
     const QXmlStreamAttributes attributes = reader.attributes();
+    // Numbers and flags are read straight from the reader's text; only
+    // texts that stay in the object are copied.
+    QString number;
     for (const QXmlStreamAttribute &a : attributes) {
-        const QString name = a.name().toString();
+        const QStringRef name = a.name();
         if (isBase && (name == idAttribute || name == kindAttribute))
             continue;
         if (!isBase && name == plugNameAttribute)
@@ -97,7 +117,12 @@ void readAttributes(QXmlStreamReader &reader, CGeneratedClass *object, bool isBa
                                  << "of" << object->metaObject()->className() << "skipped";
             continue;
         }
-        const QString value = a.value().toString();
+        const QStringRef text = a.value();
+        QString value;
+        if (object->propertyType(index) == QMetaType::QString)
+            value = text.toString();
+        else
+            value = number.setRawData(text.unicode(), text.size());
         if (!object->setProperty(index, value)) {
             qWarning().noquote() << Q_FUNC_INFO << "line" << reader.lineNumber() << ": value" << value << "of"
                                  << name << "is not of its type; using the default";
@@ -106,10 +131,40 @@ void readAttributes(QXmlStreamReader &reader, CGeneratedClass *object, bool isBa
     }
 }
 
+// Gives a fresh id to every base whose id an earlier one in tree order has:
+// the file's own objects keep theirs before the shadows made on the way.
+void renewDuplicateIds(CBase *root)
+{
+    struct Seen
+    {
+        unsigned int id;
+        bool shadow;
+        int order;
+        CBase *base;
+        bool operator<(const Seen &other) const
+        {
+            return std::tie(id, shadow, order) < std::tie(other.id, other.shadow, other.order);
+        }
+    };
+    QVector<Seen> seen;
+    for (CBase::Container<CBase *>::iterator it(root, 0), end(root, -1); it != end; ++it) {
+        const bool shadow = (*it)->objectType() == CEnums::Block && static_cast<CBlock *>(*it)->isShadow();
+        seen.append({(*it)->id(), shadow, it.index(), *it});
+    }
+    std::sort(seen.begin(), seen.end());
+    for (int i = 1; i < seen.size(); ++i) {
+        if (seen.at(i).id != seen.at(i - 1).id)
+            continue;
+        CBase *base = seen.at(i).base;
+        base->renewId();
+        if (!seen.at(i).shadow)
+            qWarning().noquote() << Q_FUNC_INFO << "duplicate id" << seen.at(i).id << "replaced by" << base->id();
+    }
+}
+
 struct BaseReader
 {
     QXmlStreamReader &reader;
-    QSet<unsigned int> ids;
 
     void readChildren(CGeneratedClass *object, CBase *base)
     {
@@ -139,38 +194,43 @@ struct BaseReader
 
     void readChildBase(CBase *parent)
     {
-        const QStringRef name = reader.name();
+        const QString name = reader.name().toString();
         CBase *child = nullptr;
-        if (name == QLatin1String("page")) {
-            child = new CPage(nullptr);
-        } else if (name == QLatin1String("group")) {
-            child = new CBlockGroup(nullptr);
-        } else {
-            CBlock::DelegateType type = CBlock::Text;
-            const QString kind = reader.attributes().value(kindAttribute).toString();
-            if (!CBlock::typeFromString(kind, &type)) {
-                qWarning().noquote() << Q_FUNC_INFO << "line" << reader.lineNumber() << ": unknown block kind" << kind
-                                     << "; block skipped";
-                reader.skipCurrentElement();
-                return;
-            }
-            child = new CBlock(nullptr, type, nullptr);
-        }
         bool ok = false;
-        const unsigned int id = reader.attributes().value(idAttribute).toUInt(&ok);
-        if (ok && id != 0 && !ids.contains(id)) {
-            child->setIdForLoad(id);
-        } else {
-            if (ok)
-                qWarning().noquote() << Q_FUNC_INFO << "line" << reader.lineNumber() << ": duplicate id" << id
-                                     << "replaced by" << child->id();
+        unsigned int id = 0;
+        {
+            // Held no longer than needed: while a copy of the attributes
+            // lives, the reader copies its own at every step.
+            const QXmlStreamAttributes attributes = reader.attributes();
+            id = attributes.value(idAttribute).toUInt(&ok);
+            if (name == QLatin1String("page")) {
+                child = new CPage(nullptr);
+            } else if (name == QLatin1String("group")) {
+                child = new CBlockGroup(nullptr);
+            } else {
+                CBlock::DelegateType type = CBlock::Text;
+                const QString kind = attributes.value(kindAttribute).toString();
+                if (!CBlock::typeFromString(kind, &type)) {
+                    qWarning().noquote() << Q_FUNC_INFO << "line" << reader.lineNumber() << ": unknown block kind"
+                                         << kind << "; block skipped";
+                    reader.skipCurrentElement();
+                    return;
+                }
+                child = new CBlock(nullptr, type, nullptr);
+            }
         }
-        ids.insert(child->id());
-        readAttributes(reader, child, true);
+        // A duplicate gets a fresh id once the whole tree is read.
+        if (ok && id != 0)
+            child->setIdForLoad(id);
+        {
+            // Nothing listens to a base not yet in the tree.
+            const QSignalBlocker quiet(child);
+            readAttributes(reader, child, true);
+        }
         // Insert before reading children, so that shadows of master blocks
         // find their pages.
         if (!parent->insertChild(parent->childrenCount(), child)) {
-            qWarning().noquote() << Q_FUNC_INFO << "line" << reader.lineNumber() << ":" << name.toString()
+            qWarning().noquote() << Q_FUNC_INFO << "line" << reader.lineNumber() << ":" << name
                                  << "cannot stand in" << elementName(parent->objectType()) << "; skipped";
             delete child;
             reader.skipCurrentElement();
@@ -184,6 +244,24 @@ struct BaseReader
 
 QString CXmlData::xmlSafeText(const QString &text)
 {
+    // Most texts hold nothing to drop: hand them back as they are.
+    const QChar *begin = text.constData();
+    const QChar *end = begin + text.size();
+    const QChar *c = begin;
+    for (; c != end; ++c) {
+        const ushort u = c->unicode();
+        if (u >= 0x20 && u < 0xD800)
+            continue;
+        if (u == 0x9 || u == 0xA || u == 0xD || (u >= 0xE000 && u <= 0xFFFD))
+            continue;
+        if (c->isHighSurrogate() && c + 1 != end && (c + 1)->isLowSurrogate()) {
+            ++c;
+            continue;
+        }
+        break;
+    }
+    if (c == end)
+        return text;
     QString result;
     result.reserve(text.size());
     for (int i = 0; i < text.size(); ++i) {
@@ -225,40 +303,80 @@ CXmlData::Error CXmlData::checkModel(const QByteArray &content, QString *message
     return checkModel(&buffer, message);
 }
 
-CXmlData::Error CXmlData::checkModel(QIODevice *device, QString *message)
+namespace {
+
+// Reads up to the root element and checks it: the model root, with a
+// format we read.
+CXmlData::Error readRoot(QXmlStreamReader &reader, QString *message)
 {
-    QXmlStreamReader reader(device);
     if (!reader.readNextStartElement()) {
         if (message)
             *message = reader.hasError() ? reader.errorString() : QStringLiteral("no root element");
-        return NotXml;
+        return CXmlData::NotXml;
     }
-    if (reader.name() != rootElementName()) {
+    if (reader.name() != CXmlData::rootElementName()) {
         if (message)
             *message = QStringLiteral("the root element is \"%1\", not \"%2\"")
-                           .arg(reader.name().toString(), rootElementName());
-        return NotAModel;
+                           .arg(reader.name().toString(), CXmlData::rootElementName());
+        return CXmlData::NotAModel;
     }
     bool ok = false;
     const int format = reader.attributes().value(formatAttribute).toInt(&ok);
     if (!ok) {
         if (message)
             *message = QStringLiteral("no format version");
-        return NotAModel;
+        return CXmlData::NotAModel;
     }
     if (format > CVariables::modelFormatVersion()) {
         if (message)
             *message = QStringLiteral("format %1 is newer than %2").arg(format).arg(CVariables::modelFormatVersion());
-        return NewerFormat;
+        return CXmlData::NewerFormat;
     }
+    return CXmlData::NoError;
+}
+
+// Reads what is left of the document: false, with the reason, when it is
+// not well-formed.
+bool readToEnd(QXmlStreamReader &reader, QString *message)
+{
     while (!reader.atEnd())
         reader.readNext();
-    if (reader.hasError()) {
-        if (message)
-            *message = QStringLiteral("line %1: %2").arg(reader.lineNumber()).arg(reader.errorString());
-        return NotXml;
+    if (!reader.hasError())
+        return true;
+    if (message)
+        *message = QStringLiteral("line %1: %2").arg(reader.lineNumber()).arg(reader.errorString());
+    return false;
+}
+
+} // namespace
+
+CXmlData::Error CXmlData::checkModel(QIODevice *device, QString *message)
+{
+    QXmlStreamReader reader(device);
+    const Error root = readRoot(reader, message);
+    if (root != NoError)
+        return root;
+    // The root stands at depth 1.
+    int depth = 1;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (++depth > maximumElementDepth) {
+                if (message)
+                    *message = QStringLiteral("line %1: elements nested deeper than %2 levels")
+                                   .arg(reader.lineNumber())
+                                   .arg(maximumElementDepth);
+                return TooDeep;
+            }
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        default:
+            break;
+        }
     }
-    return NoError;
+    return readToEnd(reader, message) ? NoError : NotXml;
 }
 
 QByteArray CXmlData::writeProject(const CBase *magazine)
@@ -270,7 +388,7 @@ QByteArray CXmlData::writeProject(const CBase *magazine)
     writer.writeStartDocument();
     writer.writeStartElement(rootElementName());
     writer.writeAttribute(formatAttribute, QString::number(CVariables::modelFormatVersion()));
-    writeBase(writer, magazine);
+    writeBase(writer, magazine, 2);
     writer.writeEndElement();
     writer.writeEndDocument();
     return xml;
@@ -278,11 +396,12 @@ QByteArray CXmlData::writeProject(const CBase *magazine)
 
 bool CXmlData::readProject(const QByteArray &xml, CBase *magazine, QString *message)
 {
-    if (checkModel(xml, message) != NoError)
-        return false;
+    // One pass: the document is read into the magazine as it is checked,
+    // and a fault found on the way empties the magazine again.
     QXmlStreamReader reader(xml);
-    reader.readNextStartElement(); // the root, checked above
-    BaseReader baseReader{reader, {}};
+    if (readRoot(reader, message) != NoError)
+        return false;
+    BaseReader baseReader{reader};
     bool seenMagazine = false;
     while (reader.readNextStartElement()) {
         if (reader.name() == QLatin1String("magazine") && !seenMagazine) {
@@ -291,7 +410,6 @@ bool CXmlData::readProject(const QByteArray &xml, CBase *magazine, QString *mess
             const unsigned int id = reader.attributes().value(idAttribute).toUInt(&ok);
             if (ok && id)
                 magazine->setIdForLoad(id);
-            baseReader.ids.insert(magazine->id());
             readAttributes(reader, magazine, true);
             baseReader.readChildren(magazine, magazine);
         } else {
@@ -300,7 +418,14 @@ bool CXmlData::readProject(const QByteArray &xml, CBase *magazine, QString *mess
             reader.skipCurrentElement();
         }
     }
-    return true;
+    if (readToEnd(reader, message)) {
+        renewDuplicateIds(magazine);
+        return true;
+    }
+    magazine->reset();
+    while (magazine->childrenCount() > 0)
+        delete magazine->childAt(magazine->childrenCount() - 1);
+    return false;
 }
 
 void CXmlData::writeObject(QXmlStreamWriter &writer, const CGeneratedClass *object, const QString &element)
@@ -317,6 +442,6 @@ void CXmlData::writeObject(QXmlStreamWriter &writer, const CGeneratedClass *obje
 void CXmlData::readObject(QXmlStreamReader &reader, CGeneratedClass *object)
 {
     readAttributes(reader, object, false);
-    BaseReader baseReader{reader, {}};
+    BaseReader baseReader{reader};
     baseReader.readChildren(object, nullptr);
 }

@@ -20,21 +20,32 @@ class QXmlStreamWriter;
 class CXmlData
 {
 public:
-    enum Error { NoError = 0, NotXml = 1, NotAModel = 2, NewerFormat = 3 };
+    enum Error { NoError = 0, NotXml = 1, NotAModel = 2, NewerFormat = 3, TooDeep = 4 };
+
+    // The deepest nesting of elements a model file may have: the root, the
+    // magazine, the deepest tree CBase allows and the few levels of what
+    // objects write inside their elements. A deeper file is refused whole
+    // before anything reads it into objects.
+    static constexpr int maximumElementDepth = 2 + 256 + 16;
 
     // Model-file bytes of a project's XML. With check, empty when the XML is
     // not a model. Thread-safe.
     static QByteArray generateFileContentFromXmlContent(const QByteArray &xml, bool check);
     // The XML of model-file bytes; empty on failure, with the reason in error.
     static QByteArray generateXmlContentFromFileContent(const QByteArray &content, int *error = nullptr);
-    // Checks that content is a well-formed model of a format we can read.
+    // Checks that content is a well-formed model of a format we can read,
+    // nested no deeper than maximumElementDepth.
     static Error checkModel(const QByteArray &content, QString *message = nullptr);
     // The same for a device (read to its end, never whole into memory).
     static Error checkModel(QIODevice *device, QString *message = nullptr);
 
     static QByteArray writeProject(const CBase *magazine);
-    // Reads a project's XML into the magazine, which must be empty. False
-    // when the XML is not well formed; unknown content is skipped.
+    // Reads a project's XML into the magazine, which must be empty, in one
+    // pass. False when the XML is not a model we read (as checkModel finds),
+    // and then the magazine is empty again. Unknown content is skipped, and
+    // so are objects that cannot stand where they are, those deeper than a
+    // tree may be included; checkModel refuses files nested too deep, so
+    // files from outside are checked first.
     static bool readProject(const QByteArray &xml, CBase *magazine, QString *message = nullptr);
 
     // One object: properties, plugged objects, class extras.

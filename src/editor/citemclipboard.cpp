@@ -10,11 +10,11 @@
 #include "cpageitem.h"
 #include "cpagescontainer.h"
 #include "cselection.h"
-#include "layout/cupdatepagelayoutcommand.h"
 #include "model/caddremoveitemcommand.h"
 #include "model/ccontentmodel.h"
 #include "model/cmoveitemcommand.h"
 #include "model/cundocommand.h"
+#include "model/cupdatepagelayoutcommand.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -14,11 +14,11 @@
 #include "controls/cactiongroup.h"
 #include "controls/ceditorutils.h"
 #include "layout/cblockplacer.h"
-#include "layout/cupdatepagelayoutcommand.h"
 #include "model/cbasepropertycommand.h"
 #include "model/ccontentmodel.h"
 #include "model/cpageitemgeometrycommand.h"
 #include "model/cundocommand.h"
+#include "model/cupdatepagelayoutcommand.h"
 
 #include <QAction>
 #include <QCheckBox>

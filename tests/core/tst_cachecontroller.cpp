@@ -7,6 +7,7 @@
 
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -113,6 +114,7 @@ private slots:
     void abortSave();
     void saveFailure_data();
     void saveFailure();
+    void fullDisk();
     void isDirty_data();
     void isDirty();
 
@@ -284,6 +286,10 @@ void TestCacheController::badPackage_data()
     QTest::newRow("model cut short") << "modelCut" << "does not parse";
     QTest::newRow("model of another root") << "modelRoot" << "root element is \"other\"";
     QTest::newRow("crc mismatch") << "crc" << "CRC";
+    // Hostile files kept as they were found.
+    QTest::newRow("entries that share their data") << "fixture:overlapping-entries.qlp" << "share their data";
+    QTest::newRow("more than the disk holds") << "fixture:larger-than-any-disk.qlp" << "free";
+    QTest::newRow("model nested 40000 pages deep") << "fixture:nested-40000-pages.qlp" << "nested deeper than";
 }
 
 void TestCacheController::badPackage()
@@ -306,7 +312,10 @@ void TestCacheController::badPackage()
         QVERIFY(writeFile(package, bytes.left(keep < 0 ? bytes.size() + keep : keep)));
     };
 
-    if (kind == QLatin1String("notZip")) {
+    if (kind.startsWith(QLatin1String("fixture:"))) {
+        const QString fixture = QStringLiteral(QUILLON_TEST_DATA "/package/") + kind.mid(8);
+        QVERIFY(writeFile(package, readFile(fixture)));
+    } else if (kind == QLatin1String("notZip")) {
         QVERIFY(writeFile(package, "This is a text file, not an archive.\n"));
     } else if (kind == QLatin1String("empty")) {
         QVERIFY(writeFile(package, QByteArray()));
@@ -567,7 +576,7 @@ void TestCacheController::saveFailure_data()
     QTest::addColumn<QString>("message");
 
     QTest::newRow("missing folder") << "missing" << "cannot be written";
-    QTest::newRow("read-only folder") << "readOnly" << "cannot be written";
+    QTest::newRow("path under a file") << "underFile" << "cannot be written";
     QTest::newRow("name of a folder") << "folder" << "cannot be written";
     QTest::newRow("no model file") << "noModel" << "no model file";
 }
@@ -587,14 +596,10 @@ void TestCacheController::saveFailure()
     } else if (target == QLatin1String("folder")) {
         package = packages() + QLatin1String("folder.qlp");
         QVERIFY(QDir().mkpath(package + QLatin1String("/inside")));
-    } else if (target == QLatin1String("readOnly")) {
-        QVERIFY(QFile::setPermissions(packages(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser | QFile::ExeUser));
-        QFile probe(packages() + QLatin1String("probe"));
-        if (probe.open(QIODevice::WriteOnly)) {
-            probe.remove();
-            QFile::setPermissions(packages(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-            QSKIP("folder permissions do not stop this user from writing");
-        }
+    } else if (target == QLatin1String("underFile")) {
+        // Fails for every user, root included, unlike a read-only folder.
+        QVERIFY(writeFile(packages() + QLatin1String("plain.txt"), "a file, not a folder"));
+        package = packages() + QLatin1String("plain.txt/project.qlp");
     } else if (target == QLatin1String("noModel")) {
         QVERIFY(QFile::remove(work() + CVariables::magazineFilename()));
     }
@@ -610,13 +615,75 @@ void TestCacheController::saveFailure()
     QTest::qWait(50);
     QCOMPARE(finished.count(), 0);
 
-    QFile::setPermissions(packages(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(readFile(packages() + QLatin1String("project.qlp")), old);
     QStringList expected{QStringLiteral("project.qlp")};
     if (target == QLatin1String("folder"))
         expected.prepend(QStringLiteral("folder.qlp"));
+    if (target == QLatin1String("underFile"))
+        expected.prepend(QStringLiteral("plain.txt"));
     QStringList names = QDir(packages()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     QCOMPARE(names, expected);
+}
+
+// A small file system of its own, mounted for the test's life.
+class SmallDisk
+{
+public:
+    explicit SmallDisk(const QString &folder)
+        : m_folder(folder)
+    {
+        QDir().mkpath(folder);
+        m_mounted = QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                                                QStringLiteral("-o"), QStringLiteral("size=1m"),
+                                                                QStringLiteral("tmpfs"), folder})
+            == 0;
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            QProcess::execute(QStringLiteral("umount"), {m_folder});
+    }
+    bool isMounted() const { return m_mounted; }
+
+private:
+    QString m_folder;
+    bool m_mounted = false;
+};
+
+void TestCacheController::fullDisk()
+{
+    const SmallDisk disk(m_root->path() + QLatin1String("/small"));
+    if (!disk.isMounted())
+        QSKIP("mounting a small file system needs root");
+    const QString small = m_root->path() + QLatin1String("/small/");
+
+    // Saving onto it fails part-way, and says why.
+    populateLarge(1, 2 * 1024 * 1024);
+    CCacheController controller;
+    QSignalSpy exportFailed(&controller, &CCacheController::exportFailed);
+    controller.saveCacheFile(small + QLatin1String("project.qlp"));
+    QVERIFY(exportFailed.wait(signalTimeout));
+    QString text = exportFailed.at(0).at(1).toString();
+    QVERIFY2(text.contains(QLatin1String("is full")), qPrintable(text));
+    QCOMPARE(QDir(small).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+
+    // A package that would not fit is refused before anything is unpacked.
+    const QString package = packages() + QLatin1String("project.qlp");
+    QSignalSpy exportFinished(&controller, &CCacheController::exportFinished);
+    controller.saveCacheFile(package);
+    QVERIFY(exportFinished.wait(signalTimeout));
+    CAppPaths::setCachePathOverride(small + QLatin1String("work"));
+    QVERIFY(QDir().mkpath(work()));
+    QVERIFY(writeFile(work() + CVariables::magazineFilename(), modelXml()));
+    const QMap<QString, QByteArray> before = snapshot(work());
+    QSignalSpy importFailed(&controller, &CCacheController::importFailed);
+    controller.loadCacheFile(package);
+    QVERIFY(importFailed.wait(signalTimeout));
+    text = importFailed.at(0).at(0).toString();
+    QVERIFY2(text.contains(QLatin1String("free")), qPrintable(text));
+    QCOMPARE(snapshot(work()), before);
+    QCOMPARE(QDir(small).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QStringLiteral("work")});
 }
 
 void TestCacheController::isDirty_data()

@@ -158,6 +158,19 @@ private slots:
         }
     }
 
+    // Stored files rely on the bytes: a project read from a file the writer
+    // wrote is written back byte for byte.
+    void storedBytesStay()
+    {
+        QFile file(QStringLiteral(QUILLON_TEST_DATA "/model/rich-project.xml"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray stored = file.readAll();
+        CProject::instance()->reset();
+        QVERIFY(CXmlData::readProject(stored, CProject::instance()->magazine()));
+        QCOMPARE(CProject::instance()->generateXmlContent(), stored);
+        CProject::instance()->reset();
+    }
+
     void badModelFiles_data()
     {
         QTest::addColumn<QByteArray>("content");
@@ -169,6 +182,9 @@ private slots:
         QTest::newRow("newer") << QByteArray("<quillon format=\"99\"/>") << int(CXmlData::NewerFormat);
         QTest::newRow("truncated") << QByteArray("<quillon format=\"1\"><magazine id=\"1\"><page")
                                    << int(CXmlData::NotXml);
+        QFile deep(QStringLiteral(QUILLON_TEST_DATA "/model/nested-300-pages.xml"));
+        QVERIFY(deep.open(QIODevice::ReadOnly));
+        QTest::newRow("nested past the deepest tree") << deep.readAll() << int(CXmlData::TooDeep);
     }
 
     void badModelFiles()
@@ -187,6 +203,87 @@ private slots:
         QVERIFY(!CProject::instance()->loadFromFile(file));
         QCOMPARE(CProject::instance()->generateXmlContent(), before);
         QVERIFY(!CProject::instance()->loadFromFile(m_dir.filePath(QStringLiteral("missing.xml"))));
+    }
+
+    // 40,000 pages, each inside the one before, overflowed the stack of the
+    // reader's recursion. The model check refuses such a file; the reader
+    // itself never goes deeper than a tree may, skipping what lies below as
+    // any object that cannot stand where it is.
+    void readerStopsAtTheDeepestTree()
+    {
+        const int depth = 40000;
+        QByteArray xml = "<quillon format=\"1\"><magazine id=\"1\">";
+        for (int i = 0; i < depth; ++i)
+            xml += "<page>";
+        for (int i = 0; i < depth; ++i)
+            xml += "</page>";
+        xml += "</magazine></quillon>";
+        QCOMPARE(CXmlData::checkModel(xml), CXmlData::TooDeep);
+        CProject::instance()->reset();
+        CMagazine *m = CProject::instance()->magazine();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(".*cannot stand in.*"));
+        QVERIFY(CXmlData::readProject(xml, m));
+        QCOMPARE(m->pagesCountAbs(), CBase::maximumDepth);
+        QCOMPARE(CXmlData::checkModel(CProject::instance()->generateXmlContent()), CXmlData::NoError);
+        CProject::instance()->reset();
+    }
+
+    // Saving a nested tree costed the square of its depth in indents.
+    void deepTreeSavesInLinearSize()
+    {
+        CProject::instance()->reset();
+        CBase *deepest = CProject::instance()->magazine();
+        for (int i = 0; i < CBase::maximumDepth; ++i) {
+            auto *page = new CPage(nullptr);
+            QVERIFY(deepest->insertChild(0, page));
+            deepest = page;
+        }
+        const QByteArray xml = CProject::instance()->generateXmlContent();
+        // Each page element is some twenty bytes; indents of every line by
+        // its depth would add some thirty thousand.
+        QVERIFY2(xml.size() < 40 * CBase::maximumDepth, QByteArray::number(xml.size()).constData());
+        QCOMPARE(CXmlData::checkModel(xml), CXmlData::NoError);
+        CProject::instance()->reset();
+        QVERIFY(CXmlData::readProject(xml, CProject::instance()->magazine()));
+        QCOMPARE(CProject::instance()->magazine()->pagesCountAbs(), CBase::maximumDepth);
+        QCOMPARE(CProject::instance()->generateXmlContent(), xml);
+        CProject::instance()->reset();
+    }
+
+    void actionEntryObjectNumbers_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("a page") << "1 1 %1" << true;
+        QTest::newRow("past the last type") << "8 1 %1" << false;
+        QTest::newRow("a number between types") << "4 1 %1" << false;
+        QTest::newRow("negative type") << "-1 1 %1" << false;
+        QTest::newRow("past the last sub-object") << "1 10 %1" << false;
+        QTest::newRow("type beyond int") << "4294967297 1 %1" << false;
+    }
+
+    void actionEntryObjectNumbers()
+    {
+        QFETCH(QString, source);
+        QFETCH(bool, kept);
+        CProject::instance()->reset();
+        CMagazine *m = CProject::instance()->magazine();
+        CPage *page = m->createPage();
+        CScriptEntry entry;
+        entry.setType(CScriptEntry::Connection);
+        entry.setSource(CScriptObject(CEnums::Page, CEnums::Self, page->id()));
+        entry.setTarget(CScriptObject(CEnums::Project, CEnums::Self, m->id()));
+        page->scriptAdaptor()->addEntry(entry);
+        const QByteArray good = entry.source().toString().toUtf8();
+        QByteArray xml = CProject::instance()->generateXmlContent();
+        QCOMPARE(xml.count(good), 1);
+        xml.replace(good, source.arg(page->id()).toUtf8());
+        CProject::instance()->reset();
+        if (!kept)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(".*unreadable action entry.*"));
+        QVERIFY(CXmlData::readProject(xml, m));
+        const QList<CScriptEntry> entries = m->childAt(0)->scriptAdaptor()->entries();
+        QCOMPARE(entries.size(), kept ? 1 : 0);
     }
 
     void textThatXmlCannotCarry()

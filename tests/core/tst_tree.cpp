@@ -7,6 +7,7 @@
 #include "cproject.h"
 #include "cscriptadaptor.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 
 // Fixture: magazine
@@ -139,6 +140,31 @@ private slots:
         QVERIFY(m->insertChild(0, a));
     }
 
+    void insertRefusesTreesTooDeep()
+    {
+        // A chain of pages down to the deepest place a base may stand.
+        CPage *deepest = b;
+        while (deepest->depth() < CBase::maximumDepth)
+            deepest = new CPage(deepest);
+        QCOMPARE(deepest->depth(), CBase::maximumDepth);
+        QVERIFY(!deepest->insertChild(0, new CPage(nullptr)));
+        auto *loose = new CBlock(nullptr, CBlock::Text);
+        QVERIFY(!deepest->insertChild(0, loose));
+        // A master above shows no shadow where none may stand.
+        CPage *parent = static_cast<CPage *>(deepest->parentBase());
+        auto *master = new CBlock(parent, CBlock::Text);
+        master->setMasterBlock(true);
+        QCOMPARE(deepest->blocksCount(), 0);
+        // A subtree that would reach below the deepest place.
+        CBase *a1Taken = a->takeChild(0);
+        QCOMPARE(a1Taken, a1);
+        new CPage(a1);
+        QCOMPARE(a1->height(), 1);
+        QVERIFY(!parent->insertChild(0, a1));
+        QVERIFY(parent->parentBase()->insertChild(0, a1));
+        delete loose;
+    }
+
     void takeKeepsSubtreeAndSignals()
     {
         QSignalSpy pages(m, &CMagazine::pagesCountAbsChanged);
@@ -228,6 +254,28 @@ private slots:
         QCOMPARE(later->blocksCount(), 0);
     }
 
+    // A page that moves keeps the shadows of the masters above it only
+    // while it stands below them.
+    void shadowsFollowMovedPages()
+    {
+        a0->setMasterBlock(true);
+        QCOMPARE(a1->blocksCount(), 1);
+        // Out from below A: the shadow goes.
+        QCOMPARE(a->takeChild(0), a1);
+        QCOMPARE(a1->blocksCount(), 0);
+        QVERIFY(m->insertChild(m->pagesCount(), a1));
+        QCOMPARE(a1->blocksCount(), 0);
+        // Below a page below A, with a page of its own: both show a0.
+        auto *inner = new CPage(a1);
+        QCOMPARE(m->takeChild(a1->indexInParent()), a1);
+        auto *between = new CPage(a);
+        QVERIFY(between->insertChild(0, a1));
+        for (CPage *p : {between, a1, inner}) {
+            QCOMPARE(p->blocksCount(), 1);
+            QCOMPARE(static_cast<CBlock *>(p->blockAt(0))->master(), a0);
+        }
+    }
+
     void scriptMapping()
     {
         CScriptEntry entry;
@@ -251,17 +299,39 @@ private slots:
 
     void resetEmptiesButKeepsMagazine()
     {
+        // Rows in another order than the pages were made in, and a master
+        // block whose shadows stand on pages deleted before and after it.
+        auto *first = new CPage(nullptr);
+        m->insertChild(0, first);
+        auto *nested = new CPage(first);
+        a0->setMasterBlock(true);
+        auto *late = new CPage(a);
+        QCOMPARE(late->blocksCount(), 1);
+        QList<QPointer<CBase>> everything;
+        for (CBase::Container<CBase *>::iterator it(m, 0), end(m, -1); it != end; ++it) {
+            if (*it != m)
+                everything.append(*it);
+        }
+        QVERIFY(everything.contains(nested));
+
         CProject *p = CProject::instance();
         CMagazine *before = p->magazine();
         QSignalSpy spy(p, &CProject::resetInProgressChanged);
+        QSignalSpy counts(before, &CMagazine::pagesCountAbsChanged);
         connect(p, &CProject::resetInProgressChanged, this,
                 [p](bool on) { QCOMPARE(p->isResetInProgress(), on); });
         p->reset();
         QCOMPARE(p->magazine(), before);
         QCOMPARE(before->childrenCount(), 0);
+        QCOMPARE(before->pagesCountAbs(), 0);
+        for (const QPointer<CBase> &base : qAsConst(everything))
+            QVERIFY(!base);
         QCOMPARE(spy.count(), 2);
         QCOMPARE(spy.at(0).at(0).toBool(), true);
         QCOMPARE(spy.at(1).at(0).toBool(), false);
+        // One recount for the whole reset, not one per page.
+        QCOMPARE(counts.count(), 1);
+        QCOMPARE(counts.at(0).at(0).toInt(), 0);
     }
 
     void passwordIsHashed()

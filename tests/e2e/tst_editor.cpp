@@ -147,6 +147,11 @@ private slots:
         // A 5:4 screen, so the 16:9 page of a new project shows inside the
         // workspace and not edge to edge.
         QVERIFY(m_x.start(QStringLiteral("1280x1024x24")));
+        // A session that an earlier, interrupted run left in the test's home
+        // would greet the editor with the restore question.
+        const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+        if (!dataHome.isEmpty())
+            QDir(dataHome + QStringLiteral("/Quillon/Quillon Vurozire/workspace")).removeRecursively();
     }
 
     void startsShowsAndCloses()

@@ -10,8 +10,8 @@
 #include "cpagelayouts.h"
 #include "cproject.h"
 #include "controls/cactiongroup.h"
-#include "layout/cupdatepagelayoutcommand.h"
 #include "model/cpageitemgeometrycommand.h"
+#include "model/cupdatepagelayoutcommand.h"
 
 #include <QAction>
 #include <QCheckBox>

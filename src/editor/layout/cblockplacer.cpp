@@ -45,13 +45,6 @@ QSize pageSize()
     return magazine ? QSize(magazine->width(), magazine->height()) : QSize();
 }
 
-QString pathOf(const CBase *base)
-{
-    if (CEditorContentModel *model = CEditorContentModel::m_editableInstance)
-        return model->pathOfBase(base);
-    return pathByBase(base);
-}
-
 // Items outside the project tree (a working page of the import, say) have
 // no path that names them; they are placed directly.
 bool inProject(const CPageItem *item)
@@ -72,7 +65,7 @@ void apply(const QList<CPageItem *> &items, const QList<QRectF> &rects)
     }
     QStringList paths;
     for (const CPageItem *item : items)
-        paths.append(pathOf(item));
+        paths.append(CEditorContentModel::pathOf(item));
     auto *command = new CPageItemGeometryCommand(paths, nullptr);
     if (!command->setGeometries(rects) || !IEditor::instance) {
         delete command;

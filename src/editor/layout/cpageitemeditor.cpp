@@ -1,7 +1,7 @@
 #include "cpageitemeditor.h"
 
 #include "cblock.h"
-#include "model/ccontentmodel.h"
+#include "model/ceditorcontentmodel.h"
 #include "cpageitem.h"
 #include "model/cpageitemgeometrycommand.h"
 
@@ -22,7 +22,7 @@ CContentModel *CPageItemEditor::model() const
     // Looked up again should the model go away, so that a stale one is
     // never used.
     if (!m_model)
-        m_model = CContentModel::m_instance;
+        m_model = CEditorContentModel::editorModel();
     return m_model;
 }
 

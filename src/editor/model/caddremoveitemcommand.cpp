@@ -1,5 +1,6 @@
 #include "caddremoveitemcommand.h"
 
+#include "cbasepath.h"
 #include "cblock.h"
 #include "ceditorcontentmodel.h"
 #include "cmagazine.h"
@@ -13,34 +14,14 @@
 
 #include <algorithm>
 
-namespace {
-
-QString pathOf(const CBase *base)
-{
-    if (CEditorContentModel *model = CEditorContentModel::m_editableInstance)
-        return model->pathOfBase(base);
-    return pathByBase(base);
-}
-
-QString joinPath(const QString &parentPath, int row)
-{
-    const QString parent = parentPath.simplified();
-    return parent.isEmpty() ? QString::number(row) : QStringLiteral("%1 %2").arg(parent, QString::number(row));
-}
-
-} // namespace
-
 QByteArray pathToBinPath(const QString &path)
 {
-    const QStringList parts = path.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QVector<int> rows = CBasePath::fromUserString(path).rows();
     QByteArray bin;
-    bin.reserve(parts.size() * 4);
-    for (const QString &part : parts) {
-        bool ok = false;
-        const int value = part.toInt(&ok, 10);
-        const quint32 row = ok && value > 0 ? quint32(value) : 0;
+    bin.reserve(rows.size() * 4);
+    for (const int row : rows) {
         char bytes[4];
-        qToBigEndian(row, bytes);
+        qToBigEndian(quint32(row), bytes);
         bin.append(bytes, 4);
     }
     return bin;
@@ -48,13 +29,11 @@ QByteArray pathToBinPath(const QString &path)
 
 QString binPathToPath(const QByteArray &binPath)
 {
-    QString path;
-    for (int i = 0; i + 4 <= binPath.size(); i += 4) {
-        if (i > 0)
-            path.append(QLatin1Char(' '));
-        path.append(QString::number(qFromBigEndian<quint32>(binPath.constData() + i)));
-    }
-    return path;
+    QVector<int> rows;
+    rows.reserve(binPath.size() / 4);
+    for (int i = 0; i + 4 <= binPath.size(); i += 4)
+        rows.append(int(qFromBigEndian<quint32>(binPath.constData() + i)));
+    return CBasePath(rows).toString();
 }
 
 bool byteArrayComparator(const QByteArray &a, const QByteArray &b)
@@ -71,29 +50,29 @@ bool byteArrayComparator(const QByteArray &a, const QByteArray &b)
 
 QStringList CAddRemoveItemCommand::sortPaths(const QStringList &paths)
 {
-    QList<QByteArray> bins;
-    bins.reserve(paths.size());
+    QVector<CBasePath> parsed;
+    parsed.reserve(paths.size());
     for (const QString &path : paths)
-        bins.append(pathToBinPath(path));
-    std::stable_sort(bins.begin(), bins.end(), byteArrayComparator);
+        parsed.append(CBasePath::fromUserString(path));
+    std::stable_sort(parsed.begin(), parsed.end());
     QStringList sorted;
-    sorted.reserve(bins.size());
-    for (const QByteArray &bin : qAsConst(bins))
-        sorted.append(binPathToPath(bin));
+    sorted.reserve(parsed.size());
+    for (const CBasePath &path : qAsConst(parsed))
+        sorted.append(path.toString());
     return sorted;
 }
 
 CAddRemoveItemCommand::CAddRemoveItemCommand(const QString &path, CUndoCommand *parent)
     : CUpdatePageLayoutCommand(parent)
-    , m_path(path.simplified())
+    , m_path(CBasePath::normalized(path))
 {
     setId(CommandDeleteItem);
-    const CBase *base = model() ? model()->baseByPath(m_path) : CProject::instance()->baseByPath(m_path);
+    const CBase *base = model() ? model()->baseByPath(m_path) : nullptr;
     if (!base || !base->parentBase()) {
-        qWarning() << Q_FUNC_INFO << "No base to delete at" << path;
+        qWarning() << Q_FUNC_INFO << "No base to delete at" << path << (model() ? "" : "(no content model)");
         return;
     }
-    m_parentPath = pathOf(base->parentBase());
+    m_parentPath = CEditorContentModel::pathOf(base->parentBase());
     m_copy = base->clone(true);
     m_row = base->indexInParent();
     setTextFor(base, false);
@@ -122,7 +101,11 @@ void CAddRemoveItemCommand::setTextFor(const CBase *base, bool insert)
 
 CAddRemoveItemCommand *CAddRemoveItemCommand::remove(const QString &path, CUndoCommand *parent)
 {
-    const CBase *base = model() ? model()->baseByPath(path) : CProject::instance()->baseByPath(path.simplified());
+    if (!model()) {
+        qWarning() << Q_FUNC_INFO << "No content model to delete in";
+        return nullptr;
+    }
+    const CBase *base = model()->baseByPath(path);
     if (!base || !base->parentBase()) {
         qWarning() << Q_FUNC_INFO << "No base to delete at" << path;
         return nullptr;
@@ -148,18 +131,22 @@ CAddRemoveItemCommand *CAddRemoveItemCommand::remove(const QStringList &paths, C
 
 CAddRemoveItemCommand *CAddRemoveItemCommand::remove(const CBase *base, CUndoCommand *parent)
 {
-    return base ? remove(pathOf(base), parent) : nullptr;
+    return base ? remove(CEditorContentModel::pathOf(base), parent) : nullptr;
 }
 
 CAddRemoveItemCommand *CAddRemoveItemCommand::createCommand(const CBase *base, const QString &targetPath, int row,
                                                             CUndoCommand *parent)
 {
-    if (!base)
+    bool ok = false;
+    const CBasePath target = CBasePath::fromUserString(targetPath, &ok);
+    if (!base || !ok || row < 0) {
+        qWarning() << Q_FUNC_INFO << "Nothing to insert, or no place at" << targetPath << row;
         return nullptr;
+    }
     auto *command = new CAddRemoveItemCommand(base, parent);
     command->setId(CommandInsertItem);
-    command->m_parentPath = targetPath.simplified();
-    command->m_path = joinPath(targetPath, row);
+    command->m_parentPath = target.toString();
+    command->m_path = target.child(row).toString();
     command->m_row = row;
     command->setTextFor(base, true);
     return command;
@@ -167,35 +154,75 @@ CAddRemoveItemCommand *CAddRemoveItemCommand::createCommand(const CBase *base, c
 
 CUndoCommand *CAddRemoveItemCommand::add(const QList<CBase *> &bases, const CBase *target, CUndoCommand *parent)
 {
+    return addAt(bases, target, -1, parent);
+}
+
+CUndoCommand *CAddRemoveItemCommand::addAt(const QList<CBase *> &bases, const CBase *target, int row,
+                                           CUndoCommand *parent)
+{
+    if (!target) {
+        qWarning() << Q_FUNC_INFO << "No container to insert into";
+        return nullptr;
+    }
     auto *command = new CUndoCommand(tr("Insert"), parent);
-    if (!target)
-        return command;
-    const QString targetPath = pathOf(target);
+    const QString targetPath = CEditorContentModel::pathOf(target);
+    const int children = target->childrenCount();
     int counter = 0;
     if (const auto *pages = dynamic_cast<const CPagesContainer *>(target)) {
         const int pageCount = pages->pagesCount();
+        const int first = row < 0 || row > pageCount ? pageCount : row;
         for (const CBase *base : bases) {
             if (base && base->objectType() == CEnums::Page)
-                createCommand(base, targetPath, pageCount + counter++, command);
+                createCommand(base, targetPath, first + counter++, command);
         }
     }
-    if (dynamic_cast<const CItemsContainer *>(target)) {
-        counter += target->childrenCount();
+    if (const auto *items = dynamic_cast<const CItemsContainer *>(target)) {
+        // Items come after the pages, those just inserted included.
+        const int firstItem = items->firstItemRow();
+        const int first = (row < 0 || row > children ? children : std::max(row, firstItem)) + counter;
+        counter = 0;
         for (const CBase *base : bases) {
             if (base && (base->objectType() == CEnums::Group || base->objectType() == CEnums::Block))
-                createCommand(base, targetPath, counter++, command);
+                createCommand(base, targetPath, first + counter++, command);
         }
     }
     return command;
 }
 
+CUndoCommand *CAddRemoveItemCommand::copyTo(const QStringList &paths, const QString &targetPath, int row,
+                                            CUndoCommand *parent)
+{
+    CEditorContentModel *contentModel = model();
+    if (!contentModel) {
+        qWarning() << Q_FUNC_INFO << "No content model to copy in";
+        return nullptr;
+    }
+    const CBase *target = contentModel->baseByPath(targetPath);
+    if (!target || paths.isEmpty())
+        return nullptr;
+    QList<CBase *> bases;
+    for (const QString &path : paths) {
+        CBase *base = contentModel->baseByPath(path);
+        if (!base || !base->parentBase() || bases.contains(base))
+            return nullptr;
+        const bool fits = base->objectType() == CEnums::Page ? dynamic_cast<const CPagesContainer *>(target) != nullptr
+                                                             : dynamic_cast<const CItemsContainer *>(target) != nullptr;
+        if (!fits || (base->objectType() == CEnums::Block && static_cast<CBlock *>(base)->isShadow()))
+            return nullptr;
+        bases.append(base);
+    }
+    return addAt(bases, target, row, parent);
+}
+
 CUndoCommand *CAddRemoveItemCommand::addToRow(const QList<CBase *> &bases, const CBase *target, int row,
                                               CUndoCommand *parent)
 {
-    if (!target)
+    if (!target) {
+        qWarning() << Q_FUNC_INFO << "No container to insert into";
         return nullptr;
+    }
     auto *command = new CUndoCommand(tr("Insert"), parent);
-    const QString targetPath = pathOf(target);
+    const QString targetPath = CEditorContentModel::pathOf(target);
     for (const CBase *base : bases) {
         if (base)
             createCommand(base, targetPath, row++, command);
@@ -206,8 +233,12 @@ CUndoCommand *CAddRemoveItemCommand::addToRow(const QList<CBase *> &bases, const
 void CAddRemoveItemCommand::redoImplementation()
 {
     CEditorContentModel *contentModel = model();
-    if (!m_copy || !contentModel)
+    if (!m_copy)
         return;
+    if (!contentModel) {
+        qWarning() << Q_FUNC_INFO << "No content model: nothing changed";
+        return;
+    }
     if (id() == CommandInsertItem) {
         CBase *target = contentModel->baseByPath(m_parentPath);
         if (!target) {
@@ -253,8 +284,12 @@ void CAddRemoveItemCommand::redoImplementation()
 void CAddRemoveItemCommand::undoImplementation()
 {
     CEditorContentModel *contentModel = model();
-    if (!m_copy || !contentModel || !m_done)
+    if (!m_copy || !m_done)
         return;
+    if (!contentModel) {
+        qWarning() << Q_FUNC_INFO << "No content model: nothing changed back";
+        return;
+    }
     m_done = false;
     if (id() == CommandInsertItem) {
         const QModelIndex index = contentModel->indexByPath(m_path);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layout/cupdatepagelayoutcommand.h"
+#include "cupdatepagelayoutcommand.h"
 
 #include <QByteArray>
 #include <QList>
@@ -21,7 +21,7 @@ class CAddRemoveItemCommand : public CUpdatePageLayoutCommand
 
 public:
     // A delete command for the base at path; inert (and logged) when the
-    // path names nothing.
+    // path names nothing or there is no content model.
     CAddRemoveItemCommand(const QString &path, CUndoCommand *parent = nullptr);
     CAddRemoveItemCommand(const CBase *base, CUndoCommand *parent = nullptr);
     ~CAddRemoveItemCommand() override;
@@ -37,8 +37,19 @@ public:
     static CAddRemoveItemCommand *createCommand(const CBase *base, const QString &targetPath, int row,
                                                 CUndoCommand *parent = nullptr);
     // Pages after the target's own pages, groups and blocks after all of
-    // its children.
+    // its children. Null without a target.
     static CUndoCommand *add(const QList<CBase *> &bases, const CBase *target, CUndoCommand *parent = nullptr);
+    // Pages from row on among the target's pages, groups and blocks from
+    // row on among its items; a negative row or one past the end is the
+    // end. Null without a target.
+    static CUndoCommand *addAt(const QList<CBase *> &bases, const CBase *target, int row,
+                               CUndoCommand *parent = nullptr);
+    // Copies of the bases at paths, put at row of the container at
+    // targetPath as addAt puts them. Null when a path names nothing, the
+    // magazine or a shadow block, names a base twice, or names a base that
+    // the container cannot hold.
+    static CUndoCommand *copyTo(const QStringList &paths, const QString &targetPath, int row,
+                                CUndoCommand *parent = nullptr);
     static CUndoCommand *addToRow(const QList<CBase *> &bases, const CBase *target, int row,
                                   CUndoCommand *parent = nullptr);
 
@@ -68,7 +79,8 @@ private:
 };
 
 // Sort key of a base path: each row as four big-endian bytes, so that the
-// byte order of two keys is the numeric order of their rows.
+// byte order of two keys is the numeric order of their rows. A path that does
+// not parse has the key of the magazine.
 QByteArray pathToBinPath(const QString &path);
 QString binPathToPath(const QByteArray &binPath);
 bool byteArrayComparator(const QByteArray &a, const QByteArray &b);

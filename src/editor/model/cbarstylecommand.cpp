@@ -21,40 +21,40 @@ void CBarStyleCommand::updateCommandName()
 {
     const bool on = m_value == QLatin1String("true");
     switch (m_property) {
-    case 1:
+    case CStyleBar::SizeProperty:
         setText(tr("Set bar size to %1").arg(m_value));
         break;
-    case 2:
+    case CStyleBar::MainColorProperty:
         setText(tr("Set bar color to %1").arg(m_value));
         break;
-    case 3:
+    case CStyleBar::ButtonsColorProperty:
         setText(tr("Set bar buttons color to %1").arg(m_value));
         break;
-    case 4:
+    case CStyleBar::GradientProperty:
         setText(tr("Set bar gradient to %1").arg(m_value));
         break;
-    case 5:
+    case CStyleBar::AboveWidgetsProperty:
         setText(on ? tr("Widgets go below bars") : tr("Widgets can cover bars"));
         break;
-    case 6:
+    case CStyleBar::HideBottomBarProperty:
         setText(on ? tr("Hide bottom bar") : tr("Show bottom bar"));
         break;
-    case 7:
+    case CStyleBar::HideTopBarProperty:
         setText(on ? tr("Hide top bar") : tr("Show top bar"));
         break;
-    case 8:
+    case CStyleBar::HideOnScrollProperty:
         setText(on ? tr("Hide bars on scroll") : tr("Keep bars visible on on scroll"));
         break;
-    case 9:
+    case CStyleBar::ToolbarSpacingProperty:
         setText(tr("Space between buttons %1").arg(m_value));
         break;
-    case 10:
+    case CStyleBar::ToolbarPaddingProperty:
         setText(tr("Button padding %1").arg(m_value));
         break;
-    case 11:
+    case CStyleBar::ToolbarMarginProperty:
         setText(tr("Toolbar margins %1").arg(m_value));
         break;
-    case 12:
+    case CStyleBar::ToolbarBlurredProperty:
         setText(on ? tr("Enable blur effect") : tr("Disable blur effect"));
         break;
     default:

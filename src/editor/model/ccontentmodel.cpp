@@ -1,5 +1,6 @@
 #include "ccontentmodel.h"
 
+#include "cbasepath.h"
 #include "cblock.h"
 #include "catalogue/cintrospection.h"
 #include "cmagazine.h"
@@ -8,29 +9,10 @@
 
 #include <QDebug>
 #include <QPixmap>
-#include <QVarLengthArray>
 
 #include <algorithm>
 
 CContentModel *CContentModel::m_instance = nullptr;
-
-namespace {
-
-// A plain decimal row: digits only, no sign, no blanks.
-bool parseRow(const QString &part, int *row)
-{
-    if (part.isEmpty())
-        return false;
-    for (const QChar c : part) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    }
-    bool ok = false;
-    *row = part.toInt(&ok);
-    return ok;
-}
-
-} // namespace
 
 CContentModel::CContentModel(QObject *parent, bool registerInstance)
     : QAbstractItemModel(parent)
@@ -237,12 +219,12 @@ QModelIndex CContentModel::indexOfItem(const CBase *base, int column) const
 
 QModelIndex CContentModel::indexByPath(const QString &path) const
 {
-    const QStringList parts = path.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    bool ok = false;
+    const CBasePath parsed = CBasePath::fromUserString(path, &ok);
+    if (!ok)
+        return QModelIndex();
     QModelIndex current;
-    for (const QString &part : parts) {
-        int row = 0;
-        if (!parseRow(part, &row))
-            return QModelIndex();
+    for (const int row : parsed.rows()) {
         current = index(row, 0, current);
         if (!current.isValid())
             return QModelIndex();
@@ -261,44 +243,40 @@ QString CContentModel::pathOfBase(const CBase *base) const
 {
     if (!base || !base->parentBase())
         return QString();
-    QVarLengthArray<int, 16> rows;
+    QVector<int> rows;
     for (const CBase *b = base; b->parentBase(); b = b->parentBase())
         rows.append(rowOf(b));
-    QString path;
-    path.reserve(rows.size() * 4);
-    for (int i = rows.size() - 1; i >= 0; --i) {
-        path.append(QString::number(rows.at(i)));
-        if (i > 0)
-            path.append(QLatin1Char(' '));
-    }
-    return path;
+    std::reverse(rows.begin(), rows.end());
+    return CBasePath(rows).toString();
 }
 
 CBase *CContentModel::baseByPath(const QString &path) const
 {
-    return CProject::instance()->baseByPath(path.simplified());
+    bool ok = false;
+    const CBasePath parsed = CBasePath::fromUserString(path, &ok);
+    return ok ? parsed.resolve(m_magazine) : nullptr;
 }
 
 CBlock *CContentModel::blockByPath(const QString &path) const
 {
-    return CProject::instance()->blockByPath(path.simplified());
+    CBase *base = baseByPath(path);
+    return base && base->objectType() == CEnums::Block ? static_cast<CBlock *>(base) : nullptr;
 }
 
 CPage *CContentModel::pageByPath(const QString &path) const
 {
-    return CProject::instance()->pageByPath(path.simplified());
+    CBase *base = baseByPath(path);
+    return base && base->objectType() == CEnums::Page ? static_cast<CPage *>(base) : nullptr;
 }
 
 CPagesContainer *CContentModel::containerByPath(const QString &path) const
 {
-    if (path.simplified().isEmpty())
-        return m_magazine;
-    return pageByPath(path);
+    return dynamic_cast<CPagesContainer *>(baseByPath(path));
 }
 
 CItemsContainer *CContentModel::itemsContainerByPath(const QString &path) const
 {
-    return CProject::instance()->itemsContainerByPath(path.simplified());
+    return dynamic_cast<CItemsContainer *>(baseByPath(path));
 }
 
 CBase *CContentModel::baseById(unsigned int id, CBase *scope) const

@@ -50,15 +50,17 @@ public:
     CPagesContainer *containerByIndex(const QModelIndex &index) const;
     CItemsContainer *itemsContainerByIndex(const QModelIndex &index) const;
     QModelIndex indexOfItem(const CBase *base, int column = 0) const;
-    // Invalid for the empty path, and for a path that names nothing: a part
-    // that is not a plain decimal row, or a row beyond the children.
+    // Invalid for the empty path, and for a path that names nothing: one
+    // that does not parse (as baseByPath reads it), or a row beyond the
+    // children.
     QModelIndex indexByPath(const QString &path) const;
     QString pathByIndex(const QModelIndex &index) const;
     // The same text as pathByBase, computed with the model's row hints.
     QString pathOfBase(const CBase *base) const;
 
-    // Paths are read with runs of blanks collapsed; a path that names
-    // nothing gives null. The empty path is the magazine.
+    // Paths are read leniently (CBasePath::fromUserString): runs of blanks
+    // or tabs part the rows, leading zeros are read as numbers. A path that
+    // names nothing gives null. The empty path is the magazine.
     CBase *baseByPath(const QString &path) const;
     CBlock *blockByPath(const QString &path) const;
     CPage *pageByPath(const QString &path) const;

@@ -1,5 +1,6 @@
 #include "ccreateitemcommand.h"
 
+#include "cbasepath.h"
 #include "cblockdelegates.h"
 #include "cblockgroup.h"
 #include "cchartmodel.h"
@@ -15,16 +16,11 @@
 
 namespace {
 
-QString pathOf(const CBase *base)
+// The path of row below the container at containerPath, which is in its one
+// text form.
+QString childPath(const QString &containerPath, int row)
 {
-    if (CEditorContentModel *model = CEditorContentModel::m_editableInstance)
-        return model->pathOfBase(base);
-    return pathByBase(base);
-}
-
-QString joinPath(const QString &parentPath, int row)
-{
-    return parentPath.isEmpty() ? QString::number(row) : QStringLiteral("%1 %2").arg(parentPath, QString::number(row));
+    return CBasePath::fromString(containerPath).child(row).toString();
 }
 
 bool isItemsContainer(const CBase *base)
@@ -56,7 +52,7 @@ CCreateItemCommand *CCreateItemCommand::addPage(CBase *container, CUndoCommand *
         qWarning() << Q_FUNC_INFO << "Item stands on no page";
         return nullptr;
     }
-    return addPage(pathOf(container), parent);
+    return addPage(CEditorContentModel::pathOf(container), parent);
 }
 
 CCreateItemCommand *CCreateItemCommand::addPage(const QString &containerPath, CUndoCommand *parent)
@@ -64,16 +60,17 @@ CCreateItemCommand *CCreateItemCommand::addPage(const QString &containerPath, CU
     CEditorContentModel *contentModel = model();
     CPagesContainer *container = contentModel ? contentModel->containerByPath(containerPath) : nullptr;
     if (!container) {
-        qWarning() << Q_FUNC_INFO << "No pages container at" << containerPath;
+        qWarning() << Q_FUNC_INFO << "No pages container at" << containerPath
+                   << (contentModel ? "" : "(no content model)");
         return nullptr;
     }
     auto *command = new CCreateItemCommand(parent);
     command->setId(CommandAddPage);
     command->m_page = new CPage(nullptr);
     setPageDefaults(command->m_page);
-    command->m_containerPath = containerPath.simplified();
+    command->m_containerPath = CBasePath::normalized(containerPath);
     command->m_row = container->pagesCount();
-    command->m_itemPath = joinPath(command->m_containerPath, command->m_row);
+    command->m_itemPath = childPath(command->m_containerPath, command->m_row);
     command->setText(tr("Add page"));
     return command;
 }
@@ -91,6 +88,10 @@ int CCreateItemCommand::itemRow(const CBase *container, int row)
 CCreateItemCommand *CCreateItemCommand::addBlock(const CBase *container, int row, CBlock::DelegateType type,
                                                  QList<double> geometry, CUndoCommand *parent)
 {
+    if (!model()) {
+        qWarning() << Q_FUNC_INFO << "No content model to add a block to";
+        return nullptr;
+    }
     if (!isItemsContainer(container)) {
         qWarning() << Q_FUNC_INFO << "Blocks go into pages and groups only";
         return nullptr;
@@ -101,7 +102,7 @@ CCreateItemCommand *CCreateItemCommand::addBlock(const CBase *container, int row
     }
     auto *command = new CCreateItemCommand(parent);
     command->setId(CommandAddBlock);
-    command->m_containerPath = pathOf(container);
+    command->m_containerPath = CEditorContentModel::pathOf(container);
     auto *block = new CBlock(nullptr, type, nullptr);
     const double x = geometry.at(0), y = geometry.at(1), width = geometry.at(2), height = geometry.at(3);
     block->setGeometry(x + 0.25 * width, y + 0.25 * height, 0.5 * width, 0.5 * height);
@@ -109,25 +110,29 @@ CCreateItemCommand *CCreateItemCommand::addBlock(const CBase *container, int row
     command->m_item = block;
     command->setText(tr("Add %1 block").arg(block->typeStr()));
     command->m_row = itemRow(container, row);
-    command->m_itemPath = joinPath(command->m_containerPath, command->m_row);
+    command->m_itemPath = childPath(command->m_containerPath, command->m_row);
     return command;
 }
 
 CCreateItemCommand *CCreateItemCommand::addBlockGroup(const CBase *container, int row, CUndoCommand *parent)
 {
+    if (!model()) {
+        qWarning() << Q_FUNC_INFO << "No content model to add a group to";
+        return nullptr;
+    }
     if (!isItemsContainer(container)) {
         qWarning() << Q_FUNC_INFO << "Groups go into pages and groups only";
         return nullptr;
     }
     auto *command = new CCreateItemCommand(parent);
     command->setId(CommandAddBlockGroup);
-    command->m_containerPath = pathOf(container);
+    command->m_containerPath = CEditorContentModel::pathOf(container);
     auto *group = new CBlockGroup(nullptr);
     setGroupDefaults(group);
     command->m_item = group;
     command->setText(tr("Add block group"));
     command->m_row = itemRow(container, row);
-    command->m_itemPath = joinPath(command->m_containerPath, command->m_row);
+    command->m_itemPath = childPath(command->m_containerPath, command->m_row);
     return command;
 }
 
@@ -135,6 +140,10 @@ CCreateItemCommand *CCreateItemCommand::addBlockGroupWithItems(const CBase *cont
                                                                const QList<CPageItem *> &items,
                                                                CUndoCommand *parent)
 {
+    if (!model()) {
+        qWarning() << Q_FUNC_INFO << "No content model to group items in";
+        return nullptr;
+    }
     if (items.isEmpty())
         return nullptr;
     if (!isItemsContainer(container)) {
@@ -165,7 +174,7 @@ CCreateItemCommand *CCreateItemCommand::addBlockGroupWithItems(const CBase *cont
             row = std::max(row, item->indexInParent());
     }
     command->m_row = row < 0 ? container->childrenCount() : row;
-    command->m_containerPath = pathOf(container);
+    command->m_containerPath = CEditorContentModel::pathOf(container);
     command->setId(CommandAddBlockGroup);
     auto *group = new CBlockGroup(nullptr);
     setGroupDefaults(group);
@@ -176,8 +185,10 @@ CCreateItemCommand *CCreateItemCommand::addBlockGroupWithItems(const CBase *cont
 
 CCreateItemCommand *CCreateItemCommand::updatePlacement(CPage *page, CEnums::PageLayout layout, CUndoCommand *parent)
 {
-    if (!page)
+    if (!page || !model()) {
+        qWarning() << Q_FUNC_INFO << "No page or no content model";
         return nullptr;
+    }
     auto *command = new CCreateItemCommand(parent);
     command->setId(CommandAddBlock);
     command->protectedUpdatePlacement(page, layout);
@@ -186,13 +197,13 @@ CCreateItemCommand *CCreateItemCommand::updatePlacement(CPage *page, CEnums::Pag
 
 CCreateItemCommand *CCreateItemCommand::replacePage(CPage *page, const CPage *source, CUndoCommand *parent)
 {
-    if (!page || !source) {
-        qWarning() << Q_FUNC_INFO << "No page or no source page";
+    if (!page || !source || !model()) {
+        qWarning() << Q_FUNC_INFO << "No page, no source page or no content model";
         return nullptr;
     }
     auto *command = new CCreateItemCommand(parent);
     command->setId(CommandReplacePage);
-    command->m_itemPath = pathOf(page);
+    command->m_itemPath = CEditorContentModel::pathOf(page);
     command->m_page = static_cast<CPage *>(page->clone(true));
     command->m_replacementPage = static_cast<CPage *>(source->clone(true));
     command->setText(tr("Replace page"));
@@ -229,9 +240,9 @@ void CCreateItemCommand::setBlockDefaults(CBlock *block)
     case CBlock::Gallery:
         if (auto *gallery = qobject_cast<CGalleryDelegate *>(block->delegate())) {
             if (CGalleryLabelFont *font = gallery->labelFont()) {
-                font->setProperty(0, QStringLiteral("Roboto"));
-                font->setProperty(1, QStringLiteral("18"));
-                font->setProperty(4, QStringLiteral("#ffffff"));
+                font->setProperty(CGalleryLabelFont::FamilyProperty, QStringLiteral("Roboto"));
+                font->setProperty(CGalleryLabelFont::SizeProperty, QStringLiteral("18"));
+                font->setProperty(CGalleryLabelFont::ColorProperty, QStringLiteral("#ffffff"));
             }
         }
         break;
@@ -252,7 +263,7 @@ void CCreateItemCommand::ensureBasePathsSaved()
     for (unsigned int id : qAsConst(m_ids)) {
         if (const CBase *base = model()->baseById(id)) {
             resolved.append(id);
-            m_basePaths.append(pathOf(base));
+            m_basePaths.append(CEditorContentModel::pathOf(base));
         }
     }
     // Ids and paths stay parallel: what no longer resolves is left out.
@@ -299,8 +310,10 @@ void CCreateItemCommand::removeAt(const QString &path)
 void CCreateItemCommand::redoImplementation()
 {
     CEditorContentModel *contentModel = model();
-    if (!contentModel)
+    if (!contentModel) {
+        qWarning() << Q_FUNC_INFO << "No content model: nothing created";
         return;
+    }
     switch (id()) {
     case CommandAddPage:
         m_inserted = m_page && insertCopy(m_page);
@@ -335,8 +348,10 @@ void CCreateItemCommand::redoImplementation()
 void CCreateItemCommand::undoImplementation()
 {
     CEditorContentModel *contentModel = model();
-    if (!contentModel)
+    if (!contentModel) {
+        qWarning() << Q_FUNC_INFO << "No content model: nothing removed";
         return;
+    }
     switch (id()) {
     case CommandAddPage:
         if (m_inserted)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cblock.h"
-#include "layout/cupdatepagelayoutcommand.h"
+#include "cupdatepagelayoutcommand.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,22 +1,24 @@
 #include "ceditorcontentmodel.h"
 
 #include "caddremoveitemcommand.h"
+#include "cbasepath.h"
 #include "cbasepropertycommand.h"
 #include "cblock.h"
 #include "cmagazine.h"
 #include "cmoveitemcommand.h"
 #include "cpage.h"
+#include "ieditor.h"
 
 #include <QDataStream>
 #include <QDebug>
 #include <QMetaMethod>
+#include <QMap>
 #include <QMimeData>
+#include <QPointer>
 #include <QSet>
 #include <QTextStream>
 
 #include <algorithm>
-
-CEditorContentModel *CEditorContentModel::m_editableInstance = nullptr;
 
 namespace {
 
@@ -45,17 +47,23 @@ bool hasAncestorIn(const CBase *base, const QSet<const CBase *> &set)
 CEditorContentModel::CEditorContentModel(QObject *parent, bool registerInstance)
     : CContentModel(parent, registerInstance)
 {
-    if (registerInstance)
-        m_editableInstance = this;
     connect(this, &QAbstractItemModel::modelReset, this, &CEditorContentModel::whenModelReset);
     connect(this, &QAbstractItemModel::rowsInserted, this, &CEditorContentModel::whenRowsAdded);
     connect(this, &QAbstractItemModel::rowsAboutToBeRemoved, this, &CEditorContentModel::whenRowsAboutToBeRemoved);
 }
 
-CEditorContentModel::~CEditorContentModel()
+CEditorContentModel::~CEditorContentModel() = default;
+
+CEditorContentModel *CEditorContentModel::editorModel()
 {
-    if (m_editableInstance == this)
-        m_editableInstance = nullptr;
+    return IEditor::instance ? IEditor::instance->contentModel() : nullptr;
+}
+
+QString CEditorContentModel::pathOf(const CBase *base)
+{
+    if (const CEditorContentModel *model = editorModel())
+        return model->pathOfBase(base);
+    return CBasePath::ofBase(base).toString();
 }
 
 bool CEditorContentModel::setData(const QModelIndex &index, const QVariant &value, int role)
@@ -69,7 +77,7 @@ bool CEditorContentModel::setData(const QModelIndex &index, const QVariant &valu
             return false;
         // Each click toggles; the value passed in is not read.
         auto *command = new CBasePropertyCommand(base);
-        command->setProperty(7, QVariant(!static_cast<CPageItem *>(base)->isVisible()));
+        command->setProperty(CPageItem::VisibleProperty, QVariant(!static_cast<CPageItem *>(base)->isVisible()));
         if (handedOut)
             emit execCommand(command);
         else
@@ -81,10 +89,10 @@ bool CEditorContentModel::setData(const QModelIndex &index, const QVariant &valu
             return false;
         if (isPageItemKind(base) && static_cast<CPageItem *>(base)->isShadow())
             return false;
-        if (QVariant(base->getProperty(1)) == value)
+        if (QVariant(base->getProperty(CBase::TitleProperty)) == value)
             return true;
         auto *command = new CBasePropertyCommand(base);
-        command->setProperty(1, value);
+        command->setProperty(CBase::TitleProperty, value);
         if (handedOut)
             emit execCommand(command);
         else
@@ -149,28 +157,50 @@ QMimeData *CEditorContentModel::mimeData(const QModelIndexList &indexes) const
     return data;
 }
 
-bool CEditorContentModel::dropMimeData(const QMimeData *data, Qt::DropAction action, int row, int column,
-                                       const QModelIndex &parent)
+bool CEditorContentModel::readDragPaths(const QMimeData *data, QStringList *paths)
 {
-    Q_UNUSED(action)
-    Q_UNUSED(column)
-    if (!data || !data->hasFormat(mimeTypes().first()))
+    if (!data || !data->hasFormat(contentTreeMimeType()))
         return false;
-    const QByteArray bytes = data->data(mimeTypes().first());
+    const QByteArray bytes = data->data(contentTreeMimeType());
     QDataStream stream(bytes);
     qint16 rawCount = 0;
     stream >> rawCount;
     const quint16 count = quint16(rawCount);
-    QStringList paths;
+    QSet<QString> seen;
     for (quint16 i = 0; i < count && stream.status() == QDataStream::Ok; ++i) {
-        QString path;
-        stream >> path;
+        QString text;
+        stream >> text;
         // Data cut short names fewer paths than it claims; read what is there.
         if (stream.status() != QDataStream::Ok)
             break;
-        paths.append(path);
+        // Read once here, so that every later step, the undo included, sees
+        // the same text for the same base.
+        bool ok = false;
+        const QString path = CBasePath::fromUserString(text, &ok).toString();
+        if (!ok) {
+            qWarning() << Q_FUNC_INFO << "Dragged path does not parse" << text;
+            return false;
+        }
+        if (seen.contains(path)) {
+            qWarning() << Q_FUNC_INFO << "Dragged path given twice" << path;
+            return false;
+        }
+        seen.insert(path);
+        paths->append(path);
     }
+    return true;
+}
 
+bool CEditorContentModel::dropMimeData(const QMimeData *data, Qt::DropAction action, int row, int column,
+                                       const QModelIndex &parent)
+{
+    Q_UNUSED(column)
+    if (!data || !data->hasFormat(contentTreeMimeType()))
+        return false;
+    if (action != Qt::MoveAction && action != Qt::CopyAction) {
+        qDebug() << Q_FUNC_INFO << "Drop action" << action << "changes nothing";
+        return false;
+    }
     QString destination;
     int destinationRow = row;
     if (const CBlock *block = parent.isValid() ? blockByIndex(parent) : nullptr) {
@@ -179,7 +209,14 @@ bool CEditorContentModel::dropMimeData(const QMimeData *data, Qt::DropAction act
     } else {
         destination = pathByIndex(parent);
     }
-    CMoveItemCommand *command = CMoveItemCommand::moveBases(paths, destination, destinationRow, nullptr);
+    QStringList paths;
+    CUndoCommand *command = nullptr;
+    if (readDragPaths(data, &paths)) {
+        if (action == Qt::MoveAction)
+            command = CMoveItemCommand::moveBases(paths, destination, destinationRow, nullptr);
+        else
+            command = CAddRemoveItemCommand::copyTo(paths, destination, destinationRow, nullptr);
+    }
     if (!command)
         qDebug() << Q_FUNC_INFO << "Move operation is not valid";
     if (isSignalConnected(QMetaMethod::fromSignal(&CEditorContentModel::execCommand)))
@@ -263,8 +300,10 @@ bool CEditorContentModel::moveBases(QList<unsigned int> ids, const QString &dest
             qWarning() << Q_FUNC_INFO << "Could not resolve base by id" << id;
             return false;
         }
-        if (moved.contains(base))
-            continue;
+        if (moved.contains(base)) {
+            qWarning() << Q_FUNC_INFO << "Base given twice" << id;
+            return false;
+        }
         if (base->objectType() == CEnums::Page) {
             pages.append(base);
         } else if (isPageItemKind(base) && !isShadowBlock(base)) {
@@ -298,16 +337,18 @@ bool CEditorContentModel::moveBases(QList<unsigned int> ids, const QString &dest
         }
     }
 
-    // The row counts positions before the take; the nearest preceding child
-    // that stays tells where that position is afterwards.
+    // The row counts positions before the take. The children before it
+    // that stay tell where that position is afterwards; the take may delete
+    // some of them (the shadows of a moved master), so they are watched
+    // rather than trusted.
     const int count = dest->childrenCount();
     const bool toEnd = row < 0 || row > count;
-    const CBase *anchor = nullptr;
+    QVector<QPointer<CBase>> before;
     if (!toEnd) {
-        for (int r = row - 1; r >= 0 && !anchor; --r) {
-            const CBase *child = dest->childAt(r);
+        for (int r = 0; r < row; ++r) {
+            CBase *child = dest->childAt(r);
             if (!moved.contains(child))
-                anchor = child;
+                before.append(child);
         }
     }
 
@@ -316,10 +357,12 @@ bool CEditorContentModel::moveBases(QList<unsigned int> ids, const QString &dest
         holdStructureChanged(false);
         return false;
     }
-    if (toEnd)
+    if (toEnd) {
         row = -1;
-    else
-        row = anchor ? rowOf(anchor) + 1 : 0;
+    } else {
+        row = int(std::count_if(before.cbegin(), before.cend(),
+                                [dest](const QPointer<CBase> &child) { return child && child->parentBase() == dest; }));
+    }
 
     auto place = [this, dest](CBase *base, int at) {
         if (insertAnnounced(dest, at, base))
@@ -356,22 +399,26 @@ bool CEditorContentModel::moveBases(QList<unsigned int> ids, const QStringList &
 {
     if (ids.size() != paths.size())
         return false;
-    QHash<QString, int> position;
+    // Each place, in tree order, with the id of the base that goes there.
+    QMap<CBasePath, unsigned int> places;
     for (int i = 0; i < paths.size(); ++i) {
-        const QString path = binPathToPath(pathToBinPath(paths.at(i)));
-        if (position.contains(path)) {
-            qWarning() << Q_FUNC_INFO << "Path given twice" << path;
+        bool ok = false;
+        const CBasePath path = CBasePath::fromUserString(paths.at(i), &ok);
+        if (!ok || path.isRoot()) {
+            qWarning() << Q_FUNC_INFO << "No place to put a base back at" << paths.at(i);
             return false;
         }
-        position.insert(path, i);
+        if (places.contains(path)) {
+            qWarning() << Q_FUNC_INFO << "Path given twice" << path.toString();
+            return false;
+        }
+        places.insert(path, ids.at(i));
     }
-    const QStringList sorted = CAddRemoveItemCommand::sortPaths(paths);
     QList<CBase *> bases;
-    for (const QString &path : sorted) {
-        const auto it = position.constFind(path);
-        CBase *base = it == position.constEnd() ? nullptr : baseById(ids.at(*it));
+    for (auto it = places.constBegin(); it != places.constEnd(); ++it) {
+        CBase *base = baseById(it.value());
         if (!base) {
-            qWarning() << Q_FUNC_INFO << "Could not resolve base to put back" << path;
+            qWarning() << Q_FUNC_INFO << "Could not resolve base to put back" << it.key().toString();
             return false;
         }
         bases.append(base);
@@ -391,17 +438,15 @@ bool CEditorContentModel::moveBases(QList<unsigned int> ids, const QStringList &
         return false;
     }
     bool pagesMoved = false;
-    for (int i = 0; i < sorted.size(); ++i) {
-        const QString &path = sorted.at(i);
+    int i = 0;
+    for (auto it = places.constBegin(); it != places.constEnd(); ++it, ++i) {
+        const CBasePath &path = it.key();
         CBase *base = bases.at(i);
         pagesMoved = pagesMoved || base->objectType() == CEnums::Page;
-        const int blank = path.lastIndexOf(QLatin1Char(' '));
-        const QString parentPath = blank < 0 ? QString() : path.left(blank);
-        const int row = path.mid(blank + 1).toInt();
-        if (insertAnnounced(baseByPath(parentPath), row, base))
+        if (insertAnnounced(path.parent().resolve(m_magazine), path.lastRow(), base))
             continue;
         // The place is gone; the base goes back where it was taken from.
-        qWarning() << Q_FUNC_INFO << "Could not put base back at" << path;
+        qWarning() << Q_FUNC_INFO << "Could not put base back at" << path.toString();
         CBase *origin = origins.at(i).parent;
         const int back = std::min(origins.at(i).row, origin ? origin->childrenCount() : 0);
         if (!insertAnnounced(origin, back, base))

@@ -18,7 +18,12 @@ public:
     CEditorContentModel(QObject *parent, bool registerInstance);
     ~CEditorContentModel() override;
 
-    static CEditorContentModel *m_editableInstance;
+    // The editor's one editable content model, as the main window hands it
+    // out (IEditor::contentModel()); null without a main window.
+    static CEditorContentModel *editorModel();
+    // The base path of base, with the editor model's row hints when there
+    // is one.
+    static QString pathOf(const CBase *base);
 
     // The drag format of the content tree and its text companion.
     static QString contentTreeMimeType() { return MimeType::ContentTree; }
@@ -29,7 +34,13 @@ public:
     QStringList mimeTypes() const override;
     Qt::DropActions supportedDropActions() const override;
     QMimeData *mimeData(const QModelIndexList &indexes) const override;
-    // Always false: the move runs only through the undo command.
+    // The paths of drag data, each in its one text form; false when the data
+    // is cut short, a path does not parse or one base is named twice.
+    static bool readDragPaths(const QMimeData *data, QStringList *paths);
+    // A move drop moves the dragged bases, a copy drop inserts copies of
+    // them, each as one undo command handed out through execCommand; other
+    // drop actions do nothing. Always false: the view never removes rows
+    // itself, the change runs only through the undo command.
     bool dropMimeData(const QMimeData *data, Qt::DropAction action, int row, int column,
                       const QModelIndex &parent) override;
 
@@ -43,8 +54,9 @@ public:
     bool takeBases(const QList<CBase *> &bases);
     // Moves the bases with these ids into destination; row counts positions
     // before the bases leave their places, negative is the end. Refused, with
-    // nothing changed, when an id or the destination does not resolve, a
-    // kind does not fit, or the destination lies inside a moved base.
+    // nothing changed, when an id or the destination does not resolve, an id
+    // is given twice, a kind does not fit, or the destination lies inside a
+    // moved base.
     bool moveBases(QList<unsigned int> ids, const QString &destination, int row);
     // Puts the bases with these ids back at the given paths.
     bool moveBases(QList<unsigned int> ids, const QStringList &paths);

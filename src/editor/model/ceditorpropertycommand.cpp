@@ -2,6 +2,13 @@
 
 #include "ceditorproperties.h"
 
+namespace {
+
+// The rows of CEditorProperties.
+enum EditorProperty { PageLayoutProperty = 0, MobileCompatibilityProperty = 1, ScaleProperty = 2 };
+
+} // namespace
+
 CEditorPropertyCommand::CEditorPropertyCommand(CEditorProperties *properties, CUndoCommand *parent)
     : CAbstractGeneratedClassCommand(QStringList(QString()), parent)
     , m_properties(properties)
@@ -20,7 +27,7 @@ CGeneratedClass *CEditorPropertyCommand::getBaseByPath(const QString &path) cons
 void CEditorPropertyCommand::updateCommandName()
 {
     switch (m_property) {
-    case 0: {
+    case PageLayoutProperty: {
         bool ok = false;
         const int layout = m_value.toInt(&ok, 10);
         if (!ok)
@@ -58,10 +65,10 @@ void CEditorPropertyCommand::updateCommandName()
         }
         break;
     }
-    case 1:
+    case MobileCompatibilityProperty:
         setText(m_value == QLatin1String("true") ? tr("Mobile compatible on") : tr("Mobile compatible off"));
         break;
-    case 2:
+    case ScaleProperty:
         setText(tr("Set scale"));
         break;
     default:

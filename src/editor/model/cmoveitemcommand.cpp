@@ -1,26 +1,32 @@
 #include "cmoveitemcommand.h"
 
 #include "cbase.h"
+#include "cbasepath.h"
+#include "cblock.h"
 #include "ceditorcontentmodel.h"
 #include "citemscontainer.h"
+#include "cmagazine.h"
 #include "cpagescontainer.h"
 #include "cproject.h"
 
 #include <QDebug>
 #include <QSet>
 
+#include <algorithm>
+
 CMoveItemCommand::CMoveItemCommand(const QString &path, CUndoCommand *parent)
     : CUndoCommand(parent)
 {
-    const QString simplified = path.simplified();
-    const int blank = simplified.lastIndexOf(QLatin1Char(' '));
-    m_sourceParentPath = blank < 0 ? QString() : simplified.left(blank);
-    m_sourceRow = int(simplified.mid(blank + 1).toUInt());
-    const CBase *base = model() ? model()->baseByPath(simplified) : nullptr;
+    bool ok = false;
+    const CBasePath source = CBasePath::fromUserString(path, &ok);
+    m_sourceParentPath = source.parent().toString();
+    m_sourceRow = std::max(source.lastRow(), 0);
+    CEditorContentModel *contentModel = model();
+    const CBase *base = ok && contentModel ? source.resolve(contentModel->magazine()) : nullptr;
     if (base && base->parentBase())
         m_ids.append(base->id());
     else
-        qWarning() << Q_FUNC_INFO << "No base to move at" << path;
+        qWarning() << Q_FUNC_INFO << "No base to move at" << path << (contentModel ? "" : "(no content model)");
 }
 
 CMoveItemCommand::CMoveItemCommand(CUndoCommand *parent)
@@ -33,12 +39,12 @@ CMoveItemCommand::~CMoveItemCommand() = default;
 
 CEditorContentModel *CMoveItemCommand::model()
 {
-    return qobject_cast<CEditorContentModel *>(CContentModel::m_instance);
+    return CEditorContentModel::editorModel();
 }
 
 void CMoveItemCommand::moveTo(const QString &destinationParentPath, int destinationRow)
 {
-    m_destinationParentPath = destinationParentPath.simplified();
+    m_destinationParentPath = CBasePath::normalized(destinationParentPath);
     m_destinationRow = destinationRow;
     setText(tr("Move item in hierarchy"));
 }
@@ -47,23 +53,48 @@ CMoveItemCommand *CMoveItemCommand::moveBases(const QStringList &paths, const QS
                                               int destinationRow, CUndoCommand *parent)
 {
     CEditorContentModel *contentModel = model();
-    if (paths.isEmpty() || !contentModel)
+    if (!contentModel) {
+        qWarning() << Q_FUNC_INFO << "No content model to move bases in";
         return nullptr;
+    }
+    if (paths.isEmpty())
+        return nullptr;
+    // The paths in their one text form: the undo puts the bases back at
+    // exactly these places.
+    QStringList normalized;
     QList<unsigned int> ids;
     QSet<const CBase *> bases;
+    bool pages = false;
     bool pageItems = false;
     for (const QString &path : paths) {
-        const CBase *base = contentModel->baseByPath(path);
+        bool ok = false;
+        const CBasePath parsed = CBasePath::fromUserString(path, &ok);
+        const CBase *base = ok ? parsed.resolve(contentModel->magazine()) : nullptr;
         if (!base || (base->objectType() != CEnums::Page && base->objectType() != CEnums::Group
                       && base->objectType() != CEnums::Block))
             return nullptr;
+        if (bases.contains(base)) {
+            qDebug() << Q_FUNC_INFO << "One base is named twice" << path;
+            return nullptr;
+        }
+        normalized.append(parsed.toString());
         ids.append(base->id());
         bases.insert(base);
+        pages = pages || base->objectType() == CEnums::Page;
         pageItems = pageItems || base->objectType() != CEnums::Page;
     }
+    for (const CBase *base : qAsConst(bases)) {
+        for (const CBase *b = base->parentBase(); b; b = b->parentBase()) {
+            if (bases.contains(b)) {
+                qDebug() << Q_FUNC_INFO << "A moved base lies inside another moved base";
+                return nullptr;
+            }
+        }
+    }
     const CBase *destination = contentModel->baseByPath(destinationParentPath);
-    if (!destination || (pageItems && !dynamic_cast<const CItemsContainer *>(destination))) {
-        qDebug() << Q_FUNC_INFO << "No dest base or dest base can't accept page items";
+    if (!destination || (pageItems && !dynamic_cast<const CItemsContainer *>(destination))
+        || (pages && !dynamic_cast<const CPagesContainer *>(destination))) {
+        qDebug() << Q_FUNC_INFO << "No dest base or dest base can't accept these bases";
         return nullptr;
     }
     for (const CBase *b = destination; b; b = b->parentBase()) {
@@ -74,8 +105,17 @@ CMoveItemCommand *CMoveItemCommand::moveBases(const QStringList &paths, const QS
     }
     auto *command = new CMoveItemCommand(parent);
     command->moveTo(destinationParentPath, destinationRow);
-    command->m_paths = paths;
+    command->m_paths = normalized;
     command->m_ids = ids;
+    if (destinationRow >= 0 && destinationRow <= destination->childrenCount()) {
+        command->m_anchored = true;
+        for (int r = destinationRow - 1; r >= 0 && !command->m_anchorId; --r) {
+            const CBase *child = destination->childAt(r);
+            const bool shadow = child->objectType() == CEnums::Block && static_cast<const CBlock *>(child)->isShadow();
+            if (!bases.contains(child) && !shadow)
+                command->m_anchorId = child->id();
+        }
+    }
     if (paths.size() >= 2)
         command->setText(tr("Move items in hierarchy"));
     return command;
@@ -84,22 +124,39 @@ CMoveItemCommand *CMoveItemCommand::moveBases(const QStringList &paths, const QS
 void CMoveItemCommand::redoImplementation()
 {
     CEditorContentModel *contentModel = model();
-    if (!contentModel || m_ids.isEmpty())
+    if (!contentModel) {
+        qWarning() << Q_FUNC_INFO << "No content model: nothing moved";
         return;
-    m_done = contentModel->moveBases(m_ids, m_destinationParentPath, m_destinationRow);
+    }
+    if (m_ids.isEmpty())
+        return;
+    int row = m_destinationRow;
+    if (m_anchored) {
+        const CBase *destination = contentModel->baseByPath(m_destinationParentPath);
+        const CBase *anchor = m_anchorId ? contentModel->baseById(m_anchorId) : nullptr;
+        if (!m_anchorId)
+            row = 0;
+        else if (anchor && destination && anchor->parentBase() == destination)
+            row = anchor->indexInParent() + 1;
+    }
+    m_done = contentModel->moveBases(m_ids, m_destinationParentPath, row);
 }
 
 void CMoveItemCommand::undoImplementation()
 {
     CEditorContentModel *contentModel = model();
-    if (!contentModel || m_ids.isEmpty() || !m_done)
+    if (!m_done)
         return;
+    if (!contentModel) {
+        qWarning() << Q_FUNC_INFO << "No content model: nothing moved back";
+        return;
+    }
     m_done = false;
     if (!commandIsSimple()) {
         contentModel->moveBases(m_ids, m_paths);
         return;
     }
-    const QString row = QString::number(m_sourceRow);
-    const QString path = m_sourceParentPath.isEmpty() ? row : QStringLiteral("%1 %2").arg(m_sourceParentPath, row);
+    bool ok = false;
+    const QString path = CBasePath::fromString(m_sourceParentPath, &ok).child(m_sourceRow).toString();
     contentModel->moveBases(m_ids, QStringList{path});
 }

@@ -50,6 +50,12 @@ private:
     QString m_destinationParentPath;
     int m_sourceRow = 0;
     int m_destinationRow = -1;
+    // Multi-base form with a row: the bases go right after the anchor, the
+    // nearest base before the row that neither moves nor is a shadow (id 0:
+    // to the front). Rows of the destination shift when shadows come and
+    // go; the anchor's place does not.
+    bool m_anchored = false;
+    unsigned int m_anchorId = 0;
     // Whether the last redo moved anything; undo reverts only that.
     bool m_done = false;
 };

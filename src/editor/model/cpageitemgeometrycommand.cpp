@@ -1,6 +1,8 @@
 #include "cpageitemgeometrycommand.h"
 
+#include "cbasepath.h"
 #include "cblock.h"
+#include "cmagazine.h"
 #include "cproject.h"
 
 namespace {
@@ -24,7 +26,9 @@ CPageItemGeometryCommand::~CPageItemGeometryCommand() = default;
 
 CPageItem *CPageItemGeometryCommand::itemAt(const QString &path) const
 {
-    CBase *base = CProject::instance()->baseByPath(path.simplified());
+    bool ok = false;
+    const CBasePath parsed = CBasePath::fromUserString(path, &ok);
+    CBase *base = ok ? parsed.resolve(CProject::instance()->magazine()) : nullptr;
     if (!base || (base->objectType() != CEnums::Block && base->objectType() != CEnums::Group))
         return nullptr;
     return static_cast<CPageItem *>(base);
@@ -32,7 +36,8 @@ CPageItem *CPageItemGeometryCommand::itemAt(const QString &path) const
 
 CBlock *CPageItemGeometryCommand::blockAt(const QString &path) const
 {
-    return CProject::instance()->blockByPath(path.simplified());
+    CPageItem *item = itemAt(path);
+    return item && item->objectType() == CEnums::Block ? static_cast<CBlock *>(item) : nullptr;
 }
 
 void CPageItemGeometryCommand::savePreviousGeometry()

@@ -4,7 +4,7 @@
 
 #include "layout/cblockplacer.h"
 #include "model/ceditorcontentmodel.h"
-#include "layout/cupdatepagelayoutcommand.h"
+#include "model/cupdatepagelayoutcommand.h"
 
 using namespace treetest;
 
@@ -72,6 +72,7 @@ private slots:
         Q_UNUSED(child)
         model = new CEditorContentModel(nullptr, true);
         model->reset();
+        editor->model = model;
     }
 
     void cleanup()

@@ -2,7 +2,7 @@
 
 #include "editor/model/treefakeeditor.h"
 
-#include "model/ccontentmodel.h"
+#include "model/ceditorcontentmodel.h"
 #include "layout/cpageitemeditor.h"
 
 #include <algorithm>
@@ -41,7 +41,7 @@ public:
 
 private:
     TreeFakeEditor *editor = nullptr;
-    CContentModel *model = nullptr;
+    CEditorContentModel *model = nullptr;
     CPageItemEditor *pie = nullptr;
     CBlock *b0 = nullptr, *b1 = nullptr;
     CBlockGroup *group = nullptr;
@@ -106,8 +106,9 @@ private slots:
         b1 = block(p, "b1", 0.5, 0.1, 0.2, 0.2);
         group = new CBlockGroup(p);
         group->setGeometry(0.1, 0.6, 0.3, 0.3);
-        model = new CContentModel(nullptr, true);
+        model = new CEditorContentModel(nullptr, true);
         model->reset();
+        editor->model = model;
         pie = new CPageItemEditor;
         emitted = 0;
         connect(pie, &CPageItemEditor::execCommand, this, [this](CUndoCommand *command) {

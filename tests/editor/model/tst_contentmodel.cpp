@@ -39,6 +39,35 @@ private:
 
     CBlock *shadowOnC() const { return static_cast<CBlock *>(c->childAt(1)); }
 
+    // Every base below the magazine in tree order, indented by depth; a
+    // shadow only by its page and master, since the core puts shadows after
+    // a page's own items wherever they stood before.
+    QStringList tree() const
+    {
+        QStringList lines, shadows;
+        for (CBase::Container<const CBase *>::iterator it(mag, 0), end(mag, -1); it != end; ++it) {
+            const auto *item = qobject_cast<const CBlock *>(*it);
+            if (item && item->isShadow())
+                shadows.append(QStringLiteral("shadow of %1 on %2").arg(item->master()->title(), (*it)->parentBase()->title()));
+            else
+                lines.append(QString((*it)->depth(), QLatin1Char(' ')) + (*it)->title());
+        }
+        shadows.sort();
+        return lines + shadows;
+    }
+
+    static QMimeData *dragData(const QStringList &paths)
+    {
+        QByteArray bytes;
+        QDataStream stream(&bytes, QIODevice::WriteOnly);
+        stream << qint16(paths.size());
+        for (const QString &path : paths)
+            stream << path;
+        auto *data = new QMimeData;
+        data->setData(CEditorContentModel::contentTreeMimeType(), bytes);
+        return data;
+    }
+
 private slots:
     void init()
     {
@@ -321,29 +350,116 @@ private slots:
         QCOMPARE(editor->stack.count(), 1);
     }
 
+    // The shadow that stood just above the drop place went away with the
+    // move of its master, and the place was read from it afterwards.
+    void dropMasterJustBelowItsShadow()
+    {
+        const QStringList before = tree();
+        QuietTester tester(model);
+        QScopedPointer<QMimeData> data(model->mimeData({model->indexOfItem(m)}));
+        QVERIFY(!model->dropMimeData(data.data(), Qt::MoveAction, -1, 0, model->indexOfItem(shadowOnC())));
+        QCOMPARE(editor->stack.count(), 1);
+        QCOMPARE(titles(c), (QStringList{"x", "m", "y"}));
+        QCOMPARE(titles(p), (QStringList{"C", "a", "b", "g"}));
+        QCOMPARE(static_cast<CBase *>(c->childAt(1)), static_cast<CBase *>(m));
+        const QStringList after = tree();
+        editor->stack.undo();
+        QCOMPARE(tree(), before);
+        // The shadow came back after C's own items; the redo still puts the
+        // master where the drop put it.
+        editor->stack.redo();
+        QCOMPARE(tree(), after);
+        editor->stack.undo();
+        QCOMPARE(tree(), before);
+        QCOMPARE(QuietTester::complaints(), QStringList());
+    }
+
+    void dropPathsAreReadOnce_data()
+    {
+        QTest::addColumn<QStringList>("paths");
+        QTest::addColumn<bool>("moved");
+        QTest::newRow("plain") << QStringList{"0 3", "0 4"} << true;
+        QTest::newRow("blanks, tabs and leading zeros") << QStringList{" 0\t3", "00  04 "} << true;
+        QTest::newRow("one base twice") << QStringList{"0 3", "0  3"} << false;
+        QTest::newRow("not a path") << QStringList{"0 3", "0 x"} << false;
+    }
+
+    // The undo puts back exactly what the drop moved.
+    void dropPathsAreReadOnce()
+    {
+        QFETCH(QStringList, paths);
+        QFETCH(bool, moved);
+        const QStringList before = tree();
+        QScopedPointer<QMimeData> data(dragData(paths));
+        QVERIFY(!model->dropMimeData(data.data(), Qt::MoveAction, -1, 0, model->indexOfItem(q)));
+        QCOMPARE(editor->stack.count(), moved ? 1 : 0);
+        QCOMPARE(editor->refusedCommands, moved ? 0 : 1);
+        if (!moved) {
+            QCOMPARE(tree(), before);
+            return;
+        }
+        QCOMPARE(titles(q), (QStringList{"q0", "q1", "q2", "b", "g"}));
+        const QStringList after = tree();
+        editor->stack.undo();
+        QCOMPARE(tree(), before);
+        editor->stack.redo();
+        QCOMPARE(tree(), after);
+    }
+
+    void dropActions()
+    {
+        const QStringList before = tree();
+        QScopedPointer<QMimeData> data(dragData({"0 3", "0 4"}));
+        for (const Qt::DropAction action : {Qt::IgnoreAction, Qt::LinkAction, Qt::TargetMoveAction}) {
+            QVERIFY(!model->dropMimeData(data.data(), action, -1, 0, model->indexOfItem(q)));
+            QCOMPARE(tree(), before);
+        }
+        QCOMPARE(editor->stack.count(), 0);
+        QCOMPARE(editor->refusedCommands, 0);
+
+        // A copy leaves the originals; the copies land after q0.
+        QVERIFY(!model->dropMimeData(data.data(), Qt::CopyAction, 1, 0, model->indexOfItem(q)));
+        QCOMPARE(editor->stack.count(), 1);
+        QCOMPARE(titles(p), (QStringList{"C", "a", "m", "b", "g"}));
+        QCOMPARE(titles(q), (QStringList{"q0", "b", "g", "q1", "q2"}));
+        QCOMPARE(titles(q->childAt(2)), QStringList{"g0"});
+        QVERIFY(q->childAt(1)->id() != b->id());
+        editor->stack.undo();
+        QCOMPARE(tree(), before);
+
+        // A copy of a page into its own child page, and of pages to the end.
+        QScopedPointer<QMimeData> pages(dragData({"0"}));
+        QVERIFY(!model->dropMimeData(pages.data(), Qt::CopyAction, -1, 0, model->indexOfItem(c)));
+        QCOMPARE(c->pagesCount(), 1);
+        QCOMPARE(c->childAt(0)->title(), QStringLiteral("P"));
+        editor->stack.undo();
+        QCOMPARE(tree(), before);
+        // Blocks cannot go into the magazine.
+        QScopedPointer<QMimeData> blocks(dragData({"0 3"}));
+        QVERIFY(!model->dropMimeData(blocks.data(), Qt::CopyAction, -1, 0, QModelIndex()));
+        QCOMPARE(editor->refusedCommands, 1);
+        QCOMPARE(tree(), before);
+    }
+
     void dropReadsCountUnsigned()
     {
         QByteArray bytes;
         QDataStream stream(&bytes, QIODevice::WriteOnly);
         stream << qint16(40000 & 0xffff);
         for (int i = 0; i < 40000; ++i)
-            stream << QStringLiteral("1");
+            stream << QStringLiteral("1 %1").arg(i);
         QMimeData data;
         data.setData(CEditorContentModel::contentTreeMimeType(), bytes);
-        int paths = -1;
-        disconnect(model, &CEditorContentModel::execCommand, model, nullptr);
-        connect(model, &CEditorContentModel::execCommand, model, [&paths](CUndoCommand *command) {
-            paths = command ? static_cast<CMoveItemCommand *>(command)->paths().size() : 0;
-            delete command;
-        });
-        QVERIFY(!model->dropMimeData(&data, Qt::MoveAction, -1, 0, QModelIndex()));
-        QCOMPARE(paths, 40000);
+        QStringList paths;
+        QVERIFY(CEditorContentModel::readDragPaths(&data, &paths));
+        QCOMPARE(paths.size(), 40000);
 
         // Data cut short gives the paths that are there.
         QMimeData cut;
         cut.setData(CEditorContentModel::contentTreeMimeType(), bytes.left(40));
-        QVERIFY(!model->dropMimeData(&cut, Qt::MoveAction, -1, 0, QModelIndex()));
-        QVERIFY(paths > 0 && paths < 10);
+        paths.clear();
+        QVERIFY(CEditorContentModel::readDragPaths(&cut, &paths));
+        QVERIFY(paths.size() > 0 && paths.size() < 10);
     }
 
     void menuHidesDeleteForMagazine()

@@ -190,8 +190,9 @@ private slots:
         QTest::addColumn<QString>("destination");
         QTest::addColumn<bool>("commandMade");
         QTest::newRow("blocks to the magazine") << QStringList{"0 1"} << "" << false;
-        // The command is made, and its redo is refused by the model.
-        QTest::newRow("pages to a group") << QStringList{"2"} << "0 5" << true;
+        QTest::newRow("pages to a group") << QStringList{"2"} << "0 5" << false;
+        QTest::newRow("one base twice") << QStringList{"1 0", "1  0"} << "2" << false;
+        QTest::newRow("a page and its block") << QStringList{"1", "1 0"} << "2" << false;
         QTest::newRow("page into its own child page") << QStringList{"0"} << "0 0" << false;
         QTest::newRow("group into itself") << QStringList{"0 5"} << "0 5" << false;
         QTest::newRow("path with a letter") << QStringList{"1 x"} << "2" << false;

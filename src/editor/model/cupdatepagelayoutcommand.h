@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cenums.h"
-#include "model/cundocommand.h"
+#include "cundocommand.h"
 
 #include <QCoreApplication>
 #include <QList>

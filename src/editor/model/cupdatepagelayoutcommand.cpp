@@ -1,10 +1,10 @@
 #include "cupdatepagelayoutcommand.h"
 
 #include "cblock.h"
-#include "cblockplacer.h"
-#include "model/ceditorcontentmodel.h"
+#include "ceditorcontentmodel.h"
 #include "cpage.h"
 #include "ieditor.h"
+#include "layout/cblockplacer.h"
 
 #include <QDebug>
 
@@ -18,8 +18,10 @@ CUpdatePageLayoutCommand::~CUpdatePageLayoutCommand() = default;
 CUpdatePageLayoutCommand *CUpdatePageLayoutCommand::updatePlacement(CPage *page, CEnums::PageLayout layout,
                                                                     CUndoCommand *parent)
 {
-    if (!page)
+    if (!page || !model()) {
+        qWarning() << Q_FUNC_INFO << "No page or no content model";
         return nullptr;
+    }
     auto *command = new CUpdatePageLayoutCommand(parent);
     command->protectedUpdatePlacement(page, layout);
     return command;
@@ -29,8 +31,7 @@ bool CUpdatePageLayoutCommand::protectedUpdatePlacement(CPage *page, CEnums::Pag
 {
     if (!m_pagePath.isEmpty() || !page)
         return false;
-    CEditorContentModel *contentModel = model();
-    m_pagePath = contentModel ? contentModel->pathOfBase(page) : pathByBase(page);
+    m_pagePath = CEditorContentModel::pathOf(page);
     m_layout = layout;
     return true;
 }
@@ -71,7 +72,7 @@ void CUpdatePageLayoutCommand::ensureGeometrySaved(CPage *page)
 
 CEditorContentModel *CUpdatePageLayoutCommand::model()
 {
-    return CEditorContentModel::m_editableInstance;
+    return CEditorContentModel::editorModel();
 }
 
 void CUpdatePageLayoutCommand::lockBlockPlacementUpdate()
