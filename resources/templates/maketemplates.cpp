@@ -1,0 +1,92 @@
+// Writes the project packages of the new-project wizard's templates into the
+// folder given as the only argument. Run by the build.
+#include "capppaths.h"
+#include "cblock.h"
+#include "cblockdelegates.h"
+#include "cmagazine.h"
+#include "cpackage.h"
+#include "cpage.h"
+#include "cproject.h"
+#include "cstyle.h"
+#include "cvariables.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+namespace {
+
+void setStyle(CBase *base, const char *name, const QString &value)
+{
+    base->style()->setProperty(base->style()->propertyIndex(QLatin1String(name)), value);
+}
+
+CBlock *addText(CPage *page, const QString &text, double x, double y, double width, double height)
+{
+    auto *block = new CBlock(page, CBlock::Text);
+    block->setGeometry(x, y, width, height);
+    block->delegate()->setProperty(block->delegate()->propertyIndex(QStringLiteral("plainText")), text);
+    return block;
+}
+
+void makeWelcome(CMagazine *magazine)
+{
+    setStyle(magazine, "pageBackgroundColor", QStringLiteral("#206040"));
+    CPage *cover = magazine->createPage();
+    cover->setTitle(QStringLiteral("Welcome"));
+    addText(cover, QStringLiteral("Welcome"), 0.1, 0.3, 0.8, 0.2);
+    addText(cover, QStringLiteral("Touch the screen to begin"), 0.1, 0.6, 0.8, 0.1);
+    CPage *about = magazine->createPage();
+    about->setTitle(QStringLiteral("About us"));
+    addText(about, QStringLiteral("Who we are and what we do"), 0.1, 0.1, 0.8, 0.7);
+    CPage *contact = magazine->createPage();
+    contact->setTitle(QStringLiteral("Contact"));
+    addText(contact, QStringLiteral("Where to find us"), 0.1, 0.1, 0.8, 0.7);
+}
+
+void makeShowcase(CMagazine *magazine)
+{
+    setStyle(magazine, "pageBackgroundColor", QStringLiteral("#f0f0f0"));
+    for (const char *title : {"Our products", "Product one", "Product two"}) {
+        CPage *page = magazine->createPage();
+        page->setTitle(QLatin1String(title));
+        addText(page, QLatin1String(title), 0.05, 0.05, 0.9, 0.15);
+        auto *gallery = new CBlock(page, CBlock::Gallery);
+        gallery->setGeometry(0.05, 0.25, 0.55, 0.7);
+        addText(page, QStringLiteral("Describe it here"), 0.65, 0.25, 0.3, 0.7);
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        qCritical() << Q_FUNC_INFO << "usage: maketemplates <folder>";
+        return 64;
+    }
+    const QString output = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(output);
+    QTemporaryDir work;
+    const QList<QPair<QString, void (*)(CMagazine *)>> templates = {{QStringLiteral("welcome"), makeWelcome},
+                                                                    {QStringLiteral("showcase"), makeShowcase}};
+    for (const auto &entry : templates) {
+        const QString folder = work.filePath(entry.first);
+        CAppPaths::setCachePathOverride(folder);
+        QDir().mkpath(folder);
+        CProject *project = CProject::instance();
+        project->reset();
+        entry.second(project->magazine());
+        project->magazine()->setSavedFormat(QStringLiteral(QUILLON_VERSION));
+        QString error;
+        if (!project->saveToFile(CAppPaths::cachePath() + CVariables::magazineFilename())
+            || !CPackage::write(folder, output + QLatin1Char('/') + entry.first + CVariables::cacheFileExtension(),
+                                QStringList(), nullptr, &error)) {
+            qCritical() << Q_FUNC_INFO << entry.first << project->lastError() << error;
+            return 1;
+        }
+    }
+    return 0;
+}
