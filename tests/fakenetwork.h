@@ -11,7 +11,8 @@
 // A network that answers from a table, without a connection: each address
 // gets a body and a status, a redirect, an error, or no answer at all (it
 // then ends with the request's transfer timeout, as Qt's own replies do).
-// Addresses it does not know answer 404.
+// Addresses it does not know answer 404. (No Q_OBJECT: the classes add no
+// signals, and the header is not among the tests' sources for moc.)
 struct FakeAnswer
 {
     QByteArray body;
@@ -23,7 +24,6 @@ struct FakeAnswer
 
 class FakeReply : public QNetworkReply
 {
-    Q_OBJECT
 
 public:
     using Lookup = std::function<FakeAnswer(const QUrl &)>;
@@ -36,7 +36,7 @@ public:
         setOperation(QNetworkAccessManager::GetOperation);
         open(QIODevice::ReadOnly | QIODevice::Unbuffered);
         connect(this, &QNetworkReply::redirectAllowed, this, [this] { m_allowed = true; });
-        QTimer::singleShot(5, this, [this] { serve(lookup(url())); });
+        QTimer::singleShot(5, this, [this] { serve(m_lookup(url())); });
     }
 
     qint64 bytesAvailable() const override { return m_body.size() - m_offset + QIODevice::bytesAvailable(); }
@@ -109,7 +109,18 @@ private:
         }
         setFinished(true);
         emit finished();
+        ++finishedCount();
     }
+
+public:
+    // Replies that have ended, of every manager.
+    static int &finishedCount()
+    {
+        static int count = 0;
+        return count;
+    }
+
+private:
 
     Lookup m_lookup;
     QByteArray m_body;
@@ -120,7 +131,6 @@ private:
 
 class FakeNetwork : public QNetworkAccessManager
 {
-    Q_OBJECT
 
 public:
     using QNetworkAccessManager::QNetworkAccessManager;
@@ -140,6 +150,7 @@ public:
     {
         answers().clear();
         requests().clear();
+        FakeReply::finishedCount() = 0;
     }
 
 protected:

@@ -129,10 +129,10 @@ bool CFormExport::runScript(const QString &folder, const QString &name)
     process.start();
     if (!process.waitForStarted(10000))
         return fail(tr("The export script %1 does not start: %2").arg(QDir::cleanPath(script), process.errorString()));
-    if (!process.waitForFinished(scriptTimeoutMs)) {
+    if (!process.waitForFinished(m_scriptTimeoutMs)) {
         process.kill();
         process.waitForFinished(5000);
-        return fail(tr("The export script did not finish within %1 seconds.").arg(scriptTimeoutMs / 1000));
+        return fail(tr("The export script did not finish within %1 seconds.").arg(m_scriptTimeoutMs / 1000.0));
     }
     if (process.exitStatus() != QProcess::NormalExit)
         return fail(tr("The export script crashed."));

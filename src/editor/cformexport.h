@@ -22,7 +22,7 @@ class CFormExport : public QDialog
     Q_OBJECT
 
 public:
-    static constexpr int scriptTimeoutMs = 120000;
+    static constexpr int defaultScriptTimeoutMs = 120000;
 
     CFormExport(QWidget *parent, const QString &tempPath, const QString &appDir, const QString &projectFile,
                 const QString &exportPath, const QString &splashScreen, const QString &iconFile);
@@ -40,6 +40,7 @@ public:
     QStringList warnings() const { return m_warnings; }
     // P/B.
     QString bundleFolder() const;
+    void setScriptTimeout(int milliseconds) { m_scriptTimeoutMs = milliseconds; }
 
 private:
     bool fail(const QString &text);
@@ -56,4 +57,5 @@ private:
     QString m_error;
     QStringList m_warnings;
     QString m_madeFolder;
+    int m_scriptTimeoutMs = defaultScriptTimeoutMs;
 };

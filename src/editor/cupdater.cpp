@@ -30,7 +30,7 @@ void CUpdater::checkVersion()
     QNetworkRequest request(CWebLinks::updateService(QCoreApplication::applicationVersion()));
     request.setRawHeader("User-Agent", "Quillon");
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-    request.setTransferTimeout(timeoutMs);
+    request.setTransferTimeout(m_timeoutMs);
     m_body.clear();
     m_cut = false;
     m_refused = false;

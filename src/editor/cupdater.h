@@ -17,12 +17,13 @@ class CUpdater : public QObject
 
 public:
     static constexpr int maxReplyBytes = 128;
-    static constexpr int timeoutMs = 15000;
+    static constexpr int defaultTimeoutMs = 15000;
 
     explicit CUpdater(QObject *parent = nullptr);
 
     // Whether text names a version: groups of digits separated by dots.
     static bool isVersionText(const QString &text);
+    void setTimeout(int milliseconds) { m_timeoutMs = milliseconds; }
 
 public slots:
     // Starts one request.
@@ -42,4 +43,5 @@ private:
     QByteArray m_body;
     bool m_cut = false;
     bool m_refused = false;
+    int m_timeoutMs = defaultTimeoutMs;
 };
