@@ -24,7 +24,8 @@ CDownloadManager::NetworkFactory &networkFactory()
 }
 
 // Answers every request with an error, without a connection: the manager
-// of test runs, where nothing may reach the network.
+// of test runs (Qt's test mode, or QUILLON_TEST_SESSION set by the test
+// harness for the programs it starts), where nothing may reach the network.
 class COfflineNetworkAccessManager : public QNetworkAccessManager
 {
 public:
@@ -55,7 +56,7 @@ QNetworkAccessManager *CDownloadManager::createNetworkAccessManager(QObject *par
 {
     if (networkFactory())
         return networkFactory()(parent);
-    if (QStandardPaths::isTestModeEnabled() || qEnvironmentVariableIsSet("QUILLON_OFFLINE"))
+    if (QStandardPaths::isTestModeEnabled() || qEnvironmentVariableIsSet("QUILLON_TEST_SESSION"))
         return new COfflineNetworkAccessManager(parent);
     return new QNetworkAccessManager(parent);
 }
