@@ -49,6 +49,33 @@ bool holdsStyleSet(QSettings &settings, const QString &group)
     return groups.contains(styleGroup) || groups.contains(barStyleGroup) || groups.contains(magazineStyleGroup);
 }
 
+// Visits object and every generated class plugged into it, to any depth,
+// the plugged ones first, each with its group path within the set.
+template<typename Object, typename Visit>
+void walkPlugged(Object *object, const QString &path, const Visit &visit)
+{
+    if (!object)
+        return;
+    for (const QString &plug : object->pluggedObjectNames())
+        walkPlugged(qobject_cast<Object *>(object->getPluggedObject(plug)), path + QLatin1Char('/') + plug, visit);
+    visit(object, path);
+}
+
+// The values set name holds for object's properties at path, by index.
+QVector<QPair<int, QString>> storedValues(const CGeneratedClass *object, const QString &path, const QString &name)
+{
+    QSettings settings;
+    settings.beginGroup(name);
+    settings.beginGroup(path);
+    QVector<QPair<int, QString>> values;
+    for (int i = 0; i < object->propertiesCount(); ++i) {
+        const QString key = object->propertyName(i);
+        if (settings.contains(key))
+            values.append({i, settings.value(key).toString()});
+    }
+    return values;
+}
+
 CStyleSets::NameQuery &nameQuery()
 {
     static CStyleSets::NameQuery query;
@@ -195,17 +222,13 @@ bool CStyleSets::saveSet(const QString &name)
 void CStyleSets::saveGeneratedClassAsStyle(const CGeneratedClass *object, const QString &path,
                                            const QString &name) const
 {
-    if (!object)
-        return;
-    for (const QString &plug : object->pluggedObjectNames()) {
-        if (auto *plugged = qobject_cast<const CGeneratedClass *>(object->getPluggedObject(plug)))
-            saveGeneratedClassAsStyle(plugged, path + QLatin1Char('/') + plug, name);
-    }
-    QSettings settings;
-    settings.beginGroup(name);
-    settings.beginGroup(path);
-    for (int i = 0; i < object->propertiesCount(); ++i)
-        settings.setValue(object->propertyName(i), object->getProperty(i));
+    walkPlugged(object, path, [&name](const CGeneratedClass *target, const QString &group) {
+        QSettings settings;
+        settings.beginGroup(name);
+        settings.beginGroup(group);
+        for (int i = 0; i < target->propertiesCount(); ++i)
+            settings.setValue(target->propertyName(i), target->getProperty(i));
+    });
 }
 
 bool CStyleSets::loadSet(const QString &name)
@@ -221,44 +244,23 @@ bool CStyleSets::loadSet(const QString &name)
     loadGeneratedClassAsStyle(&style, styleGroup, name);
     CStyleSetCommand::setStyle(QString(), &style, CStyleSetCommand::FullRecursion, true, command);
 
-    const std::function<void(CGeneratedClass *, const QString &)> addValues = [&](CGeneratedClass *object,
-                                                                                   const QString &path) {
-        if (!object)
-            return;
-        for (const QString &plug : object->pluggedObjectNames())
-            addValues(qobject_cast<CGeneratedClass *>(object->getPluggedObject(plug)), path + QLatin1Char('/') + plug);
+    const auto addValues = [&name, command](CGeneratedClass *object, const QString &path) {
         auto *values = new CGeneratedValuesCommand(object, command);
-        QSettings settings;
-        settings.beginGroup(name);
-        settings.beginGroup(path);
-        for (int i = 0; i < object->propertiesCount(); ++i) {
-            const QString key = object->propertyName(i);
-            if (settings.contains(key))
-                values->addValue(i, settings.value(key).toString());
-        }
+        for (const auto &value : storedValues(object, path, name))
+            values->addValue(value.first, value.second);
     };
-    addValues(magazine->styleBar(), barStyleGroup);
-    addValues(magazine->styleMagazine(), magazineStyleGroup);
+    walkPlugged(magazine->styleBar(), barStyleGroup, addValues);
+    walkPlugged(magazine->styleMagazine(), magazineStyleGroup, addValues);
     m_editor->execCommand(command);
     return true;
 }
 
 void CStyleSets::loadGeneratedClassAsStyle(CGeneratedClass *object, const QString &path, const QString &name) const
 {
-    if (!object)
-        return;
-    for (const QString &plug : object->pluggedObjectNames()) {
-        if (auto *plugged = qobject_cast<CGeneratedClass *>(object->getPluggedObject(plug)))
-            loadGeneratedClassAsStyle(plugged, path + QLatin1Char('/') + plug, name);
-    }
-    QSettings settings;
-    settings.beginGroup(name);
-    settings.beginGroup(path);
-    for (int i = 0; i < object->propertiesCount(); ++i) {
-        const QString key = object->propertyName(i);
-        if (settings.contains(key))
-            object->setProperty(i, settings.value(key).toString());
-    }
+    walkPlugged(object, path, [&name](CGeneratedClass *target, const QString &group) {
+        for (const auto &value : storedValues(target, group, name))
+            target->setProperty(value.first, value.second);
+    });
 }
 
 void CStyleSets::saveStyleAsDefault()
