@@ -1,10 +1,11 @@
 #pragma once
 
+#include "cupdater.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
-class CUpdater;
 class QAction;
 class QWidget;
 
