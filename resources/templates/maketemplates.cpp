@@ -30,27 +30,31 @@ CBlock *addText(CPage *page, const QString &text, double x, double y, double wid
     return block;
 }
 
+// A page of the template's colour.
+CPage *addPage(CMagazine *magazine, const QString &title, const QString &colour)
+{
+    CPage *page = magazine->createPage();
+    page->setTitle(title);
+    setStyle(page, "pageBackgroundColor", colour);
+    return page;
+}
+
 void makeWelcome(CMagazine *magazine)
 {
-    setStyle(magazine, "pageBackgroundColor", QStringLiteral("#206040"));
-    CPage *cover = magazine->createPage();
-    cover->setTitle(QStringLiteral("Welcome"));
+    const QString green = QStringLiteral("#206040");
+    CPage *cover = addPage(magazine, QStringLiteral("Welcome"), green);
     addText(cover, QStringLiteral("Welcome"), 0.1, 0.3, 0.8, 0.2);
     addText(cover, QStringLiteral("Touch the screen to begin"), 0.1, 0.6, 0.8, 0.1);
-    CPage *about = magazine->createPage();
-    about->setTitle(QStringLiteral("About us"));
+    CPage *about = addPage(magazine, QStringLiteral("About us"), green);
     addText(about, QStringLiteral("Who we are and what we do"), 0.1, 0.1, 0.8, 0.7);
-    CPage *contact = magazine->createPage();
-    contact->setTitle(QStringLiteral("Contact"));
+    CPage *contact = addPage(magazine, QStringLiteral("Contact"), green);
     addText(contact, QStringLiteral("Where to find us"), 0.1, 0.1, 0.8, 0.7);
 }
 
 void makeShowcase(CMagazine *magazine)
 {
-    setStyle(magazine, "pageBackgroundColor", QStringLiteral("#f0f0f0"));
     for (const char *title : {"Our products", "Product one", "Product two"}) {
-        CPage *page = magazine->createPage();
-        page->setTitle(QLatin1String(title));
+        CPage *page = addPage(magazine, QLatin1String(title), QStringLiteral("#f0f0f0"));
         addText(page, QLatin1String(title), 0.05, 0.05, 0.9, 0.15);
         auto *gallery = new CBlock(page, CBlock::Gallery);
         gallery->setGeometry(0.05, 0.25, 0.55, 0.7);
