@@ -71,8 +71,6 @@
 
 namespace {
 
-// The makers' documentation and web sites.
-
 const QString alignmentKey = QStringLiteral("alignment");
 const QString showBoundingBoxKey = QStringLiteral("ShowBoundingBox");
 

@@ -58,8 +58,11 @@ class CEditor;
 // (CProjectFiles), insertion (CInsertion), the window's places
 // (CWindowPlacement), the menus (CEditorMenus), the item clipboard with
 // moves and deletion (CItemClipboard), page layouts and alignment
-// (CPageLayouts), the workspace zoom (CWorkspaceScale) and the tool windows
-// (CInspectorWindows).
+// (CPageLayouts), the workspace zoom (CWorkspaceScale), the tool windows
+// (CInspectorWindows), the styles and style sets (CStyleSets), the export
+// of player bundles (CExporter), the recent files (CRecentFiles), the update
+// check (CUpdateCheck), and the templates wizard, widget chooser and About
+// box (CFormTemplates, CFormWidgets, CFormAbout).
 class CEditor : public QMainWindow, public IEditor
 {
     Q_OBJECT
