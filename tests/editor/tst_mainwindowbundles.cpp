@@ -13,6 +13,8 @@
 
 #include "cstyle.h"
 
+#include "cfiledialogseam.h"
+
 #include <QCommandLinkButton>
 
 // The main window's styles, templates, recent files, update switch, widget
@@ -147,6 +149,36 @@ private slots:
         QVERIFY(!paste->isEnabled());
         f.select(QStringLiteral("0 1"));
         QVERIFY(paste->isEnabled());
+    }
+
+    // A clean, named project: the package is written again, then the
+    // export name is asked, starting beside it; the bundle stands there.
+    void exportOfANamedProject()
+    {
+        QTemporaryDir dir;
+        const QString package = dir.filePath(QStringLiteral("Fair.qlp"));
+        QStringList asked;
+        QString answer = package;
+        CFileDialogSeam::setHandler([&](CFileDialogSeam::Mode, QWidget *, const QString &caption,
+                                        const QString &start, const QString &) {
+            asked << caption + QLatin1Char(':') + start;
+            return QStringList{answer};
+        });
+        f.editor->saveAsMagazine();
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(package) && !f.editor->isBusy(), 10000);
+        QTRY_VERIFY(!f.editor->isProjectModified());
+        const QDateTime written = QFileInfo(package).lastModified();
+        QTest::qWait(1100);
+
+        asked.clear();
+        answer = dir.filePath(QStringLiteral("Fair.app"));
+        f.editor->form()->actionExport_to_windows->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(dir.filePath(QStringLiteral("Fair/Fair"))), 20000);
+        QCOMPARE(asked, QStringList{QStringLiteral("Export project...:") + dir.filePath(QStringLiteral("Fair.app"))});
+        QVERIFY(QFileInfo(package).lastModified() > written);
+        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("Fair/Resources/data"))).size() > 0);
+        QTRY_VERIFY(!f.editor->isBusy());
+        CFileDialogSeam::setHandler({});
     }
 
     void updateSwitch()
