@@ -4,7 +4,9 @@
 # with Qt's standard-paths test mode switched on by the test itself
 # (QStandardPaths::setTestModeEnabled in QTEST_* main via QUILLON_TEST_MAIN),
 # and with HOME and the XDG folders pointed into the build tree, so no test
-# ever touches the real home folder or settings.
+# ever touches the real home folder or settings. QUILLON_TEST_SESSION, which
+# the programs a test starts inherit, keeps them off the network and skips
+# the editor's first-run welcome.
 function(quillon_add_test name)
     cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
@@ -23,7 +25,7 @@ function(quillon_add_test name)
     endif()
     set_tests_properties(${name} PROPERTIES
         TIMEOUT ${ARG_TIMEOUT}
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;XDG_CACHE_HOME=${home}/.cache;XDG_RUNTIME_DIR=${home}/run;QT_QUICK_BACKEND=software;${ARG_ENVIRONMENT}")
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;XDG_CACHE_HOME=${home}/.cache;XDG_RUNTIME_DIR=${home}/run;QT_QUICK_BACKEND=software;QUILLON_TEST_SESSION=1;${ARG_ENVIRONMENT}")
 endfunction()
 
 # Registers every tst_<unit>.cpp of the calling folder as its own test,

@@ -1690,14 +1690,6 @@ Restore previous session?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Not available yet</source>
-        <translation>Пока недоступно</translation>
-    </message>
-    <message>
-        <source>%1 (not available yet)</source>
-        <translation>%1 (пока недоступно)</translation>
-    </message>
-    <message>
         <source>Undo</source>
         <translation>Отменить</translation>
     </message>
@@ -1748,6 +1740,106 @@ Restore previous session?</source>
     <message>
         <source>Copy page geometry</source>
         <translation>Копирование геометрии страницы</translation>
+    </message>
+    <message>
+        <source>The splash screen &quot;%1&quot; is not a file of the project; the bundle has no splash screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The splash screen &quot;%1&quot; is missing; the bundle has no splash screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export project...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presentation (*%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The presentation was not exported. The project itself is saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The presentation was exported to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A style needs a name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A style name cannot hold &quot;/&quot; or &quot;\&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A style name cannot start or end with a blank.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a name the editor uses for its own settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set page blocks style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set magazine style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set magazine pages font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The style was not saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected style: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;A newer version is available. Do you want to download update?&lt;/h3&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What&apos;s new?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2255,6 +2347,178 @@ Restore previous session?</source>
     <name>CEngineGuard</name>
     <message>
         <source>Refused to load %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CFormAbout</name>
+    <message>
+        <source>About Quillon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copyright &amp;copy; %1 %2. All rights reserved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CFormExport</name>
+    <message>
+        <source>Exporting project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting project... This may take a few minutes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The export needs a name that does not start with a dot.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A bundle cannot be exported into the editor&apos;s working or temporary folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists in %2. Choose another name or remove it first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made there. Is the folder writable?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project package %1 cannot be copied: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The splash screen %1 cannot be copied: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The export script %1 is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The export script %1 does not start: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The export script did not finish within %1 seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The export script crashed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The export script ended with exit status %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CFormTemplates</name>
+    <message>
+        <source>Create new project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The template %1 cannot be copied to %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The template could not be used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CFormWidgets</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a gallery widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a video widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a text widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a PDF document widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a web widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add an interactive image widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add an audio widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add an animated widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a camera widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add an online video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add an online map widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a chart widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a 3D model widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a database widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a calendar widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a controls widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Widgets</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4056,7 +4320,7 @@ Click on buttons - click a respective button to move to the next or previous pag
     </message>
     <message>
         <source>Not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Пока недоступно</translation>
     </message>
     <message>
         <source>%1 (not available yet)</source>

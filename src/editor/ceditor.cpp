@@ -10,6 +10,10 @@
 #include "ceditoreventsfilter.h"
 #include "ceditormenus.h"
 #include "ceditorproperties.h"
+#include "cexporter.h"
+#include "cformabout.h"
+#include "cformtemplates.h"
+#include "cformwidgets.h"
 #include "cinsertion.h"
 #include "cinspectorfactory.h"
 #include "cinspectorwindows.h"
@@ -21,11 +25,16 @@
 #include "cpagelayouts.h"
 #include "cprojectfiles.h"
 #include "cproject.h"
+#include "crecentfiles.h"
 #include "csaveworker.h"
 #include "cscriptadaptor.h"
 #include "cselection.h"
 #include "cstyle.h"
+#include "cstylesets.h"
+#include "cupdatecheck.h"
+#include "cupdater.h"
 #include "curlseam.h"
+#include "cweblinks.h"
 #include "cworkspacescale.h"
 #include "actions/cscriptseditor.h"
 #include "controls/cactiongroup.h"
@@ -54,15 +63,13 @@
 #include <QQuickView>
 #include <QScrollBar>
 #include <QSettings>
+#include <QStyleFactory>
 #include <QTimer>
 #include <QUndoStack>
 #include <QUndoView>
 #include <QUrl>
 
 namespace {
-
-// The makers' documentation and web sites.
-const char *const webSite = "https://quillon.app/";
 
 const QString alignmentKey = QStringLiteral("alignment");
 const QString showBoundingBoxKey = QStringLiteral("ShowBoundingBox");
@@ -98,12 +105,17 @@ CEditor::CEditor(QWidget *parent)
     , m_clipboard(new CItemClipboard(m_selection, m_contentModel, m_magazine, m_properties, this, this))
     , m_layouts(new CPageLayouts(m_selection, m_contentModel, m_magazine, m_properties, this, this))
     , m_pageItemEditor(new CPageItemEditor(this))
-    , m_copiedStyle(new CStyle(CEnums::None, this))
 {
     IEditor::instance = this;
     CEditorUtils::mainWindow = this;
 
     m_ui->setupUi(this);
+    m_styleSets = new CStyleSets(this, m_ui->menuUsers_style, this, this);
+    m_exporter = new CExporter(m_magazine, this, this);
+    m_recentFiles = new CRecentFiles(m_ui->menu_File, m_ui->actionRun, this);
+    m_updateCheck = new CUpdateCheck(m_ui->actionUpdates, this, this);
+    m_templates = new CFormTemplates(this);
+    m_templates->setWindowModality(Qt::ApplicationModal);
     m_workspaceScale = new CWorkspaceScale(m_magazine, m_properties, m_ui->scrollAreaQuick, this);
     m_workspaceScale->setRatioChooser(m_ui->comboBoxRatio);
 
@@ -211,6 +223,7 @@ CEditor::CEditor(QWidget *parent)
     applyScale();
 
     CEditorMenus::connectMenus(this);
+    enableCheckForUpdates(checkForUpdatesEnabled());
 
     QSettings settings;
     m_ui->checkBoxCompatibilityMode->hide();
@@ -248,7 +261,9 @@ CEditor::CEditor(QWidget *parent)
     QTimer::singleShot(0, this, SLOT(startInspector()));
     if (!settings.value(QStringLiteral("firstRun")).toBool()) {
         settings.setValue(QStringLiteral("firstRun"), true);
-        QTimer::singleShot(500, this, SLOT(showTemplatesWizard()));
+        // Sessions of the test harness start without the welcome.
+        if (!qEnvironmentVariableIsSet("QUILLON_TEST_SESSION"))
+            QTimer::singleShot(500, this, SLOT(showTemplatesWizard()));
     }
     connect(m_properties, &CEditorProperties::scaleChanged, this, &CEditor::applyScale);
 
@@ -260,7 +275,8 @@ CEditor::~CEditor()
 {
     // The collaborators speak for this window, which is going.
     for (QObject *sender : std::initializer_list<QObject *>{m_selection, m_files, m_insertion, m_clipboard, m_layouts,
-                                                             m_workspaceScale, m_windows})
+                                                             m_workspaceScale, m_windows, m_styleSets, m_exporter,
+                                                             m_recentFiles, m_templates})
         disconnect(sender, nullptr, this, nullptr);
     // Clearing the undo stack announces a change of its clean state, which
     // the caption follows: let that happen while the window is still whole,
@@ -306,11 +322,24 @@ void CEditor::connectCollaborators()
     connect(m_files, &CProjectFiles::captionChanged, this, &CEditor::captionChanged);
     connect(m_files, &CProjectFiles::aboutToAsk, this, &CEditor::leavePlayMode);
     connect(m_files, &CProjectFiles::closeRequested, this, &QWidget::close);
+    connect(m_files, &CProjectFiles::standaloneRequested, this, &CEditor::saveStandaloneProject);
+    connect(m_files, &CProjectFiles::recentFileUsed, this, &CEditor::addRecentFile);
+    // A new project starts from the default style set, which makes it no
+    // less new.
+    connect(m_files, &CProjectFiles::newProjectMade, this, [this] {
+        loadSavedDefaultStyle();
+        m_undoStack->setClean();
+    });
     connect(m_files, &CProjectFiles::resetting, this, [this] {
         if (m_view)
             m_view->releaseResources();
         setScriptingDisabled(false);
     });
+
+    connect(m_styleSets, &CStyleSets::copiedStyleChanged, this, &CEditor::copiedStyleChanged);
+    connect(m_exporter, &CExporter::busyChanged, this, &CEditor::setEditorBusy);
+    connect(m_recentFiles, &CRecentFiles::openRequested, this, &CEditor::openMagazine);
+    connect(m_templates, &CFormTemplates::closed, this, &CEditor::whenTemplatesClosed);
 
     m_insertion->setAlignmentQuery([this] { return needAlignment(); });
     connect(m_insertion, &CInsertion::execCommand, this, &CEditor::execCommand);
@@ -338,11 +367,6 @@ void CEditor::connectCollaborators()
     connect(m_windows, &CInspectorWindows::scriptsEditorMade, this, [this] {
         connect(this, &CEditor::currentBaseChanged, m_windows, &CInspectorWindows::updateScriptEditorBase);
     });
-}
-
-void CEditor::notAvailable(const char *function) const
-{
-    qInfo().noquote() << function << "is not available yet";
 }
 
 void CEditor::constructUndoView()
@@ -444,7 +468,12 @@ CCacheController *CEditor::cacheController() const
 
 bool CEditor::checkForUpdatesEnabled() const
 {
-    return QSettings().value(QStringLiteral("checkUpdate")).toBool();
+    return CUpdateCheck::isEnabled();
+}
+
+int CEditor::compareVersions(const QString &a, const QString &b)
+{
+    return CProjectFiles::compareVersions(a, b);
 }
 
 IInspector *CEditor::inspector(IInspector::Type type) const
@@ -523,8 +552,9 @@ void CEditor::whenPageChangingInProgressChanged(bool inProgress)
 
 void CEditor::updateContentMenuActions()
 {
-    // Copied styles come with their own part of the editor; until then
-    // their entries stay disabled.
+    const int copied = m_styleSets->copiedKind();
+    m_contentTreeMenu->pasteStyleAction->setEnabled(copied > 0
+                                                    && !(copied == CEnums::Page && m_selection->currentBlock()));
     m_contentTreeMenu->pasteItemIntoAction->setEnabled(m_clipboard->canPasteInto());
     m_contentTreeMenu->addGroupAction->setEnabled(m_selection->currentPage() != nullptr);
     m_contentTreeMenu->groupBlocksAction->setEnabled(canGroupItems());
@@ -940,13 +970,13 @@ void CEditor::showHelp()
 void CEditor::serviceSupport()
 {
     CAnalytics::sendEvent(QStringLiteral("Form"), QStringLiteral("Support"), QString(), 0);
-    CUrlSeam::open(QUrl(QLatin1String(webSite)).resolved(QUrl(QStringLiteral("contacts/get-in-touch/"))));
+    CUrlSeam::open(CWebLinks::supportPage());
 }
 
 void CEditor::showTutorials()
 {
     CAnalytics::sendEvent(QStringLiteral("Form"), QStringLiteral("Tutorials"), QString(), 0);
-    CUrlSeam::open(QUrl(QLatin1String(webSite)).resolved(QUrl(QStringLiteral("learn/tutorials/"))));
+    CUrlSeam::open(CWebLinks::tutorialsPage());
 }
 
 void CEditor::setVideoCompatibility()
@@ -1044,34 +1074,111 @@ void CEditor::onDataProcessorBusyChanged()
     setEditorBusy(m_dataProcessor->isBusy());
 }
 
+// ---- templates, styles, export, recent files, updates ------------------------------
+
 void CEditor::whenTemplatesClosed()
 {
-    notAvailable(Q_FUNC_INFO);
+    const QString file = m_templates->projectFile();
+    if (file == CFormTemplates::blankProject())
+        newMagazine();
+    else if (!file.isEmpty())
+        openMagazine(file);
 }
 
 void CEditor::showTemplatesWizard()
 {
-    notAvailable(Q_FUNC_INFO);
+    m_templates->showNormal();
+    m_templates->raise();
+    m_templates->activateWindow();
 }
 
 void CEditor::checkVersion()
 {
-    notAvailable(Q_FUNC_INFO);
+    if (CUpdater *updater = m_updateCheck->updater())
+        updater->checkVersion();
 }
+
+void CEditor::enableCheckForUpdates(bool enable) { m_updateCheck->enable(enable); }
+void CEditor::whenUpdateInfoReceived(const QString &version) { m_updateCheck->whenUpdateInfoReceived(version); }
 
 void CEditor::copyStyle()
 {
-    notAvailable(Q_FUNC_INFO);
+    m_styleSets->copyStyle();
+    updateContentMenuActions();
 }
 
-void CEditor::pasteStyle()
+void CEditor::pasteStyle() { m_styleSets->pasteStyle(); }
+void CEditor::setCurrentPageFontAsDefault() { m_styleSets->setCurrentPageFontAsDefault(); }
+void CEditor::applyCurrentBlockStyleToPage() { m_styleSets->applyCurrentBlockStyleToPage(); }
+void CEditor::setCurrentStyleAsDefault() { m_styleSets->setCurrentStyleAsDefault(); }
+void CEditor::saveStyleAsDefault() { m_styleSets->saveStyleAsDefault(); }
+void CEditor::clearSavedDefaultStyle() { m_styleSets->clearSavedDefaultStyle(); }
+void CEditor::setNewStyle() { m_styleSets->setNewStyle(); }
+void CEditor::setActions() { m_styleSets->chooseUserStyle(qobject_cast<QAction *>(sender())); }
+void CEditor::loadSavedDefaultStyle() { m_styleSets->loadSavedDefaultStyle(); }
+void CEditor::saveNewStyle(const QString &name) { m_styleSets->saveSet(name); }
+void CEditor::loadNewSavedStyle(const QString &name) { m_styleSets->loadSet(name); }
+
+void CEditor::exportMagazineWindows()
 {
-    notAvailable(Q_FUNC_INFO);
+    CAnalytics::sendEvent(QStringLiteral("Form"), QStringLiteral("Export Windows"), QStringLiteral("Start"), 0);
+    CAnalytics::sendAppview(QStringLiteral("export windows"));
+    m_files->exportMagazine(CProjectFiles::ExportWindowsFollowUp);
 }
 
-void CEditor::setCurrentPageFontAsDefault()
+void CEditor::exportMagazineMac()
 {
-    notAvailable(Q_FUNC_INFO);
+    CAnalytics::sendEvent(QStringLiteral("Form"), QStringLiteral("Export Mac"), QStringLiteral("Start"), 0);
+    CAnalytics::sendAppview(QStringLiteral("export mac"));
+    m_files->exportMagazine(CProjectFiles::ExportMacFollowUp);
+}
+
+void CEditor::exportMagazineToMobile()
+{
+    CAnalytics::sendEvent(QStringLiteral("Form"), QStringLiteral("Export Mobile"), QStringLiteral("Start"), 0);
+    CAnalytics::sendAppview(QStringLiteral("export mobile"));
+    m_files->exportMagazine(CProjectFiles::ExportMobileFollowUp);
+}
+
+void CEditor::saveStandaloneProject() { m_exporter->saveStandaloneProject(fileName()); }
+void CEditor::addRecentFile(const QString &fileName) { m_recentFiles->addRecentFile(fileName); }
+void CEditor::updateRecentFileActions() { m_recentFiles->updateRecentFileActions(); }
+
+void CEditor::openRecentFile()
+{
+    if (auto *action = qobject_cast<QAction *>(sender()))
+        openMagazine(action->data().toString());
+}
+
+void CEditor::aboutForm()
+{
+    CAnalytics::sendEvent(QStringLiteral("Form"), QStringLiteral("About"), QString(), 0);
+    CAnalytics::sendAppview(QStringLiteral("about"));
+    auto *about = new CFormAbout(this);
+    // Each box goes when it is closed.
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    about->setWindowModality(Qt::ApplicationModal);
+    // The light box of the platform's own look; Fusion where there is none.
+    QStyle *style = QStyleFactory::create(QStringLiteral("macintosh"));
+    if (!style)
+        style = QStyleFactory::create(QStringLiteral("Fusion"));
+    if (style) {
+        style->setParent(about);
+        about->setStyle(style);
+    }
+    about->setPalette(QPalette(QColor(QStringLiteral("#eee"))));
+    about->setStyleSheet(QStringLiteral("QWidget { font: 14px;color:black;}"));
+    about->show();
+}
+
+void CEditor::on_buttonOpenWidgets_clicked()
+{
+    if (!m_widgetChooser) {
+        m_widgetChooser = new CFormWidgets(this);
+        m_widgetChooser->setWindowFlags(Qt::Tool);
+        connect(m_widgetChooser, &CFormWidgets::wantCreateBlock, this, &CEditor::addBlock);
+    }
+    m_widgetChooser->show();
 }
 
 // ---- tool windows -----------------------------------------------------------------

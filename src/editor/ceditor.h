@@ -21,6 +21,9 @@ class CContentTreeMenu;
 class CEditorContentModel;
 class CEditorEventsFilter;
 class CEditorProperties;
+class CExporter;
+class CFormTemplates;
+class CFormWidgets;
 class CInsertion;
 class CInspectorWindows;
 class CMapModelEditor;
@@ -28,10 +31,13 @@ class CPageItem;
 class CPageItemEditor;
 class CPageLayouts;
 class CProjectFiles;
+class CRecentFiles;
 class CSaveWorker;
 class CScriptsEditor;
 class CSelection;
 class CStyle;
+class CStyleSets;
+class CUpdateCheck;
 class QModelIndex;
 class QQuickView;
 class QThread;
@@ -52,8 +58,11 @@ class CEditor;
 // (CProjectFiles), insertion (CInsertion), the window's places
 // (CWindowPlacement), the menus (CEditorMenus), the item clipboard with
 // moves and deletion (CItemClipboard), page layouts and alignment
-// (CPageLayouts), the workspace zoom (CWorkspaceScale) and the tool windows
-// (CInspectorWindows).
+// (CPageLayouts), the workspace zoom (CWorkspaceScale), the tool windows
+// (CInspectorWindows), the styles and style sets (CStyleSets), the export
+// of player bundles (CExporter), the recent files (CRecentFiles), the update
+// check (CUpdateCheck), and the templates wizard, widget chooser and About
+// box (CFormTemplates, CFormWidgets, CFormAbout).
 class CEditor : public QMainWindow, public IEditor
 {
     Q_OBJECT
@@ -155,6 +164,14 @@ public:
     QString fileName() const;
     CSaveWorker *saveWorker() const { return m_saveWorker; }
     virtual bool checkForUpdatesEnabled() const;
+    // Versions group by group as numbers ("1.6" after "1.5.0809.16"):
+    // negative, zero or positive.
+    static int compareVersions(const QString &a, const QString &b);
+    CStyleSets *styleSets() const { return m_styleSets; }
+    CRecentFiles *recentFiles() const { return m_recentFiles; }
+    CUpdateCheck *updateCheck() const { return m_updateCheck; }
+    CFormTemplates *templatesWizard() const { return m_templates; }
+    CFormWidgets *widgetChooser() const { return m_widgetChooser; }
 
     // Whether a change of a page's widgets is followed by a re-placement;
     // asks once.
@@ -177,6 +194,11 @@ public:
     // False when no window place was stored yet.
     bool loadSettings();
     void resetSettings();
+    void addRecentFile(const QString &fileName);
+    void updateRecentFileActions();
+    // The style sets kept in the settings.
+    void saveNewStyle(const QString &name);
+    void loadNewSavedStyle(const QString &name);
 
 public slots:
     void execCommand(CUndoCommand *command) override;
@@ -256,6 +278,14 @@ public slots:
     void copyStyle();
     void pasteStyle();
     void setCurrentPageFontAsDefault();
+    void applyCurrentBlockStyleToPage();
+    void setCurrentStyleAsDefault();
+    void saveStyleAsDefault();
+    void clearSavedDefaultStyle();
+    void setNewStyle();
+    void setActions();
+    void loadSavedDefaultStyle();
+    void on_buttonOpenWidgets_clicked();
 
     // Item clipboard, moves and deletion
     void copyItem();
@@ -414,6 +444,14 @@ protected slots:
     void whenTemplatesClosed();
     void showTemplatesWizard();
     void checkVersion();
+    void enableCheckForUpdates(bool enable);
+    void whenUpdateInfoReceived(const QString &version);
+    void exportMagazineWindows();
+    void exportMagazineMac();
+    void exportMagazineToMobile();
+    void saveStandaloneProject();
+    void openRecentFile();
+    void aboutForm();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -434,8 +472,6 @@ private:
     bool canGroupItems() const;
     // Sets the zoom chooser as the program, so that no undo step follows.
     void setScaleIndexQuietly(int index);
-    // Logs that a feature of the window is not built yet.
-    void notAvailable(const char *function) const;
 
     Ui::CEditor *m_ui = nullptr;
     QUndoStack *m_undoStack;
@@ -464,8 +500,13 @@ private:
     CEditorEventsFilter *m_viewFilter = nullptr;
     QPointer<QThread> m_fontCache;
 
-    CStyle *m_copiedStyle;
-    int m_copiedStyleKind = -1;
+    CStyleSets *m_styleSets = nullptr;
+    CExporter *m_exporter = nullptr;
+    CRecentFiles *m_recentFiles = nullptr;
+    CUpdateCheck *m_updateCheck = nullptr;
+    CFormTemplates *m_templates = nullptr;
+    // Made at the first click of its button; lives with the window.
+    CFormWidgets *m_widgetChooser = nullptr;
     bool m_initFinished = false;
     bool m_playMode = false;
     // A count of the current object's actions is due on the next turn.

@@ -108,14 +108,14 @@ void CEditorMenus::connectMenus(CEditor *editor)
     // Every menu bar entry, menu by menu in menu order.
     const Entry entries[] = {
         // File
-        {&Ui::actionNew, standard(QKeySequence::New), &onTriggered<&CEditor::newMagazine>},
+        {&Ui::actionNew, standard(QKeySequence::New), &onTriggered<&CEditor::showTemplatesWizard>},
         {&Ui::actionOpen, standard(QKeySequence::Open), &onTriggered<&CEditor::openMagazineDialog>},
-        {&Ui::actionTemplates, formKey, nullptr},
+        {&Ui::actionTemplates, formKey, &onTriggered<&CEditor::showTemplatesWizard>},
         {&Ui::actionSave, standard(QKeySequence::Save), &onTriggered<&CEditor::saveMagazine>},
         {&Ui::actionSaveAs, standard(QKeySequence::SaveAs), &onTriggered<&CEditor::saveAsMagazine>},
-        {&Ui::actionExport_to_mobile, formKey, nullptr},
-        {&Ui::actionExport_to_windows, formKey, nullptr},
-        {&Ui::actionExport_to_mac, formKey, nullptr},
+        {&Ui::actionExport_to_mobile, formKey, &onTriggered<&CEditor::exportMagazineToMobile>},
+        {&Ui::actionExport_to_windows, formKey, &onTriggered<&CEditor::exportMagazineWindows>},
+        {&Ui::actionExport_to_mac, formKey, &onTriggered<&CEditor::exportMagazineMac>},
         {&Ui::actionRun, standard(QKeySequence::FullScreen), &onTriggered<&CEditor::on_commandLinkButtonPlay_clicked>},
         {&Ui::actionPrint, standard(QKeySequence::Print), &onPrint},
         {&Ui::actionQuit, standard(QKeySequence::Quit), &onTriggered<&QWidget::close>},
@@ -125,7 +125,7 @@ void CEditorMenus::connectMenus(CEditor *editor)
         {&Ui::actionPaste, standard(QKeySequence::Paste), &onTriggered<&CEditor::whenPasteAction>},
         {&Ui::actionDelete, formKey, &onTriggered<&CEditor::deleteSelectedItems>},
         {&Ui::actionConvert, formKey, &onTriggered<&CEditor::setVideoCompatibility>},
-        {&Ui::actionUpdates, formKey, nullptr},
+        {&Ui::actionUpdates, formKey, &onToggled<&CEditor::enableCheckForUpdates>},
         {&Ui::actionFix_fast_render, formKey, &onTriggered<&CEditor::setBasicRenderLoop>},
         // Insert
         {&Ui::actionSelect, formKey, &onSelectFile},
@@ -150,13 +150,15 @@ void CEditorMenus::connectMenus(CEditor *editor)
         {&Ui::actionControls, formKey, &onTriggered<&CEditor::on_pushButtonBlockControls_clicked>},
         {&Ui::actionCalendar, formKey, &onTriggered<&CEditor::on_pushButtonBlockCalendar_clicked>},
         // Format: the styles
-        {&Ui::actionCopy_style, translated(QT_TRANSLATE_NOOP("CEditor", "Ctrl+Shift+C")), nullptr},
-        {&Ui::actionPaste_style, translated(QT_TRANSLATE_NOOP("CEditor", "Ctrl+Shift+V")), nullptr},
-        {&Ui::actionApply_current_style_to_page, formKey, nullptr},
-        {&Ui::actionApply_current_style_to_presentation, formKey, nullptr},
-        {&Ui::actionSet_style_as_default, formKey, nullptr},
-        {&Ui::actionClear_default_style, formKey, nullptr},
-        {&Ui::actionNew_style, formKey, nullptr},
+        {&Ui::actionCopy_style, translated(QT_TRANSLATE_NOOP("CEditor", "Ctrl+Shift+C")),
+         &onTriggered<&CEditor::copyStyle>},
+        {&Ui::actionPaste_style, translated(QT_TRANSLATE_NOOP("CEditor", "Ctrl+Shift+V")),
+         &onTriggered<&CEditor::pasteStyle>},
+        {&Ui::actionApply_current_style_to_page, formKey, &onTriggered<&CEditor::applyCurrentBlockStyleToPage>},
+        {&Ui::actionApply_current_style_to_presentation, formKey, &onTriggered<&CEditor::setCurrentStyleAsDefault>},
+        {&Ui::actionSet_style_as_default, formKey, &onTriggered<&CEditor::saveStyleAsDefault>},
+        {&Ui::actionClear_default_style, formKey, &onTriggered<&CEditor::clearSavedDefaultStyle>},
+        {&Ui::actionNew_style, formKey, &onTriggered<&CEditor::setNewStyle>},
         // Page
         {&Ui::actionForward, standard(QKeySequence::Forward),
          &onTriggered<&CEditor::on_commandLinkButtonItemDown_clicked>},
@@ -188,7 +190,7 @@ void CEditorMenus::connectMenus(CEditor *editor)
         {&Ui::actionEmail, formKey, &onTriggered<&CEditor::showInspectorEmail>},
         {&Ui::actionCirclemenu, formKey, &onTriggered<&CEditor::showInspectorCirclemenu>},
         // Help
-        {&Ui::actionAbout, formKey, nullptr},
+        {&Ui::actionAbout, formKey, &onTriggered<&CEditor::aboutForm>},
         {&Ui::actionQuillon_Help, formKey, &onTriggered<&CEditor::showHelp>},
         {&Ui::actionTutorials, formKey, &onTriggered<&CEditor::showTutorials>},
         {&Ui::actionService_and_Support, formKey, &onTriggered<&CEditor::serviceSupport>},
@@ -211,8 +213,8 @@ void CEditorMenus::connectMenus(CEditor *editor)
         {&CContentTreeMenu::pasteItemIntoAction, &onTriggered<&CEditor::pasteItemInto>},
         {&CContentTreeMenu::pasteItemAfterAction, &onTriggered<&CEditor::pasteItemAfter>},
         {&CContentTreeMenu::deleteItemAction, &onTriggered<&CEditor::deleteSelectedItems>},
-        {&CContentTreeMenu::copyStyleAction, nullptr},
-        {&CContentTreeMenu::pasteStyleAction, nullptr},
+        {&CContentTreeMenu::copyStyleAction, &onTriggered<&CEditor::copyStyle>},
+        {&CContentTreeMenu::pasteStyleAction, &onTriggered<&CEditor::pasteStyle>},
     };
     CContentTreeMenu *treeMenu = editor->contentTreeMenu();
     for (const TreeEntry &entry : treeEntries) {
@@ -275,34 +277,7 @@ void CEditorMenus::installUndoActions(CEditor *editor)
 
 void CEditorMenus::disableUnavailable(CEditor *editor)
 {
-    Ui::CEditor *ui = editor->form();
     CContentTreeMenu *treeMenu = editor->contentTreeMenu();
-    const QString notYet = CEditorTexts::tr("Not available yet");
-    auto tip = [&notYet](const QString &name) {
-        return name.isEmpty() ? notYet : CEditorTexts::tr("%1 (not available yet)").arg(name);
-    };
-    // Each comes with its own part of the editor: templates, export, update
-    // check, styles, the about box and the widget chooser.
-    ui->buttonOpenWidgets->setEnabled(false);
-    ui->buttonOpenWidgets->setToolTip(tip(ui->buttonOpenWidgets->toolTip()));
-    QList<QAction *> actions = {
-        ui->actionTemplates, ui->actionExport_to_mobile, ui->actionExport_to_windows, ui->actionExport_to_mac,
-        ui->actionUpdates, ui->actionCopy_style, ui->actionPaste_style, ui->actionApply_current_style_to_page,
-        ui->actionApply_current_style_to_presentation, ui->actionSet_style_as_default,
-        ui->actionClear_default_style, ui->actionAbout, treeMenu->copyStyleAction, treeMenu->pasteStyleAction};
-    // A whole menu goes through its widget: an action of a menu follows the
-    // menu's enabled state whenever the menu bar is enabled again.
-    ui->menuUsers_style->setEnabled(false);
-    actions += ui->menuUsers_style->actions();
-    ui->menuUsers_style->menuAction()->setToolTip(
-        tip(ui->menuUsers_style->menuAction()->text().remove(QLatin1Char('&'))));
-    for (QAction *action : qAsConst(actions)) {
-        if (action->isSeparator())
-            continue;
-        action->setEnabled(false);
-        action->setToolTip(tip(action->toolTip()));
-        action->setStatusTip(action->toolTip());
-    }
     // Menus show the tool tips, so that a disabled entry says why.
     for (QMenu *menu : editor->findChildren<QMenu *>())
         menu->setToolTipsVisible(true);

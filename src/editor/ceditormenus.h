@@ -5,7 +5,7 @@ class CEditor;
 // The main window's menus as data: every entry of the menu bar and of the
 // content tree's menu with its key and its handler, the tool buttons that
 // share an entry's state, the undo stack's own Undo and Redo entries, and the
-// entries whose work is not built yet, disabled with a tool tip that says so.
+// menus' tool tips shown, so that a disabled entry says why.
 //
 // One of the main window's collaborators; it holds no state of its own and
 // works on the window's form.
@@ -16,7 +16,7 @@ public:
     // and gives it its key, the standard key of the platform where there is
     // one.
     static void connectMenus(CEditor *editor);
-    // Disables what has no working handler yet, saying so in its tool tip.
+    // Shows the menus' tool tips, so that a disabled entry says why.
     static void disableUnavailable(CEditor *editor);
 
 private:

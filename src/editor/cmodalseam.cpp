@@ -34,6 +34,7 @@ QMessageBox::StandardButton CModalSeam::exec(const Box &box, QWidget *parent, bo
     QCheckBox *check = nullptr;
     if (!box.checkBoxText.isEmpty()) {
         check = new QCheckBox(box.checkBoxText, &message);
+        check->setChecked(box.checkBoxChecked);
         message.setCheckBox(check);
     }
     const auto answer = QMessageBox::StandardButton(message.exec());

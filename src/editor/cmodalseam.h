@@ -24,6 +24,7 @@ public:
         // Captions that replace the standard ones.
         QMap<QMessageBox::StandardButton, QString> buttonTexts;
         QString checkBoxText;
+        bool checkBoxChecked = false;
         QString styleSheet;
         QPixmap iconPixmap;
     };

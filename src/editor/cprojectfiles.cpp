@@ -25,6 +25,8 @@
 #include <QUndoStack>
 #include <QWidget>
 
+#include <utility>
+
 CProjectFiles::CProjectFiles(CProject *project, QUndoStack *undoStack, CEditorContentModel *model,
                              CSelection *selection, QWidget *window, QObject *parent)
     : QObject(parent)
@@ -124,7 +126,13 @@ void CProjectFiles::whenCleanupFinished()
     if (followUp == LoadFollowUp)
         loadCachePackage(m_fileName);
     else if (followUp == FirstPageFollowUp)
-        attachFirstPage();
+        startNewProject();
+}
+
+void CProjectFiles::startNewProject()
+{
+    m_newProject = true;
+    attachFirstPage();
 }
 
 void CProjectFiles::attachFirstPage()
@@ -137,6 +145,8 @@ void CProjectFiles::attachFirstPage()
     m_fileName.clear();
     updateCaption();
     m_selection->doDelayedSelection(QStringLiteral("0"));
+    if (std::exchange(m_newProject, false))
+        emit newProjectMade();
     setResetInProgress(false);
 }
 
@@ -166,6 +176,7 @@ void CProjectFiles::openMagazine(const QString &fileName)
 
 void CProjectFiles::startOpen(const QString &fileName)
 {
+    emit recentFileUsed(fileName);
     m_fileName = fileName;
     m_pendingOpen.clear();
     m_cleanupFollowUp = LoadFollowUp;
@@ -269,9 +280,21 @@ bool CProjectFiles::saveAsMagazine()
     if (!fileName.endsWith(CVariables::cacheFileExtension(), Qt::CaseInsensitive))
         fileName += CVariables::cacheFileExtension();
     m_fileName = fileName;
+    emit recentFileUsed(fileName);
     updateCaption();
     saveCachePackage(m_fileName);
     return true;
+}
+
+void CProjectFiles::exportMagazine(SaveFollowUp followUp)
+{
+    m_saveFollowUp = followUp;
+    if (m_undoStack->isClean() && !m_fileName.isEmpty()) {
+        saveCachePackage(m_fileName);
+        return;
+    }
+    if (!saveMagazine() || m_savingIndex < 0)
+        m_saveFollowUp = NoSaveFollowUp;
 }
 
 void CProjectFiles::saveCachePackage(const QString &fileName)
@@ -310,6 +333,10 @@ void CProjectFiles::whenExportFinished(const QString &package)
         break;
     case OpenFollowUp:
         startOpen(m_pendingOpen);
+        break;
+    case ExportWindowsFollowUp:
+    case ExportMacFollowUp:
+        emit standaloneRequested();
         break;
     default:
         break;
@@ -418,7 +445,7 @@ void CProjectFiles::doAutosave()
 bool CProjectFiles::tryToRestoreSession()
 {
     if (!CCacheController::isDirty()) {
-        attachFirstPage();
+        startNewProject();
         return false;
     }
     if (!m_project->testModelFile(CAutosaver::autosavePath())) {

@@ -71,6 +71,11 @@ public slots:
     void openMagazineDialog();
     bool saveMagazine();
     bool saveAsMagazine();
+    // Writes the package for an export (follow-up 3, 4 or 5): again under
+    // its name when it is saved and named, else through Save (as). After
+    // the package is written, 3 and 4 ask for the bundle
+    // (standaloneRequested).
+    void exportMagazine(SaveFollowUp followUp);
     // A new project without a question: for a project that is gone already
     // or given up.
     void replaceByNewProject();
@@ -115,6 +120,12 @@ signals:
     // The project is being emptied: drop what refers to it.
     void resetting();
     void closeRequested();
+    // The package just written is to become a player bundle.
+    void standaloneRequested();
+    // A project file was opened or named in Save as.
+    void recentFileUsed(const QString &fileName);
+    // A new project has its first page; the end of its reset follows.
+    void newProjectMade();
 
 private:
     // Settles unsaved changes before the project goes. True: go on now.
@@ -129,6 +140,7 @@ private:
     // Moves the working folder aside; the new folder's path, or empty.
     QString setAsideWorkingFolder();
     void resetUndoState();
+    void startNewProject();
 
     CProject *m_project;
     QUndoStack *m_undoStack;
@@ -152,4 +164,5 @@ private:
     int m_outsideChanges = 0;
     int m_savingOutsideChanges = 0;
     bool m_restoredUnsaved = false;
+    bool m_newProject = false;
 };

@@ -314,19 +314,14 @@ private slots:
         Ui::CEditor *ui = m_editor->form();
         freshProject();
         m_editor->setSelectedPath(QStringLiteral("0"));
-        QVERIFY2(!ui->buttonOpenWidgets->isEnabled(), "the widget chooser");
-        QVERIFY(ui->buttonOpenWidgets->toolTip().contains(QLatin1String("not available yet")));
-        for (QAction *action : {ui->actionTemplates, ui->actionExport_to_mac, ui->actionUpdates, ui->actionCopy_style,
-                                ui->actionClear_default_style, ui->actionAbout, ui->menuUsers_style->menuAction(),
-                                m_editor->contentTreeMenu()->pasteStyleAction}) {
-            QVERIFY2(!action->isEnabled(), qPrintable(action->objectName() + action->text()));
-            QVERIFY2(action->toolTip().contains(QLatin1String("not available yet")), qPrintable(action->text()));
-        }
-        // Still so after the menu bar was disabled and enabled again.
+        // After the menu bar was disabled and enabled again too.
         m_editor->setEditorBusy(true);
         m_editor->setEditorBusy(false);
-        QVERIFY(!ui->menuUsers_style->menuAction()->isEnabled());
-        QVERIFY(!m_editor->contentTreeMenu()->copyStyleAction->isEnabled());
+        for (QAction *action : {ui->actionTemplates, ui->actionExport_to_mac, ui->actionUpdates, ui->actionCopy_style,
+                                ui->actionClear_default_style, ui->actionAbout, ui->menuUsers_style->menuAction(),
+                                m_editor->contentTreeMenu()->copyStyleAction})
+            QVERIFY2(action->isEnabled() && !action->toolTip().contains(QLatin1String("not available")),
+                     qPrintable(action->objectName() + action->text()));
 
         QList<QAction *> actions;
         for (QAction *top : m_editor->menuBar()->actions()) {
@@ -353,7 +348,8 @@ private slots:
         }
         for (QWidget *built : std::initializer_list<QWidget *>{
                  ui->buttonAlignLeft, ui->buttonFillBlockPageHeight, ui->commandLinkButtonItemUp,
-                 ui->commandLinkButtonDeleteItem, ui->buttonPageLayoutTool, ui->toolButtonOpenMenu, ui->comboBoxRatio})
+                 ui->commandLinkButtonDeleteItem, ui->buttonPageLayoutTool, ui->toolButtonOpenMenu, ui->comboBoxRatio,
+                 ui->buttonOpenWidgets})
             QVERIFY2(built->isEnabled() && !built->toolTip().contains(QLatin1String("not available")),
                      qPrintable(built->objectName()));
     }
@@ -471,8 +467,8 @@ private slots:
         QVERIFY(!close.isAccepted());
         QCOMPARE(m_boxes.size(), 1);
         QCOMPARE(magazine()->childAt(0)->title(), QStringLiteral("kept"));
-        // New from the menu asks the same.
-        m_editor->form()->actionNew->trigger();
+        // A new project from the wizard asks the same.
+        m_editor->newMagazine();
         QCOMPARE(m_boxes.size(), 2);
         QCOMPARE(magazine()->childAt(0)->title(), QStringLiteral("kept"));
         m_answer = QMessageBox::Ok;

@@ -15,6 +15,8 @@
 #include "cpage.h"
 #include "cproject.h"
 #include "cprojectfiles.h"
+#include "cformtemplates.h"
+#include "cstylesets.h"
 #include "curlseam.h"
 #include "cworkspacescale.h"
 #include "actions/cscriptseditor.h"
@@ -163,34 +165,57 @@ class TestMenus : public QObject
         };
     }
 
+    Effect opensTheWizard()
+    {
+        return [this](QAction *action) {
+            action->trigger();
+            QVERIFY(m_editor->templatesWizard()->isVisible());
+            m_editor->templatesWizard()->reject();
+        };
+    }
+
+    // A style step on the current widget, then undone.
+    Effect styleStep(const QString &text)
+    {
+        return [this, text](QAction *action) {
+            widgets(1);
+            m_editor->undoStack()->clear();
+            m_editor->copyStyle();
+            action->trigger();
+            QCOMPARE(m_editor->undoStack()->undoText(), text);
+        };
+    }
+
     void buildRows()
     {
         using B = CBlock;
         m_rows = {
             // File
-            {"actionNew", "menu_File", 0, "&New", standard(QKeySequence::New, "Ctrl+N"), asksBeforeTheWorkGoes()},
+            {"actionNew", "menu_File", 0, "&New", standard(QKeySequence::New, "Ctrl+N"), opensTheWizard()},
             {"actionOpen", "menu_File", 1, "&Open...", standard(QKeySequence::Open, "Ctrl+O"),
              asksForAFile(CFileDialogSeam::Open)},
-            {"actionTemplates", "menu_File", 2, "Templates...", none, nullptr},
+            {"actionTemplates", "menu_File", 2, "Templates...", none, opensTheWizard()},
             {"actionSave", "menu_File", 3, "&Save", standard(QKeySequence::Save), asksForAFile(CFileDialogSeam::Save)},
             {"actionSaveAs", "menu_File", 4, "Sa&ve as...", standard(QKeySequence::SaveAs, "Ctrl+Shift+S"),
              asksForAFile(CFileDialogSeam::Save)},
-            {"actionRun", "menu_File", 8, "&Run", standard(QKeySequence::FullScreen),
+            {"actionRun", "menu_File", 14, "&Run", standard(QKeySequence::FullScreen),
              [this](QAction *action) {
                  action->trigger();
                  QVERIFY(m_editor->playMode());
                  action->trigger();
                  QVERIFY(!m_editor->playMode());
              }},
-            {"actionPrint", "menu_File", 10, "&Print...", standard(QKeySequence::Print, "Ctrl+P"),
+            {"actionPrint", "menu_File", 16, "&Print...", standard(QKeySequence::Print, "Ctrl+P"),
              [this](QAction *action) {
                  action->trigger();
                  QCOMPARE(m_boxes, QStringList{QStringLiteral("There is no page preview to print.")});
              }},
-            {"actionQuit", "menu_File", 12, "&Quit", standard(QKeySequence::Quit, "Ctrl+Shift+Q"), asksBeforeTheWorkGoes()},
-            {"actionExport_to_mobile", "menuExport", 0, "Export to Mobile", none, nullptr},
-            {"actionExport_to_windows", "menuExport", 1, "Export to Windows", none, nullptr},
-            {"actionExport_to_mac", "menuExport", 2, "Export to Mac", none, nullptr},
+            {"actionQuit", "menu_File", 18, "&Quit", standard(QKeySequence::Quit, "Ctrl+Shift+Q"), asksBeforeTheWorkGoes()},
+            // An untitled project is named first.
+            {"actionExport_to_mobile", "menuExport", 0, "Export to Mobile", none, asksForAFile(CFileDialogSeam::Save)},
+            {"actionExport_to_windows", "menuExport", 1, "Export to Windows", none,
+             asksForAFile(CFileDialogSeam::Save)},
+            {"actionExport_to_mac", "menuExport", 2, "Export to Mac", none, asksForAFile(CFileDialogSeam::Save)},
             // Edit
             {"actionUndo", "menu_Edit", 0, "Undo", standard(QKeySequence::Undo),
              [this](QAction *action) {
@@ -244,7 +269,13 @@ class TestMenus : public QObject
                  QCOMPARE(QSettings().value(QStringLiteral("mp4")).toBool(), !on);
                  action->trigger();
              }},
-            {"actionUpdates", "menuPreferences", 1, "&Check for updates", none, nullptr},
+            {"actionUpdates", "menuPreferences", 1, "&Check for updates", none,
+             [](QAction *action) {
+                 const bool on = action->isChecked();
+                 action->trigger();
+                 QCOMPARE(QSettings().value(QStringLiteral("checkUpdate")).toBool(), !on);
+                 action->trigger();
+             }},
             // Insert
             {"actionSelect", "menuInsert", 0, "&Select file", none, asksForAFile(CFileDialogSeam::OpenFiles)},
             {"actionAdd_page", "menuInsert", 2, "&Add page", none,
@@ -292,14 +323,39 @@ class TestMenus : public QObject
                  QCOMPARE(static_cast<CBlock *>(page(0)->blockAt(0))->delegateType(), CBlock::Calendar);
              }},
             // Format
-            {"actionCopy_style", "menuFormat", 0, "&Copy style", text("Ctrl+Shift+C"), nullptr},
-            {"actionPaste_style", "menuFormat", 1, "&Paste style", text("Ctrl+Shift+V"), nullptr},
-            {"actionApply_current_style_to_page", "menuFormat", 3, "&Apply current style to page", none, nullptr},
+            {"actionCopy_style", "menuFormat", 0, "&Copy style", text("Ctrl+Shift+C"),
+             [this](QAction *action) {
+                 widgets(1);
+                 action->trigger();
+                 QVERIFY(m_editor->contentTreeMenu()->pasteStyleAction->isEnabled());
+             }},
+            {"actionPaste_style", "menuFormat", 1, "&Paste style", text("Ctrl+Shift+V"), styleStep("Paste style")},
+            {"actionApply_current_style_to_page", "menuFormat", 3, "&Apply current style to page", none,
+             styleStep("Set page blocks style")},
             {"actionApply_current_style_to_presentation", "menuFormat", 4, "Apply current &style to presentation",
-             none, nullptr},
-            {"actionSet_style_as_default", "menuFormat", 5, "Set style as default", none, nullptr},
-            {"actionClear_default_style", "menuFormat", 6, "Clear default style", none, nullptr},
-            {"actionNew_style", "menuUsers_style", 0, "Create from Selection", none, nullptr},
+             none, styleStep("Set magazine style")},
+            {"actionSet_style_as_default", "menuFormat", 5, "Set style as default", none,
+             [](QAction *action) {
+                 action->trigger();
+                 QVERIFY(QSettings().childGroups().contains(QStringLiteral("defaultStyle")));
+             }},
+            {"actionClear_default_style", "menuFormat", 6, "Clear default style", none,
+             [](QAction *action) {
+                 QSettings().setValue(QStringLiteral("defaultStyle/style/blockBorderRadius"), QStringLiteral("3"));
+                 action->trigger();
+                 QVERIFY(!QSettings().childGroups().contains(QStringLiteral("defaultStyle")));
+             }},
+            {"actionNew_style", "menuUsers_style", 0, "Create from Selection", none,
+             [this](QAction *action) {
+                 // The name is asked for; refused here, nothing is stored.
+                 CStyleSets::setNameQuery([](QWidget *, bool *ok) {
+                     *ok = false;
+                     return QString();
+                 });
+                 action->trigger();
+                 CStyleSets::setNameQuery({});
+                 QCOMPARE(ui()->menuUsers_style->actions().size(), 2);
+             }},
             // Page
             {"actionForward", "menuPage", 0, "Turn &forward", standard(QKeySequence::Forward),
              [this](QAction *action) {
@@ -412,7 +468,17 @@ class TestMenus : public QObject
             {"actionEmail", "menuInspectors", 12, "&Email", none, togglesInspector(IInspector::Email)},
             {"actionCirclemenu", "menuInspectors", 13, "Ci&rclemenu", none, togglesInspector(IInspector::Circlemenu)},
             // Help
-            {"actionAbout", "menu_Help", 0, "&About Quillon", none, nullptr},
+            {"actionAbout", "menu_Help", 0, "&About Quillon", none,
+             [this](QAction *action) {
+                 action->trigger();
+                 QList<QDialog *> boxes;
+                 for (QDialog *dialog : m_editor->findChildren<QDialog *>()) {
+                     if (dialog->objectName() == QLatin1String("CFormAbout"))
+                         boxes << dialog;
+                 }
+                 QCOMPARE(boxes.size(), 1);
+                 boxes.first()->close();
+             }},
             {"actionQuillon_Help", "menu_Help", 1, "&Quillon Help", none, opensUrl(QStringLiteral("/"))},
             {"actionTutorials", "menu_Help", 2, "Tutorials", none, opensUrl(QStringLiteral("/learn/tutorials/"))},
             {"actionService_and_Support", "menu_Help", 3, "&Service and Support", none,
@@ -538,7 +604,10 @@ private slots:
         QCOMPARE(magazine()->pagesCountAbs(), 2);
         menu->addPageAction->trigger();
         QCOMPARE(magazine()->pagesCountAbs(), 3);
-        QVERIFY(!menu->copyStyleAction->isEnabled() && !menu->pasteStyleAction->isEnabled());
+        // A style is offered for pasting once one was copied.
+        QVERIFY(menu->copyStyleAction->isEnabled());
+        menu->copyStyleAction->trigger();
+        QVERIFY(menu->pasteStyleAction->isEnabled());
     }
 
     void keysReachTheirEntries()

@@ -348,6 +348,56 @@ private slots:
         QCOMPARE(CProjectFiles::compareVersions(a, b), order);
         QCOMPARE(CProjectFiles::compareVersions(b, a), -order);
     }
+
+    // The package for an export: rewritten when saved and named, through
+    // Save as when untitled; only the desktop follow-ups ask for a bundle.
+    // A new project and the files opened or named are announced.
+    void exportRoadAndAnnouncements()
+    {
+        QSignalSpy standalone(m_files, &CProjectFiles::standaloneRequested);
+        QSignalSpy recent(m_files, &CProjectFiles::recentFileUsed);
+        QSignalSpy made(m_files, &CProjectFiles::newProjectMade);
+        m_answer = QMessageBox::Discard;
+        m_files->newMagazine();
+        waitIdle();
+        QCOMPARE(made.count(), 1);
+
+        // Untitled, the name cancelled: nothing follows.
+        retitleFirstPage(QStringLiteral("Export"));
+        m_chosenFile.clear();
+        m_dialogs = 0;
+        m_files->exportMagazine(CProjectFiles::ExportWindowsFollowUp);
+        QCOMPARE(m_dialogs, 1);
+        QCOMPARE(m_files->saveFollowUp(), int(CProjectFiles::NoSaveFollowUp));
+
+        // Untitled: Save as first, then the bundle.
+        m_chosenFile = m_dir.filePath(QStringLiteral("export.qlp"));
+        m_files->exportMagazine(CProjectFiles::ExportMacFollowUp);
+        QCOMPARE(recent.count(), 1);
+        QCOMPARE(recent.first().first().toString(), m_chosenFile);
+        waitIdle();
+        QCOMPARE(standalone.count(), 1);
+        QVERIFY(!m_files->isProjectModified());
+
+        // Clean and named: the package is written again, no dialog.
+        QFile::remove(m_chosenFile);
+        m_dialogs = 0;
+        m_files->exportMagazine(CProjectFiles::ExportWindowsFollowUp);
+        waitIdle();
+        QCOMPARE(m_dialogs, 0);
+        QVERIFY(QFile::exists(m_chosenFile));
+        QCOMPARE(standalone.count(), 2);
+
+        // Mobile: the package only.
+        m_files->exportMagazine(CProjectFiles::ExportMobileFollowUp);
+        waitIdle();
+        QCOMPARE(standalone.count(), 2);
+
+        m_files->openMagazine(m_chosenFile);
+        waitIdle();
+        QCOMPARE(recent.count(), 2);
+        QCOMPARE(made.count(), 1);
+    }
 };
 
 QUILLON_TEST_MAIN(TestProjectFiles)

@@ -1,0 +1,96 @@
+// Writes the project packages of the new-project wizard's templates into the
+// folder given as the only argument. Run by the build.
+#include "capppaths.h"
+#include "cblock.h"
+#include "cblockdelegates.h"
+#include "cmagazine.h"
+#include "cpackage.h"
+#include "cpage.h"
+#include "cproject.h"
+#include "cstyle.h"
+#include "cvariables.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+namespace {
+
+void setStyle(CBase *base, const char *name, const QString &value)
+{
+    base->style()->setProperty(base->style()->propertyIndex(QLatin1String(name)), value);
+}
+
+CBlock *addText(CPage *page, const QString &text, double x, double y, double width, double height)
+{
+    auto *block = new CBlock(page, CBlock::Text);
+    block->setGeometry(x, y, width, height);
+    block->delegate()->setProperty(block->delegate()->propertyIndex(QStringLiteral("plainText")), text);
+    return block;
+}
+
+// A page of the template's colour.
+CPage *addPage(CMagazine *magazine, const QString &title, const QString &colour)
+{
+    CPage *page = magazine->createPage();
+    page->setTitle(title);
+    setStyle(page, "pageBackgroundColor", colour);
+    return page;
+}
+
+void makeWelcome(CMagazine *magazine)
+{
+    const QString green = QStringLiteral("#206040");
+    CPage *cover = addPage(magazine, QStringLiteral("Welcome"), green);
+    addText(cover, QStringLiteral("Welcome"), 0.1, 0.3, 0.8, 0.2);
+    addText(cover, QStringLiteral("Touch the screen to begin"), 0.1, 0.6, 0.8, 0.1);
+    CPage *about = addPage(magazine, QStringLiteral("About us"), green);
+    addText(about, QStringLiteral("Who we are and what we do"), 0.1, 0.1, 0.8, 0.7);
+    CPage *contact = addPage(magazine, QStringLiteral("Contact"), green);
+    addText(contact, QStringLiteral("Where to find us"), 0.1, 0.1, 0.8, 0.7);
+}
+
+void makeShowcase(CMagazine *magazine)
+{
+    for (const char *title : {"Our products", "Product one", "Product two"}) {
+        CPage *page = addPage(magazine, QLatin1String(title), QStringLiteral("#f0f0f0"));
+        addText(page, QLatin1String(title), 0.05, 0.05, 0.9, 0.15);
+        auto *gallery = new CBlock(page, CBlock::Gallery);
+        gallery->setGeometry(0.05, 0.25, 0.55, 0.7);
+        addText(page, QStringLiteral("Describe it here"), 0.65, 0.25, 0.3, 0.7);
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        qCritical() << Q_FUNC_INFO << "usage: maketemplates <folder>";
+        return 64;
+    }
+    const QString output = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(output);
+    QTemporaryDir work;
+    const QList<QPair<QString, void (*)(CMagazine *)>> templates = {{QStringLiteral("welcome"), makeWelcome},
+                                                                    {QStringLiteral("showcase"), makeShowcase}};
+    for (const auto &entry : templates) {
+        const QString folder = work.filePath(entry.first);
+        CAppPaths::setCachePathOverride(folder);
+        QDir().mkpath(folder);
+        CProject *project = CProject::instance();
+        project->reset();
+        entry.second(project->magazine());
+        project->magazine()->setSavedFormat(QStringLiteral(QUILLON_VERSION));
+        QString error;
+        if (!project->saveToFile(CAppPaths::cachePath() + CVariables::magazineFilename())
+            || !CPackage::write(folder, output + QLatin1Char('/') + entry.first + CVariables::cacheFileExtension(),
+                                QStringList(), nullptr, &error)) {
+            qCritical() << Q_FUNC_INFO << entry.first << project->lastError() << error;
+            return 1;
+        }
+    }
+    return 0;
+}

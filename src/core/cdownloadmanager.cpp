@@ -1,0 +1,167 @@
+#include "cdownloadmanager.h"
+
+#include "capppaths.h"
+
+#include <QDebug>
+#include <climits>
+#include <QDir>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTimer>
+
+namespace {
+
+CDownloadManager::NetworkFactory &networkFactory()
+{
+    static CDownloadManager::NetworkFactory factory;
+    return factory;
+}
+
+// Answers every request with an error, without a connection: the manager
+// of test runs (Qt's test mode, or QUILLON_TEST_SESSION set by the test
+// harness for the programs it starts), where nothing may reach the network.
+class COfflineNetworkAccessManager : public QNetworkAccessManager
+{
+public:
+    using QNetworkAccessManager::QNetworkAccessManager;
+
+protected:
+    QNetworkReply *createRequest(Operation op, const QNetworkRequest &request, QIODevice *data) override
+    {
+        qInfo() << Q_FUNC_INFO << "offline, not asked:" << request.url().toDisplayString();
+        return QNetworkAccessManager::createRequest(op, QNetworkRequest(QUrl(QStringLiteral("offline:"))), data);
+    }
+};
+
+} // namespace
+
+CDownloadManager::CDownloadManager(QObject *parent) : QObject(parent) {}
+
+CDownloadManager::~CDownloadManager()
+{
+    for (auto it = m_downloads.begin(); it != m_downloads.end(); ++it) {
+        it.key()->disconnect(this);
+        it.key()->abort();
+        delete it.value().file;
+    }
+}
+
+QNetworkAccessManager *CDownloadManager::createNetworkAccessManager(QObject *parent)
+{
+    if (networkFactory())
+        return networkFactory()(parent);
+    if (QStandardPaths::isTestModeEnabled() || qEnvironmentVariableIsSet("QUILLON_TEST_SESSION"))
+        return new COfflineNetworkAccessManager(parent);
+    return new QNetworkAccessManager(parent);
+}
+
+void CDownloadManager::setNetworkFactory(const NetworkFactory &factory)
+{
+    networkFactory() = factory;
+}
+
+QString CDownloadManager::doDownload(const QUrl &url)
+{
+    return doDownload(url, defaultMaxBytes);
+}
+
+QString CDownloadManager::makeFileName(const QUrl &url)
+{
+    // A short suffix of letters and digits helps the readers of the file;
+    // nothing else of the address reaches the name.
+    static const QRegularExpression plainSuffix(QStringLiteral("^[A-Za-z0-9]{1,5}$"));
+    QString suffix = QFileInfo(url.path()).suffix();
+    suffix = plainSuffix.match(suffix).hasMatch() ? QLatin1Char('.') + suffix.toLower() : QString();
+    return CAppPaths::tempPath()
+           + QStringLiteral("download-%1-%2%3")
+                 .arg(++m_counter)
+                 .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))
+                 .arg(suffix);
+}
+
+QString CDownloadManager::doDownload(const QUrl &url, qint64 maxBytes)
+{
+    const QString fileName = makeFileName(url);
+    if (!url.isValid() || (m_check && !m_check(url))) {
+        qWarning() << Q_FUNC_INFO << "refused:" << url.toDisplayString();
+        endLater(fileName, -1);
+        return fileName;
+    }
+    QDir().mkpath(CAppPaths::tempPath());
+    auto *file = new QSaveFile(fileName);
+    if (!file->open(QIODevice::WriteOnly)) {
+        qWarning() << Q_FUNC_INFO << "cannot write" << fileName << file->errorString();
+        delete file;
+        endLater(fileName, -1);
+        return fileName;
+    }
+    if (!m_network)
+        m_network = createNetworkAccessManager(this);
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    request.setMaximumRedirectsAllowed(5);
+    request.setTransferTimeout(m_timeoutMs);
+    QNetworkReply *reply = m_network->get(request);
+    m_downloads.insert(reply, Download{fileName, file, maxBytes, 0, false});
+    connect(reply, &QNetworkReply::redirected, this, [this, reply](const QUrl &target) {
+        if (!m_check || m_check(target)) {
+            emit reply->redirectAllowed();
+            return;
+        }
+        qWarning() << Q_FUNC_INFO << "redirect refused:" << target.toDisplayString();
+        m_downloads[reply].failed = true;
+        reply->abort();
+    });
+    connect(reply, &QIODevice::readyRead, this, [this, reply] { whenReadyRead(reply); });
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { whenFinished(reply); });
+    return fileName;
+}
+
+void CDownloadManager::whenReadyRead(QNetworkReply *reply)
+{
+    auto it = m_downloads.find(reply);
+    if (it == m_downloads.end() || it->failed)
+        return;
+    const QByteArray bytes = reply->readAll();
+    if (it->written + bytes.size() > it->maxBytes) {
+        qWarning() << Q_FUNC_INFO << "over" << it->maxBytes << "bytes:" << reply->url().toDisplayString();
+        it->failed = true;
+        reply->abort();
+        return;
+    }
+    if (it->file->write(bytes) != bytes.size()) {
+        it->failed = true;
+        reply->abort();
+        return;
+    }
+    it->written += bytes.size();
+}
+
+void CDownloadManager::whenFinished(QNetworkReply *reply)
+{
+    whenReadyRead(reply);
+    Download download = m_downloads.take(reply);
+    reply->deleteLater();
+    if (!download.file)
+        return;
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    bool ok = !download.failed && reply->error() == QNetworkReply::NoError && (status == 0 || (status >= 200 && status < 300));
+    if (!ok)
+        qWarning() << Q_FUNC_INFO << "failed:" << reply->url().toDisplayString() << status << reply->errorString();
+    ok = ok && download.file->commit();
+    if (!ok)
+        download.file->cancelWriting();
+    delete download.file;
+    endLater(download.fileName, ok ? int(qMin<qint64>(download.written, INT_MAX)) : -1);
+}
+
+void CDownloadManager::endLater(const QString &fileName, int size)
+{
+    QTimer::singleShot(0, this, [this, fileName, size] { emit downloadEnd(fileName, size); });
+}

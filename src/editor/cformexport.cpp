@@ -1,0 +1,145 @@
+#include "cformexport.h"
+
+#include "ui_cformexport.h"
+
+#include "capppaths.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+namespace {
+
+// Whether path lies in folder (both made absolute and clean).
+bool isInside(const QString &path, const QString &folder)
+{
+    if (folder.isEmpty())
+        return false;
+    const QString root = QDir::cleanPath(QFileInfo(folder).absoluteFilePath()) + QLatin1Char('/');
+    const QString inner = QDir::cleanPath(QFileInfo(path).absoluteFilePath()) + QLatin1Char('/');
+    return inner.startsWith(root);
+}
+
+bool isSameFile(const QString &a, const QString &b)
+{
+    const QString left = QFileInfo(a).canonicalFilePath();
+    return !left.isEmpty() && left == QFileInfo(b).canonicalFilePath();
+}
+
+} // namespace
+
+CFormExport::CFormExport(QWidget *parent, const QString &tempPath, const QString &appDir,
+                         const QString &projectFile, const QString &exportPath, const QString &splashScreen,
+                         const QString &iconFile)
+    : QDialog(parent), m_ui(new Ui::CFormExport), m_tempPath(tempPath), m_appDir(appDir),
+      m_projectFile(projectFile), m_exportPath(exportPath), m_splashScreen(splashScreen), m_iconFile(iconFile)
+{
+    m_ui->setupUi(this);
+    m_ui->buttonBox->hide();
+}
+
+CFormExport::~CFormExport()
+{
+    delete m_ui;
+}
+
+QString CFormExport::scriptPath(const QString &appDir)
+{
+    return appDir + QStringLiteral("/../Resources/projector.sh");
+}
+
+QString CFormExport::playerTemplatePath(const QString &appDir)
+{
+    return appDir + QStringLiteral("/../Resources/Player/");
+}
+
+QString CFormExport::bundleFolder() const
+{
+    const QFileInfo info(m_exportPath);
+    return info.absolutePath() + QLatin1Char('/') + info.baseName();
+}
+
+bool CFormExport::fail(const QString &text)
+{
+    m_error = text;
+    qWarning() << Q_FUNC_INFO << text;
+    // Only what this export made goes again.
+    if (!m_madeFolder.isEmpty())
+        QDir(m_madeFolder).removeRecursively();
+    accept();
+    return false;
+}
+
+bool CFormExport::startExport()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    m_error.clear();
+    m_warnings.clear();
+    m_madeFolder.clear();
+
+    const QFileInfo exportInfo(m_exportPath);
+    const QString name = exportInfo.baseName();
+    if (m_exportPath.isEmpty() || name.isEmpty())
+        return fail(tr("The export needs a name that does not start with a dot."));
+    // A file of that name gives way to the bundle's folder, but never the
+    // project's own package, nor anything of the working or temporary folder.
+    if (exportInfo.isFile() && !exportInfo.isSymLink() && !isSameFile(m_exportPath, m_projectFile)
+        && !isInside(m_exportPath, CAppPaths::cachePath()) && !isInside(m_exportPath, m_tempPath))
+        QFile::remove(m_exportPath);
+
+    const QString folder = exportInfo.absolutePath();
+    const QString bundle = bundleFolder();
+    if (isInside(bundle, CAppPaths::cachePath()) || isInside(bundle, m_tempPath))
+        return fail(tr("A bundle cannot be exported into the editor's working or temporary folder."));
+    if (QFileInfo::exists(bundle) || QFileInfo(bundle).isSymLink())
+        return fail(tr("\"%1\" already exists in %2. Choose another name or remove it first.").arg(name, folder));
+    if (!QDir(folder).mkdir(name))
+        return fail(tr("The folder %1 cannot be made there. Is the folder writable?").arg(bundle));
+    m_madeFolder = bundle;
+    if (!QDir(bundle).mkdir(QStringLiteral("Resources")))
+        return fail(tr("The folder %1 cannot be made.").arg(bundle + QStringLiteral("/Resources")));
+
+    QFile package(m_projectFile);
+    if (!package.copy(bundle + QStringLiteral("/Resources/data")))
+        return fail(tr("The project package %1 cannot be copied: %2").arg(m_projectFile, package.errorString()));
+
+    if (!m_splashScreen.isEmpty()) {
+        QFile splash(m_splashScreen);
+        if (!splash.copy(bundle + QStringLiteral("/Resources/splashscreen.png")))
+            m_warnings.append(tr("The splash screen %1 cannot be copied: %2").arg(m_splashScreen, splash.errorString()));
+    }
+
+    if (!runScript(bundle, name))
+        return false;
+    accept();
+    return true;
+}
+
+bool CFormExport::runScript(const QString &folder, const QString &name)
+{
+    const QString script = scriptPath(m_appDir);
+    if (!QFileInfo(script).isFile())
+        return fail(tr("The export script %1 is missing.").arg(QDir::cleanPath(script)));
+    QProcess process;
+    process.setProgram(script);
+    process.setArguments({playerTemplatePath(m_appDir), folder, name});
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.start();
+    if (!process.waitForStarted(10000))
+        return fail(tr("The export script %1 does not start: %2").arg(QDir::cleanPath(script), process.errorString()));
+    if (!process.waitForFinished(m_scriptTimeoutMs)) {
+        process.kill();
+        process.waitForFinished(5000);
+        return fail(tr("The export script did not finish within %1 seconds.").arg(m_scriptTimeoutMs / 1000.0));
+    }
+    if (process.exitStatus() != QProcess::NormalExit)
+        return fail(tr("The export script crashed."));
+    if (process.exitCode() != 0) {
+        const QString said = QString::fromLocal8Bit(process.readAllStandardError()).trimmed().right(400);
+        return fail(tr("The export script ended with exit status %1.").arg(process.exitCode())
+                    + (said.isEmpty() ? QString() : QLatin1Char('\n') + said));
+    }
+    return true;
+}

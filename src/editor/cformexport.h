@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+
+namespace Ui {
+class CFormExport;
+}
+
+// The dialog shown while a player bundle is built, and the building itself.
+//
+// For an export name whose folder is P and whose base name (up to the first
+// ".") is B, it makes the new folder P/B with Resources/data (the project
+// package) and Resources/splashscreen.png (when a splash screen is given),
+// then runs the export script, which lays in the player and writes the
+// launcher P/B/B. The script is "projector.sh" in the Resources folder one
+// level above the program's folder, handed the player template
+// (Resources/Player/), P/B and B.
+class CFormExport : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int defaultScriptTimeoutMs = 120000;
+
+    CFormExport(QWidget *parent, const QString &tempPath, const QString &appDir, const QString &projectFile,
+                const QString &exportPath, const QString &splashScreen, const QString &iconFile);
+    ~CFormExport() override;
+
+    static QString scriptPath(const QString &appDir);
+    static QString playerTemplatePath(const QString &appDir);
+
+    // The whole export, then the dialog is accepted. False when no bundle
+    // was built; errorText() says why, and what was made of the bundle is
+    // gone again.
+    bool startExport();
+    QString errorText() const { return m_error; }
+    // What went wrong without stopping the export.
+    QStringList warnings() const { return m_warnings; }
+    // P/B.
+    QString bundleFolder() const;
+    void setScriptTimeout(int milliseconds) { m_scriptTimeoutMs = milliseconds; }
+
+private:
+    bool fail(const QString &text);
+    bool runScript(const QString &folder, const QString &name);
+
+    Ui::CFormExport *m_ui;
+    const QString m_tempPath;
+    const QString m_appDir;
+    const QString m_projectFile;
+    const QString m_exportPath;
+    const QString m_splashScreen;
+    // Kept for platforms whose bundles carry an icon; this one's do not.
+    const QString m_iconFile;
+    QString m_error;
+    QStringList m_warnings;
+    QString m_madeFolder;
+    int m_scriptTimeoutMs = defaultScriptTimeoutMs;
+};

@@ -1,0 +1,80 @@
+#include "crecentfiles.h"
+
+#include "ceditortexts.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+#include <QSettings>
+
+namespace {
+
+const QString listKey = QStringLiteral("recentFileList");
+
+} // namespace
+
+CRecentFiles::CRecentFiles(QMenu *menu, QAction *before, QObject *parent) : QObject(parent)
+{
+    for (int i = 0; i < maxFiles; ++i) {
+        auto *entry = new QAction(menu);
+        entry->setVisible(false);
+        connect(entry, &QAction::triggered, this, [this, entry] { emit openRequested(entry->data().toString()); });
+        menu->insertAction(before, entry);
+        m_entries.append(entry);
+    }
+    m_separator = new QAction(menu);
+    m_separator->setSeparator(true);
+    menu->insertAction(before, m_separator);
+    updateRecentFileActions();
+}
+
+QStringList CRecentFiles::files()
+{
+    const QVariant value = QSettings().value(listKey);
+    QStringList list;
+    // A list of one file reads back as a plain text.
+    if (value.userType() == QMetaType::QString) {
+        list.append(value.toString());
+    } else if (value.userType() == QMetaType::QStringList || value.userType() == QMetaType::QVariantList) {
+        for (const QVariant &item : value.toList()) {
+            if (item.userType() != QMetaType::QString)
+                return QStringList();
+            list.append(item.toString());
+        }
+    }
+    QStringList files;
+    for (const QString &file : qAsConst(list)) {
+        if (!file.isEmpty() && !files.contains(file) && files.size() < maxFiles)
+            files.append(file);
+    }
+    return files;
+}
+
+void CRecentFiles::addRecentFile(const QString &path)
+{
+    if (path.isEmpty())
+        return;
+    QStringList list = files();
+    list.removeAll(path);
+    list.prepend(path);
+    while (list.size() > maxFiles)
+        list.removeLast();
+    QSettings().setValue(listKey, list);
+    updateRecentFileActions();
+}
+
+void CRecentFiles::updateRecentFileActions()
+{
+    const QStringList list = files();
+    for (int i = 0; i < m_entries.size(); ++i) {
+        QAction *entry = m_entries.at(i);
+        if (i < list.size()) {
+            entry->setText(CEditorTexts::tr("&%1 %2").arg(i + 1).arg(QFileInfo(list.at(i)).fileName().replace(QLatin1Char('&'), QLatin1String("&&"))));
+            entry->setData(list.at(i));
+            entry->setVisible(true);
+        } else {
+            entry->setVisible(false);
+        }
+    }
+    m_separator->setVisible(!list.isEmpty());
+}

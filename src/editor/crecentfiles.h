@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+class QAction;
+class QMenu;
+
+// The five project files opened or saved last, newest first, kept in the
+// settings ("recentFileList") and shown as numbered entries of the File
+// menu with a separator after them.
+//
+// One of the main window's collaborators; it is handed the menu and the
+// entry its own entries stand in front of.
+class CRecentFiles : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int maxFiles = 5;
+
+    CRecentFiles(QMenu *menu, QAction *before, QObject *parent = nullptr);
+
+    // The stored list; a missing or malformed one is empty.
+    static QStringList files();
+
+    QList<QAction *> entries() const { return m_entries; }
+    QAction *separator() const { return m_separator; }
+
+public slots:
+    // Moves path to the front of the list; each file is there once (letter
+    // case counts).
+    void addRecentFile(const QString &path);
+    void updateRecentFileActions();
+
+signals:
+    void openRequested(const QString &path);
+
+private:
+    QList<QAction *> m_entries;
+    QAction *m_separator = nullptr;
+};
