@@ -19,7 +19,7 @@ namespace {
 
 void setStyle(CBase *base, const char *name, const QString &value)
 {
-    base->style()->setProperty(base->style()->propertyIndex(QLatin1String(name)), value);
+    base->style()->setProperty(base->style()->propertyIndex(QString::fromLatin1(name)), value);
 }
 
 CBlock *addText(CPage *page, const QString &text, double x, double y, double width, double height)

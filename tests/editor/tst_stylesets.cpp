@@ -34,12 +34,12 @@ public:
 
 QString value(const CGeneratedClass *object, const char *name)
 {
-    return object->getProperty(object->propertyIndex(QLatin1String(name)));
+    return object->getProperty(object->propertyIndex(QString::fromLatin1(name)));
 }
 
 void set(CGeneratedClass *object, const char *name, const QString &text)
 {
-    QVERIFY(object->setProperty(object->propertyIndex(QLatin1String(name)), text));
+    QVERIFY(object->setProperty(object->propertyIndex(QString::fromLatin1(name)), text));
 }
 
 } // namespace
