@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QVector>
 
@@ -30,6 +31,12 @@ int size(int full, int small);
 void fail(const QString &why);
 // Whether fail() was called, or a ratio went over, since the case started.
 bool failed();
+
+// Runs a reference program (zip, unzip, cp, md5sum...) to its end with no
+// input, its output dropped and its errors shown; a program that cannot
+// start, crashes or exits non-zero fails the case. Without input a program
+// that would ask a question (unzip on a full disk) ends instead of waiting.
+bool runProgram(const QString &program, const QStringList &arguments, const QString &folder = QString());
 
 // Seconds taken by one call of work.
 double seconds(const std::function<void()> &work);

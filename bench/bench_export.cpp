@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -81,16 +80,6 @@ bool savePackage(CCacheController &controller, const QString &package)
     return ok;
 }
 
-bool run(const QString &program, const QStringList &arguments, const QString &folder)
-{
-    QProcess process;
-    process.setWorkingDirectory(folder);
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.start(program, arguments);
-    return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-}
-
 // The fastest of a few rounds; each round's preparation is not timed.
 double fastest(const std::function<void()> &prepare, const std::function<bool()> &work)
 {
@@ -152,10 +141,10 @@ QUILLON_BENCH(export)
             QDir().mkpath(root.path() + QLatin1String("/copies"));
         },
         [&] {
-            return run(zip, {QStringLiteral("-0"), QStringLiteral("-r"), QStringLiteral("-q"), archive,
+            return bench::runProgram(zip, {QStringLiteral("-0"), QStringLiteral("-r"), QStringLiteral("-q"), archive,
                              QStringLiteral(".")},
                        work)
-                   && run(cp, {QStringLiteral("--"), archive, copy}, work);
+                   && bench::runProgram(cp, {QStringLiteral("--"), archive, copy}, work);
         });
     CAppPaths::setCachePathOverride(QString());
     if (exported < 0 || reference < 0)

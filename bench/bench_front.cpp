@@ -243,12 +243,9 @@ double unzipTime(const QString &package, const QString &target)
 {
     QDir(target).removeRecursively();
     QDir().mkpath(target);
-    QProcess unzip;
-    unzip.setStandardOutputFile(QProcess::nullDevice());
     return bench::seconds([&] {
-        unzip.start(QStringLiteral("unzip"), {QStringLiteral("-q"), QStringLiteral("-o"), package,
-                                              QStringLiteral("-d"), target});
-        unzip.waitForFinished(-1);
+        bench::runProgram(QStringLiteral("unzip"),
+                          {QStringLiteral("-q"), QStringLiteral("-o"), package, QStringLiteral("-d"), target});
     });
 }
 

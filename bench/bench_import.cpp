@@ -17,7 +17,6 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QProgressDialog>
 #include <QRandomGenerator>
 #include <QStandardPaths>
@@ -96,20 +95,6 @@ void addBlocks(Item *root, const QStringList &files, CBlock::DelegateType type)
         block->value = file;
         block->blockType = type;
     }
-}
-
-bool runProgram(const QString &program, const QStringList &arguments, const QString &folder = QString())
-{
-    QProcess process;
-    process.setWorkingDirectory(folder);
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
-    process.start(program, arguments);
-    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        out() << "  " << program << " failed" << Qt::endl;
-        return false;
-    }
-    return true;
 }
 
 // Reads every file once, so both sides of a comparison start from the page
@@ -217,7 +202,7 @@ QUILLON_BENCH(import_hashing)
         return;
     }
     bool ok = true;
-    const double reference = best(3, [] {}, [&] { ok = runProgram(md5sum, files); });
+    const double reference = best(3, [] {}, [&] { ok = bench::runProgram(md5sum, files); });
     if (!ok)
         return;
     bench::report(QStringLiteral("md5sum"), reference, QStringLiteral("s"));
@@ -270,10 +255,10 @@ QUILLON_BENCH(import_caching)
         QDir(target).removeRecursively();
         QDir().mkpath(target);
     };
-    const double plain = best(3, fresh, [&] { ok = ok && runProgram(cp, files + QStringList{target}); });
+    const double plain = best(3, fresh, [&] { ok = ok && bench::runProgram(cp, files + QStringList{target}); });
     const double durable = best(3, fresh, [&] {
-        ok = ok && runProgram(cp, files + QStringList{target})
-             && runProgram(sync, QStringList{QStringLiteral("--data")} + copies);
+        ok = ok && bench::runProgram(cp, files + QStringList{target})
+             && bench::runProgram(sync, QStringList{QStringLiteral("--data")} + copies);
     });
     if (!ok)
         return;
@@ -376,7 +361,7 @@ QUILLON_BENCH(import_pdf)
             QDir().mkpath(target);
         },
         [&] {
-            ok = runProgram(mutool, {QStringLiteral("draw"), QStringLiteral("-r"), QStringLiteral("150"),
+            ok = bench::runProgram(mutool, {QStringLiteral("draw"), QStringLiteral("-r"), QStringLiteral("150"),
                                      QStringLiteral("-o"), QStringLiteral("page.%d.png"), pdf},
                             target);
         });

@@ -12,7 +12,6 @@
 #include <QDirIterator>
 #include <QEventLoop>
 #include <QFile>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -117,20 +116,6 @@ bool runOperation(CCacheController &controller, const std::function<void()> &sta
     return ok;
 }
 
-bool runProgram(const QString &program, const QStringList &arguments, const QString &folder)
-{
-    QProcess process;
-    process.setWorkingDirectory(folder);
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.start(program, arguments);
-    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        bench::fail(program + QStringLiteral(" failed"));
-        return false;
-    }
-    return true;
-}
-
 double best(const std::function<double()> &run)
 {
     double fastest = -1;
@@ -212,7 +197,7 @@ QUILLON_BENCH(package)
             settle();
             bool ok = false;
             const double time = bench::seconds([&] {
-                ok = runProgram(zipProgram, {QStringLiteral("-0"), QStringLiteral("-r"), QStringLiteral("-q"),
+                ok = bench::runProgram(zipProgram, {QStringLiteral("-0"), QStringLiteral("-r"), QStringLiteral("-q"),
                                              archive, QStringLiteral(".")},
                                 work);
             });
@@ -235,7 +220,7 @@ QUILLON_BENCH(package)
             settle();
             bool ok = false;
             const double time = bench::seconds([&] {
-                ok = runProgram(unzipProgram, {QStringLiteral("-q"), package, QStringLiteral("-d"), target}, target);
+                ok = bench::runProgram(unzipProgram, {QStringLiteral("-q"), package, QStringLiteral("-d"), target}, target);
             });
             return ok && folderSize(target) == size ? time : -1.0;
         });

@@ -6,6 +6,7 @@
 #include "cproject.h"
 
 #include <QApplication>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QVector>
@@ -63,6 +64,21 @@ void bench::fail(const QString &why)
 bool bench::failed()
 {
     return caseFailed;
+}
+
+bool bench::runProgram(const QString &program, const QStringList &arguments, const QString &folder)
+{
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.start(program, arguments);
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        fail(QStringLiteral("%1 failed (exit %2)").arg(program).arg(process.exitCode()));
+        return false;
+    }
+    return true;
 }
 
 double bench::seconds(const std::function<void()> &work)
