@@ -3,10 +3,8 @@
 
 #include "controls/ceditorbinder.h"
 #include "inspectors/cinspector.h"
-#include "model/cundocommand.h"
 
 #include <QDoubleSpinBox>
-#include <QUndoStack>
 
 #include <memory>
 #include <vector>
@@ -15,23 +13,8 @@ namespace {
 
 using bench::threadSeconds;
 
-// The main window with a selection of widgets of its own and an undo stack
-// that runs the commands.
-class BenchEditor : public bench::BenchEditor
-{
-public:
-    QStringList selection;
-    QUndoStack stack;
-
-    QStringList selectedPaths() const override { return selection.isEmpty() ? QStringList{currentPath()} : selection; }
-    QStringList selectedBlockPaths() const override { return selection; }
-    bool isPathSelected(const QString &path) const override { return selectedPaths().contains(path); }
-    void execCommand(CUndoCommand *command) override
-    {
-        if (command)
-            stack.push(command);
-    }
-};
+using BenchEditor = bench::SelectingEditor;
+using bench::editCost;
 
 using Windows = std::vector<std::unique_ptr<CInspector>>;
 
@@ -64,26 +47,6 @@ double stepCost(BenchEditor &editor, const Windows &windows, const QVector<CBase
                    step(editor, windows, objects.at(i % objects.size()));
            })
            / steps;
-}
-
-// Seconds per selected widget of one per-cent edit with the first count
-// widgets selected: the best of five rounds.
-double editCost(BenchEditor &editor, QDoubleSpinBox *field, const QStringList &paths, int count)
-{
-    editor.selection = paths.mid(0, count);
-    const int edits = 20000 / count;
-    double best = 1e9;
-    for (int round = 0; round < 5; ++round) {
-        editor.stack.clear();
-        bench::evictCaches();
-        const double cost = threadSeconds([&] {
-            for (int i = 0; i < edits; ++i)
-                field->setValue(1 + (round + i) % 40);
-        });
-        best = qMin(best, cost);
-    }
-    editor.selection.clear();
-    return best / edits / count;
 }
 
 } // namespace

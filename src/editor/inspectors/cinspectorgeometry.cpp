@@ -43,6 +43,16 @@ QVector<Row> blockRows(const Ui_CInspector *ui)
     };
 }
 
+// The rows show the properties of object until the current base changes.
+void showInRows(CBindingProcessor *processor, CGeneratedClass *object, const QVector<Row> &rows)
+{
+    if (!processor || !object)
+        return;
+    for (const Row &row : rows)
+        processor->bindGeneratedClassToUiComponent(object, row.property, row.control,
+                                                   CBindingProcessor::BindingCurrentBase);
+}
+
 // Pixels of a per-cent value against a screen size, cut toward zero and
 // held within the pixel fields' range.
 int toPixels(double perCent, int size)
@@ -75,24 +85,12 @@ void CInspector::bindUiToSelectedBlocks()
 
 void CInspector::updatePageItemToUiBindings()
 {
-    CBindingProcessor *processor = bindingProcessor();
-    CPageItem *item = currentPageItem();
-    if (!processor || !item)
-        return;
-    for (const Row &row : perCentRows(ui))
-        processor->bindGeneratedClassToUiComponent(item, row.property, row.control,
-                                                   CBindingProcessor::BindingCurrentBase);
+    showInRows(bindingProcessor(), currentPageItem(), perCentRows(ui));
 }
 
 void CInspector::updateBlockToUiBindings()
 {
-    CBindingProcessor *processor = bindingProcessor();
-    CBlock *block = currentBlock();
-    if (!processor || !block)
-        return;
-    for (const Row &row : blockRows(ui))
-        processor->bindGeneratedClassToUiComponent(block, row.property, row.control,
-                                                   CBindingProcessor::BindingCurrentBase);
+    showInRows(bindingProcessor(), currentBlock(), blockRows(ui));
 }
 
 void CInspector::onGeometryChanged()
