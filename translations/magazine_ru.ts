@@ -4609,6 +4609,10 @@ Click on buttons - click a respective button to move to the next or previous pag
         <source>The screenshot could not be saved.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Nothing could be written in the folder %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CInspectorWidget</name>

@@ -111,14 +111,16 @@ void CInspector::on_takeScreenShot_clicked()
     }
     // A name of its own for every shot: the icon is cached later, and a
     // second shot must not overwrite the first before then.
-    QTemporaryFile file(CAppPaths::tempPath() + QLatin1String("screenshot-XXXXXX.jpg"));
+    const QString folder = CAppPaths::tempPath();
+    QTemporaryFile file(folder + QLatin1String("screenshot-XXXXXX.jpg"));
     file.setAutoRemove(false);
-    const bool saved = QDir().mkpath(CAppPaths::tempPath()) && file.open()
-                       && shot.scaledToHeight(400, Qt::SmoothTransformation).save(&file, "JPG");
-    if (!saved) {
-        qWarning().noquote() << Q_FUNC_INFO << "Unable to write" << file.fileName() << file.errorString();
-        file.remove();
-        editor()->viewWarning(tr("The screenshot could not be saved."), file.errorString());
+    const bool opened = QDir().mkpath(folder) && file.open();
+    if (!opened || !shot.scaledToHeight(400, Qt::SmoothTransformation).save(&file, "JPG")) {
+        qWarning().noquote() << Q_FUNC_INFO << "Unable to write a screenshot in" << folder << file.errorString();
+        if (opened)
+            file.remove();
+        editor()->viewWarning(tr("The screenshot could not be saved."),
+                              tr("Nothing could be written in the folder %1.").arg(QDir::toNativeSeparators(folder)));
         return;
     }
     file.close();
