@@ -223,7 +223,6 @@ void CInspector::holdBackUnbuiltControls()
         ui->toolbarGradient, ui->toolbarButtonsColor, ui->toolbarToolbarSpacing,
         ui->toolbarToolbarPadding, ui->toolbarToolbarMargin, ui->toolbarAboveWidgets,
         ui->toolbarHideTopBar, ui->toolbarHideBottomBar, ui->toolbarHideOnScroll, ui->tab_82,
-        ui->applyPageFontsToPresentation,                                   // the page font for every page
         ui->circleMenuEnabled, ui->tabWidgetCircleMenu,                     // circle menu
     });
 }

@@ -631,7 +631,8 @@ private slots:
                                  "magazineNavigatorElementsWidth", "lineEditSMTP", "spinBoxPort", "lineEditPassword",
                                  "plainTextMessageBody", "blockX", "blockRotationSnap", "styleBlockMaskMedia",
                                  "styleBlockMaskMediaClear", "stylePageBackgroundColor", "pageScrollCacheSize",
-                                 "pageIcon", "takeScreenShot", "styleFontPageFamily", "stylePageShowTitle"})
+                                 "pageIcon", "takeScreenShot", "styleFontPageFamily", "stylePageShowTitle",
+                                 "applyPageFontsToPresentation"})
             QVERIFY2(child<QWidget>(name)->isEnabledTo(m_window), name);
         for (const char *name : {"delegateTableSelectDatabase", "delegateTableSqlSettingsPushButton",
                                  "sqlSettingsPushButton", "pushButtonTemplate_1", "pushButtonTemplate_7"})

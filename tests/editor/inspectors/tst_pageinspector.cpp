@@ -6,6 +6,7 @@
 #include "cfiledialogseam.h"
 #include "controls/ceditorutils.h"
 #include "cstyle.h"
+#include "cstylefont.h"
 #include "import/cdataprocessor.h"
 #include "import/ceditordataprocessor.h"
 
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QQuickView>
 #include <QSignalSpy>
+#include <QSpinBox>
 
 // The Page and Font pages over the real main window: which style and page
 // the controls show while the selection moves, the icon, the screenshot and
@@ -302,16 +304,31 @@ private slots:
         QVERIFY(child<QWidget>(w, "styleFontHeaderFamily")->toolTip().indexOf(QLatin1String("not available")) < 0);
     }
 
-    // The apply button of the page font asks the main window to give every
-    // page the current page's font.
-    void applyPageFontsAsks()
+    // The apply button of the page font gives every page the current
+    // page's font in one step, which undo takes back.
+    void applyPageFontsToEveryPage()
     {
         CInspector *w = m_fixture.window(IInspector::Font);
         auto *apply = child<QPushButton>(w, "applyPageFontsToPresentation");
         QVERIFY(child<QWidget>(w, "fontsStackPagePage")->isAncestorOf(apply));
+        QVERIFY(apply->isEnabledTo(w));
         QSignalSpy asked(w, &CInspector::setCurrentPageFontAsDefault);
-        QVERIFY(QMetaObject::invokeMethod(w, "on_applyPageFontsToPresentation_clicked"));
+        const int otherSize = base("2")->style()->font(0)->size();
+        const int magazineSize = m_fixture.magazine()->style()->font(0)->size();
+        m_fixture.select(QStringLiteral("1"));
+        child<QSpinBox>(w, "styleFontPageSize")->setValue(otherSize + 7);
+        stack()->clear();
+        apply->click();
         QCOMPARE(asked.count(), 1);
+        QCOMPARE(stack()->count(), 1);
+        QCOMPARE(stack()->text(0), QStringLiteral("Set magazine pages font"));
+        // The presentation holds the font, and the pages take it from there.
+        QCOMPARE(m_fixture.magazine()->style()->font(0)->size(), otherSize + 7);
+        QVERIFY(!base("1")->style()->font(0)->isCustom());
+        stack()->undo();
+        QCOMPARE(base("1")->style()->font(0)->size(), otherSize + 7);
+        QVERIFY(base("1")->style()->font(0)->isCustom());
+        QCOMPARE(m_fixture.magazine()->style()->font(0)->size(), magazineSize);
     }
 
     // With nothing selected the "-" buttons of the styles' images make no
