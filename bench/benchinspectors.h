@@ -1,11 +1,15 @@
 #pragma once
 
+#include "bench.h"
 #include "cblock.h"
 #include "cmagazine.h"
 #include "cpage.h"
 #include "cproject.h"
 #include "controls/cbindingprocessor.h"
 #include "ieditor.h"
+#include "model/cundocommand.h"
+
+#include <QUndoStack>
 
 #include <ctime>
 #include <functional>
@@ -63,6 +67,24 @@ public:
     void markModifiedOutsideHistory() override {}
 };
 
+// The inspectors' main window with a selection of its own, taken as
+// widgets too, and an undo stack that runs the commands.
+class SelectingEditor : public BenchEditor
+{
+public:
+    QStringList selection;
+    QUndoStack stack;
+
+    QStringList selectedPaths() const override { return selection.isEmpty() ? QStringList{currentPath()} : selection; }
+    QStringList selectedBlockPaths() const override { return selection; }
+    bool isPathSelected(const QString &path) const override { return selectedPaths().contains(path); }
+    void execCommand(CUndoCommand *command) override
+    {
+        if (command)
+            stack.push(command);
+    }
+};
+
 // Processor seconds this thread spends in work: other programs on a busy
 // machine then weigh less on a figure than in the wall-clock time.
 inline double threadSeconds(const std::function<void()> &work)
@@ -73,6 +95,29 @@ inline double threadSeconds(const std::function<void()> &work)
     work();
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
     return double(end.tv_sec - start.tv_sec) + double(end.tv_nsec - start.tv_nsec) / 1e9;
+}
+
+// Seconds per selected object of one edit through a spin box, with the
+// first count of paths selected: the edits of a dragged spin box, each a
+// command on every selected object, merged into one step. The best of five
+// rounds.
+template <class SpinBox>
+double editCost(SelectingEditor &editor, SpinBox *control, const QStringList &paths, int count)
+{
+    editor.selection = paths.mid(0, count);
+    const int edits = 20000 / count;
+    double best = 1e9;
+    for (int round = 0; round < 5; ++round) {
+        editor.stack.clear();
+        evictCaches();
+        const double cost = threadSeconds([&] {
+            for (int i = 0; i < edits; ++i)
+                control->setValue(1 + (round + i) % 40);
+        });
+        best = qMin(best, cost);
+    }
+    editor.selection.clear();
+    return best / edits / count;
 }
 
 } // namespace bench

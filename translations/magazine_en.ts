@@ -4581,6 +4581,34 @@ Click on buttons - click a respective button to move to the next or previous pag
         <comment>ProjectOrientation</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Apply to all pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gives every page of the presentation the font of this page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove attachment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page could not be captured.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The workspace shows nothing that could become the page&apos;s icon.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing could be written in the folder %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CInspectorWidget</name>

@@ -8,6 +8,7 @@
 #include "cbase.h"
 #include "cdocumentationsite.h"
 #include "controls/ceditorutils.h"
+#include "controls/ciconedbutton.h"
 #include "ieditor.h"
 #include "model/cundocommand.h"
 
@@ -133,8 +134,19 @@ CInspector::CInspector(IEditor *editor, Type type, QWidget *parent)
     for (const auto &list : valueLists)
         list.fill(list.box);
 
+    // Position and size are fractions of the page, shown in per cent.
+    for (QDoubleSpinBox *perCent : {ui->blockX, ui->blockY, ui->blockWidth, ui->blockHeight})
+        perCent->setProperty(CEditorUtils::uiValueFactorProperty(), 100.0f);
+
     ui->interactionUserQmlClear->hide();
     ui->magazineUserQmlClear->hide();
+
+    // A clear button shows while its image button holds a file.
+    connect(ui->pageIcon, &CIconedButton::haveImageChanged, ui->pageIconClear, &QWidget::setVisible);
+    connect(ui->stylePageBackgroundMedia, &CIconedButton::haveImageChanged, ui->stylePageBackgroundMediaClear,
+            &QWidget::setVisible);
+    connect(ui->stylePageOverlayMedia, &CIconedButton::haveImageChanged, ui->stylePageOverlayMediaClear,
+            &QWidget::setVisible);
 
     const QList<QWidget *> hiddenControls = {ui->pageIconClear,
                                              ui->pageClearAttachment,
@@ -146,12 +158,18 @@ CInspector::CInspector(IEditor *editor, Type type, QWidget *parent)
                                              ui->styleSplashScreenClear};
     for (QWidget *control : hiddenControls)
         control->hide();
+    // The scroll bar's settings follow whether it shows, whoever set that.
+    ui->framePageScrollbar->setEnabled(false);
+    connect(ui->stylePageShowScrollBar, &QAbstractButton::toggled, this, &CInspector::on_stylePageScrollbars_toggled);
 
     connectColourButtons();
     for (QPushButton *help : {ui->pushButtonInfo_2, ui->pushButtonInfo_3, ui->pushButtonInfo_4, ui->pushButtonInfo_5,
                               ui->pushButtonInfo_6, ui->pushButtonInfo_7, ui->pushButtonInfo_8, ui->pushButtonInfo_9,
                               ui->pushButtonInfo_10, ui->pushButtonInfo_11})
         connect(help, SIGNAL(clicked()), this, SLOT(showHelpForTab()));
+    // Before the bindings: the pixels follow a change before it is written.
+    for (QDoubleSpinBox *perCent : {ui->blockX, ui->blockY, ui->blockWidth, ui->blockHeight})
+        connect(perCent, SIGNAL(valueChanged(double)), this, SLOT(onGeometryChanged()));
 
     applyInspectorType();
     connectMailSettings();
@@ -171,8 +189,14 @@ CInspector::CInspector(IEditor *editor, Type type, QWidget *parent)
     bindMagazineStyleUi();
     bindMagazine();
     bindUiToSelectedStyle();
+    bindUiToSelectedBase();
+    bindUiToSelectedBlocks();
     updateTabsEnablement();
     updateBaseToUiBindings();
+    updatePageItemToUiBindings();
+    updateBlockToUiBindings();
+    updateContainerToUiBindings();
+    updatePageToUiBindings();
     whenMenuTypeChanged();
     whenPageChangerTypeChanged();
     whenPageTurningInteractionsChanged();
@@ -191,21 +215,14 @@ void CInspector::holdBackUnbuiltControls()
     // are there. The help buttons, the tabs and the widget inspector's way to
     // the controls' style and font work already.
     disableUnbuiltControls({
-        ui->frame,                                                          // geometry
-        ui->styleBlockBackgroundMedia, ui->styleBlockBackgroundMediaClear,  // appearance images
-        ui->styleBlockMaskMedia, ui->styleBlockMaskMediaClear,
-        ui->styleBlockOverlayMedia, ui->styleBlockOverlayMediaClear,
-        ui->styleBlockEffectMedia, ui->styleBlockEffectMediaClear,
         ui->interactionBlockOptionsFrame, ui->databaseConnectionFrame,      // interaction
         ui->interactionUserQmlFrame,
-        ui->tab_19, ui->tab_20, ui->tab_10,                                 // page
         ui->magazineUserQmlAdd, ui->magazineUserQmlEdit,                    // presentation script
         ui->magazineUserQmlClear, ui->styleSplashScreen, ui->styleSplashScreenClear, // and splash
         ui->toolbarSize, ui->toolbarMainColor, ui->toolbarToolbarBlurred,   // toolbar
         ui->toolbarGradient, ui->toolbarButtonsColor, ui->toolbarToolbarSpacing,
         ui->toolbarToolbarPadding, ui->toolbarToolbarMargin, ui->toolbarAboveWidgets,
         ui->toolbarHideTopBar, ui->toolbarHideBottomBar, ui->toolbarHideOnScroll, ui->tab_82,
-        ui->frame_33, ui->frameTitleFont,                                   // font: the page's, the title's
         ui->circleMenuEnabled, ui->tabWidgetCircleMenu,                     // circle menu
     });
 }
@@ -296,16 +313,18 @@ void CInspector::whenCurrentBaseChanged()
     m_inspectorWidget->whenCurrentBaseChanged();
     updateTabsEnablement();
     updateBaseToUiBindings();
+    updatePageItemToUiBindings();
+    updateBlockToUiBindings();
 }
 
-// The container's and the page's controls bind anew here as their pages
-// come; the window itself has nothing to follow.
 void CInspector::whenCurrentPagesContainerChanged()
 {
+    updateContainerToUiBindings();
 }
 
 void CInspector::whenCurrentPageChanged()
 {
+    updatePageToUiBindings();
 }
 
 void CInspector::whenCurrentQmlElementChanged(IInspector::Type newTabIndex)

@@ -9,6 +9,8 @@ class CFormImportDatabase;
 class CMailSenderSettings;
 class CStyle;
 class QComboBox;
+class QDoubleSpinBox;
+class QSpinBox;
 class CFormSqlDataSettings;
 class CFormSqlSettings;
 class CInspectorWidget;
@@ -69,6 +71,48 @@ private slots:
 
     // The style controls show the current object's style.
     void updateBaseToUiBindings();
+
+    // The Geometry page: the per-cent fields show the current group or
+    // widget, the widget-only controls the current widget; the pixel fields
+    // follow the per-cent ones and a typed pixel value becomes per cent.
+    void updatePageItemToUiBindings();
+    void updateBlockToUiBindings();
+    void onGeometryChanged();
+    void on_blockXPx_editingFinished();
+    void on_blockYPx_editingFinished();
+    void on_blockWidthPx_editingFinished();
+    void on_blockHeightPx_editingFinished();
+
+    // The Appearance page's images: chosen through the import front,
+    // cleared by a command on the selection.
+    void on_styleBlockBackgroundMedia_clicked();
+    void on_styleBlockMaskMedia_clicked();
+    void on_styleBlockOverlayMedia_clicked();
+    void on_styleBlockEffectMedia_clicked();
+    void on_styleBlockBackgroundMediaClear_clicked();
+    void on_styleBlockMaskMediaClear_clicked();
+    void on_styleBlockOverlayMediaClear_clicked();
+    void on_styleBlockEffectMediaClear_clicked();
+
+    // The Page page: the style of the current pages container and its page
+    // font, the current page's own controls; its icon, screenshot,
+    // attachment and media.
+    void updateContainerToUiBindings();
+    void updatePageToUiBindings();
+    void on_pageIcon_clicked();
+    void on_pageIconClear_clicked();
+    void on_takeScreenShot_clicked();
+    void on_pageSelectAttachment_clicked();
+    void on_pageClearAttachment_clicked();
+    void on_stylePageBackgroundMedia_clicked();
+    void on_stylePageOverlayMedia_clicked();
+    void on_stylePageBackgroundMediaClear_clicked();
+    void on_stylePageOverlayMediaClear_clicked();
+
+    // The Font page: the title's settings follow whether it shows; the
+    // current page's font for every page.
+    void on_styleBlockShowTitle_stateChanged(int);
+    void on_applyPageFontsToPresentation_clicked();
 
     // One colour dialog per colour button; the button's binding carries the
     // pick to the model.
@@ -162,6 +206,25 @@ private:
     void holdBackUnbuiltControls();
     // Moves the current group along one axis to a fraction of the page.
     void moveCurrentGroup(bool horizontally, double fraction);
+    // The position and size fields write to the selected groups and
+    // widgets, the widget-only controls to the selected widgets.
+    void bindUiToSelectedBase();
+    void bindUiToSelectedBlocks();
+    // The per-cent field of a typed pixel value, against the presentation's
+    // width or height.
+    void pixelsToPerCent(const QSpinBox *pixels, QDoubleSpinBox *perCent, bool horizontal);
+
+    // A file for role (CEditorDataProcessor::QueriedFileType) on paths,
+    // through the import front; one command that empties style property
+    // of paths, none without paths.
+    void browseForFile(int role, const QStringList &paths);
+    void clearStyleMedia(int property, const QStringList &paths);
+    // Connected to the signals of every page that has been current; they
+    // show the current page's attachment. Not slots: no control of their
+    // names exists.
+    void on_pageAttachmentChanged();
+    void on_pageAttachmentNameChanged();
+    void on_stylePageScrollbars_toggled(bool checked);
 
     Ui_CInspector *ui;
     CInspectorWidget *m_inspectorWidget;
@@ -172,5 +235,8 @@ private:
     CQmlEditor *m_qmlEditor;
     CToolBarModelEditor *m_toolBarModelEditor;
     QVector<StyleBinding> m_styleBindings;
+    // The loading controls write to the selected pages from the first page
+    // that was current on.
+    bool m_pageControlsBound = false;
     CMailSenderSettings *m_mailSettings;
 };

@@ -91,6 +91,8 @@ void CInspector::setUpStyleBindings()
         {ui->stylePageOverlayFlickable, style, 69, container, true},
         {ui->stylePageSnapVertically, style, 70, container, true},
         {ui->stylePageSnapHorizontally, style, 71, container, true},
+        {ui->stylePageBackgroundMedia, style, 50, container, false},
+        {ui->stylePageOverlayMedia, style, 52, container, false},
         // The page font goes to the selected pages and shows the container's.
         {ui->styleFontPageFamily, 0, 0, container, true},
         {ui->styleFontPageSize, 0, 1, container, true},

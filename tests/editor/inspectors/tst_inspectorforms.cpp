@@ -603,22 +603,20 @@ private slots:
     // the widget inspector's navigation work.
     void unbuiltControlsSaySo()
     {
-        for (const char *name : {"blockX", "styleBlockBackgroundMedia", "styleBlockMaskMediaClear", "blockExpansible",
-                                 "interactionUserQmlAdd", "stylePageBackgroundColor", "pageScrollCacheSize",
-                                 "magazineUserQmlAdd", "styleSplashScreen", "toolbarSize", "toolbarMainColor",
-                                 "toolbarButtonsView", "styleFontPageFamily", "stylePageShowTitle", "styleFontHeaderFamily", "circleMenuEnabled",
-                                 "circleMenuRadius"}) {
+        for (const char *name : {"blockExpansible", "interactionUserQmlAdd", "magazineUserQmlAdd",
+                                 "styleSplashScreen", "toolbarSize", "toolbarMainColor", "toolbarButtonsView",
+                                 "circleMenuEnabled", "circleMenuRadius"}) {
             QWidget *control = child<QWidget>(name);
             QVERIFY2(!control->isEnabledTo(m_window), name);
             QVERIFY2(control->toolTip().endsWith(QLatin1String("(not available yet)"))
                          || control->toolTip() == QLatin1String("Not available yet"),
                      qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(name), control->toolTip())));
         }
-        QCOMPARE(child<QWidget>("blockX")->toolTip(),
-                 QStringLiteral("Sets the horizontal position of the widget (not available yet)"));
+        QCOMPARE(child<QWidget>("blockExpansible")->toolTip(),
+                 QStringLiteral("Disable to prevent the widget from expanding to full screen (not available yet)"));
         QCOMPARE(child<QWidget>("spinBoxPort")->toolTip(), QStringLiteral("Standart port for ssl 465"));
         // The parts of a control keep quiet; the control speaks for them.
-        QVERIFY(child<QSpinBox>("blockXPx")->findChild<QLineEdit *>()->toolTip().isEmpty());
+        QVERIFY(child<QAbstractSpinBox>("toolbarSize")->findChild<QLineEdit *>()->toolTip().isEmpty());
         for (const char *name : {"pushButtonInfo_2", "pushButtonInfo_11", "pushButtonInfo", "tabWidget_5", "tabWidget_3",
                                  "fontsStack", "pushButton_ControlsStyle", "pushButton_ControlsFont"})
             QVERIFY2(child<QWidget>(name)->isEnabledTo(m_window), name);
@@ -631,7 +629,10 @@ private slots:
                                  "magazinePageTurningInteractions", "magazineStyleTurningButtonsColor",
                                  "magazineRatioFillMode", "magazineToolbarsSwap", "magazineStyleMenuType",
                                  "magazineNavigatorElementsWidth", "lineEditSMTP", "spinBoxPort", "lineEditPassword",
-                                 "plainTextMessageBody"})
+                                 "plainTextMessageBody", "blockX", "blockRotationSnap", "styleBlockMaskMedia",
+                                 "styleBlockMaskMediaClear", "stylePageBackgroundColor", "pageScrollCacheSize",
+                                 "pageIcon", "takeScreenShot", "styleFontPageFamily", "stylePageShowTitle",
+                                 "applyPageFontsToPresentation"})
             QVERIFY2(child<QWidget>(name)->isEnabledTo(m_window), name);
         for (const char *name : {"delegateTableSelectDatabase", "delegateTableSqlSettingsPushButton",
                                  "sqlSettingsPushButton", "pushButtonTemplate_1", "pushButtonTemplate_7"})
