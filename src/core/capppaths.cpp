@@ -1,9 +1,12 @@
 #include "capppaths.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QStandardPaths>
+
+#include <mutex>
 
 namespace {
 
@@ -62,6 +65,10 @@ QUrl CAppPaths::cacheUrl()
 
 QString CAppPaths::tempPath()
 {
+    // The folder belongs to this process alone: whatever made it, it goes
+    // when the application object does, so no run leaves its files behind.
+    static std::once_flag cleanup;
+    std::call_once(cleanup, [] { qAddPostRoutine([] { QDir(CAppPaths::tempPath()).removeRecursively(); }); });
     return withSeparator(QStandardPaths::writableLocation(QStandardPaths::TempLocation)
                          + QLatin1String("/quillon-") + QString::number(QCoreApplication::applicationPid()));
 }
