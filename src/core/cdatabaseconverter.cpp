@@ -1,78 +1,648 @@
 #include "cdatabaseconverter.h"
 
 #include "capppaths.h"
+#include "cdownloadmanager.h"
+#include "ctableparsers.h"
 
 #include <QDate>
 #include <QDebug>
 #include <QDir>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLocale>
+#include <QSettings>
+#include <QSet>
+#include <QUrl>
 #include <QUuid>
+
+#include <sqlite3.h>
+
+namespace {
+
+using Fields = QVector<QPair<QString, QString>>;
+
+const QSet<QString> &imageSuffixes()
+{
+    static const QSet<QString> suffixes{QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
+                                        QStringLiteral("gif"), QStringLiteral("bmp"), QStringLiteral("webp"),
+                                        QStringLiteral("svg"), QStringLiteral("tif"), QStringLiteral("tiff")};
+    return suffixes;
+}
+
+bool looksLikeImage(const QString &value)
+{
+    if (value.size() > 1024 || value.contains(QLatin1Char('\n')) || value.contains(QLatin1String("://")))
+        return false;
+    const int dot = value.lastIndexOf(QLatin1Char('.'));
+    return dot > 0 && imageSuffixes().contains(value.mid(dot + 1).toLower());
+}
+
+QString quoted(const QString &name)
+{
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+}
+
+QString decimal(double value)
+{
+    return QString::number(value, 'g', 15);
+}
+
+// The values of a new settings row: the field drawn as text (or picture)
+// in band index of count, top to bottom.
+QStringList settingsRow(int index, int count, const QString &field, bool image)
+{
+    const double height = 100.0 / qMax(1, count);
+    return {QString::number(index + 1), field, QStringLiteral("Always"),
+            image ? QStringLiteral("Image") : QStringLiteral("Text"), QStringLiteral("0"), decimal(height * index),
+            QStringLiteral("100"), decimal(height), QString::number(index), QStringLiteral("transparent"),
+            QStringLiteral("PreserveAspectFit"), QString(), QStringLiteral("14"), QStringLiteral("Normal"),
+            QStringLiteral("black"), QStringLiteral("transparent"), QStringLiteral("0"), QStringLiteral("WordWrap"),
+            QStringLiteral("AlignVCenter"), QStringLiteral("AlignLeft"), QStringLiteral("MixedCase"),
+            QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+            QStringLiteral("0"), QStringLiteral("Center"), QStringLiteral("0"), QStringLiteral("1")};
+}
+
+const QStringList &settingsColumns()
+{
+    static const QStringList columns{
+        QStringLiteral("id"),        QStringLiteral("field"),          QStringLiteral("visible"),
+        QStringLiteral("type"),      QStringLiteral("x"),              QStringLiteral("y"),
+        QStringLiteral("width"),     QStringLiteral("height"),         QStringLiteral("position"),
+        QStringLiteral("backgroundcolor"), QStringLiteral("fillmode"), QStringLiteral("font"),
+        QStringLiteral("fontsize"),  QStringLiteral("fontweight"),     QStringLiteral("fontcolor"),
+        QStringLiteral("bordercolor"), QStringLiteral("bordersize"),   QStringLiteral("textwrap"),
+        QStringLiteral("alignv"),    QStringLiteral("alignh"),         QStringLiteral("capitalization"),
+        QStringLiteral("letterspacing"), QStringLiteral("underline"),  QStringLiteral("italic"),
+        QStringLiteral("rotationx"), QStringLiteral("rotationy"),      QStringLiteral("rotationz"),
+        QStringLiteral("rotationpoint"), QStringLiteral("radius"),     QStringLiteral("padding")};
+    return columns;
+}
+
+// A database file written through SQLite itself: the fill of a large table
+// is the import's heavy path.
+class Writer
+{
+public:
+    explicit Writer(const QString &path)
+    {
+        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                            nullptr) != SQLITE_OK)
+            fail();
+    }
+    ~Writer()
+    {
+        if (m_statement)
+            sqlite3_finalize(m_statement);
+        sqlite3_close(m_db);
+    }
+    bool ok() const { return m_error.isEmpty(); }
+    QString error() const { return m_error; }
+
+    void exec(const QString &sql)
+    {
+        if (ok() && sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            fail();
+    }
+    void prepare(const QString &sql, int values)
+    {
+        if (m_statement)
+            sqlite3_finalize(m_statement);
+        m_statement = nullptr;
+        m_values = values;
+        if (ok() && sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &m_statement, nullptr) != SQLITE_OK)
+            fail();
+    }
+    // Binds values to the prepared statement, from parameter first on;
+    // missing values are empty.
+    void insert(const QStringList &values, int first)
+    {
+        if (!ok())
+            return;
+        sqlite3_reset(m_statement);
+        for (int i = 0; i < m_values; ++i) {
+            const QString value = values.value(i);
+            sqlite3_bind_text16(m_statement, first + i, value.utf16(), value.size() * 2, SQLITE_TRANSIENT);
+        }
+        if (sqlite3_step(m_statement) != SQLITE_DONE)
+            fail();
+    }
+
+private:
+    void fail() { m_error = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("out of memory"); }
+
+    sqlite3 *m_db = nullptr;
+    sqlite3_stmt *m_statement = nullptr;
+    int m_values = 0;
+    QString m_error;
+};
+
+} // namespace
 
 CDatabaseConverter::CDatabaseConverter(QObject *parent)
     : QObject(parent)
 {
 }
 
+CDatabaseConverter::~CDatabaseConverter() = default;
+
+void CDatabaseConverter::reset()
+{
+    m_source = NoSource;
+    m_bytes.clear();
+    m_folder.clear();
+    m_fileText.clear();
+    m_fileType = NoFile;
+    m_error.clear();
+    m_xmlTags.clear();
+    m_previewHeaders.clear();
+    m_previewRows.clear();
+    m_scanned = false;
+    m_fields.clear();
+    m_imageValues.clear();
+    m_images.clear();
+    m_refusedImages.clear();
+    m_cachedImages.clear();
+    m_savedImages.clear();
+    m_notes.clear();
+    m_prepared.clear();
+}
+
+bool CDatabaseConverter::openFile(const QString &path)
+{
+    if (path.isEmpty()) {
+        m_error.clear();
+        return false;
+    }
+    if (!open(path, false))
+        return false;
+    m_clearsDownloadUrl = true;
+    return true;
+}
+
+bool CDatabaseConverter::open(const QString &path, bool downloaded)
+{
+    QFile file(path);
+    const QString name = QFileInfo(path).fileName();
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_error = tr("%1 cannot be read: %2").arg(name, file.errorString());
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    m_error.clear();
+    if (bytes.trimmed().isEmpty()) {
+        m_error = tr("%1 is empty.").arg(name);
+        return false;
+    }
+    if (CTableParsers::isSpreadsheet(bytes) || CTableParsers::isBinary(bytes)) {
+        const QString text = CTableParsers::isSpreadsheet(bytes)
+            ? tr("%1 is a spreadsheet or an archive, not a table file. Save the sheet as CSV and import that.").arg(name)
+            : tr("%1 is not a text file. Import a CSV, XML or HTML table.").arg(name);
+        if (downloaded)
+            m_error = text;
+        else
+            emit fileItIsNotExcel(tr("Not a table file"), text);
+        return false;
+    }
+    const QByteArray utf8 = CTableParsers::toUtf8(bytes);
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const QByteArray head = utf8.left(4096).trimmed().toLower();
+    Source source = Csv;
+    if (suffix == QLatin1String("xml"))
+        source = Xml;
+    else if (suffix == QLatin1String("htm") || suffix == QLatin1String("html"))
+        source = Html;
+    else if (suffix != QLatin1String("csv") && head.startsWith('<'))
+        source = (head.contains("<html") || head.contains("<table") || head.startsWith("<!doctype html")) ? Html : Xml;
+
+    QStringList tags;
+    if (source == Xml) {
+        QString error;
+        tags = CTableParsers::xmlTags(utf8, &error);
+        if (!error.isEmpty()) {
+            m_error = tr("%1: %2").arg(name, error);
+            return false;
+        }
+        if (tags.isEmpty()) {
+            m_error = tr("%1 holds no records.").arg(name);
+            return false;
+        }
+    } else if (source == Html) {
+        const QString error = CTableParsers::readHtml(utf8, [](const CTableParsers::Record &) { return false; });
+        if (!error.isEmpty()) {
+            m_error = tr("%1: %2").arg(name, error);
+            return false;
+        }
+    }
+
+    reset();
+    m_source = source;
+    m_bytes = utf8;
+    m_xmlTags = tags;
+    // A downloaded table stands alone in the temporary folder: the names in
+    // it lead to no picture there.
+    m_folder = downloaded ? QString() : QFileInfo(path).absoluteDir().canonicalPath();
+    m_fileText = QString::fromUtf8(utf8.left(rawPreviewBytes));
+    if (utf8.size() > rawPreviewBytes)
+        m_fileText += QStringLiteral("\n…");
+    m_fileType = source == Xml ? XmlFile : (source == Csv ? CsvFile : TableFile);
+    if (source == Xml)
+        m_xmlTag = tags.first();
+    readPreview();
+    return true;
+}
+
+bool CDatabaseConverter::isDownloadAllowed(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+qint64 CDatabaseConverter::downloadMaxBytes()
+{
+    return QSettings().value(QStringLiteral("tableDownloadMaxBytes"), 256LL * 1024 * 1024).toLongLong();
+}
+
+int CDatabaseConverter::downloadTimeoutMs()
+{
+    return QSettings().value(QStringLiteral("tableDownloadTimeoutMs"), 60000).toInt();
+}
+
+bool CDatabaseConverter::downloadFile(const QString &address)
+{
+    const QUrl url(address.trimmed(), QUrl::StrictMode);
+    if (!isDownloadAllowed(url))
+        return false;
+    if (!m_downloads) {
+        m_downloads = new CDownloadManager(this);
+        // Redirects are checked too: a table comes from the web only.
+        m_downloads->setAddressCheck(&CDatabaseConverter::isDownloadAllowed);
+        connect(m_downloads, &CDownloadManager::downloadEnd, this, &CDatabaseConverter::whenDownloadEnded);
+    }
+    m_downloads->setTimeout(downloadTimeoutMs());
+    m_downloadAddress = url.toDisplayString(QUrl::RemoveUserInfo);
+    m_download = m_downloads->doDownload(url, downloadMaxBytes());
+    return !m_download.isEmpty();
+}
+
+void CDatabaseConverter::whenDownloadEnded(const QString &fileName, int size)
+{
+    if (fileName != m_download)
+        return;
+    m_download.clear();
+    if (size < 0) {
+        emit fileNetworkError(tr("%1 could not be downloaded: the server refused it or did not answer in %2 s, "
+                                 "it is larger than %3, or it leads to an address that is not a web address.")
+                                  .arg(m_downloadAddress)
+                                  .arg(downloadTimeoutMs() / 1000)
+                                  .arg(QLocale().formattedDataSize(downloadMaxBytes())));
+        return;
+    }
+    const bool opened = open(fileName, true);
+    QFile::remove(fileName);
+    if (!opened) {
+        emit fileNetworkError(m_error);
+        return;
+    }
+    m_clearsDownloadUrl = false;
+    emit fileDownloaded();
+}
+
+void CDatabaseConverter::setXmlTag(const QString &tag)
+{
+    if (tag == m_xmlTag && !m_previewHeaders.isEmpty())
+        return;
+    m_xmlTag = tag;
+    m_scanned = false;
+    readPreview();
+}
+
+void CDatabaseConverter::setCsvDelimiter(const QString &delimiter)
+{
+    const QByteArray bytes = delimiter.toUtf8();
+    if (bytes.size() != 1 || bytes.at(0) == m_delimiter)
+        return;
+    m_delimiter = bytes.at(0);
+    m_scanned = false;
+    readPreview();
+}
+
+void CDatabaseConverter::setCsvTextQualifer(const QString &qualifier)
+{
+    const QByteArray bytes = qualifier.toUtf8();
+    if (bytes.size() != 1 || bytes.at(0) == m_qualifier)
+        return;
+    m_qualifier = bytes.at(0);
+    m_scanned = false;
+    readPreview();
+}
+
+QString CDatabaseConverter::readRecords(const std::function<bool(const QStringList &)> &sink, bool withHeader) const
+{
+    bool header = true;
+    auto plain = [&](const CTableParsers::Record &record) {
+        if (header) {
+            header = false;
+            if (!withHeader)
+                return true;
+        }
+        QStringList values;
+        values.reserve(record.size());
+        for (const QByteArray &value : record)
+            values.append(QString::fromUtf8(value));
+        return sink(values);
+    };
+    switch (m_source) {
+    case Csv:
+        if (m_delimiter == m_qualifier)
+            return tr("The delimiter and the text qualifier must differ.");
+        return CTableParsers::readCsv(m_bytes, m_delimiter, m_qualifier, plain);
+    case Html:
+        return CTableParsers::readHtml(m_bytes, plain);
+    default:
+        return QString();
+    }
+}
+
+void CDatabaseConverter::readPreview()
+{
+    m_previewHeaders.clear();
+    m_previewRows.clear();
+    if (m_source == Xml) {
+        QStringList names;
+        QVector<Fields> records;
+        CTableParsers::readXml(m_bytes, m_xmlTag, [&](const Fields &fields) {
+            for (const auto &field : fields) {
+                if (!names.contains(field.first))
+                    names.append(field.first);
+            }
+            if (!fields.isEmpty())
+                records.append(fields);
+            return records.size() < previewRecords;
+        });
+        m_previewHeaders = names;
+        for (const Fields &fields : qAsConst(records)) {
+            QStringList row;
+            for (const QString &name : qAsConst(names)) {
+                QString value;
+                for (const auto &field : fields) {
+                    if (field.first == name) {
+                        value = field.second;
+                        break;
+                    }
+                }
+                row.append(value);
+            }
+            m_previewRows.append(row);
+        }
+        return;
+    }
+    bool first = true;
+    readRecords(
+        [&](const QStringList &record) {
+            if (first) {
+                first = false;
+                m_previewHeaders = CTableParsers::columnNames(record);
+                return true;
+            }
+            m_previewRows.append(record);
+            return m_previewRows.size() < previewRecords;
+        },
+        true);
+}
+
+QMap<QString, QString> CDatabaseConverter::getDataFromXmlRow(int row) const
+{
+    QMap<QString, QString> values;
+    if (m_source != Xml || row < 0 || row >= m_previewRows.size())
+        return values;
+    const QStringList &record = m_previewRows.at(row);
+    for (int i = 0; i < m_previewHeaders.size(); ++i)
+        values.insert(m_previewHeaders.at(i), record.value(i));
+    return values;
+}
+
+QString CDatabaseConverter::resolveImage(const QString &value) const
+{
+    if (m_folder.isEmpty())
+        return QString();
+    const QString canonical = QFileInfo(QDir(m_folder).absoluteFilePath(value)).canonicalFilePath();
+    if (canonical.isEmpty() || !canonical.startsWith(m_folder + QLatin1Char('/')))
+        return QString();
+    if (QImageReader::imageFormat(canonical).isEmpty())
+        return QString();
+    return canonical;
+}
+
+bool CDatabaseConverter::scan()
+{
+    if (m_source == Prepared || m_scanned)
+        return true;
+    if (m_source == NoSource) {
+        m_error = tr("No table is open.");
+        return false;
+    }
+    m_fields.clear();
+    m_imageValues.clear();
+    m_images.clear();
+    m_refusedImages.clear();
+    m_notes.clear();
+    QSet<QString> refused;
+    auto note = [&](const QString &value) {
+        if (!looksLikeImage(value) || m_imageValues.contains(value) || refused.contains(value))
+            return;
+        const QString path = resolveImage(value);
+        if (path.isEmpty()) {
+            refused.insert(value);
+            m_refusedImages.append(value);
+            return;
+        }
+        m_imageValues.insert(value, path);
+        if (!m_images.contains(path))
+            m_images.append(path);
+    };
+    QString error;
+    int records = 0;
+    if (m_source == Xml) {
+        QStringList names;
+        error = CTableParsers::readXml(m_bytes, m_xmlTag, [&](const Fields &fields) {
+            for (const auto &field : fields) {
+                if (!names.contains(field.first))
+                    names.append(field.first);
+                note(field.second);
+            }
+            records += fields.isEmpty() ? 0 : 1;
+            return true;
+        });
+        m_fields = names;
+    } else {
+        QStringList header;
+        int width = 0;
+        int shortRecords = 0;
+        bool first = true;
+        error = readRecords(
+            [&](const QStringList &record) {
+                if (first) {
+                    first = false;
+                    header = record;
+                    width = record.size();
+                    return true;
+                }
+                ++records;
+                if (record.size() < header.size())
+                    ++shortRecords;
+                width = qMax(width, record.size());
+                for (const QString &value : record)
+                    note(value);
+                return true;
+            },
+            true);
+        if (width > header.size())
+            m_notes.append(tr("Some records had more fields than the header; the extra fields have columns of their own."));
+        for (int i = header.size(); i < width; ++i)
+            header.append(QString());
+        m_fields = header;
+        if (shortRecords)
+            m_notes.append(tr("%n record(s) had fewer fields than the header and were padded with empty fields.",
+                              nullptr, shortRecords));
+    }
+    if (!error.isEmpty()) {
+        m_error = error;
+        return false;
+    }
+    if (m_fields.isEmpty()) {
+        m_error = tr("The table has no fields.");
+        return false;
+    }
+    if (!m_refusedImages.isEmpty())
+        m_notes.append(tr("These pictures are missing, are no pictures or lie outside the table's folder: %1")
+                           .arg(m_refusedImages.mid(0, 10).join(QStringLiteral(", "))));
+    qDebug() << Q_FUNC_INFO << records << "records," << m_fields.size() << "fields";
+    m_scanned = true;
+    return true;
+}
+
+QStringList CDatabaseConverter::getImages()
+{
+    if (!scan())
+        return {};
+    return m_images;
+}
+
+void CDatabaseConverter::emptyDatabase(int rows, int columns)
+{
+    reset();
+    m_source = Prepared;
+    for (int i = 0; i < columns; ++i)
+        m_fields.append(tr("Column %1").arg(i + 1));
+    m_prepared.fill(QStringList(), qMax(0, rows));
+}
+
 void CDatabaseConverter::calendarDatabase()
 {
-    m_headers = QStringList{QStringLiteral("date"), QStringLiteral("event")};
-    m_rows.clear();
+    reset();
+    m_source = Prepared;
+    m_fields = QStringList{QStringLiteral("date"), QStringLiteral("event")};
     const QDate first = QDate::currentDate();
     const QDate last = first.addYears(1);
     for (QDate day = first; day < last; day = day.addDays(1))
-        m_rows.append(QStringList{day.toString(Qt::ISODate), QString()});
+        m_prepared.append(QStringList{day.toString(Qt::ISODate), QString()});
 }
 
 bool CDatabaseConverter::fillDatabase()
 {
+    if (!scan())
+        return false;
+    m_error.clear();
+    m_savedImages.clear();
+    const QStringList columns = CTableParsers::columnNames(m_fields);
     QDir().mkpath(CAppPaths::tempPath());
     const QString name = QStringLiteral("table-%1.sqlite").arg(QUuid::createUuid().toString(QUuid::Id128));
     const QString path = CAppPaths::tempPath() + name;
-    bool ok = false;
+    QSet<int> imageColumns;
+    QSet<QString> saved;
+    int rows = 0;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), path);
-        db.setDatabaseName(path);
-        if (db.open()) {
-            QSqlQuery query(db);
-            // Field names are our own headers, never outside text, but quote
-            // them all the same; the values go in as bound parameters.
-            QStringList columns;
-            for (const QString &header : qAsConst(m_headers))
-                columns.append(QLatin1Char('"') + QString(header).replace(QLatin1Char('"'), QLatin1String("\"\""))
-                               + QStringLiteral("\" TEXT"));
-            ok = query.exec(QStringLiteral("CREATE TABLE data (%1)").arg(columns.join(QStringLiteral(", "))))
-                && query.exec(QStringLiteral("CREATE TABLE settings (field TEXT, title TEXT, visible INTEGER)"));
-            ok = ok && db.transaction();
-            QStringList marks;
-            for (int i = 0; i < m_headers.size(); ++i)
-                marks.append(QStringLiteral("?"));
-            ok = ok && query.prepare(QStringLiteral("INSERT INTO data VALUES (%1)").arg(marks.join(QLatin1Char(','))));
-            for (const QStringList &row : qAsConst(m_rows)) {
-                for (int i = 0; ok && i < m_headers.size(); ++i)
-                    query.bindValue(i, row.value(i));
-                ok = ok && query.exec();
-            }
-            ok = ok && query.prepare(QStringLiteral("INSERT INTO settings VALUES (?, ?, 1)"));
-            for (const QString &header : qAsConst(m_headers)) {
-                query.bindValue(0, header);
-                query.bindValue(1, header);
-                ok = ok && query.exec();
-            }
-            ok = ok && db.commit();
-            if (!ok)
-                qWarning() << Q_FUNC_INFO << path << query.lastError().text();
-            db.close();
-        } else {
-            qWarning() << Q_FUNC_INFO << path << db.lastError().text();
+        Writer writer(path);
+        writer.exec(QStringLiteral("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN"));
+        QStringList definitions{QStringLiteral("\"id\" INTEGER PRIMARY KEY")};
+        QStringList marks;
+        for (const QString &column : columns) {
+            definitions.append(quoted(column) + QStringLiteral(" TEXT"));
+            marks.append(QStringLiteral("?"));
         }
+        writer.exec(QStringLiteral("CREATE TABLE data (%1)").arg(definitions.join(QStringLiteral(", "))));
+        writer.prepare(QStringLiteral("INSERT INTO data VALUES (NULL, %1)").arg(marks.join(QLatin1Char(','))),
+                       columns.size());
+        auto write = [&](QStringList record) {
+            for (int i = 0; i < record.size(); ++i) {
+                if (!m_imageValues.isEmpty()) {
+                    const QString cached = m_cachedImages.value(m_imageValues.value(record.at(i)));
+                    if (!cached.isEmpty()) {
+                        record[i] = cached;
+                        imageColumns.insert(i);
+                        if (!saved.contains(cached)) {
+                            saved.insert(cached);
+                            m_savedImages.append(cached);
+                        }
+                    }
+                }
+            }
+            writer.insert(record, 1);
+            ++rows;
+            return writer.ok();
+        };
+        QString error;
+        if (m_source == Prepared) {
+            for (const QStringList &record : qAsConst(m_prepared)) {
+                if (!write(record))
+                    break;
+            }
+        } else if (m_source == Xml) {
+            QHash<QString, int> index;
+            for (int i = 0; i < m_fields.size(); ++i)
+                index.insert(m_fields.at(i), i);
+            error = CTableParsers::readXml(m_bytes, m_xmlTag, [&](const Fields &fields) {
+                if (fields.isEmpty())
+                    return true;
+                QStringList record;
+                for (int i = 0; i < m_fields.size(); ++i)
+                    record.append(QString());
+                for (const auto &field : fields) {
+                    QString &cell = record[index.value(field.first)];
+                    cell = cell.isEmpty() ? field.second : cell + QLatin1Char('\n') + field.second;
+                }
+                return write(record);
+            });
+        } else {
+            error = readRecords(write, false);
+        }
+        QStringList settingsDefinitions;
+        for (const QString &column : settingsColumns())
+            settingsDefinitions.append(quoted(column)
+                                       + (column == QLatin1String("id") ? QStringLiteral(" INTEGER PRIMARY KEY")
+                                                                       : QStringLiteral(" TEXT")));
+        writer.exec(QStringLiteral("CREATE TABLE settings (%1)").arg(settingsDefinitions.join(QStringLiteral(", "))));
+        QStringList settingsMarks;
+        for (int i = 0; i < settingsColumns().size(); ++i)
+            settingsMarks.append(QStringLiteral("?"));
+        writer.prepare(QStringLiteral("INSERT INTO settings VALUES (%1)").arg(settingsMarks.join(QLatin1Char(','))),
+                       settingsColumns().size());
+        for (int i = 0; i < columns.size(); ++i)
+            writer.insert(settingsRow(i, columns.size(), columns.at(i), imageColumns.contains(i)), 1);
+        writer.exec(QStringLiteral("COMMIT"));
+        if (!error.isEmpty())
+            m_error = error;
+        else if (!writer.ok())
+            m_error = tr("The table cannot be written: %1").arg(writer.error());
     }
-    QSqlDatabase::removeDatabase(path);
-    if (!ok) {
+    if (!m_error.isEmpty()) {
+        qWarning() << Q_FUNC_INFO << path << m_error;
         QFile::remove(path);
         return false;
     }
+    m_headers = columns;
+    m_rowCount = rows;
     m_databaseFileName = name;
     return true;
 }
