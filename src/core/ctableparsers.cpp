@@ -90,7 +90,12 @@ QByteArray toUtf8(const QByteArray &bytes)
     QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
     if (state.invalidChars == 0)
         return bytes;
-    return QString::fromLocal8Bit(bytes).toUtf8();
+    // A UTF-8 locale says nothing about a file that is not UTF-8: take the
+    // usual 8-bit encoding of such files then.
+    QTextCodec *codec = QTextCodec::codecForLocale();
+    if (!codec || codec->mibEnum() == 106)
+        codec = QTextCodec::codecForName("Windows-1252");
+    return codec->toUnicode(bytes).toUtf8();
 }
 
 bool isSpreadsheet(const QByteArray &bytes)
@@ -250,9 +255,7 @@ QStringList columnNames(const QStringList &headers)
             name.remove(0, 1);
         while (name.endsWith(QLatin1Char('"')))
             name.chop(1);
-        name.replace(QLatin1Char('['), QLatin1Char('('))
-            .replace(QLatin1Char(']'), QLatin1Char(')'))
-            .replace(QLatin1Char('.'), QLatin1Char('_'));
+        name.replace(QLatin1Char('['), QLatin1Char('(')).replace(QLatin1Char(']'), QLatin1Char(')'));
         name = name.trimmed();
         if (name.isEmpty())
             name = QStringLiteral("Column %1").arg(i + 1);

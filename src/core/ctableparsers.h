@@ -18,7 +18,7 @@ using Sink = std::function<bool(const Record &record)>;
 
 // The bytes of a text file as UTF-8: a UTF-8 or UTF-16 byte-order mark is
 // honoured, valid UTF-8 is taken as it is, anything else is read as the
-// local 8-bit encoding.
+// local 8-bit encoding (Windows-1252 where the locale is UTF-8).
 QByteArray toUtf8(const QByteArray &bytes);
 
 // Whether the bytes look like a spreadsheet (an Office document or a zip
@@ -45,8 +45,9 @@ QString readHtml(const QByteArray &utf8, const Sink &sink);
 
 // Column names for headers: trimmed, blanks and duplicates (case
 // insensitive, SQLite's rule) renamed, the row-id names ("id", "rowid",
-// "oid", "_rowid_") renamed, and the characters that the SQLite driver
-// would take as already quoted or as a schema separator replaced.
+// "oid", "_rowid_") renamed, and what the SQLite driver would take as an
+// already quoted name (brackets, a leading or trailing double quote)
+// replaced or dropped.
 QStringList columnNames(const QStringList &headers);
 
 } // namespace CTableParsers
