@@ -116,14 +116,13 @@ void CSqlDataRowCommand::removeRow(int row)
     m_position = row;
     m_rowId = -1;
     QSqlDatabase db = CTableDatabase::connection(m_database);
-    if (!db.isValid() || row < 0)
-        return;
-    QSqlQuery query(db);
-    query.prepare(QStringLiteral("SELECT id FROM data ORDER BY id LIMIT 1 OFFSET ?"));
-    query.addBindValue(row);
-    if (query.exec() && query.next())
-        m_rowId = query.value(0).toLongLong();
-    query.finish();
+    if (db.isValid() && row >= 0) {
+        QSqlQuery query(db);
+        query.prepare(QStringLiteral("SELECT id FROM data ORDER BY id LIMIT 1 OFFSET ?"));
+        query.addBindValue(row);
+        if (query.exec() && query.next())
+            m_rowId = query.value(0).toLongLong();
+    }
     if (m_rowId < 0)
         setObsolete(true);
 }
