@@ -18,9 +18,9 @@
 
 #include <sqlite3.h>
 
-namespace {
+#include <algorithm>
 
-using Fields = QVector<QPair<QString, QString>>;
+namespace {
 
 const QSet<QString> &imageSuffixes()
 {
@@ -30,12 +30,21 @@ const QSet<QString> &imageSuffixes()
     return suffixes;
 }
 
-bool looksLikeImage(const QString &value)
+// A value that may name a picture file: a short line ending in a picture
+// suffix, no web address.
+bool looksLikeImage(const char *data, int length)
 {
-    if (value.size() > 1024 || value.contains(QLatin1Char('\n')) || value.contains(QLatin1String("://")))
+    if (length < 5 || length > 1024)
         return false;
-    const int dot = value.lastIndexOf(QLatin1Char('.'));
-    return dot > 0 && imageSuffixes().contains(value.mid(dot + 1).toLower());
+    int dot = length - 1;
+    while (dot > 0 && length - dot <= 5 && data[dot] != '.')
+        --dot;
+    if (data[dot] != '.' || dot == 0)
+        return false;
+    if (!imageSuffixes().contains(QString::fromLatin1(data + dot + 1, length - dot - 1).toLower()))
+        return false;
+    const QByteArray value = QByteArray::fromRawData(data, length);
+    return !value.contains('\n') && !value.contains("://");
 }
 
 QString quoted(const QString &name)
@@ -113,6 +122,25 @@ public:
         if (ok() && sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &m_statement, nullptr) != SQLITE_OK)
             fail();
     }
+    // One row of the prepared statement from UTF-8 values by column (from
+    // 0, after the row id); the values live until step. Unset ones are
+    // empty.
+    void beginRow()
+    {
+        sqlite3_reset(m_statement);
+        for (int i = 0; i < m_values; ++i)
+            sqlite3_bind_text(m_statement, i + 1, "", 0, SQLITE_STATIC);
+    }
+    void bind(int column, const char *data, int length)
+    {
+        if (column < m_values)
+            sqlite3_bind_text(m_statement, column + 1, data, length, SQLITE_STATIC);
+    }
+    void step()
+    {
+        if (ok() && sqlite3_step(m_statement) != SQLITE_DONE)
+            fail();
+    }
     // Binds values to the prepared statement, from parameter first on;
     // missing values are empty.
     void insert(const QStringList &values, int first)
@@ -165,7 +193,7 @@ void CDatabaseConverter::reset()
     m_cachedImages.clear();
     m_savedImages.clear();
     m_notes.clear();
-    m_prepared.clear();
+    m_records.clear();
 }
 
 bool CDatabaseConverter::openFile(const QString &path)
@@ -190,7 +218,7 @@ bool CDatabaseConverter::open(const QString &path, bool downloaded)
     }
     const QByteArray bytes = file.readAll();
     m_error.clear();
-    if (bytes.trimmed().isEmpty()) {
+    if (std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); })) {
         m_error = tr("%1 is empty.").arg(name);
         return false;
     }
@@ -218,7 +246,9 @@ bool CDatabaseConverter::open(const QString &path, bool downloaded)
     QStringList tags;
     if (source == Xml) {
         QString error;
-        tags = CTableParsers::xmlTags(utf8, &error);
+        // The tags come from the head of a large file; a fault further on
+        // is found when the whole file is read.
+        tags = CTableParsers::xmlTags(utf8, &error, xmlTagsBytes);
         if (!error.isEmpty()) {
             m_error = tr("%1: %2").arg(name, error);
             return false;
@@ -370,30 +400,23 @@ void CDatabaseConverter::readPreview()
     m_previewRows.clear();
     if (m_source == Xml) {
         QStringList names;
-        QVector<Fields> records;
-        CTableParsers::readXml(m_bytes, m_xmlTag, [&](const Fields &fields) {
-            for (const auto &field : fields) {
-                if (!names.contains(field.first))
-                    names.append(field.first);
-            }
-            if (!fields.isEmpty())
-                records.append(fields);
-            return records.size() < previewRecords;
-        });
-        m_previewHeaders = names;
-        for (const Fields &fields : qAsConst(records)) {
+        CTableParsers::readXml(m_bytes, m_xmlTag, names, [&](const CTableParsers::XmlRecord &fields) {
+            if (fields.isEmpty())
+                return true;
             QStringList row;
-            for (const QString &name : qAsConst(names)) {
-                QString value;
-                for (const auto &field : fields) {
-                    if (field.first == name) {
-                        value = field.second;
-                        break;
-                    }
-                }
-                row.append(value);
+            for (const auto &field : fields) {
+                while (row.size() <= field.first)
+                    row.append(QString());
+                row[field.first] = row.at(field.first).isEmpty() ? field.second
+                                                                 : row.at(field.first) + QLatin1Char('\n') + field.second;
             }
             m_previewRows.append(row);
+            return m_previewRows.size() < previewRecords;
+        });
+        m_previewHeaders = names;
+        for (QStringList &row : m_previewRows) {
+            while (row.size() < names.size())
+                row.append(QString());
         }
         return;
     }
@@ -434,22 +457,33 @@ QString CDatabaseConverter::resolveImage(const QString &value) const
     return canonical;
 }
 
+void CDatabaseConverter::pack(QByteArray &record, int column, const char *data, int length)
+{
+    const quint32 head[2] = {quint32(column), quint32(length)};
+    record.append(reinterpret_cast<const char *>(head), sizeof(head));
+    record.append(data, length);
+}
+
 bool CDatabaseConverter::scan()
 {
-    if (m_source == Prepared || m_scanned)
+    if (m_scanned)
         return true;
-    if (m_source == NoSource) {
+    if (m_source == NoSource || m_source == Prepared) {
         m_error = tr("No table is open.");
         return false;
     }
     m_fields.clear();
+    m_records.clear();
     m_imageValues.clear();
     m_images.clear();
     m_refusedImages.clear();
     m_notes.clear();
     QSet<QString> refused;
-    auto note = [&](const QString &value) {
-        if (!looksLikeImage(value) || m_imageValues.contains(value) || refused.contains(value))
+    auto note = [&](const char *data, int length) {
+        if (!looksLikeImage(data, length))
+            return;
+        const QString value = QString::fromUtf8(data, length);
+        if (m_imageValues.contains(value) || refused.contains(value))
             return;
         const QString path = resolveImage(value);
         if (path.isEmpty()) {
@@ -462,52 +496,83 @@ bool CDatabaseConverter::scan()
             m_images.append(path);
     };
     QString error;
-    int records = 0;
     if (m_source == Xml) {
-        QStringList names;
-        error = CTableParsers::readXml(m_bytes, m_xmlTag, [&](const Fields &fields) {
+        // The record each column was last seen in: a field named twice in
+        // one record keeps both texts, one line each.
+        QVector<int> seen;
+        error = CTableParsers::readXml(m_bytes, m_xmlTag, m_fields, [&](const CTableParsers::XmlRecord &fields) {
+            if (fields.isEmpty())
+                return true;
+            const int number = m_records.size() + 1;
+            seen.resize(m_fields.size());
+            bool twice = false;
             for (const auto &field : fields) {
-                if (!names.contains(field.first))
-                    names.append(field.first);
-                note(field.second);
+                twice = twice || seen.at(field.first) == number;
+                seen[field.first] = number;
             }
-            records += fields.isEmpty() ? 0 : 1;
+            QVector<QPair<int, QString>> values = fields;
+            if (twice) {
+                QVector<QString> merged(m_fields.size());
+                for (const auto &field : fields)
+                    merged[field.first] = merged.at(field.first).isNull()
+                        ? field.second
+                        : merged.at(field.first) + QLatin1Char('\n') + field.second;
+                values.clear();
+                for (int i = 0; i < merged.size(); ++i) {
+                    if (!merged.at(i).isNull())
+                        values.append({i, merged.at(i)});
+                }
+            }
+            QByteArray record;
+            for (const auto &field : qAsConst(values)) {
+                const QByteArray value = field.second.toUtf8();
+                note(value.constData(), value.size());
+                pack(record, field.first, value.constData(), value.size());
+            }
+            m_records.append(record);
             return true;
         });
-        m_fields = names;
     } else {
-        QStringList header;
         int width = 0;
         int shortRecords = 0;
         bool first = true;
-        error = readRecords(
-            [&](const QStringList &record) {
-                if (first) {
-                    first = false;
-                    header = record;
-                    width = record.size();
-                    return true;
-                }
-                ++records;
-                if (record.size() < header.size())
-                    ++shortRecords;
-                width = qMax(width, record.size());
-                for (const QString &value : record)
-                    note(value);
+        auto sink = [&](const CTableParsers::Record &fields) {
+            if (first) {
+                first = false;
+                for (const QByteArray &field : fields)
+                    m_fields.append(QString::fromUtf8(field));
+                width = fields.size();
                 return true;
-            },
-            true);
-        if (width > header.size())
+            }
+            if (fields.size() < m_fields.size())
+                ++shortRecords;
+            width = qMax(width, fields.size());
+            QByteArray record;
+            record.reserve(fields.size() * 16);
+            for (int i = 0; i < fields.size(); ++i) {
+                const QByteArray &field = fields.at(i);
+                note(field.constData(), field.size());
+                pack(record, i, field.constData(), field.size());
+            }
+            m_records.append(record);
+            return true;
+        };
+        if (m_source == Csv)
+            error = m_delimiter == m_qualifier ? tr("The delimiter and the text qualifier must differ.")
+                                               : CTableParsers::readCsv(m_bytes, m_delimiter, m_qualifier, sink);
+        else
+            error = CTableParsers::readHtml(m_bytes, sink);
+        if (width > m_fields.size())
             m_notes.append(tr("Some records had more fields than the header; the extra fields have columns of their own."));
-        for (int i = header.size(); i < width; ++i)
-            header.append(QString());
-        m_fields = header;
+        while (m_fields.size() < width)
+            m_fields.append(QString());
         if (shortRecords)
             m_notes.append(tr("%n record(s) had fewer fields than the header and were padded with empty fields.",
                               nullptr, shortRecords));
     }
     if (!error.isEmpty()) {
         m_error = error;
+        m_records.clear();
         return false;
     }
     if (m_fields.isEmpty()) {
@@ -517,7 +582,7 @@ bool CDatabaseConverter::scan()
     if (!m_refusedImages.isEmpty())
         m_notes.append(tr("These pictures are missing, are no pictures or lie outside the table's folder: %1")
                            .arg(m_refusedImages.mid(0, 10).join(QStringLiteral(", "))));
-    qDebug() << Q_FUNC_INFO << records << "records," << m_fields.size() << "fields";
+    qDebug() << Q_FUNC_INFO << m_records.size() << "records," << m_fields.size() << "fields";
     m_scanned = true;
     return true;
 }
@@ -535,7 +600,8 @@ void CDatabaseConverter::emptyDatabase(int rows, int columns)
     m_source = Prepared;
     for (int i = 0; i < columns; ++i)
         m_fields.append(tr("Column %1").arg(i + 1));
-    m_prepared.fill(QStringList(), qMax(0, rows));
+    m_records.fill(QByteArray(), qMax(0, rows));
+    m_scanned = true;
 }
 
 void CDatabaseConverter::calendarDatabase()
@@ -545,8 +611,13 @@ void CDatabaseConverter::calendarDatabase()
     m_fields = QStringList{QStringLiteral("date"), QStringLiteral("event")};
     const QDate first = QDate::currentDate();
     const QDate last = first.addYears(1);
-    for (QDate day = first; day < last; day = day.addDays(1))
-        m_prepared.append(QStringList{day.toString(Qt::ISODate), QString()});
+    for (QDate day = first; day < last; day = day.addDays(1)) {
+        QByteArray record;
+        const QByteArray date = day.toString(Qt::ISODate).toLatin1();
+        pack(record, 0, date.constData(), date.size());
+        m_records.append(record);
+    }
+    m_scanned = true;
 }
 
 bool CDatabaseConverter::fillDatabase()
@@ -564,7 +635,7 @@ bool CDatabaseConverter::fillDatabase()
     int rows = 0;
     {
         Writer writer(path);
-        writer.exec(QStringLiteral("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN"));
+        writer.exec(QStringLiteral("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA cache_size=-65536; BEGIN"));
         QStringList definitions{QStringLiteral("\"id\" INTEGER PRIMARY KEY")};
         QStringList marks;
         for (const QString &column : columns) {
@@ -574,48 +645,37 @@ bool CDatabaseConverter::fillDatabase()
         writer.exec(QStringLiteral("CREATE TABLE data (%1)").arg(definitions.join(QStringLiteral(", "))));
         writer.prepare(QStringLiteral("INSERT INTO data VALUES (NULL, %1)").arg(marks.join(QLatin1Char(','))),
                        columns.size());
-        auto write = [&](QStringList record) {
-            for (int i = 0; i < record.size(); ++i) {
-                if (!m_imageValues.isEmpty()) {
-                    const QString cached = m_cachedImages.value(m_imageValues.value(record.at(i)));
+        // Cached picture names, by column; bound without copying, so they
+        // must stay where they are until the row is written.
+        QVector<QByteArray> substituted(columns.size());
+        for (const QByteArray &record : qAsConst(m_records)) {
+            writer.beginRow();
+            for (int at = 0; at + 8 <= record.size();) {
+                quint32 head[2];
+                memcpy(head, record.constData() + at, sizeof(head));
+                const char *data = record.constData() + at + 8;
+                at += 8 + int(head[1]);
+                if (!m_cachedImages.isEmpty() && looksLikeImage(data, int(head[1]))) {
+                    const QString cached =
+                        m_cachedImages.value(m_imageValues.value(QString::fromUtf8(data, int(head[1]))));
                     if (!cached.isEmpty()) {
-                        record[i] = cached;
-                        imageColumns.insert(i);
+                        QByteArray &value = substituted[int(head[0])];
+                        value = cached.toUtf8();
+                        writer.bind(int(head[0]), value.constData(), value.size());
+                        imageColumns.insert(int(head[0]));
                         if (!saved.contains(cached)) {
                             saved.insert(cached);
                             m_savedImages.append(cached);
                         }
+                        continue;
                     }
                 }
+                writer.bind(int(head[0]), data, int(head[1]));
             }
-            writer.insert(record, 1);
+            writer.step();
+            if (!writer.ok())
+                break;
             ++rows;
-            return writer.ok();
-        };
-        QString error;
-        if (m_source == Prepared) {
-            for (const QStringList &record : qAsConst(m_prepared)) {
-                if (!write(record))
-                    break;
-            }
-        } else if (m_source == Xml) {
-            QHash<QString, int> index;
-            for (int i = 0; i < m_fields.size(); ++i)
-                index.insert(m_fields.at(i), i);
-            error = CTableParsers::readXml(m_bytes, m_xmlTag, [&](const Fields &fields) {
-                if (fields.isEmpty())
-                    return true;
-                QStringList record;
-                for (int i = 0; i < m_fields.size(); ++i)
-                    record.append(QString());
-                for (const auto &field : fields) {
-                    QString &cell = record[index.value(field.first)];
-                    cell = cell.isEmpty() ? field.second : cell + QLatin1Char('\n') + field.second;
-                }
-                return write(record);
-            });
-        } else {
-            error = readRecords(write, false);
         }
         QStringList settingsDefinitions;
         for (const QString &column : settingsColumns())
@@ -631,9 +691,7 @@ bool CDatabaseConverter::fillDatabase()
         for (int i = 0; i < columns.size(); ++i)
             writer.insert(settingsRow(i, columns.size(), columns.at(i), imageColumns.contains(i)), 1);
         writer.exec(QStringLiteral("COMMIT"));
-        if (!error.isEmpty())
-            m_error = error;
-        else if (!writer.ok())
+        if (!writer.ok())
             m_error = tr("The table cannot be written: %1").arg(writer.error());
     }
     if (!m_error.isEmpty()) {

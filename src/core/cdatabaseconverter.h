@@ -31,6 +31,8 @@ public:
     static const int previewRecords = 20;
     // The first bytes of a file shown as its raw text.
     static const int rawPreviewBytes = 64 * 1024;
+    // The first bytes of an XML file that its list of tags comes from.
+    static const int xmlTagsBytes = 4 * 1024 * 1024;
 
     explicit CDatabaseConverter(QObject *parent = nullptr);
     ~CDatabaseConverter() override;
@@ -113,6 +115,7 @@ private:
     // (XML fields arranged by name); false from the sink stops.
     QString readRecords(const std::function<bool(const QStringList &record)> &sink, bool withHeader) const;
     QString resolveImage(const QString &value) const;
+    static void pack(QByteArray &record, int column, const char *data, int length);
 
     CDownloadManager *m_downloads = nullptr;
     QString m_download;
@@ -141,7 +144,9 @@ private:
     QStringList m_savedImages;
     QStringList m_notes;
 
-    QVector<QStringList> m_prepared;
+    // The records, read by scan: for each value its column and length (two
+    // 32-bit numbers) and its UTF-8 bytes.
+    QVector<QByteArray> m_records;
     QStringList m_headers;
     int m_rowCount = 0;
     QString m_databaseFileName;

@@ -6,6 +6,8 @@
 #include <QTextCodec>
 #include <QXmlStreamReader>
 
+#include <cstring>
+
 #include <csv.h>
 #include <libxml/HTMLparser.h>
 
@@ -78,6 +80,51 @@ void collectRows(xmlNode *node, QVector<xmlNode *> &rows)
     }
 }
 
+bool isValidUtf8(const QByteArray &bytes)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
+    const unsigned char *end = p + bytes.size();
+    while (p < end) {
+        // Plain ASCII eight bytes at a time.
+        while (end - p >= 8) {
+            quint64 chunk;
+            memcpy(&chunk, p, sizeof(chunk));
+            if (chunk & 0x8080808080808080ULL)
+                break;
+            p += 8;
+        }
+        if (p >= end)
+            break;
+        unsigned int c = *p;
+        if (c < 0x80) {
+            ++p;
+            continue;
+        }
+        int more;
+        unsigned int least;
+        if ((c & 0xE0) == 0xC0) {
+            more = 1, least = 0x80, c &= 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            more = 2, least = 0x800, c &= 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            more = 3, least = 0x10000, c &= 0x07;
+        } else {
+            return false;
+        }
+        if (end - p <= more)
+            return false;
+        for (int i = 1; i <= more; ++i) {
+            if ((p[i] & 0xC0) != 0x80)
+                return false;
+            c = (c << 6) | (p[i] & 0x3F);
+        }
+        if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+            return false;
+        p += more + 1;
+    }
+    return true;
+}
+
 } // namespace
 
 QByteArray toUtf8(const QByteArray &bytes)
@@ -86,9 +133,7 @@ QByteArray toUtf8(const QByteArray &bytes)
         return bytes.mid(3);
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
         return QTextCodec::codecForName("UTF-16")->toUnicode(bytes).toUtf8();
-    QTextCodec::ConverterState state;
-    QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
-    if (state.invalidChars == 0)
+    if (isValidUtf8(bytes))
         return bytes;
     // A UTF-8 locale says nothing about a file that is not UTF-8: take the
     // usual 8-bit encoding of such files then.
@@ -136,9 +181,10 @@ QString readCsv(const QByteArray &utf8, char delimiter, char qualifier, const Si
     return error;
 }
 
-QStringList xmlTags(const QByteArray &utf8, QString *error)
+QStringList xmlTags(const QByteArray &utf8, QString *error, int maxBytes)
 {
-    QXmlStreamReader reader(utf8);
+    const bool cut = maxBytes >= 0 && utf8.size() > maxBytes;
+    QXmlStreamReader reader(cut ? QByteArray::fromRawData(utf8.constData(), maxBytes) : utf8);
     QStringList order;
     QHash<QString, int> counts;
     QSet<QString> records;
@@ -159,7 +205,7 @@ QStringList xmlTags(const QByteArray &utf8, QString *error)
             open.removeLast();
         }
     }
-    if (reader.hasError()) {
+    if (reader.hasError() && !(cut && reader.error() == QXmlStreamReader::PrematureEndOfDocumentError)) {
         if (error)
             *error = tr("The XML text is not well-formed at line %1, column %2: %3")
                          .arg(reader.lineNumber())
@@ -176,23 +222,38 @@ QStringList xmlTags(const QByteArray &utf8, QString *error)
     return repeated + single;
 }
 
-QString readXml(const QByteArray &utf8, const QString &tag,
-                const std::function<bool(const QVector<QPair<QString, QString>> &fields)> &sink)
+QString readXml(const QByteArray &utf8, const QString &tag, QStringList &names, const XmlSink &sink)
 {
     QXmlStreamReader reader(utf8);
+    // Records usually repeat their fields in one order: look for the next
+    // name where the last one was found.
+    int hint = 0;
+    auto indexOf = [&names, &hint](const QStringRef &name) {
+        for (int n = 0; n < names.size(); ++n) {
+            const int at = (hint + n) % names.size();
+            if (name == names.at(at)) {
+                hint = at + 1;
+                return at;
+            }
+        }
+        names.append(name.toString());
+        hint = 0;
+        return names.size() - 1;
+    };
+    XmlRecord fields;
     bool stopped = false;
     while (!stopped && !reader.atEnd()) {
         if (reader.readNext() != QXmlStreamReader::StartElement || reader.name() != tag)
             continue;
-        QVector<QPair<QString, QString>> fields;
+        fields.clear();
         for (const QXmlStreamAttribute &attribute : reader.attributes())
-            fields.append({attribute.name().toString(), attribute.value().toString()});
+            fields.append({indexOf(attribute.name()), attribute.value().toString()});
         QString text;
         while (!reader.atEnd()) {
             const QXmlStreamReader::TokenType token = reader.readNext();
             if (token == QXmlStreamReader::StartElement) {
-                const QString name = reader.name().toString();
-                fields.append({name, reader.readElementText(QXmlStreamReader::IncludeChildElements).trimmed()});
+                const int index = indexOf(reader.name());
+                fields.append({index, reader.readElementText(QXmlStreamReader::IncludeChildElements).trimmed()});
             } else if (token == QXmlStreamReader::Characters) {
                 text += reader.text();
             } else if (token == QXmlStreamReader::EndElement) {
@@ -201,7 +262,7 @@ QString readXml(const QByteArray &utf8, const QString &tag,
         }
         // An element that holds only text is a record of one field.
         if (fields.isEmpty() && !text.trimmed().isEmpty())
-            fields.append({tag, text.trimmed()});
+            fields.append({indexOf(QStringRef(&tag)), text.trimmed()});
         stopped = !sink(fields);
     }
     if (reader.hasError())

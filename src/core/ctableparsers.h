@@ -32,12 +32,16 @@ QString readCsv(const QByteArray &utf8, char delimiter, char qualifier, const Si
 
 // XML: the names of the elements that can serve as records (those with
 // child elements or attributes), repeated ones first; error is set, with
-// line and column, when the text is not well-formed.
-QStringList xmlTags(const QByteArray &utf8, QString *error);
+// line and column, when the text is not well-formed. Only the first
+// maxBytes are read when given; the text may end early there.
+QStringList xmlTags(const QByteArray &utf8, QString *error, int maxBytes = -1);
 // The records under tag: for each element of that name, its attributes and
-// child elements as name and text, in document order. Empty on success,
-// else what failed, with line and column.
-QString readXml(const QByteArray &utf8, const QString &tag, const std::function<bool(const QVector<QPair<QString, QString>> &fields)> &sink);
+// child elements as the index of their name in names (new names are
+// appended) and their text, in document order. Empty on success, else what
+// failed, with line and column.
+using XmlRecord = QVector<QPair<int, QString>>;
+using XmlSink = std::function<bool(const XmlRecord &fields)>;
+QString readXml(const QByteArray &utf8, const QString &tag, QStringList &names, const XmlSink &sink);
 
 // HTML: the cells of the first table of the page, its first row as the
 // header record. Empty on success; else what failed (no table).

@@ -378,14 +378,17 @@ void CFormSqlSettings::on_deleteRowButton_clicked()
     const QModelIndexList selected = ui->databaseEditor->selectionModel()
         ? ui->databaseEditor->selectionModel()->selectedIndexes()
         : QModelIndexList();
-    int row = selected.isEmpty() ? -1 : selected.first().row();
-    if (row < 0) {
-        QSqlQuery count(m_dataModel->database());
-        if (count.exec(QStringLiteral("SELECT COUNT(*) FROM data")) && count.next())
-            row = count.value(0).toInt() - 1;
+    // The row's id: from the grid, or the last one in id order.
+    qint64 rowId = -1;
+    if (!selected.isEmpty()) {
+        rowId = m_dataModel->data(m_dataModel->index(selected.first().row(), 0)).toLongLong();
+    } else {
+        QSqlQuery last(m_dataModel->database());
+        if (last.exec(QStringLiteral("SELECT MAX(id) FROM data")) && last.next() && !last.value(0).isNull())
+            rowId = last.value(0).toLongLong();
     }
     auto *command = new CSqlDataRowCommand(m_block);
-    command->removeRow(row);
+    command->removeRowWithId(rowId);
     // No row there: nothing to delete, and no step that would bring back a
     // row that never was.
     if (command->isObsolete()) {

@@ -127,6 +127,23 @@ void CSqlDataRowCommand::removeRow(int row)
         setObsolete(true);
 }
 
+void CSqlDataRowCommand::removeRowWithId(qint64 rowId)
+{
+    setText(QStringLiteral("Delete row"));
+    m_insert = false;
+    m_rowId = -1;
+    QSqlDatabase db = CTableDatabase::connection(m_database);
+    if (db.isValid()) {
+        QSqlQuery query(db);
+        query.prepare(QStringLiteral("SELECT id FROM data WHERE id = ?"));
+        query.addBindValue(rowId);
+        if (query.exec() && query.next())
+            m_rowId = rowId;
+    }
+    if (m_rowId < 0)
+        setObsolete(true);
+}
+
 void CSqlDataRowCommand::redoImplementation()
 {
     updateDatabase(m_insert);

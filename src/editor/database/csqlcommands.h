@@ -66,6 +66,9 @@ public:
     // row: the position in the id order; a position without a row makes a
     // command that changes nothing (isObsolete).
     void removeRow(int row);
+    // The same for the row of that row id; the designer knows it from its
+    // grid, which spares counting rows up to the position.
+    void removeRowWithId(qint64 rowId);
     qint64 keptRowId() const { return m_rowId; }
 
 protected:
