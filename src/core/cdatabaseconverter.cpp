@@ -699,8 +699,7 @@ bool CDatabaseConverter::fillDatabase()
         QFile::remove(path);
         return false;
     }
-    m_headers = columns;
-    m_rowCount = rows;
+    qDebug() << Q_FUNC_INFO << rows << "rows," << columns.size() << "columns";
     m_databaseFileName = name;
     return true;
 }

@@ -95,10 +95,6 @@ public:
     // The name of the file fillDatabase wrote, inside CAppPaths::tempPath().
     QString databaseFileName() const { return m_databaseFileName; }
 
-    // The columns and rows of the last fill.
-    QStringList headers() const { return m_headers; }
-    int rowCount() const { return m_rowCount; }
-
 signals:
     void fileDownloaded();
     void fileNetworkError(const QString &error);
@@ -147,7 +143,5 @@ private:
     // The records, read by scan: for each value its column and length (two
     // 32-bit numbers) and its UTF-8 bytes.
     QVector<QByteArray> m_records;
-    QStringList m_headers;
-    int m_rowCount = 0;
     QString m_databaseFileName;
 };

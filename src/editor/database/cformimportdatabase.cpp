@@ -50,8 +50,12 @@ CFormImportDatabase::CFormImportDatabase(QWidget *parent)
     connect(m_converter, &CDatabaseConverter::fileDownloaded, this, &CFormImportDatabase::whenFileDownloaded);
     connect(m_converter, &CDatabaseConverter::fileNetworkError, this, &CFormImportDatabase::whenFileDownloadError);
     connect(m_converter, &CDatabaseConverter::fileItIsNotExcel, this, &CFormImportDatabase::whenFileTypeNotExcel);
+    // The qualifier chosen is the block's, whether or not the binding of
+    // the list has already written it.
     connect(ui->csvTextQualifer, QOverload<int>::of(&QComboBox::activated), this, [this] {
-        changeDelegate([this] { m_delegate->setCsvQualifer(ui->csvTextQualifer->currentData().toString()); });
+        const QString qualifier = ui->csvTextQualifer->currentData().toString();
+        if (m_delegate && m_delegate->csvQualifer() != qualifier)
+            changeDelegate([this, qualifier] { m_delegate->setCsvQualifer(qualifier); });
     });
 }
 

@@ -89,6 +89,8 @@ void TestFormImportDatabase::init()
     m_project = new databasetest::Project;
     CDataCollection::instance()->clear();
     m_editor = new Editor;
+    // The bound controls write the selected table widgets.
+    m_editor->selection = QStringList{pathByBase(m_project->table)};
     m_editor->front = new CEditorDataProcessor(nullptr, nullptr);
     QObject::connect(m_editor->front, &CEditorDataProcessor::execCommand, m_editor->front,
                      [this](CUndoCommand *command) { m_editor->execCommand(command); });
@@ -162,8 +164,20 @@ void TestFormImportDatabase::csvDelimiters()
     QCOMPARE(delegate()->csvDelimiter(), QStringLiteral(","));
     QCOMPARE(preview->columnCount(), 1);
 
-    // Finish fills the database off the GUI thread and hands it over.
+    // The single quote as qualifier: the double quotes are text, and the
+    // records they held together fall apart.
     delimiters->setCurrentIndex(1);
+    auto *qualifier = child<QComboBox>("csvTextQualifer");
+    QCOMPARE(qualifier->currentIndex(), 0);
+    QTest::keyClick(qualifier, Qt::Key_Down);
+    QCOMPARE(qualifier->currentIndex(), 1);
+    QCOMPARE(delegate()->csvQualifer(), QStringLiteral("'"));
+    QCOMPARE(preview->rowCount(), 1);
+    QCOMPARE(preview->item(0, 2)->text(), QStringLiteral("\"said \"\"hi\"\"\""));
+    QTest::keyClick(qualifier, Qt::Key_Up);
+    QCOMPARE(preview->item(0, 0)->text(), QStringLiteral("Tea; green"));
+
+    // Finish fills the database off the GUI thread and hands it over.
     child<QPushButton>("buttonCsvNext")->click();
     QVERIFY(!m_form->isVisible());
     QVERIFY(waitForIdle());
