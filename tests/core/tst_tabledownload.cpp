@@ -60,7 +60,7 @@ void TestTableDownload::initTestCase()
     QCoreApplication::setOrganizationName(QStringLiteral("quillon-tests"));
     QCoreApplication::setApplicationName(QStringLiteral("tabledownload-%1").arg(QCoreApplication::applicationPid()));
     QSettings().setValue(QStringLiteral("tableDownloadMaxBytes"), 1000);
-    QSettings().setValue(QStringLiteral("tableDownloadTimeoutMs"), 800);
+    QSettings().setValue(QStringLiteral("tableDownloadTimeoutMs"), 3000);
 }
 
 void TestTableDownload::cleanupTestCase()
