@@ -6,6 +6,7 @@
 #include "citemscontainer.h"
 #include "cpage.h"
 #include "cpagegeometry.h"
+#include "csqlmodel.h"
 #include "cstyle.h"
 #include "cstylefont.h"
 #include "cxmldata.h"
@@ -127,6 +128,26 @@ void CBlock::takeSnapshot(bool show)
 QObject *CBlock::mapModelObject() const
 {
     return m_mapModel;
+}
+
+CSqlModel *CBlock::sqlModel() const
+{
+    if (!m_sqlModel) {
+        auto *self = const_cast<CBlock *>(this);
+        m_sqlModel = new CSqlModel(self);
+        m_sqlModel->setDatabase(database());
+        m_sqlModel->whenQueryChanged(sqlQuery());
+        connect(self, &CBlock::databaseChanged, m_sqlModel, [this](const QString &name) {
+            m_sqlModel->setDatabase(name);
+            m_sqlModel->refresh();
+        });
+        connect(self, &CBlock::sqlQueryChanged, m_sqlModel, [this](const QString &query) {
+            m_sqlModel->whenQueryChanged(query);
+            m_sqlModel->refresh();
+        });
+        m_sqlModel->refresh();
+    }
+    return m_sqlModel;
 }
 
 QObject *CBlock::chartModelObject() const

@@ -8,6 +8,7 @@
 class CChartModel;
 class CGenericMapModel;
 class CItemsContainer;
+class CSqlModel;
 
 #define CBLOCK_PROPERTIES_A(X)                                                 \
     X(9, rotationX, RotationX, double, "0", nullptr)                           \
@@ -103,6 +104,9 @@ public:
     CChartModel *chartModel() const { return m_chartModel; }
     QObject *mapModelObject() const;
     QObject *chartModelObject() const;
+    // The rows of the block's table database that its stored query selects;
+    // made on first use, following the block's database and query.
+    CSqlModel *sqlModel() const;
 
     // true: the block shows as for a snapshot of it, maximised and without
     // animation; false: back to normal.
@@ -143,6 +147,7 @@ private:
     CGeneratedClass *m_delegate = nullptr;
     CGenericMapModel *m_mapModel = nullptr;
     CChartModel *m_chartModel = nullptr;
+    mutable CSqlModel *m_sqlModel = nullptr;
     QPointer<CBlock> m_master;
     QVector<QPointer<CBlock>> m_shadows;
     bool m_snapshot = false;

@@ -15,18 +15,6 @@ namespace {
 
 const char *const defaultQuery = "SELECT * FROM data LIMIT 0, -1";
 
-QSqlDatabase readOnlyConnection(const QString &path)
-{
-    const QString name = CTableData::connectionName(path);
-    if (QSqlDatabase::contains(name))
-        return QSqlDatabase::database(name);
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-    db.setDatabaseName(path);
-    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-    db.open();
-    return db;
-}
-
 } // namespace
 
 CTableData::CTableData(QObject *parent)
@@ -41,6 +29,18 @@ CTableData::~CTableData() = default;
 QString CTableData::connectionName(const QString &path)
 {
     return QStringLiteral("quillon-runtime-readonly:") + path;
+}
+
+QSqlDatabase CTableData::readOnlyConnection(const QString &path)
+{
+    const QString name = connectionName(path);
+    if (QSqlDatabase::contains(name))
+        return QSqlDatabase::database(name);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    db.setDatabaseName(path);
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    db.open();
+    return db;
 }
 
 void CTableData::setDatabase(const QString &name)

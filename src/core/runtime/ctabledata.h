@@ -2,6 +2,7 @@
 
 #include <QAbstractListModel>
 #include <QFileSystemWatcher>
+#include <QSqlDatabase>
 #include <QStringList>
 #include <QVariantList>
 #include <QVector>
@@ -61,6 +62,8 @@ public:
 
     // The name of the read-only connection to a file.
     static QString connectionName(const QString &path);
+    // That connection, opened; shared by the readers of the GUI thread.
+    static QSqlDatabase readOnlyConnection(const QString &path);
 
 signals:
     void databaseChanged();

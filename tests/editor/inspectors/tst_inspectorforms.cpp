@@ -618,7 +618,9 @@ private slots:
         // The parts of a control keep quiet; the control speaks for them.
         QVERIFY(child<QAbstractSpinBox>("toolbarSize")->findChild<QLineEdit *>()->toolTip().isEmpty());
         for (const char *name : {"pushButtonInfo_2", "pushButtonInfo_11", "pushButtonInfo", "tabWidget_5", "tabWidget_3",
-                                 "fontsStack", "pushButton_ControlsStyle", "pushButton_ControlsFont"})
+                                 "fontsStack", "pushButton_ControlsStyle", "pushButton_ControlsFont",
+                                 "delegateTableSelectDatabase", "delegateTableSqlSettingsPushButton",
+                                 "sqlSettingsPushButton"})
             QVERIFY2(child<QWidget>(name)->isEnabledTo(m_window), name);
         // What works: the style and font controls that show the current
         // object, the presentation, its contents menu and the mail sender.
@@ -634,8 +636,7 @@ private slots:
                                  "pageIcon", "takeScreenShot", "styleFontPageFamily", "stylePageShowTitle",
                                  "applyPageFontsToPresentation"})
             QVERIFY2(child<QWidget>(name)->isEnabledTo(m_window), name);
-        for (const char *name : {"delegateTableSelectDatabase", "delegateTableSqlSettingsPushButton",
-                                 "sqlSettingsPushButton", "pushButtonTemplate_1", "pushButtonTemplate_7"})
+        for (const char *name : {"pushButtonTemplate_1", "pushButtonTemplate_7"})
             QVERIFY2(!child<QWidget>(name)->isEnabledTo(m_window), name);
         auto *template7 = child<QAbstractButton>("pushButtonTemplate_7");
         QVERIFY(template7->isCheckable());

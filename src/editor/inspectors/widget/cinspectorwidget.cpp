@@ -3,6 +3,8 @@
 #include "cinspectorwidgetbindings.h"
 #include "cinspectorwidgetform.h"
 
+#include "database/cdatabasetools.h"
+
 #include "inspectors/unbuiltcontrols.h"
 
 #include "cblock.h"
@@ -84,9 +86,12 @@ CInspectorWidget::CInspectorWidget(IEditor *editor, Type type, QWidget *parent)
     setupGalleryPage();
     setupAudioPage();
     setupDioramaPage();
-    // The database tools these buttons open come later.
-    disableUnbuiltControls({ui->delegateTableSelectDatabase, ui->delegateTableSqlSettingsPushButton,
-                            ui->sqlSettingsPushButton, ui->tableTemplatesArea});
+    // The field templates come later.
+    disableUnbuiltControls({ui->tableTemplatesArea});
+    connect(ui->delegateTableSelectDatabase, &QPushButton::clicked, this,
+            [this] { CDatabaseTools::showImport(this, currentBlock()); });
+    for (QPushButton *button : {ui->delegateTableSqlSettingsPushButton, ui->sqlSettingsPushButton})
+        connect(button, &QPushButton::clicked, this, [this] { CDatabaseTools::showSqlSettings(this, currentBlock()); });
 
     m_bindings = inspectorWidgetBindings(*ui);
     bindUiToSelectedBlocks();

@@ -1,0 +1,258 @@
+#include "capppaths.h"
+#include "cdatabaseconverter.h"
+#include "ctableparsers.h"
+
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QSqlTableModel>
+#include <QtTest>
+
+namespace {
+
+QString fixture(const QString &name)
+{
+    return QStringLiteral(QUILLON_TEST_DATA "/database/") + name;
+}
+
+// The tables of a written database: "data" rows as text joined by "|",
+// and the number of settings columns with their ids and fields.
+struct Written
+{
+    QStringList columns;
+    QStringList rows;
+    int settingsColumns = 0;
+    QStringList settings;
+};
+
+Written read(const QString &file)
+{
+    Written result;
+    const QString path = CAppPaths::tempPath() + file;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+        db.setDatabaseName(path);
+        db.open();
+        const QSqlRecord record = db.record(QStringLiteral("data"));
+        for (int i = 0; i < record.count(); ++i)
+            result.columns.append(record.fieldName(i));
+        QSqlQuery query(QStringLiteral("SELECT * FROM data ORDER BY id"), db);
+        while (query.next()) {
+            QStringList values;
+            for (int i = 0; i < record.count(); ++i)
+                values.append(query.value(i).toString());
+            result.rows.append(values.join(QLatin1Char('|')));
+        }
+        result.settingsColumns = db.record(QStringLiteral("settings")).count();
+        QSqlQuery settings(QStringLiteral("SELECT id, field, visible, type FROM settings ORDER BY id"), db);
+        while (settings.next())
+            result.settings.append(QStringLiteral("%1 %2 %3 %4")
+                                       .arg(settings.value(0).toString(), settings.value(1).toString(),
+                                            settings.value(2).toString(), settings.value(3).toString()));
+        // The editor's own table model must be able to select it.
+        QSqlTableModel model(nullptr, db);
+        model.setTable(QStringLiteral("data"));
+        if (!model.select())
+            result.rows.prepend(QStringLiteral("table model cannot select"));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("check"));
+    return result;
+}
+
+} // namespace
+
+class TestDatabaseConverter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void csv_data();
+    void csv();
+    void xml();
+    void html();
+    void badFiles_data();
+    void badFiles();
+    void images();
+    void blankAndCalendar();
+    void columnNames_data();
+    void columnNames();
+};
+
+void TestDatabaseConverter::csv_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("delimiter");
+    QTest::addColumn<QString>("qualifier");
+    QTest::addColumn<QStringList>("columns");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<int>("notes");
+
+    QTest::newRow("semicolon, line break and quotes inside fields")
+        << "semicolon.csv" << ";" << "\"" << QStringList{"id", "name", "price", "note"}
+        << QStringList{"1|Tea; green|3.5|line one\nline two", "2|Coffee|2|", "3|Juice|1|said \"hi\""} << 1;
+    QTest::newRow("ragged records are padded or get columns")
+        << "ragged.csv" << "," << "\"" << QStringList{"id", "a", "b", "c", "Column 4"}
+        << QStringList{"1|1|2||", "2|1|2|3|4"} << 2;
+    QTest::newRow("local 8-bit") << "latin1.csv" << "," << "\"" << QStringList{"id", "name", "town"}
+                                 << QStringList{QString::fromUtf8("1|José|Köln")} << 0;
+    QTest::newRow("byte-order mark") << "bom.csv" << "," << "\"" << QStringList{"id", "name", "town"}
+                                     << QStringList{QString::fromUtf8("1|José|Köln")} << 0;
+}
+
+void TestDatabaseConverter::csv()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, delimiter);
+    QFETCH(QString, qualifier);
+    QFETCH(QStringList, columns);
+    QFETCH(QStringList, rows);
+    QFETCH(int, notes);
+
+    CDatabaseConverter converter;
+    QVERIFY2(converter.openFile(fixture(file)), qPrintable(converter.errorString()));
+    QCOMPARE(converter.fileType(), int(CDatabaseConverter::CsvFile));
+    converter.setCsvDelimiter(delimiter);
+    converter.setCsvTextQualifer(qualifier);
+    QCOMPARE(converter.csvHeaders(), columns.mid(1, 3));
+    QVERIFY(converter.fillDatabase());
+    QCOMPARE(converter.notes().size(), notes);
+    const Written written = read(converter.databaseFileName());
+    QCOMPARE(written.columns, columns);
+    QCOMPARE(written.rows, rows);
+    QCOMPARE(written.settingsColumns, 30);
+    QCOMPARE(written.settings.size(), columns.size() - 1);
+    QCOMPARE(written.settings.first(), QStringLiteral("1 %1 Always Text").arg(columns.at(1)));
+}
+
+void TestDatabaseConverter::xml()
+{
+    CDatabaseConverter converter;
+    QVERIFY(converter.openFile(fixture("catalog.xml")));
+    QCOMPARE(converter.fileType(), int(CDatabaseConverter::XmlFile));
+    QCOMPARE(converter.getXmlTags(), (QStringList{"book", "catalog", "shelf"}));
+    converter.setXmlTag("book");
+    QCOMPARE(converter.xmlHeaders(), (QStringList{"id", "title", "author", "year"}));
+    QCOMPARE(converter.getDataFromXmlRow(1).value("year"), QStringLiteral("1815"));
+    QVERIFY(converter.getDataFromXmlRow(2).isEmpty());
+    QVERIFY(converter.fillDatabase());
+    Written written = read(converter.databaseFileName());
+    // The attribute "id" may not take the row id's name.
+    QCOMPARE(written.columns, (QStringList{"id", "id 2", "title", "author", "year"}));
+    QCOMPARE(written.rows, (QStringList{"1|b1|Dune|Herbert|", "2|b2|Emma||1815"}));
+
+    converter.setXmlTag("shelf");
+    QVERIFY(converter.fillDatabase());
+    written = read(converter.databaseFileName());
+    QCOMPARE(written.rows, QStringList{"1|A"});
+}
+
+void TestDatabaseConverter::html()
+{
+    CDatabaseConverter converter;
+    QVERIFY(converter.openFile(fixture("table.html")));
+    QCOMPARE(converter.fileType(), int(CDatabaseConverter::TableFile));
+    QVERIFY(converter.fillDatabase());
+    const Written written = read(converter.databaseFileName());
+    QCOMPARE(written.columns, (QStringList{"id", "Item", "Cost"}));
+    QCOMPARE(written.rows, (QStringList{"1|Pen|1 & 2", "2|Ink blue|3"}));
+}
+
+void TestDatabaseConverter::badFiles_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<bool>("notExcel");
+
+    QTest::newRow("unbalanced qualifier") << "unbalanced.csv" << true << "qualifier is not closed" << false;
+    QTest::newRow("not well-formed XML") << "broken.xml" << false << "line 4, column" << false;
+    QTest::newRow("HTML without a table") << "notable.html" << false << "no table" << false;
+    QTest::newRow("spreadsheet") << "sheet.csv" << false << "" << true;
+    QTest::newRow("empty") << "empty.csv" << false << "is empty" << false;
+    QTest::newRow("missing") << "nothing-here.csv" << false << "cannot be read" << false;
+    QTest::newRow("a picture") << "pics/one.png" << false << "" << true;
+}
+
+void TestDatabaseConverter::badFiles()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, opens);
+    QFETCH(QString, error);
+    QFETCH(bool, notExcel);
+
+    CDatabaseConverter converter;
+    QSignalSpy spreadsheet(&converter, &CDatabaseConverter::fileItIsNotExcel);
+    QCOMPARE(converter.openFile(fixture(file)), opens);
+    if (opens)
+        QVERIFY(!converter.fillDatabase());
+    QVERIFY2(converter.errorString().contains(error), qPrintable(converter.errorString()));
+    QCOMPARE(spreadsheet.count(), notExcel ? 1 : 0);
+    if (!opens)
+        QCOMPARE(converter.fileType(), int(CDatabaseConverter::NoFile));
+    QVERIFY(converter.databaseFileName().isEmpty());
+}
+
+void TestDatabaseConverter::images()
+{
+    CDatabaseConverter converter;
+    QVERIFY(converter.openFile(fixture("images.csv")));
+    const QString picture = QFileInfo(fixture("pics/one.png")).canonicalFilePath();
+    // Named twice, listed once; outside the folder, missing or no picture:
+    // refused.
+    QCOMPARE(converter.getImages(), QStringList{picture});
+    QCOMPARE(converter.refusedImages(), (QStringList{"../outside.png", "pics/missing.png", "notes.txt.png"}));
+    converter.setImages({{picture, "abc.png"}});
+    QVERIFY(converter.fillDatabase());
+    QCOMPARE(converter.getSavedImages(), QStringList{"abc.png"});
+    const Written written = read(converter.databaseFileName());
+    QCOMPARE(written.rows.mid(0, 3), (QStringList{"1|One|abc.png", "2|Two|abc.png", "3|Three|../outside.png"}));
+    QCOMPARE(written.settings.at(1), QStringLiteral("2 picture Always Image"));
+}
+
+void TestDatabaseConverter::blankAndCalendar()
+{
+    CDatabaseConverter converter;
+    converter.emptyDatabase(5, 3);
+    QVERIFY(converter.fillDatabase());
+    Written written = read(converter.databaseFileName());
+    QCOMPARE(written.columns, (QStringList{"id", "Column 1", "Column 2", "Column 3"}));
+    QCOMPARE(written.rows.size(), 5);
+    QCOMPARE(written.rows.last(), QStringLiteral("5|||"));
+    QCOMPARE(written.settings, (QStringList{"1 Column 1 Always Text", "2 Column 2 Always Text", "3 Column 3 Always Text"}));
+
+    converter.calendarDatabase();
+    QVERIFY(converter.fillDatabase());
+    written = read(converter.databaseFileName());
+    QCOMPARE(written.columns, (QStringList{"id", "date", "event"}));
+    QVERIFY(written.rows.size() >= 365);
+    QCOMPARE(written.rows.first(), QStringLiteral("1|%1|").arg(QDate::currentDate().toString(Qt::ISODate)));
+    QCOMPARE(written.settingsColumns, 30);
+}
+
+void TestDatabaseConverter::columnNames_data()
+{
+    QTest::addColumn<QStringList>("headers");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("quotes, brackets, blanks, dots, duplicates, row ids")
+        << QStringList{"\"id\"", "[x]", "", "a.b", "Name", "name", "  ", "ROWID", "say \"hi\""}
+        << QStringList{"id 2", "(x)", "Column 3", "a.b", "Name", "name 2", "Column 7", "ROWID 2", "say \"hi"};
+}
+
+void TestDatabaseConverter::columnNames()
+{
+    QFETCH(QStringList, headers);
+    QFETCH(QStringList, names);
+    QCOMPARE(CTableParsers::columnNames(headers), names);
+
+    // Written and selected through the driver as they are.
+    CDatabaseConverter converter;
+    QVERIFY(converter.openFile(fixture("headers.csv")));
+    QVERIFY(converter.fillDatabase());
+    const Written written = read(converter.databaseFileName());
+    QCOMPARE(written.columns, (QStringList{"id", "id 2", "(x)", "Column 3", "a.b", "Name", "name 2"}));
+    QCOMPARE(written.rows, QStringList{"1|1|2|3|4|5|6"});
+}
+
+QTEST_GUILESS_MAIN(TestDatabaseConverter)
+#include "tst_databaseconverter.moc"

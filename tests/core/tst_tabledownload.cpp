@@ -1,0 +1,119 @@
+#include "cdatabaseconverter.h"
+
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QtTest>
+
+namespace {
+
+// A web server on the loopback interface that answers every request with
+// one canned response (or, with an empty one, never answers).
+class Server : public QTcpServer
+{
+public:
+    QByteArray response;
+
+    Server()
+    {
+        listen(QHostAddress::LocalHost);
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            QTcpSocket *socket = nextPendingConnection();
+            connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                socket->readAll();
+                if (!response.isEmpty()) {
+                    socket->write(response);
+                    socket->disconnectFromHost();
+                }
+            });
+        });
+    }
+    QString url(const QString &path) const
+    {
+        return QStringLiteral("http://user:secret@127.0.0.1:%1/%2").arg(serverPort()).arg(path);
+    }
+};
+
+QByteArray answer(const QByteArray &status, const QByteArray &body, const QByteArray &headers = QByteArray())
+{
+    return "HTTP/1.1 " + status + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n" + headers
+        + "Connection: close\r\n\r\n" + body;
+}
+
+} // namespace
+
+class TestTableDownload : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void download_data();
+    void download();
+    void refusedAddresses();
+};
+
+void TestTableDownload::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("quillon-tests"));
+    QCoreApplication::setApplicationName(QStringLiteral("tabledownload-%1").arg(QCoreApplication::applicationPid()));
+    QSettings().setValue(QStringLiteral("tableDownloadMaxBytes"), 1000);
+    QSettings().setValue(QStringLiteral("tableDownloadTimeoutMs"), 3000);
+}
+
+void TestTableDownload::cleanupTestCase()
+{
+    QSettings().clear();
+}
+
+void TestTableDownload::download_data()
+{
+    QTest::addColumn<QByteArray>("response");
+    QTest::addColumn<bool>("downloaded");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("404") << answer("404 Not Found", "gone") << false << "could not be downloaded";
+    QTest::newRow("over the cap") << answer("200 OK", QByteArray(5000, 'x')) << false << "could not be downloaded";
+    QTest::newRow("too slow") << QByteArray() << false << "could not be downloaded";
+    QTest::newRow("redirect to file:")
+        << answer("302 Found", "", "Location: file:///etc/passwd\r\n") << false << "could not be downloaded";
+}
+
+void TestTableDownload::download()
+{
+    QFETCH(QByteArray, response);
+    QFETCH(bool, downloaded);
+    QFETCH(QString, error);
+
+    Server server;
+    server.response = response;
+    CDatabaseConverter converter;
+    QSignalSpy done(&converter, &CDatabaseConverter::fileDownloaded);
+    QSignalSpy failed(&converter, &CDatabaseConverter::fileNetworkError);
+    QVERIFY(converter.downloadFile(server.url("table.csv")));
+    QVERIFY(done.isEmpty() && failed.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(done.count() + failed.count() == 1, 5000);
+    QCOMPARE(done.count(), downloaded ? 1 : 0);
+    if (downloaded) {
+        QCOMPARE(converter.fileType(), int(CDatabaseConverter::CsvFile));
+        QCOMPARE(converter.csvHeaders(), (QStringList{"a", "b"}));
+    } else {
+        const QString text = failed.first().first().toString();
+        QVERIFY2(text.contains(error), qPrintable(text));
+        QVERIFY(!text.contains(QLatin1String("secret")));
+        QCOMPARE(converter.fileType(), int(CDatabaseConverter::NoFile));
+    }
+}
+
+void TestTableDownload::refusedAddresses()
+{
+    CDatabaseConverter converter;
+    for (const QString &address : {QString(), QStringLiteral("file:///etc/passwd"), QStringLiteral("ftp://host/a.csv"),
+                                   QStringLiteral("not an address")})
+        QVERIFY2(!converter.downloadFile(address), qPrintable(address));
+}
+
+QTEST_GUILESS_MAIN(TestTableDownload)
+#include "tst_tabledownload.moc"

@@ -1,0 +1,265 @@
+#include "databasehelpers.h"
+#include "editor/fakeeditor.h"
+
+#include "database/cformimportdatabase.h"
+#include "import/cdatacollection.h"
+#include "import/cdataprocessor.h"
+#include "import/ceditordataprocessor.h"
+
+#include "cfiledialogseam.h"
+
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTableWidget>
+
+namespace {
+
+QString fixture(const QString &name)
+{
+    return QStringLiteral(QUILLON_TEST_DATA "/database/") + name;
+}
+
+// The stand-in editor with a real import front.
+class Editor : public FakeEditor
+{
+public:
+    CEditorDataProcessor *front = nullptr;
+    CEditorDataProcessor *dataProcessor() const override { return front; }
+};
+
+} // namespace
+
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+};
+
+class TestFormImportDatabase : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void xmlTags();
+    void csvDelimiters();
+    void createBlank();
+    void imagesNamedTwice();
+    void badFiles();
+    void downloadErrors();
+    void help();
+
+private:
+    template <typename T>
+    T *child(const char *name) const
+    {
+        T *widget = m_form->findChild<T *>(QLatin1String(name));
+        Q_ASSERT(widget);
+        return widget;
+    }
+    void open(const QString &file)
+    {
+        m_chosen = fixture(file);
+        child<QPushButton>("openFile")->click();
+    }
+    CTableDelegate *delegate() const { return qobject_cast<CTableDelegate *>(m_project->table->delegate()); }
+    bool waitForIdle()
+    {
+        return QTest::qWaitFor([this] { return !m_editor->front->isBusy() && !m_editor->front->engine()->isRunning(); },
+                               60000);
+    }
+
+    databasetest::Project *m_project = nullptr;
+    Editor *m_editor = nullptr;
+    CFormImportDatabase *m_form = nullptr;
+    QString m_chosen;
+    QString m_filter;
+};
+
+void TestFormImportDatabase::init()
+{
+    m_project = new databasetest::Project;
+    CDataCollection::instance()->clear();
+    m_editor = new Editor;
+    // The bound controls write the selected table widgets.
+    m_editor->selection = QStringList{pathByBase(m_project->table)};
+    m_editor->front = new CEditorDataProcessor(nullptr, nullptr);
+    QObject::connect(m_editor->front, &CEditorDataProcessor::execCommand, m_editor->front,
+                     [this](CUndoCommand *command) { m_editor->execCommand(command); });
+    CFileDialogSeam::setHandler([this](CFileDialogSeam::Mode, QWidget *, const QString &, const QString &,
+                                       const QString &filter) {
+        m_filter = filter;
+        return m_chosen.isEmpty() ? QStringList() : QStringList{m_chosen};
+    });
+    m_form = new CFormImportDatabase;
+    m_form->setBlock(m_project->table);
+    m_form->show();
+}
+
+void TestFormImportDatabase::cleanup()
+{
+    delete m_form;
+    CFileDialogSeam::setHandler({});
+    QVERIFY(waitForIdle());
+    delete m_editor->front;
+    delete m_editor;
+    delete m_project;
+}
+
+void TestFormImportDatabase::xmlTags()
+{
+    QVERIFY(!child<QPushButton>("buttonGoToSettings")->isEnabled());
+    open("catalog.xml");
+    QVERIFY(m_filter.contains(QLatin1String("*.html")));
+    QVERIFY(child<QPushButton>("buttonGoToSettings")->isEnabled());
+    QCOMPARE(delegate()->databaseDescription(), QStringLiteral("catalog.xml"));
+    QVERIFY(m_editor->outsideChanges > 0);
+    child<QPushButton>("buttonGoToSettings")->click();
+    QCOMPARE(child<QStackedWidget>("stackedWidget")->currentIndex(), 1);
+    auto *tags = child<QComboBox>("xmlTagComboBox");
+    QCOMPARE(tags->count(), 3);
+    QCOMPARE(delegate()->xmlTagName(), QStringLiteral("book"));
+    auto *preview = child<QTableWidget>("xmlParsePreview");
+    QCOMPARE(preview->rowCount(), 2);
+    QCOMPARE(preview->columnCount(), 4);
+    QCOMPARE(preview->item(1, 3)->text(), QStringLiteral("1815"));
+    tags->setCurrentText(QStringLiteral("shelf"));
+    QCOMPARE(delegate()->xmlTagName(), QStringLiteral("shelf"));
+    QCOMPARE(preview->rowCount(), 1);
+
+    // A stored tag that the file does not hold gives way to the list's.
+    child<QPushButton>("buttonBackFromXmlSettings")->click();
+    delegate()->setXmlTagName(QStringLiteral("nothing"));
+    child<QPushButton>("buttonGoToSettings")->click();
+    QCOMPARE(delegate()->xmlTagName(), tags->currentText());
+    QVERIFY(!delegate()->xmlTagName().isEmpty());
+}
+
+void TestFormImportDatabase::csvDelimiters()
+{
+    open("semicolon.csv");
+    child<QPushButton>("buttonGoToSettings")->click();
+    QCOMPARE(child<QStackedWidget>("stackedWidget")->currentIndex(), 2);
+    auto *delimiters = child<QComboBox>("csvDelimitersComboBox");
+    auto *other = child<QLineEdit>("csvDelimiterOther");
+    auto *preview = child<QTableWidget>("csvParsePreview");
+    delimiters->setCurrentIndex(4);
+    QVERIFY(other->isEnabled());
+    other->setText(QStringLiteral(";"));
+    QCOMPARE(delegate()->csvDelimiter(), QStringLiteral(";"));
+    // Records of another length than the header are not shown.
+    QCOMPARE(preview->columnCount(), 3);
+    QCOMPARE(preview->rowCount(), 2);
+    QCOMPARE(preview->item(0, 0)->text(), QStringLiteral("Tea; green"));
+    delimiters->setCurrentIndex(2);
+    QVERIFY(!other->isEnabled());
+    QCOMPARE(delegate()->csvDelimiter(), QStringLiteral(","));
+    QCOMPARE(preview->columnCount(), 1);
+
+    // The single quote as qualifier: the double quotes are text, and the
+    // records they held together fall apart.
+    delimiters->setCurrentIndex(1);
+    auto *qualifier = child<QComboBox>("csvTextQualifer");
+    QCOMPARE(qualifier->currentIndex(), 0);
+    QTest::keyClick(qualifier, Qt::Key_Down);
+    QCOMPARE(qualifier->currentIndex(), 1);
+    QCOMPARE(delegate()->csvQualifer(), QStringLiteral("'"));
+    QCOMPARE(preview->rowCount(), 1);
+    QCOMPARE(preview->item(0, 2)->text(), QStringLiteral("\"said \"\"hi\"\"\""));
+    QTest::keyClick(qualifier, Qt::Key_Up);
+    QCOMPARE(preview->item(0, 0)->text(), QStringLiteral("Tea; green"));
+
+    // Finish fills the database off the GUI thread and hands it over.
+    child<QPushButton>("buttonCsvNext")->click();
+    QVERIFY(!m_form->isVisible());
+    QVERIFY(waitForIdle());
+    const QString name = m_project->table->database();
+    QVERIFY(name.endsWith(QLatin1String(".sqlite")));
+    QCOMPARE(delegate()->database(), name);
+    QCOMPARE(databasetest::cell(CAppPaths::cachePath() + name, "SELECT COUNT(*) FROM data"), QStringLiteral("3"));
+    // The short record was padded, and the author is told.
+    QVERIFY(m_editor->warnings.contains(QStringLiteral("The table was imported with changes")));
+}
+
+void TestFormImportDatabase::createBlank()
+{
+    child<QSpinBox>("emptyDatabaseColumns")->setValue(3);
+    child<QPushButton>("createEmptyDatabase")->click();
+    QVERIFY(m_form->isVisible());
+    child<QSpinBox>("emptyDatabaseRows")->setValue(5);
+    child<QPushButton>("createEmptyDatabase")->click();
+    QVERIFY(!m_form->isVisible());
+    QVERIFY(waitForIdle());
+    const QString path = CAppPaths::cachePath() + m_project->table->database();
+    QCOMPARE(databasetest::cell(path, "SELECT COUNT(*) FROM data"), QStringLiteral("5"));
+    QCOMPARE(databasetest::cell(path, "SELECT COUNT(*) FROM settings"), QStringLiteral("3"));
+    m_editor->stack.undo();
+    QCOMPARE(m_project->table->database(), QString());
+}
+
+void TestFormImportDatabase::imagesNamedTwice()
+{
+    QSignalSpy hashed(m_editor->front, &CEditorDataProcessor::fileHashed);
+    open("images.csv");
+    child<QPushButton>("buttonGoToSettings")->click();
+    child<QComboBox>("csvDelimitersComboBox")->setCurrentIndex(2);
+    child<QPushButton>("buttonCsvNext")->click();
+    QVERIFY(!m_form->isVisible());
+    QVERIFY(waitForIdle());
+    // One picture, cached once; the database after it.
+    QCOMPARE(hashed.count(), 2);
+    const QString cached = hashed.first().at(1).toString();
+    QCOMPARE(delegate()->images(), cached);
+    const QString path = CAppPaths::cachePath() + m_project->table->database();
+    QCOMPARE(databasetest::cell(path, "SELECT picture FROM data WHERE id = 2"), cached);
+    QCOMPARE(databasetest::cell(path, "SELECT type FROM settings WHERE field = 'picture'"), QStringLiteral("Image"));
+    // The names that could not be kept are reported.
+    QVERIFY(m_editor->warnings.contains(QStringLiteral("The table was imported with changes")));
+}
+
+void TestFormImportDatabase::badFiles()
+{
+    for (const char *file : {"broken.xml", "notable.html", "sheet.csv", "empty.csv"}) {
+        m_editor->warnings.clear();
+        open(QLatin1String(file));
+        QCOMPARE(m_editor->warnings.size(), 1);
+        QVERIFY(!child<QPushButton>("buttonGoToSettings")->isEnabled());
+    }
+    open("unbalanced.csv");
+    child<QPushButton>("buttonGoToSettings")->click();
+    m_editor->warnings.clear();
+    child<QPushButton>("buttonCsvNext")->click();
+    QCOMPARE(m_editor->warnings, QStringList{"The table cannot be imported"});
+    QVERIFY(m_form->isVisible());
+    QVERIFY(m_project->table->database().isEmpty());
+}
+
+void TestFormImportDatabase::downloadErrors()
+{
+    child<QPushButton>("downloadFile")->click();
+    child<QLineEdit>("downloadUrl")->setText(QStringLiteral("file:///etc/passwd"));
+    child<QPushButton>("downloadFile")->click();
+    QCOMPARE(m_editor->warnings, (QStringList{"Download error", "Download error"}));
+    QVERIFY(m_form->isEnabled());
+}
+
+void TestFormImportDatabase::help()
+{
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    child<QPushButton>("pushButtonInfo")->click();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QCOMPARE(catcher.urls.size(), 1);
+    QVERIFY(catcher.urls.first().path().endsWith(QStringLiteral("/widget/table/database_import_form.html")));
+}
+
+QTEST_MAIN(TestFormImportDatabase)
+#include "tst_formimportdatabase.moc"
