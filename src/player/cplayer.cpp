@@ -3,6 +3,7 @@
 #include "capplicationeventfilter.h"
 #include "capppaths.h"
 #include "ccontentcontroller.h"
+#include "cexitguard.h"
 #include "cmailsenderfile.h"
 #include "cquickview.h"
 #include "cviewereventsfilter.h"
@@ -143,6 +144,9 @@ int CPlayer::start()
     m_pointerFilter = new CViewerEventsFilter(m_view);
     m_pointerFilter->setPointersModel(controller->pointersModel());
     m_view->installEventFilter(m_pointerFilter);
+    m_exitGuard = new CExitGuard(controller->magazine(), m_view);
+    m_view->installEventFilter(m_exitGuard);
+    qApp->installEventFilter(m_exitGuard);
 
     m_applicationFilter = std::make_unique<CApplicationEventFilter>(nullptr);
     qApp->installEventFilter(m_applicationFilter.get());

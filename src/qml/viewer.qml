@@ -76,6 +76,8 @@ Item {
                 contentController.nextPage();
             else if (action === "home")
                 contentController.setCurrentPageNumber(0, true);
+            else if (action === "exit" && root.Window.window)
+                root.Window.window.close();
         }
 
         NumberAnimation on opacity {
