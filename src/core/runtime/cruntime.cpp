@@ -13,6 +13,7 @@
 #include "cruntimeurls.h"
 #include "cruntimevalues.h"
 #include "cscriptruntime.h"
+#include "csensorhub.h"
 #include "cstylebar.h"
 #include "ctoolbarmodel.h"
 #include "ctabledata.h"
@@ -50,6 +51,8 @@ CRuntime::CRuntime(CMagazine *magazine, QObject *parent)
 {
     m_scripts = new CScriptRuntime(this);
     QQmlEngine::setObjectOwnership(m_scripts, QQmlEngine::CppOwnership);
+    m_sensors = new CSensorHub(magazine, this);
+    connect(m_scripts, &CScriptRuntime::playingChanged, m_sensors, &CSensorHub::setActive);
     if (magazine) {
         auto geometry = [this](int index) {
             if (index == 5 || index == 6)

@@ -16,6 +16,7 @@ class CMagazine;
 class CPage;
 class CRuntimeValues;
 class CScriptRuntime;
+class CSensorHub;
 class QQmlEngine;
 
 // What the QML surfaces read of the presentation, published to them as the
@@ -55,6 +56,8 @@ public:
 
     // The action entries while a presentation plays.
     CScriptRuntime *scripts() const { return m_scripts; }
+    // The sensors, running while the presentation plays.
+    CSensorHub *sensors() const { return m_sensors; }
     QObject *scriptsObject() const;
     // Every value kept is read again from its object, forgetting what
     // actions set.
@@ -102,6 +105,7 @@ private:
 
     QPointer<CMagazine> m_magazine;
     CScriptRuntime *m_scripts = nullptr;
+    CSensorHub *m_sensors = nullptr;
     QHash<CBase *, CRuntimeValues *> m_values;
     QHash<CBase *, CItemsModel *> m_itemsModels;
     QPointer<CPage> m_shownPage;
