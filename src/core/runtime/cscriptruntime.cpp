@@ -216,7 +216,7 @@ void CScriptRuntime::reindex()
         for (const CScriptEntry &entry : adaptor->entries()) {
             if (entry.type() == CScriptEntry::NoEntry || entry.event().isNull())
                 continue;
-            Indexed indexed{entry, nullptr};
+            Indexed indexed{entry, nullptr, {}};
             if (entry.type() == CScriptEntry::Connection) {
                 const CScriptObject t = entry.target();
                 // The kind of a target that exists is its own.
@@ -227,6 +227,7 @@ void CScriptRuntime::reindex()
                     logOnce(entry, QStringLiteral("unknown action"));
                     continue;
                 }
+                indexed.argumentTypes = CActionTable::argumentTypes(*indexed.row);
             }
             const CScriptObject s = entry.source();
             m_index[keyOf(s.type(), s.subObject(), s.id(), entry.event().name())].append(indexed);
@@ -427,7 +428,7 @@ void CScriptRuntime::run(const Indexed &indexed, const QVariantList &carried, in
         logOnce(entry, QStringLiteral("the target is of another kind"));
         return;
     }
-    const QStringList types = CActionTable::argumentTypes(row);
+    const QStringList &types = indexed.argumentTypes;
     QVariantList args;
     for (int i = 0; i < types.size(); ++i) {
         QVariant value;

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QSet>
+#include <QStringList>
 #include <QVariantList>
 #include <QVector>
 
@@ -101,6 +102,7 @@ private:
     {
         CScriptEntry entry;
         const CActionRow *row = nullptr; // null for set-property entries
+        QStringList argumentTypes;
     };
     struct Firing
     {
