@@ -141,6 +141,11 @@ int CPlayer::start()
     if (status != QQuickView::Ready)
         return fail(3);
 
+    // The bundle's splash screen covers loading.
+    const QString splash = QFileInfo(exportedPresentation()).path() + QStringLiteral("/splashscreen.png");
+    if (QFileInfo::exists(splash) && m_view->rootObject())
+        m_view->rootObject()->setProperty("bundleSplash", QUrl::fromLocalFile(splash));
+
     m_pointerFilter = new CViewerEventsFilter(m_view);
     m_pointerFilter->setPointersModel(controller->pointersModel());
     m_view->installEventFilter(m_pointerFilter);

@@ -270,7 +270,7 @@ Item {
             barValues: view.barValues
             interactive: view.playing
             pixelScale: view.scene.pixelScale
-            onButtonPressed: view.barButtonPressed(action)
+            onButtonPressed: { runtime.scripts.barButtonPressed(action); view.barButtonPressed(action); }
         }
         NavigationBar {
             id: bottomBar
@@ -283,7 +283,7 @@ Item {
             barValues: view.barValues
             interactive: view.playing
             pixelScale: view.scene.pixelScale
-            onButtonPressed: view.barButtonPressed(action)
+            onButtonPressed: { runtime.scripts.barButtonPressed(action); view.barButtonPressed(action); }
         }
 
         // The page title, in the page font, at the top of the page.

@@ -110,6 +110,8 @@ private slots:
     void valueEventsChain();
     void endingDropsValuesAndSuspendRunsNothing();
     void buttonsAndToggles();
+    void barButtonsAndInactivity();
+    void screensaverWraps();
 
 private:
     void addEntry(const CScriptEntry &entry);
@@ -490,6 +492,51 @@ void TestScriptRuntime::buttonsAndToggles()
     scripts()->setPlaying(false);
     QVERIFY(scripts()->hiddenButtons().isEmpty());
     QVERIFY(scripts()->isFloatingEnabled());
+}
+
+void TestScriptRuntime::barButtonsAndInactivity()
+{
+    CMagazine *project = CProject::instance()->magazine();
+    auto onProject = [&](const char *event, CBlock *target) {
+        CScriptEntry entry = connection(project, event, target, "actionToggleVisible");
+        m_page->scriptAdaptor()->addEntry(entry);
+    };
+    onProject("eventNavigationRowNextPressed", m_text);
+    onProject("eventButton3Pressed", m_button);
+    onProject("eventInactiveSec5", m_button);
+    scripts()->reindex();
+    scripts()->barButtonPressed("nextPage");
+    QCOMPARE(map(m_text, "base")->value("visible").toBool(), false);
+    scripts()->barButtonPressed("button3");
+    QCOMPARE(map(m_button, "base")->value("visible").toBool(), false);
+    scripts()->barButtonPressed("no such button");
+
+    // Once per idle spell.
+    map(m_button, "base")->insert("visible", true);
+    for (int i = 0; i < 12; ++i)
+        scripts()->idleSecond();
+    QCOMPARE(map(m_button, "base")->value("visible").toBool(), false);
+    scripts()->noteActivity();
+    QCOMPARE(scripts()->idleSeconds(), 0);
+    for (int i = 0; i < 5; ++i)
+        scripts()->idleSecond();
+    QCOMPARE(map(m_button, "base")->value("visible").toBool(), true);
+}
+
+void TestScriptRuntime::screensaverWraps()
+{
+    CMagazine *project = CProject::instance()->magazine();
+    CContentController *controller = CContentController::instance();
+    project->setScreensaverActivationTime(2);
+    scripts()->noteActivity();
+    controller->setCurrentPageNumber(1, false);
+    QList<int> seen;
+    for (int i = 0; i < 6; ++i) {
+        scripts()->idleSecond();
+        seen << controller->currentIndex();
+    }
+    QCOMPARE(seen, (QList<int>{1, 2, 2, 0, 0, 1}));
+    project->setScreensaverActivationTime(0);
 }
 
 QUILLON_TEST_MAIN(TestScriptRuntime)

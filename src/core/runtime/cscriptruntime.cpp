@@ -9,7 +9,9 @@
 #include "cscriptadaptor.h"
 #include "cscripttables.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QEvent>
 #include <QEasingCurve>
 #include <QQmlPropertyMap>
 #include <QTimer>
@@ -86,7 +88,10 @@ bool convert(const QVariant &in, const QString &type, QVariant *out)
 CScriptRuntime::CScriptRuntime(CRuntime *runtime)
     : QObject(runtime)
     , m_runtime(runtime)
+    , m_idleTimer(new QTimer(this))
 {
+    m_idleTimer->setInterval(1000);
+    connect(m_idleTimer, &QTimer::timeout, this, &CScriptRuntime::idleSecond);
 }
 
 CScriptRuntime::~CScriptRuntime() = default;
@@ -131,9 +136,14 @@ void CScriptRuntime::apply()
         return;
     m_playing = playing;
     ++m_generation;
+    m_idleSeconds = 0;
     if (playing) {
+        qApp->installEventFilter(this);
+        m_idleTimer->start();
         reindex();
     } else {
+        qApp->removeEventFilter(this);
+        m_idleTimer->stop();
         m_queue.clear();
         m_index.clear();
         m_bases.clear();
@@ -252,6 +262,73 @@ void CScriptRuntime::raiseProject(const QString &event, const QVariantList &carr
 void CScriptRuntime::raiseAt(CBase *base, int subObject, const QString &event, const QVariantList &carried, int depth)
 {
     enqueue(keyOf(base->objectType(), subObject, base->id(), event), carried, depth);
+}
+
+void CScriptRuntime::barButtonPressed(const QString &action)
+{
+    static const QHash<QString, QString> events = [] {
+        QHash<QString, QString> map{
+            {QStringLiteral("contents"), QStringLiteral("eventContentsButtonPressed")},
+            {QStringLiteral("share"), QStringLiteral("eventSareButtonPressed")},
+            {QStringLiteral("print"), QStringLiteral("eventPrintButtonPressed")},
+            {QStringLiteral("rotate"), QStringLiteral("eventRotateButtonPressed")},
+            {QStringLiteral("marker"), QStringLiteral("eventMarkerButtonPressed")},
+            {QStringLiteral("close"), QStringLiteral("eventExitButtonPressed")},
+            {QStringLiteral("previousPage"), QStringLiteral("eventNavigationRowPrevPressed")},
+            {QStringLiteral("nextPage"), QStringLiteral("eventNavigationRowNextPressed")},
+            {QStringLiteral("home"), QStringLiteral("eventButton1Pressed")},
+        };
+        for (int n = 1; n <= 10; ++n)
+            map.insert(QStringLiteral("button%1").arg(n), QStringLiteral("eventButton%1Pressed").arg(n));
+        return map;
+    }();
+    const QString event = events.value(action);
+    if (!event.isEmpty())
+        raiseProject(event);
+}
+
+void CScriptRuntime::noteActivity()
+{
+    m_idleSeconds = 0;
+    if (m_playing)
+        m_idleTimer->start();
+}
+
+void CScriptRuntime::idleSecond()
+{
+    if (!m_playing)
+        return;
+    ++m_idleSeconds;
+    for (int seconds : {1, 5, 10, 30, 60}) {
+        if (m_idleSeconds == seconds)
+            raiseProject(QStringLiteral("eventInactiveSec%1").arg(seconds));
+    }
+    // The screensaver turns a page every activation time while nobody is
+    // there, from the last page back to the first.
+    auto *magazine = qobject_cast<CMagazine *>(m_root.data());
+    const int activation = magazine ? magazine->screensaverActivationTime() : 0;
+    if (activation > 0 && m_idleSeconds % activation == 0 && m_navigator.showPage && m_navigator.currentIndex
+        && m_navigator.pageCount && m_navigator.pageCount() > 1)
+        m_navigator.showPage((m_navigator.currentIndex() + 1) % m_navigator.pageCount());
+}
+
+bool CScriptRuntime::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::KeyPress:
+    case QEvent::Wheel:
+        // Each input event reaches several objects: the window's is enough.
+        if (watched->isWindowType())
+            noteActivity();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void CScriptRuntime::pageShown(CPage *previous, CPage *page)

@@ -17,6 +17,7 @@ class CBase;
 class CPage;
 class CRuntime;
 class QQmlPropertyMap;
+class QTimer;
 class QVariantAnimation;
 struct CActionRow;
 
@@ -75,6 +76,15 @@ public:
     // Project events (page changes, bars, inactivity).
     Q_INVOKABLE void raiseProject(const QString &event, const QVariantList &carried = QVariantList());
 
+    // A bar button with that action was pressed: its project event.
+    Q_INVOKABLE void barButtonPressed(const QString &action);
+    // The audience touched, moved or typed: a new idle spell begins.
+    Q_INVOKABLE void noteActivity();
+    // One more second without activity (the idle timer's tick; tests call
+    // it themselves): the inactivity events, each once per spell.
+    void idleSecond();
+    int idleSeconds() const { return m_idleSeconds; }
+
     // The shown page changed: leave and enter events.
     void pageShown(CPage *previous, CPage *page);
 
@@ -82,6 +92,9 @@ public:
     int indexedCount() const { return m_indexedCount; }
     // Indexes again now instead of on the next turn of the event loop.
     void reindex();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 signals:
     void playingChanged(bool playing);
@@ -136,6 +149,8 @@ private:
 
     CRuntime *m_runtime;
     Navigator m_navigator;
+    QTimer *m_idleTimer;
+    int m_idleSeconds = 0;
     void apply();
 
     bool m_wanted = false;
