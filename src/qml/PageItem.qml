@@ -340,11 +340,26 @@ Item {
             readonly property bool raises: pageItem.playing && !pageItem.isGroup && b !== null && b.interactive && b.action
             readonly property bool blocked: pageItem.playing && pl !== null && (pl.input === false || pl.enabled === false)
             enabled: raises || blocked
+            visible: enabled
             onPressed: if (raises && !blocked) runtime.scripts.raise(pageItem.base, 1, "eventItemPressed")
             onClicked: if (raises && !blocked) runtime.scripts.raise(pageItem.base, 1, "eventItemClicked")
             onDoubleClicked: if (raises && !blocked) runtime.scripts.raise(pageItem.base, 1, "eventItemDoublePressed")
         }
         opacity: pl !== null && pl.enabled === false ? 0.5 : 1
+
+        // The audience maximises an expansible widget by a tap or a double
+        // tap, as the presentation allows, and puts it back the same way.
+        readonly property int expanding: {
+            var m = runtime.magazineValues ? runtime.magazineValues.base : null;
+            return m ? m.blockExpandingOptions : 0;
+        }
+        TapHandler {
+            enabled: pageItem.playing && !pageItem.isGroup && b !== null && b.expansible
+                     && runtime.scripts.maximizingEnabled && (frame.expanding & 5) !== 0
+                     && !(pl !== null && (pl.input === false || pl.enabled === false))
+            onTapped: if (frame.expanding & 1) runtime.scripts.toggleMaximized(pageItem.base)
+            onDoubleTapped: if (!(frame.expanding & 1)) runtime.scripts.toggleMaximized(pageItem.base)
+        }
 
         // Actions that call the widget kind's component by the function
         // their row names; a kind without it does nothing.
@@ -358,33 +373,33 @@ Item {
             function onItemCall(base, name, args, easing, duration) {
                 if (base !== pageItem.base)
                     return;
-                effects.easing.type = easing;
-                effects.duration = duration;
+                actionEffect.easing.type = easing;
+                actionEffect.duration = duration;
                 if (name === "blink") {
-                    effects.property = "opacity";
-                    effects.from = Math.max(0, Math.min(1, args[0]));
-                    effects.to = 1;
+                    actionEffect.property = "opacity";
+                    actionEffect.from = Math.max(0, Math.min(1, args[0]));
+                    actionEffect.to = 1;
                 } else if (name === "squeeze") {
-                    effects.property = "scale";
-                    effects.from = Math.max(0, args[0]);
-                    effects.to = 1;
+                    actionEffect.property = "scale";
+                    actionEffect.from = Math.max(0, args[0]);
+                    actionEffect.to = 1;
                 } else if (name === "flip") {
                     flipRotation.axis.x = args[0] ? 1 : 0;
                     flipRotation.axis.y = args[0] ? 0 : 1;
-                    effects.target = flipRotation;
-                    effects.property = "angle";
-                    effects.from = 0;
-                    effects.to = 360;
-                    effects.restart();
+                    actionEffect.target = flipRotation;
+                    actionEffect.property = "angle";
+                    actionEffect.from = 0;
+                    actionEffect.to = 360;
+                    actionEffect.restart();
                     return;
                 } else {
                     return;
                 }
-                effects.target = frame;
-                effects.restart();
+                actionEffect.target = frame;
+                actionEffect.restart();
             }
         }
-        NumberAnimation { id: effects }
+        NumberAnimation { id: actionEffect }
 
         // The author's own script over the object.
         Loader {

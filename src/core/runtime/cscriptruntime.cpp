@@ -287,6 +287,19 @@ void CScriptRuntime::barButtonPressed(const QString &action)
         raiseProject(event);
 }
 
+void CScriptRuntime::toggleMaximized(QObject *block)
+{
+    auto *base = qobject_cast<CBlock *>(block);
+    QQmlPropertyMap *map = m_playing && base ? mapOf(base, QStringLiteral("base")) : nullptr;
+    if (!map)
+        return;
+    const QVariant before = map->value(QStringLiteral("maximized"));
+    const QVariant after = !before.toBool();
+    map->insert(QStringLiteral("maximized"), after);
+    valueEvents(base, QStringLiteral("maximized"), before, after, 0);
+    raiseAt(base, CEnums::Self, QStringLiteral("eventToggleMaximize"), {after}, 1);
+}
+
 void CScriptRuntime::noteActivity()
 {
     m_idleSeconds = 0;

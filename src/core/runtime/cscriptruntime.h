@@ -78,6 +78,8 @@ public:
 
     // A bar button with that action was pressed: its project event.
     Q_INVOKABLE void barButtonPressed(const QString &action);
+    // The audience maximised or restored a widget (a tap, a double tap).
+    Q_INVOKABLE void toggleMaximized(QObject *block);
     // The audience touched, moved or typed: a new idle spell begins.
     Q_INVOKABLE void noteActivity();
     // One more second without activity (the idle timer's tick; tests call
