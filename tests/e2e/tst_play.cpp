@@ -1,5 +1,6 @@
 #include "testmain.h"
 
+#include "playentries.h"
 #include "xsession.h"
 
 #include "capppaths.h"
@@ -8,7 +9,6 @@
 #include "cmagazine.h"
 #include "cpage.h"
 #include "cproject.h"
-#include "cscriptadaptor.h"
 #include "cstyle.h"
 #include "cvariables.h"
 
@@ -59,16 +59,7 @@ class TestPlayEndToEnd : public QObject
         second->style()->setProperty(background, QStringLiteral("#a02020"));
         auto *button = new CBlock(cover, CBlock::Text);
         button->setGeometry(0.3, 0.3, 0.4, 0.4);
-        button->setAction(true);
-        CScriptEntry entry;
-        entry.setType(CScriptEntry::Connection);
-        entry.setSource(CScriptObject(CEnums::Block, CEnums::Self, button->id()));
-        entry.setEvent(CScriptMethod(CScriptObjectSpec(CEnums::Block, CEnums::Self), false, false,
-                                     QStringLiteral("eventItemClicked"), QStringLiteral("Click")));
-        entry.setTarget(CScriptObject(CEnums::Project, CEnums::Self, 0));
-        entry.setAction(CScriptMethod(CScriptObjectSpec(CEnums::Project, CEnums::Self), false, false,
-                                      QStringLiteral("actionTurnForward"), QStringLiteral("Next page")));
-        button->scriptAdaptor()->addEntry(entry);
+        addNextPageClick(button);
         project->magazine()->setSavedFormat(QStringLiteral(QUILLON_VERSION));
         if (!project->saveToFile(CAppPaths::cachePath() + CVariables::magazineFilename()))
             return QString();

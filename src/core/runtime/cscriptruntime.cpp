@@ -471,28 +471,11 @@ bool CScriptRuntime::argumentValue(const CScriptEntry &entry, int index, const Q
 
 QQmlPropertyMap *CScriptRuntime::mapOf(CBase *base, const QString &name)
 {
+    // The maps are the values' properties of the same names.
     CRuntimeValues *values = m_runtime->valuesOf(base);
-    if (!values)
+    if (!values || name.isEmpty())
         return nullptr;
-    if (name == QLatin1String("play"))
-        return values->playMap();
-    if (name == QLatin1String("base"))
-        return values->baseMap();
-    if (name == QLatin1String("style"))
-        return values->styleMap();
-    if (name == QLatin1String("content"))
-        return values->contentMap();
-    if (name == QLatin1String("pageFont"))
-        return values->pageFont();
-    if (name == QLatin1String("headerFont"))
-        return values->headerFont();
-    if (name == QLatin1String("bodyFont"))
-        return values->bodyFont();
-    if (name == QLatin1String("bar"))
-        return values->barMap();
-    if (name == QLatin1String("presentation"))
-        return values->presentationMap();
-    return nullptr;
+    return qobject_cast<QQmlPropertyMap *>(values->property(name.toLatin1().constData()).value<QObject *>());
 }
 
 void CScriptRuntime::run(const Indexed &indexed, const QVariantList &carried, int depth)
