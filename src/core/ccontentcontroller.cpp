@@ -9,6 +9,7 @@
 #include "cpointersmodel.h"
 #include "cproject.h"
 #include "cruntime.h"
+#include "cscriptruntime.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -193,6 +194,9 @@ CContentController::CContentController(AppMode mode, QObject *parent)
     m_runtime = new CRuntime(m_project->magazine(), this);
     setUpEngine(m_engine);
     connect(this, &CContentController::currentPageChanged, m_runtime, &CRuntime::setShownPage);
+    m_runtime->scripts()->setNavigator({[this](int index) { return setCurrentPageNumber(index, true); },
+                                        [this] { return currentIndex(); }, [this] { return pageCount(); }});
+    m_runtime->scripts()->setPlaying(mode != Editing);
 
     connect(m_project, &CProject::resetInProgressChanged, this, &CContentController::whenResetInProgressChanged);
     if (CMagazine *m = magazine())
@@ -327,6 +331,7 @@ void CContentController::showPage(CPage *page, bool animated)
     if (page == m_currentPage)
         return;
     unwatchCurrentPage();
+    CPage *previous = m_currentPage;
     m_currentPage = page;
     m_pageChangeAnimated = animated;
     if (page)
@@ -334,6 +339,7 @@ void CContentController::showPage(CPage *page, bool animated)
     watchCurrentPage();
     emit currentPageChanged(page);
     emit currentIndexChanged(currentIndex());
+    m_runtime->scripts()->pageShown(previous, page);
 }
 
 void CContentController::unwatchCurrentPage()
@@ -360,6 +366,7 @@ void CContentController::whenResetInProgressChanged(bool inProgress)
     }
     // A loaded project brings its own fonts in the working folder.
     reloadCustomFonts();
+    m_runtime->scripts()->projectLoaded();
     beginPageChange();
     CMagazine *m = magazine();
     showPage(m && m->pagesCountAbs() > 0 ? m->pageAtAbs(0) : nullptr, false);
@@ -419,6 +426,7 @@ void CContentController::setAppMode(AppMode mode)
     if (mode == m_appMode)
         return;
     m_appMode = mode;
+    m_runtime->scripts()->setPlaying(mode != Editing);
     emit appModeChanged(mode);
 }
 

@@ -6,6 +6,8 @@
 #include "cbinder.h"
 #include "ccachefonts.h"
 #include "ccontentcontroller.h"
+#include "cruntime.h"
+#include "cscriptruntime.h"
 #include "cdocumentationsite.h"
 #include "ceditoreventsfilter.h"
 #include "ceditormenus.h"
@@ -709,6 +711,8 @@ void CEditor::setScriptingDisabled(bool disabled)
     if (m_scriptingDisabled == disabled)
         return;
     m_scriptingDisabled = disabled;
+    if (CContentController *controller = CContentController::m_instance)
+        controller->runtime()->scripts()->setSuspended(disabled);
     emit scriptingDisabledChanged(disabled);
 }
 

@@ -3,6 +3,7 @@
 #include "capplicationeventfilter.h"
 #include "capppaths.h"
 #include "ccontentcontroller.h"
+#include "cexitguard.h"
 #include "cmailsenderfile.h"
 #include "cquickview.h"
 #include "cviewereventsfilter.h"
@@ -140,9 +141,17 @@ int CPlayer::start()
     if (status != QQuickView::Ready)
         return fail(3);
 
+    // The bundle's splash screen covers loading.
+    const QString splash = QFileInfo(exportedPresentation()).path() + QStringLiteral("/splashscreen.png");
+    if (QFileInfo::exists(splash) && m_view->rootObject())
+        m_view->rootObject()->setProperty("bundleSplash", QUrl::fromLocalFile(splash));
+
     m_pointerFilter = new CViewerEventsFilter(m_view);
     m_pointerFilter->setPointersModel(controller->pointersModel());
     m_view->installEventFilter(m_pointerFilter);
+    m_exitGuard = new CExitGuard(controller->magazine(), m_view);
+    m_view->installEventFilter(m_exitGuard);
+    qApp->installEventFilter(m_exitGuard);
 
     m_applicationFilter = std::make_unique<CApplicationEventFilter>(nullptr);
     qApp->installEventFilter(m_applicationFilter.get());

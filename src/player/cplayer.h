@@ -10,6 +10,7 @@
 #include <memory>
 
 class CApplicationEventFilter;
+class CExitGuard;
 class CViewerEventsFilter;
 class QMessageBox;
 
@@ -49,6 +50,9 @@ public:
 
     CQuickView *view() const { return m_view; }
     CViewerEventsFilter *pointerFilter() const { return m_pointerFilter; }
+    // Asks for the exit password before the window closes or the program
+    // quits.
+    CExitGuard *exitGuard() const { return m_exitGuard; }
     CApplicationEventFilter *applicationFilter() const { return m_applicationFilter.get(); }
     // The process id of the mail sender started, 0 when none runs.
     qint64 mailerPid() const { return m_mailerPid; }
@@ -72,6 +76,7 @@ private:
 
     QPointer<CQuickView> m_view;
     CViewerEventsFilter *m_pointerFilter = nullptr;
+    CExitGuard *m_exitGuard = nullptr;
     std::unique_ptr<CApplicationEventFilter> m_applicationFilter;
     qint64 m_mailerPid = 0;
     QString m_mailerProgram;

@@ -9,7 +9,13 @@ Item {
     property var container: null
     property var scene: null
 
+    // The item at index, or null.
+    function itemAt(index) {
+        return repeater.itemAt(index);
+    }
+
     Repeater {
+        id: repeater
         model: itemsLayer.container ? runtime.itemsModel(itemsLayer.container) : null
 
         delegate: PageItem {

@@ -43,7 +43,9 @@ Rectangle {
                 Item {
                     objectName: "barButton"
                     readonly property string action: model.action
-                    readonly property bool here: model.visible && model.verticalAlignment === bar.alignment
+                    // Actions may hide buttons, numbered from 1.
+                    readonly property bool here: model.visible === true && runtime.scripts.hiddenButtons.indexOf(index + 1) < 0
+                                                 && model.verticalAlignment === bar.alignment
                                                  && model.horizontalAlignment === side
                     visible: here
                     width: here ? bar.height - 2 * bar.padding : 0

@@ -19,6 +19,9 @@ Item {
     readonly property var rt: base ? runtime.values(base) : null
     readonly property var b: rt ? rt.base : null
     readonly property var st: rt ? rt.style : null
+    // What the presentation's actions set while it plays.
+    readonly property var pl: rt ? rt.play : null
+    readonly property bool playing: scene !== null && scene.playing && runtime.scripts.playing
     readonly property bool isGroup: kind < 0
     readonly property bool snapshot: !isGroup && base !== null && base.snapshotShown === true
     readonly property bool showMaximized: snapshot || (!isGroup && scene !== null && !scene.editing && b !== null && b.maximized)
@@ -149,6 +152,13 @@ Item {
                 origin.x: frame.width * R.pivotX(b && !pageItem.isGroup ? b.rotationSnap : 0)
                 origin.y: frame.height * R.pivotY(b && !pageItem.isGroup ? b.rotationSnap : 0)
                 angle: b && !pageItem.isGroup && !pageItem.showMaximized ? b.rotationZ : 0
+            },
+            // The flip action's turn.
+            Rotation {
+                id: flipRotation
+                origin.x: frame.width / 2
+                origin.y: frame.height / 2
+                axis { x: 0; y: 1; z: 0 }
             }
         ]
 
@@ -184,7 +194,8 @@ Item {
             Loader {
                 id: title
                 objectName: "blockTitle"
-                readonly property bool shown: !pageItem.isGroup && st !== null && st.blockShowTitle && b !== null && b.title !== ""
+                readonly property bool shown: !pageItem.isGroup && st !== null && b !== null && b.title !== ""
+                                              && (pl !== null && pl.title !== undefined ? pl.title : st.blockShowTitle)
                 readonly property bool atBottom: st ? R.verticalAlignment(st.blockTitlePlacement) === 64 : false
                 active: shown
                 width: parent.width
@@ -318,6 +329,77 @@ Item {
                 interactive: scene !== null && scene.playing
             }
         }
+
+        // While playing: presses of an interactive block with an action go
+        // to its entries; a block whose input actions turned off takes
+        // every press itself.
+        MouseArea {
+            objectName: "blockPresses"
+            anchors.fill: parent
+            z: 3
+            readonly property bool raises: pageItem.playing && !pageItem.isGroup && b !== null && b.interactive && b.action
+            readonly property bool blocked: pageItem.playing && pl !== null && (pl.input === false || pl.enabled === false)
+            enabled: raises || blocked
+            visible: enabled
+            onPressed: if (raises && !blocked) runtime.scripts.raise(pageItem.base, 1, "eventItemPressed")
+            onClicked: if (raises && !blocked) runtime.scripts.raise(pageItem.base, 1, "eventItemClicked")
+            onDoubleClicked: if (raises && !blocked) runtime.scripts.raise(pageItem.base, 1, "eventItemDoublePressed")
+        }
+        opacity: pl !== null && pl.enabled === false ? 0.5 : 1
+
+        // The audience maximises an expansible widget by a tap or a double
+        // tap, as the presentation allows, and puts it back the same way.
+        readonly property int expanding: {
+            var m = runtime.magazineValues ? runtime.magazineValues.base : null;
+            return m ? m.blockExpandingOptions : 0;
+        }
+        TapHandler {
+            enabled: pageItem.playing && !pageItem.isGroup && b !== null && b.expansible
+                     && runtime.scripts.maximizingEnabled && (frame.expanding & 5) !== 0
+                     && !(pl !== null && (pl.input === false || pl.enabled === false))
+            onTapped: if (frame.expanding & 1) runtime.scripts.toggleMaximized(pageItem.base)
+            onDoubleTapped: if (!(frame.expanding & 1)) runtime.scripts.toggleMaximized(pageItem.base)
+        }
+
+        // Actions that call the widget kind's component by the function
+        // their row names; a kind without it does nothing.
+        Connections {
+            target: pageItem.playing ? runtime.scripts : null
+            function onKindCall(base, name, args) {
+                var item = kindLoader.item;
+                if (base === pageItem.base && item && typeof item[name] === "function")
+                    item[name].apply(item, args);
+            }
+            function onItemCall(base, name, args, easing, duration) {
+                if (base !== pageItem.base)
+                    return;
+                actionEffect.easing.type = easing;
+                actionEffect.duration = duration;
+                if (name === "blink") {
+                    actionEffect.property = "opacity";
+                    actionEffect.from = Math.max(0, Math.min(1, args[0]));
+                    actionEffect.to = 1;
+                } else if (name === "squeeze") {
+                    actionEffect.property = "scale";
+                    actionEffect.from = Math.max(0, args[0]);
+                    actionEffect.to = 1;
+                } else if (name === "flip") {
+                    flipRotation.axis.x = args[0] ? 1 : 0;
+                    flipRotation.axis.y = args[0] ? 0 : 1;
+                    actionEffect.target = flipRotation;
+                    actionEffect.property = "angle";
+                    actionEffect.from = 0;
+                    actionEffect.to = 360;
+                    actionEffect.restart();
+                    return;
+                } else {
+                    return;
+                }
+                actionEffect.target = frame;
+                actionEffect.restart();
+            }
+        }
+        NumberAnimation { id: actionEffect }
 
         // The author's own script over the object.
         Loader {

@@ -114,9 +114,13 @@ Item {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             interactive: view.playing && (contentWidth > width + 1 || contentHeight > height + 1)
+                         && !(pagePlay !== null && pagePlay.verticalScroll === false && pagePlay.horizontalScroll === false)
             // The editor shows a scrollable page whole; scrolling is the
             // audience's.
-            flickableDirection: Flickable.AutoFlickIfNeeded
+            flickableDirection: pagePlay === null || (pagePlay.verticalScroll !== false && pagePlay.horizontalScroll !== false)
+                                ? Flickable.AutoFlickIfNeeded
+                                : pagePlay.verticalScroll === false && pagePlay.horizontalScroll === false ? Flickable.AutoFlickIfNeeded
+                                : pagePlay.verticalScroll === false ? Flickable.HorizontalFlick : Flickable.VerticalFlick
 
             // Where the page starts (56, 57: per cent of the screen).
             function home() {
@@ -128,6 +132,28 @@ Item {
                 function onPageChanged() { zoom.scale = 1; flick.home(); }
             }
             Component.onCompleted: home()
+
+            // The page's actions: zoom, scrolling and its switches.
+            readonly property var pagePlay: view.page ? runtime.values(view.page).play : null
+            Connections {
+                target: view.playing ? runtime.scripts : null
+                function onPageCall(page, name, args) {
+                    if (page !== view.page)
+                        return;
+                    if (name === "zoomOut") {
+                        zoom.scale = 1;
+                    } else if (name === "scrollToPosition") {
+                        flick.contentX = Math.max(0, Math.min(flick.contentWidth - flick.width, args[0] * flick.contentWidth));
+                        flick.contentY = Math.max(0, Math.min(flick.contentHeight - flick.height, args[1] * flick.contentHeight));
+                    } else if (name === "scrollToWidget") {
+                        var item = items.itemAt(args[0]);
+                        if (item && item.b) {
+                            flick.contentX = Math.max(0, Math.min(flick.contentWidth - flick.width, item.b.x * flick.contentWidth));
+                            flick.contentY = Math.max(0, Math.min(flick.contentHeight - flick.height, item.b.y * flick.contentHeight));
+                        }
+                    }
+                }
+            }
 
             // Snapping a screen at a time (70, 71).
             onMovementEnded: {
@@ -157,6 +183,18 @@ Item {
                     name: visible ? view.ps.pageBackgroundMedia : ""
                     mode: view.ps ? view.ps.pageBackgroundFillMode : 2
                     playing: view.playing
+                }
+
+                // Presses on the page itself go to its entries.
+                MouseArea {
+                    objectName: "pagePresses"
+                    anchors.fill: parent
+                    enabled: view.playing && runtime.scripts.playing && view.page !== null
+                    onPressed: {
+                        runtime.scripts.raise(view.page, 1, "eventTouchStarted");
+                        runtime.scripts.raise(view.page, 1, "eventItemPressed");
+                        mouse.accepted = false;
+                    }
                 }
 
                 ItemsLayer {
@@ -232,7 +270,7 @@ Item {
             barValues: view.barValues
             interactive: view.playing
             pixelScale: view.scene.pixelScale
-            onButtonPressed: view.barButtonPressed(action)
+            onButtonPressed: { runtime.scripts.barButtonPressed(action); view.barButtonPressed(action); }
         }
         NavigationBar {
             id: bottomBar
@@ -245,7 +283,7 @@ Item {
             barValues: view.barValues
             interactive: view.playing
             pixelScale: view.scene.pixelScale
-            onButtonPressed: view.barButtonPressed(action)
+            onButtonPressed: { runtime.scripts.barButtonPressed(action); view.barButtonPressed(action); }
         }
 
         // The page title, in the page font, at the top of the page.

@@ -76,6 +76,8 @@ Item {
                 contentController.nextPage();
             else if (action === "home")
                 contentController.setCurrentPageNumber(0, true);
+            else if (action === "close" && root.Window.window)
+                root.Window.window.close();
         }
 
         NumberAnimation on opacity {
@@ -99,6 +101,34 @@ Item {
 
     PointerMarks {
         anchors.fill: parent
+    }
+
+    // The splash screen covers loading until the first page is drawn: the
+    // presentation's own splash image, else the bundle's. One that does not
+    // load shows nothing.
+    property url bundleSplash: ""
+    readonly property var presentationStyle: runtime.magazineValues ? runtime.magazineValues.style : null
+    readonly property url presentationSplash: presentationStyle && runtime.isCacheFile(presentationStyle.splashScreen)
+                                              ? runtime.cacheFileUrl(presentationStyle.splashScreen) : ""
+    property bool firstPageDrawn: false
+    Connections {
+        target: root.Window.window
+        enabled: !root.firstPageDrawn && contentController.currentPage !== null
+        function onFrameSwapped() { root.firstPageDrawn = true; }
+    }
+    Image {
+        id: splash
+        objectName: "splash"
+        anchors.fill: parent
+        visible: !root.firstPageDrawn && status === Image.Ready
+        fillMode: Image.PreserveAspectFit
+        asynchronous: false
+        source: root.presentationSplash.toString() !== "" ? root.presentationSplash : root.bundleSplash
+        Rectangle {
+            anchors.fill: parent
+            z: -1
+            color: "black"
+        }
     }
 
     Text {

@@ -1,5 +1,6 @@
 #include "testmain.h"
 
+#include "playentries.h"
 #include "xsession.h"
 
 #include "capppaths.h"
@@ -20,6 +21,7 @@
 namespace {
 
 const QRgb pageColour = qRgb(0x20, 0x60, 0x40);
+const QRgb secondColour = qRgb(0xa0, 0x20, 0x20);
 
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -75,7 +77,9 @@ class TestPlayerEndToEnd : public QObject
         return macos;
     }
 
-    QString makePackage()
+    // With buttons, the cover holds a block whose click turns to the
+    // second page, which is red.
+    QString makePackage(bool buttons = false)
     {
         CAppPaths::setCachePathOverride(m_dir.filePath(QStringLiteral("work")));
         QDir().mkpath(CAppPaths::cachePath());
@@ -89,7 +93,15 @@ class TestPlayerEndToEnd : public QObject
         text->setGeometry(0.1, 0.1, 0.5, 0.3);
         text->delegate()->setProperty(text->delegate()->propertyIndex(QStringLiteral("plainText")),
                                       QStringLiteral("Welcome to the fair"));
-        project->magazine()->createPage()->setTitle(QStringLiteral("Second"));
+        CPage *second = project->magazine()->createPage();
+        second->setTitle(QStringLiteral("Second"));
+        if (buttons) {
+            second->style()->setProperty(second->style()->propertyIndex(QStringLiteral("pageBackgroundColor")),
+                                         QStringLiteral("#a02020"));
+            auto *button = new CBlock(cover, CBlock::Text);
+            button->setGeometry(0.05, 0.05, 0.4, 0.9);
+            addNextPageClick(button);
+        }
         project->magazine()->setSavedFormat(QStringLiteral(QUILLON_VERSION));
         // The presentation's mail sender settings, with a folder to scan
         // that the player must not take over.
@@ -182,6 +194,32 @@ private slots:
         QCOMPARE(settings.value(QStringLiteral("Server/Port")).toInt(), 2525);
         QCOMPARE(settings.value(QStringLiteral("AuthInfo/Mail")).toString(), QStringLiteral("booth@fair.example"));
         QCOMPARE(settings.value(QStringLiteral("Files/ContentsDirectory")).toString(), arguments.at(1));
+        closeAndWait(player, window);
+    }
+
+    // A bundle with its splash screen: the splash, then the first page; a
+    // click on the block whose entry says "Click: next page" turns to the
+    // second page (a click there without the entry would turn back).
+    void aClickRunsItsAction()
+    {
+        const QString package = makePackage(true);
+        QVERIFY(!package.isEmpty());
+        QProcess *player = nullptr;
+        QString folder;
+        const QString macos = makeExport(QStringLiteral("buttons"), package);
+        QVERIFY(!macos.isEmpty());
+        QImage splash(64, 48, QImage::Format_RGB32);
+        splash.fill(qRgb(0x20, 0x20, 0xc0));
+        QVERIFY(splash.save(m_dir.filePath(QStringLiteral("buttons/Resources/splashscreen.png"))));
+        player = startPlayer(macos, QStringLiteral("buttons"));
+        QVERIFY(player->waitForStarted(10000));
+        const unsigned long window = m_x.waitForWindow(QStringLiteral("Quillon Player"), 30000);
+        QVERIFY2(window, "the player's window did not appear");
+        QImage screen;
+        QTRY_VERIFY_WITH_TIMEOUT(pixelsOf(screen = m_x.grabScreen(), pageColour) > 10000, 20000);
+        QVERIFY(m_x.click(screen.width() / 4, screen.height() / 2));
+        QTRY_VERIFY_WITH_TIMEOUT(pixelsOf(screen = m_x.grabScreen(), secondColour) > 10000, 20000);
+        screen.save(QStringLiteral(QUILLON_BINARY_DIR "/artifacts/player-after-click.png"));
         closeAndWait(player, window);
     }
 

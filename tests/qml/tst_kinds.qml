@@ -87,5 +87,32 @@ Item {
             wait(200);
             compare(H.visibleReasons(view), []);
         }
+
+        // Actions reach a kind through the functions their rows name; a
+        // gallery wraps, a table row beyond the end does nothing.
+        function test_actionCalls() {
+            fixture.newPage(false);
+            var gallery = fixture.addBlock(1, 0.1, 0.1, 0.4, 0.4, {});
+            for (var i = 0; i < 3; ++i)
+                fixture.addMapItem(gallery, 0.5, 0.5, "item " + i, i % 2 ? "blue.png" : "red.png");
+            var table = fixture.addBlock(13, 0.5, 0.5, 0.4, 0.4, {});
+            fixture.set(table, "", "database", "table.sqlite");
+            wait(300);
+            var pictures = runtime.values(gallery).content;
+            compare(pictures.itemIndex, 0);
+            runtime.scripts.kindCall(gallery, "listForward", []);
+            compare(pictures.itemIndex, 1);
+            runtime.scripts.kindCall(gallery, "listBackward", []);
+            runtime.scripts.kindCall(gallery, "listBackward", []);
+            compare(pictures.itemIndex, 2);
+            runtime.scripts.kindCall(gallery, "showItem", [7]);
+            compare(pictures.itemIndex, 2);
+            runtime.scripts.kindCall(gallery, "noSuchFunction", []);
+            var rows = runtime.values(table).content;
+            // The table reads its rows in the background.
+            tryVerify(function() { runtime.scripts.kindCall(table, "setRow", [1]); return rows.currentIndex === 1; }, 5000);
+            runtime.scripts.kindCall(table, "setRow", [99]);
+            compare(rows.currentIndex, 1);
+        }
     }
 }

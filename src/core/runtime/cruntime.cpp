@@ -12,6 +12,8 @@
 #include "cpagegeometry.h"
 #include "cruntimeurls.h"
 #include "cruntimevalues.h"
+#include "cscriptruntime.h"
+#include "csensorhub.h"
 #include "cstylebar.h"
 #include "ctoolbarmodel.h"
 #include "ctabledata.h"
@@ -47,6 +49,10 @@ CRuntime::CRuntime(CMagazine *magazine, QObject *parent)
     , m_magazine(magazine)
     , m_networkProbe(interfacesUp)
 {
+    m_scripts = new CScriptRuntime(this);
+    QQmlEngine::setObjectOwnership(m_scripts, QQmlEngine::CppOwnership);
+    m_sensors = new CSensorHub(magazine, this);
+    connect(m_scripts, &CScriptRuntime::playingChanged, m_sensors, &CSensorHub::setActive);
     if (magazine) {
         auto geometry = [this](int index) {
             if (index == 5 || index == 6)
@@ -115,6 +121,17 @@ CRuntimeValues *CRuntime::valuesOf(CBase *base)
 QObject *CRuntime::values(QObject *object)
 {
     return valuesOf(qobject_cast<CBase *>(object));
+}
+
+QObject *CRuntime::scriptsObject() const
+{
+    return m_scripts;
+}
+
+void CRuntime::resetPlayValues()
+{
+    for (CRuntimeValues *values : qAsConst(m_values))
+        values->resetPlayValues();
 }
 
 QObject *CRuntime::magazineValues()

@@ -15,6 +15,8 @@ class CItemsModel;
 class CMagazine;
 class CPage;
 class CRuntimeValues;
+class CScriptRuntime;
+class CSensorHub;
 class QQmlEngine;
 
 // What the QML surfaces read of the presentation, published to them as the
@@ -34,6 +36,7 @@ class CRuntime : public QObject
     Q_PROPERTY(double barHeight READ barHeight NOTIFY pageGeometryChanged)
     Q_PROPERTY(bool networkAvailable READ isNetworkAvailable NOTIFY networkAvailableChanged)
     Q_PROPERTY(QObject *toolbarModel READ toolbarModel CONSTANT)
+    Q_PROPERTY(QObject *scripts READ scriptsObject CONSTANT)
 
 public:
     CRuntime(CMagazine *magazine, QObject *parent = nullptr);
@@ -50,6 +53,15 @@ public:
     CRuntimeValues *valuesOf(CBase *base);
     // The items of a page or group as a list model.
     Q_INVOKABLE QObject *itemsModel(QObject *container);
+
+    // The action entries while a presentation plays.
+    CScriptRuntime *scripts() const { return m_scripts; }
+    // The sensors, running while the presentation plays.
+    CSensorHub *sensors() const { return m_sensors; }
+    QObject *scriptsObject() const;
+    // Every value kept is read again from its object, forgetting what
+    // actions set.
+    void resetPlayValues();
 
     // Forgets what belongs to pages other than page.
     void setShownPage(CPage *page);
@@ -92,6 +104,8 @@ private:
     void release(CBase *keep);
 
     QPointer<CMagazine> m_magazine;
+    CScriptRuntime *m_scripts = nullptr;
+    CSensorHub *m_sensors = nullptr;
     QHash<CBase *, CRuntimeValues *> m_values;
     QHash<CBase *, CItemsModel *> m_itemsModels;
     QPointer<CPage> m_shownPage;

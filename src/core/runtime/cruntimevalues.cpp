@@ -187,6 +187,11 @@ CRuntimeMap::CRuntimeMap(const CPropertyTable &table, const char *className, Tex
         insert(QString::fromLatin1(table.at(i).name), soundValue(table, m_className, i, m_textOf(i)));
 }
 
+QVariant CRuntimeMap::soundValue(int index, const QVariant &value) const
+{
+    return soundValue(*m_table, m_className, index, CGeneratedClass::valueToText(value));
+}
+
 void CRuntimeMap::refresh(int index)
 {
     if (index < 0) {
@@ -255,6 +260,26 @@ CRuntimeValues::CRuntimeValues(CBase *base, QObject *parent)
 }
 
 CRuntimeValues::~CRuntimeValues() = default;
+
+QQmlPropertyMap *CRuntimeValues::playMap()
+{
+    if (!m_playMap)
+        m_playMap = new QQmlPropertyMap(this);
+    return m_playMap;
+}
+
+void CRuntimeValues::resetPlayValues()
+{
+    for (CRuntimeMap *map : {m_baseMap, m_styleMap, m_fontMaps[0], m_fontMaps[1], m_fontMaps[2], m_contentMap,
+                             m_labelFontMap, m_barMap, m_presentationMap}) {
+        if (map)
+            map->refresh();
+    }
+    if (m_playMap) {
+        for (const QString &key : m_playMap->keys())
+            m_playMap->clear(key);
+    }
+}
 
 QObject *CRuntimeValues::object() const
 {

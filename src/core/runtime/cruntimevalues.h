@@ -39,6 +39,8 @@ public:
     // default, held within the property's range, colours that do not parse
     // as the default.
     static QVariant soundValue(const CPropertyTable &table, const char *className, int index, const QString &text);
+    // value made sound for property index.
+    QVariant soundValue(int index, const QVariant &value) const;
 
 private:
     const CPropertyTable *m_table;
@@ -66,6 +68,7 @@ class CRuntimeValues : public QObject
     Q_PROPERTY(QObject *labelFont READ labelFont CONSTANT)
     Q_PROPERTY(QObject *bar READ barMap CONSTANT)
     Q_PROPERTY(QObject *presentation READ presentationMap CONSTANT)
+    Q_PROPERTY(QObject *play READ playMap CONSTANT)
 
 public:
     explicit CRuntimeValues(CBase *base, QObject *parent = nullptr);
@@ -84,6 +87,12 @@ public:
     QQmlPropertyMap *labelFont();
     QQmlPropertyMap *barMap();
     QQmlPropertyMap *presentationMap();
+    // What actions set while a presentation plays beyond the numbered
+    // properties (enabled, input, controls, title, scrolling): empty until
+    // an action sets one, so QML falls back on the object's own values.
+    QQmlPropertyMap *playMap();
+    // Forgets every value actions set: the maps read their objects again.
+    void resetPlayValues();
 
 private:
     // The styles whose values this base's style falls back to, its own first.
@@ -98,4 +107,5 @@ private:
     CRuntimeMap *m_labelFontMap = nullptr;
     CRuntimeMap *m_barMap = nullptr;
     CRuntimeMap *m_presentationMap = nullptr;
+    QQmlPropertyMap *m_playMap = nullptr;
 };

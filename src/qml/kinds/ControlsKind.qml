@@ -20,8 +20,10 @@ KindBase {
     readonly property real corner: (st ? st.controlRadius : 4) * pixelScale
 
     function setValue(value) {
-        if (content)
+        if (content && content.value !== String(value)) {
             content.value = String(value);
+            raise("eventValueChanged", [content.value]);
+        }
     }
 
     StyledText {
@@ -48,7 +50,7 @@ KindBase {
             text: kind.label
             checkable: content ? content.buttonCheckable : false
             checked: kind.valueText === "true"
-            onToggled: kind.setValue(checked)
+            onToggled: { kind.setValue(checked); kind.raise(checked ? "eventChecked" : "eventUnChecked"); }
             font: fontProbe.font
             background: Rectangle {
                 color: parent.down || parent.checked ? (kind.st ? kind.st.controlSelectedColor : "#0381ef") : (kind.st ? kind.st.controlColor : "#e0e0e0")
@@ -74,7 +76,7 @@ KindBase {
             objectName: "controlImageButton"
             checkable: content ? content.buttonCheckable : false
             checked: kind.valueText === "true"
-            onToggled: kind.setValue(checked)
+            onToggled: { kind.setValue(checked); kind.raise(checked ? "eventChecked" : "eventUnChecked"); }
             readonly property string imageName: (down || checked) && content && content.buttonSelectedImage !== ""
                                                 ? content.buttonSelectedImage : (content ? content.buttonImage : "")
             readonly property int place: kind.st ? kind.st.controlButtonImagePlace : 1
@@ -232,7 +234,7 @@ KindBase {
             objectName: "controlSwitch"
             text: kind.label
             checked: kind.valueText === "true"
-            onToggled: kind.setValue(checked)
+            onToggled: { kind.setValue(checked); kind.raise(checked ? "eventChecked" : "eventUnChecked"); }
             font: fontProbe.font
             indicator: Rectangle {
                 implicitWidth: control.height * 1.6

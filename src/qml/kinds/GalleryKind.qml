@@ -30,8 +30,23 @@ KindBase {
         if (!content || count === 0)
             return;
         var next = (index + count) % count;
+        var step = next === (current + 1) % count ? "eventListedForward"
+                 : next === (current - 1 + count) % count ? "eventListedBackward" : "";
         content.itemIndex = next;
         content.currentLabel = pictures.get(next).text;
+        if (step !== "")
+            raise(step, [next]);
+        raise("eventItemIndex", [next]);
+    }
+    // What actions ask of a gallery.
+    function listForward() { show(current + 1); }
+    function listBackward() { show(current - 1); }
+    function showItem(index) { if (index >= 0 && index < count) show(index); }
+    function showAlbum() {
+        if (content && content.enableGridView) {
+            album = true;
+            raise("eventShowThumbs");
+        }
     }
 
     Loader {

@@ -21,6 +21,26 @@ Item {
     readonly property bool playing: scene ? scene.playing : true
     readonly property real pixelScale: scene ? scene.pixelScale : 1
 
+    // The kind's events go to the presentation's action entries while it
+    // plays.
+    function raise(event, values) {
+        if (playing && !editing && block)
+            runtime.scripts.raise(block, 6, event, values || []);
+    }
+
+    // What actions ask of a kind that plays something.
+    function play() { if (player) player.play(); }
+    function pause() { if (player) player.pause(); }
+    function stop() {
+        if (player) {
+            player.pause();
+            player.seek(0);
+            raise("eventStop");
+        }
+    }
+    readonly property bool playerPlaying: player !== null && player.playing === true
+    onPlayerPlayingChanged: raise(playerPlaying ? "eventPlay" : "eventPause")
+
     function fileReason(name) {
         return qsTr("File missing: %1").arg(name);
     }

@@ -54,8 +54,15 @@ KindBase {
             : (table.status === TableData.Ready ? "" : table.errorString)
 
     function choose(row) {
-        if (content && kind.playing)
+        if (content && kind.playing) {
             content.currentIndex = row;
+            raise("eventItemIndex", [row]);
+        }
+    }
+    // The row an action asks for; rows beyond the table do nothing.
+    function setRow(row) {
+        if (row >= 0 && row < table.count)
+            choose(row);
     }
 
     readonly property real margin: (content ? content.itemMargins : 1) / 100 * Math.min(width, height)
