@@ -5,6 +5,12 @@
 
 IEditor *IEditor::instance = nullptr;
 
+IEditor::~IEditor()
+{
+    if (instance == this)
+        instance = nullptr;
+}
+
 QString pathByBase(const CBase *base)
 {
     return CBasePath::ofBase(base).toString();

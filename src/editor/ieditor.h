@@ -18,11 +18,11 @@ class QWidget;
 
 // What the rest of the editor knows of the main window. There is one main
 // window per run; IEditor::instance points to it from early in its
-// construction on and is never reset.
+// construction on, and is null again once it is gone.
 class IEditor
 {
 public:
-    virtual ~IEditor() = default;
+    virtual ~IEditor();
 
     static IEditor *instance;
 

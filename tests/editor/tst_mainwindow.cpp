@@ -483,10 +483,13 @@ private slots:
         QVERIFY(!m_editor->undoStack()->isClean());
         QPointer<QUndoStack> stack = m_editor->undoStack();
         QPointer<CEditorContentModel> model = m_editor->contentModel();
+        QCOMPARE(IEditor::instance, static_cast<IEditor *>(m_editor));
         delete m_editor;
         m_editor = nullptr;
         QVERIFY(!stack);
         QVERIFY(!model);
+        // Nothing may reach the window through the editor's instance after it is gone.
+        QVERIFY(!IEditor::instance);
     }
 };
 
