@@ -6,6 +6,7 @@
 
 #include "capppaths.h"
 #include "cblockdelegates.h"
+#include "cchartmodel.h"
 #include "ccolordialogseam.h"
 #include "ceditorproperties.h"
 #include "cfiledialogseam.h"
@@ -13,6 +14,7 @@
 #include "cpage.h"
 #include "cstyle.h"
 #include "cstylebar.h"
+#include "controls/ccharteditor.h"
 #include "controls/ceditorbinder.h"
 #include "controls/ceditorutils.h"
 #include "import/ceditordataprocessor.h"
@@ -26,6 +28,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 using namespace widgettest;
@@ -626,6 +629,233 @@ private slots:
         m_editor->editorProperties->setMobileOSCompatibilityMode(false);
         QCOMPARE(value(QStringLiteral("0 0"), 1), QStringLiteral("icon.jpg"));
         QCOMPARE(m_editor->commands, 0);
+    }
+
+    // The chart data window shows the current chart while it is open,
+    // hides for a widget without data and opens again on the chart shown.
+    void chartEditor()
+    {
+        for (const char *path : {"0 16", "0 17"})
+            block(QLatin1String(path))->chartModel()->loadDefaultData();
+        QVERIFY(block(QStringLiteral("0 16"))->chartModel()->setData(0, 1, 11));
+        QVERIFY(block(QStringLiteral("0 17"))->chartModel()->setData(0, 1, 22));
+        const auto window = [] {
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (auto *editor = qobject_cast<CChartEditor *>(top))
+                    return editor;
+            }
+            return static_cast<CChartEditor *>(nullptr);
+        };
+        const auto shown = [&] {
+            return window()->findChild<QTableWidget *>(QStringLiteral("chartsEditorTable"))->item(1, 1)->text();
+        };
+        select({QStringLiteral("0 16")});
+        QVERIFY(!window());
+        child<QPushButton>("delegateChartsOpenTable")->click();
+        QVERIFY(window());
+        QVERIFY(window()->isVisible());
+        QVERIFY(window()->windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(shown(), QStringLiteral("11"));
+
+        select({QStringLiteral("0 17")});
+        QVERIFY(window()->isVisible());
+        QCOMPARE(shown(), QStringLiteral("22"));
+        select({QStringLiteral("0 25")});
+        QVERIFY(!window()->isVisible());
+        QVERIFY(!window()->isEnabled());
+        select({QStringLiteral("0 17")});
+        QVERIFY(!window()->isVisible());
+        child<QPushButton>("delegateChartsOpenTable")->click();
+        QVERIFY(window()->isVisible());
+        QCOMPARE(shown(), QStringLiteral("22"));
+        QCOMPARE(m_editor->commands, 0);
+        // The window goes with the inspector.
+        delete m_widget;
+        m_widget = nullptr;
+        QVERIFY(!window());
+        m_widget = new CInspectorWidget(m_editor, IInspector::Widget, nullptr);
+    }
+
+    // The table's style chooses the settings shown, from the user or from
+    // the current widget; the grid size and the fixed size are enabled by
+    // the fixed-size box's clicks.
+    void tableFrames()
+    {
+        const auto hidden = [this](const char *name) { return child<QWidget>(name)->isHidden(); };
+        QVERIFY(!hidden("frameTableItem"));
+        QVERIFY(hidden("frameTableRow"));
+        content(QStringLiteral("0 19"))->setProperty(9, QStringLiteral("2"));
+        select({QStringLiteral("0 19")});
+        QVERIFY(hidden("frameTableItem"));
+        QVERIFY(hidden("frameTableLayoutStyle"));
+        QVERIFY(!hidden("frameTableRow"));
+        child<QComboBox>("delegateTableLayoutType")->setCurrentIndex(0);
+        QVERIFY(!hidden("frameTableItem"));
+        QVERIFY(hidden("frameTableRow"));
+        for (const char *always : {"delegateTableDelegateOrientation", "delegateTableDelegateRows", "delegateTableCacheSize"})
+            QVERIFY(!hidden(always));
+
+        const auto enabled = [this] {
+            QList<bool> states;
+            for (const char *name : {"delegateTableDelegateRows", "delegateTableDelegateCols",
+                                     "delegateTableDelegateWidth", "delegateTableDelegateHeight"})
+                states << child<QWidget>(name)->isEnabled();
+            return states;
+        };
+        QCOMPARE(enabled(), (QList<bool>{true, true, true, true}));
+        auto *fixed = child<QCheckBox>("delegateTableDelegateSize");
+        QTest::mouseClick(fixed, Qt::LeftButton);
+        QCOMPARE(enabled(), (QList<bool>{false, false, true, true}));
+        QCOMPARE(value(QStringLiteral("0 19"), 18), QStringLiteral("true"));
+        QTest::mouseClick(fixed, Qt::LeftButton);
+        QCOMPARE(enabled(), (QList<bool>{true, true, false, false}));
+        // A widget whose size is fixed leaves the states as the clicks made them.
+        content(QStringLiteral("0 18"))->setProperty(18, QStringLiteral("true"));
+        select({QStringLiteral("0 18")});
+        QVERIFY(fixed->isChecked());
+        QCOMPARE(enabled(), (QList<bool>{true, true, false, false}));
+    }
+
+    // A template writes its values into the page, each one that differs as
+    // one command on the selected tables; a second application makes none.
+    void tableTemplates_data()
+    {
+        QTest::addColumn<int>("preset");
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<int>("commands");
+        // Layout, border sizes, relative and fixed size, margins, rows,
+        // columns, item colours; the tables start as the defaults with
+        // border sizes of 3, fixed and relative sizes on.
+        QTest::newRow("0: the common part") << 0
+                                            << QStringList{"0", "0", "0", "false", "false", "1", "2", "2",
+                                                           "#ffffff", "#0381ef"}
+                                            << 5;
+        QTest::newRow("1: colours kept") << 1
+                                         << QStringList{"0", "0", "0", "false", "false", "0", "3", "3", "#ffffff",
+                                                        "#0381ef"}
+                                         << 8;
+        QTest::newRow("5") << 5
+                           << QStringList{"0", "0", "0", "false", "false", "0.5", "2", "3", "#888888", "#444444"}
+                           << 9;
+    }
+
+    void tableTemplates()
+    {
+        QFETCH(int, preset);
+        QFETCH(QStringList, values);
+        QFETCH(int, commands);
+        const QList<int> properties{9, 27, 24, 19, 18, 15, 20, 21, 14, 25};
+        for (const char *path : {"0 18", "0 19"}) {
+            for (int property : {24, 27})
+                content(QLatin1String(path))->setProperty(property, QStringLiteral("3"));
+            for (int property : {18, 19})
+                content(QLatin1String(path))->setProperty(property, QStringLiteral("true"));
+        }
+        select({QStringLiteral("0 18"), QStringLiteral("0 25"), QStringLiteral("0 19")});
+        const QStringList text = contentValues(block(QStringLiteral("0 25")));
+        m_widget->whenSqlTemplateSelected(preset);
+        QCOMPARE(m_editor->commands, commands);
+        for (const char *path : {"0 18", "0 19"}) {
+            QStringList stored;
+            for (int property : properties)
+                stored << value(QLatin1String(path), property);
+            QCOMPARE(stored, values);
+        }
+        QCOMPARE(contentValues(block(QStringLiteral("0 25"))), text);
+        m_widget->whenSqlTemplateSelected(preset);
+        QCOMPARE(m_editor->commands, commands);
+
+        // Without a table selected the page changes and nothing else.
+        select({QStringLiteral("0 25")});
+        m_widget->whenSqlTemplateSelected(6);
+        QCOMPARE(m_editor->commands, commands);
+        QCOMPARE(child<QSpinBox>("delegateTableDelegateRows")->value(), 12);
+    }
+
+    // What the database tools would open is not there yet: its buttons and
+    // the result pane say so and are disabled.
+    void tableToolsNotYetAvailable()
+    {
+        for (const char *name : {"delegateTableSelectDatabase", "delegateTableSqlSettingsPushButton",
+                                 "sqlSettingsPushButton", "pushButtonTemplate_1", "pushButtonTemplate_7",
+                                 "delegateTableResultPane"}) {
+            QWidget *control = child<QWidget>(name);
+            QVERIFY2(!control->isEnabled(), name);
+            QVERIFY2(control->toolTip().contains(QLatin1String("ot available yet")), name);
+        }
+        QVERIFY(!child<QWidget>("delegateTableDatabaseSource")->isEnabled());
+        content(QStringLiteral("0 18"))->setProperty(2, QStringLiteral("catalogue.csv"));
+        select({QStringLiteral("0 18")});
+        QCOMPARE(child<QLineEdit>("delegateTableDatabaseSource")->text(), QStringLiteral("catalogue.csv"));
+    }
+
+    // The colour buttons of the table and calendar pages ask under their own
+    // title; the choice is one command on the selected widgets of the kind.
+    void colourChoice_data()
+    {
+        QTest::addColumn<QStringList>("selection");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("property");
+        const QStringList tables{"0 18", "0 19"};
+        QTest::newRow("item") << tables << "delegateTableDelegateColor" << "Select background color" << 14;
+        QTest::newRow("selected item") << tables << "delegateTableDelegateColorSelected"
+                                       << "Select background color of selected item" << 25;
+        QTest::newRow("border") << tables << "delegateTableBorderColor" << "Select border color" << 23;
+        QTest::newRow("selected border") << tables << "delegateTableBorderColorSelected"
+                                         << "Select border color of selected item" << 26;
+        QTest::newRow("selected row") << tables << "delegateTableSelectedColor" << "Select selected row color" << 12;
+        QTest::newRow("alternate row") << tables << "delegateTableAlternateColor" << "Select alternate row color"
+                                       << 13;
+        const QStringList calendars{"0 22", "0 23"};
+        QTest::newRow("day") << calendars << "delegateCalendarDayColor" << "Select day color" << 2;
+        QTest::newRow("selected day") << calendars << "delegateCalendarSelectedDayColor" << "Select selected day color"
+                                      << 3;
+        QTest::newRow("event day") << calendars << "delegateCalendarEventDayColor" << "Select event day color" << 5;
+        QTest::newRow("other day") << calendars << "delegateCalendarInactiveDayColor"
+                                   << "Select other month day color" << 4;
+        QTest::newRow("grid") << calendars << "delegateCalendarGridColor" << "Select grid color" << 10;
+    }
+
+    void colourChoice()
+    {
+        QFETCH(QStringList, selection);
+        QFETCH(QString, button);
+        QFETCH(QString, title);
+        QFETCH(int, property);
+        select(selection);
+        const QStringList before = contentValues(block(selection[0]));
+        QStringList titles;
+        QColor answer;
+        CColorDialogSeam::setHandler(
+            [&](const QColor &, QWidget *, const QString &caption, QColorDialog::ColorDialogOptions) {
+                titles.append(caption);
+                return answer;
+            });
+        auto *colour = m_widget->findChild<CColoredButton *>(button);
+        colour->click();
+        QCOMPARE(m_editor->commands, 0);
+        answer = QColor(0x12, 0x34, 0x56, 0x80);
+        colour->click();
+        QCOMPARE(titles, (QStringList{title, title}));
+        QCOMPARE(m_editor->commands, 1);
+        for (const QString &path : selection)
+            QCOMPARE(value(path, property), QStringLiteral("#80123456"));
+        QStringList after = contentValues(block(selection[0]));
+        after[property] = before[property];
+        QCOMPARE(after, before);
+    }
+
+    // The style and font buttons ask the window for its settings.
+    void styleAndFontButtons()
+    {
+        QSignalSpy style(m_widget, &CInspectorWidget::onControlsStyle);
+        QSignalSpy font(m_widget, &CInspectorWidget::onControlsFont);
+        child<QPushButton>("pushButton_ControlsStyle")->click();
+        child<QPushButton>("pushButton_ControlsFont")->click();
+        child<QPushButton>("pushButtonCalendarFont")->click();
+        QCOMPARE(style.count(), 1);
+        QCOMPARE(font.count(), 2);
     }
 
     // The camera list is filled once, by the first current widget of any
