@@ -294,8 +294,11 @@ private slots:
                                 << QVariant(6) << "11";
         QTest::newRow("control value") << pair(20) << "delegateControlsValue" << 0 << "3" << QVariant("3")
                                        << QVariant("4") << "4";
-        QTest::newRow("control range") << pair(20) << "delegateControlsMaximumValue" << 3 << "50" << QVariant(50.0)
-                                       << QVariant(75.5) << "75.5";
+        // A slider's default range ends at 100, beyond a spin box's own.
+        QTest::newRow("control range") << pair(20) << "delegateControlsMaximumValue" << 3 << "100" << QVariant(100.0)
+                                       << QVariant(250.5) << "250.5";
+        QTest::newRow("control range below 0") << pair(20) << "delegateControlsMinimumValue" << 2 << "-20"
+                                               << QVariant(-20.0) << QVariant(0.0) << "0";
         QTest::newRow("other day colour") << pair(22) << "delegateCalendarInactiveDayColor" << 4 << "#999999"
                                           << QVariant("#999999") << QVariant("#123456") << "#123456";
         QTest::newRow("week numbers") << pair(22) << "delegateCalendarWeek" << 9 << "false" << QVariant(false)
