@@ -248,8 +248,6 @@ private slots:
         QFETCH(QString, page);
         QFETCH(QStringList, selection);
         QFETCH(int, controls);
-        const QStringList before[] = {contentValues(block(selection[0])), contentValues(block(selection[1])),
-                                      contentValues(block(selection[2]))};
         select(selection);
         QCOMPARE(stackPage(), page);
 
@@ -257,18 +255,7 @@ private slots:
         // The format has its own handler, which converts the text.
         edited.removeAll(child<QWidget>("delegateArticleTextFormat"));
         QCOMPARE(edited.size(), controls);
-        for (QWidget *control : qAsConst(edited)) {
-            const int commands = m_editor->commands;
-            edit(control);
-            QVERIFY2(m_editor->commands == commands + 1, qPrintable(control->objectName()));
-        }
-        QCOMPARE(contentValues(block(selection[2])), contentValues(block(selection[0])));
-        QVERIFY(contentValues(block(selection[0])) != before[0]);
-        QCOMPARE(contentValues(block(selection[1])), before[1]);
-
-        m_editor->stack.setIndex(0);
-        for (int i = 0; i < 3; ++i)
-            QCOMPARE(contentValues(block(selection[i])), before[i]);
+        expectOneCommandEach(m_editor, edited, {block(selection[0]), block(selection[1]), block(selection[2])});
     }
 
     // A control shows the current widget's value, converted for it; the
@@ -341,20 +328,8 @@ private slots:
         const QStringList other = contentValues(block(selection[2]));
         select(selection);
 
-        QWidget *widget = m_widget->findChild<QWidget *>(control);
-        const char *value = CEditorUtils::getObjectUserProperty(widget);
-        QCOMPARE(widget->property(value), shown);
-        QCOMPARE(m_editor->commands, 0);
-
-        widget->setProperty(value, changed);
-        QCOMPARE(m_editor->commands, 1);
-        QCOMPARE(object(selection[0])->getProperty(property), written);
-        QCOMPARE(object(selection[1])->getProperty(property), written);
-        QCOMPARE(contentValues(block(selection[2])), other);
-
-        m_editor->stack.undo();
-        QCOMPARE(object(selection[0])->getProperty(property), stored);
-        QCOMPARE(widget->property(value), shown);
+        expectRoad(m_editor, m_widget->findChild<QWidget *>(control), {object(selection[0]), object(selection[1])},
+                   block(selection[2]), other, {property, stored, shown, changed, written});
     }
 
     // Each selected text widget converts its own text to the format chosen,

@@ -213,26 +213,13 @@ private slots:
         QFETCH(QString, page);
         QFETCH(QStringList, selection);
         QFETCH(int, controls);
-        const QStringList before[] = {contentValues(block(selection[0])), contentValues(block(selection[1])),
-                                      contentValues(block(selection[2]))};
         select(selection);
         QCOMPARE(stackPage(), page);
         QCOMPARE(m_editor->commands, 0);
 
         const QList<QWidget *> edited = valueControls(m_widget->findChild<QWidget *>(page));
         QCOMPARE(edited.size(), controls);
-        for (QWidget *control : edited) {
-            const int commands = m_editor->commands;
-            edit(control);
-            QVERIFY2(m_editor->commands == commands + 1, qPrintable(control->objectName()));
-        }
-        QCOMPARE(contentValues(block(selection[2])), contentValues(block(selection[0])));
-        QVERIFY(contentValues(block(selection[0])) != before[0]);
-        QCOMPARE(contentValues(block(selection[1])), before[1]);
-
-        m_editor->stack.setIndex(0);
-        for (int i = 0; i < 3; ++i)
-            QCOMPARE(contentValues(block(selection[i])), before[i]);
+        expectOneCommandEach(m_editor, edited, {block(selection[0]), block(selection[1]), block(selection[2])});
     }
 
     // A control shows the current widget's value, converted for it; the
@@ -318,20 +305,8 @@ private slots:
         const QStringList other = contentValues(block(selection[2]));
         select(selection);
 
-        QWidget *widget = m_widget->findChild<QWidget *>(control);
-        const char *edited = CEditorUtils::getObjectUserProperty(widget);
-        QCOMPARE(widget->property(edited), shown);
-        QCOMPARE(m_editor->commands, 0);
-
-        widget->setProperty(edited, changed);
-        QCOMPARE(m_editor->commands, 1);
-        QCOMPARE(value(selection[0], property), written);
-        QCOMPARE(value(selection[1], property), written);
-        QCOMPARE(contentValues(block(selection[2])), other);
-
-        m_editor->stack.undo();
-        QCOMPARE(value(selection[0], property), stored);
-        QCOMPARE(widget->property(edited), shown);
+        expectRoad(m_editor, m_widget->findChild<QWidget *>(control), {content(selection[0]), content(selection[1])},
+                   block(selection[2]), other, {property, stored, shown, changed, written});
     }
 
     // The 3D model's numbers stay in their ranges.

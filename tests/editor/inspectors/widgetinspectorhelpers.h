@@ -5,6 +5,7 @@
 #include "cblock.h"
 #include "cgeneratedclass.h"
 #include "controls/ccoloredbutton.h"
+#include "controls/ceditorutils.h"
 #include "controls/ciconedbutton.h"
 
 #include <QCheckBox>
@@ -15,7 +16,9 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTest>
 #include <QTextEdit>
+#include <QVector>
 
 // What the widget inspector's tests share: a stand-in main window that
 // counts commands, the values of a widget's content, and the value controls
@@ -97,6 +100,63 @@ inline void edit(QWidget *control)
     } else if (auto *check = qobject_cast<QCheckBox *>(control)) {
         check->setChecked(!check->isChecked());
     }
+}
+
+// Edits each control as the user would and expects one command for each.
+// Of the three widgets, the first and the last (of the page's kind) then
+// hold the same values, the middle one (of another kind) what it held, and
+// undo to the start gives every value back.
+inline void expectOneCommandEach(CountingEditor *editor, const QList<QWidget *> &controls,
+                                 const QVector<const CBlock *> &blocks)
+{
+    QVector<QStringList> before;
+    for (const CBlock *block : blocks)
+        before.append(contentValues(block));
+    for (QWidget *control : controls) {
+        const int commands = editor->commands;
+        edit(control);
+        QVERIFY2(editor->commands == commands + 1, qPrintable(control->objectName()));
+    }
+    QCOMPARE(contentValues(blocks[2]), contentValues(blocks[0]));
+    QVERIFY(contentValues(blocks[0]) != before[0]);
+    QCOMPARE(contentValues(blocks[1]), before[1]);
+
+    editor->stack.setIndex(0);
+    for (int i = 0; i < blocks.size(); ++i)
+        QCOMPARE(contentValues(blocks[i]), before[i]);
+}
+
+// One edit of a control over two widgets of its kind and a third one: the
+// value stored in the first, how the control shows it, the user's change
+// and what it stores.
+struct Road
+{
+    int property;
+    QString stored;
+    QVariant shown;
+    QVariant changed;
+    QString written;
+};
+
+// The control shows the stored value; the change is one command that
+// writes both objects and leaves the third widget as it was (its values
+// before are given); undo gives the stored value back and shows it.
+inline void expectRoad(CountingEditor *editor, QWidget *control, const QVector<const CGeneratedClass *> &objects,
+                       const CBlock *other, const QStringList &otherValues, const Road &road)
+{
+    const char *value = CEditorUtils::getObjectUserProperty(control);
+    QCOMPARE(control->property(value), road.shown);
+    QCOMPARE(editor->commands, 0);
+
+    control->setProperty(value, road.changed);
+    QCOMPARE(editor->commands, 1);
+    for (const CGeneratedClass *object : objects)
+        QCOMPARE(object->getProperty(road.property), road.written);
+    QCOMPARE(contentValues(other), otherValues);
+
+    editor->stack.undo();
+    QCOMPARE(objects.first()->getProperty(road.property), road.stored);
+    QCOMPARE(control->property(value), road.shown);
 }
 
 } // namespace widgettest
