@@ -9,11 +9,11 @@
 
 #include "capppaths.h"
 #include "cblock.h"
+#include "ceditorproperties.h"
 #include "cmagazine.h"
 #include "cproject.h"
 #include "cstyle.h"
 #include "cstylebar.h"
-#include "ceditorproperties.h"
 #include "ieditor.h"
 #include "import/ceditordataprocessor.h"
 
@@ -116,11 +116,14 @@ void CInspectorWidget::on_delegateWebCreateSnapshot_clicked()
     }
     m_takingSnapshot = false;
 
-    const QWidget *container = editor()->quickViewContainer();
-    if (!block) {
+    // Found again by its path: the widget may have gone, or moved.
+    const QString path = block ? pathByBase(block) : QString();
+    magazine = this->magazine();
+    if (path.isEmpty() || CProject::instance()->blockByPath(path) != block || !magazine) {
         qDebug() << Q_FUNC_INFO << "the web widget went away while its icon was taken";
         return;
     }
+    const QWidget *container = editor()->quickViewContainer();
     if (picture.isNull() || !container || container->size().isEmpty()) {
         qDebug() << Q_FUNC_INFO << "no picture of the preview to take the icon from";
         return;
@@ -142,7 +145,7 @@ void CInspectorWidget::on_delegateWebCreateSnapshot_clicked()
         return;
     }
     if (CEditorDataProcessor *processor = dataProcessor())
-        processor->cacheFiles(CEditorDataProcessor::QueriedDelegateWebSnapshotFile, {pathByBase(block)}, {file});
+        processor->cacheFiles(CEditorDataProcessor::QueriedDelegateWebSnapshotFile, {path}, {file});
 }
 
 void CInspectorWidget::on_delegateWebClearSnapshot_clicked()
