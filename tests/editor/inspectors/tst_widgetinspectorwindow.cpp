@@ -25,7 +25,7 @@
 //
 // Beside the fixture's objects, the page holds galleries "0 4" and "0 5",
 // an interactive image "0 6", a text widget "0 7", an audio widget "0 8",
-// cameras "0 9" and "0 10" and a web widget "0 11".
+// cameras "0 9" and "0 10", a web widget "0 11" and a calendar "0 12".
 class TestWidgetInspectorWindow : public QObject
 {
     Q_OBJECT
@@ -76,7 +76,7 @@ private slots:
         auto *page = static_cast<CPage *>(m_fixture.magazine()->childAt(0));
         for (CBlock::DelegateType kind :
              {CBlock::Gallery, CBlock::Gallery, CBlock::InteractiveImage, CBlock::Text, CBlock::Audio, CBlock::Camera,
-              CBlock::Camera, CBlock::Web})
+              CBlock::Camera, CBlock::Web, CBlock::Calendar})
             new CBlock(page, kind);
         CUrlSeam::setHandler([this](const QUrl &url) {
             m_urls.append(url);
@@ -293,6 +293,16 @@ private slots:
         editor()->properties()->setMobileOSCompatibilityMode(false);
         QVERIFY(control<QWidget>(IInspector::Widget, "frameWebSnapshot")->isHidden());
         QVERIFY(control<QWidget>(IInspector::AllInOne, "frameWebSnapshot")->isHidden());
+    }
+
+    // The calendar's font button opens the window's body font.
+    void calendarFont()
+    {
+        select({QStringLiteral("0 12")});
+        CInspector *window = m_fixture.window(IInspector::AllInOne);
+        window->findChild<QAbstractButton *>("pushButtonCalendarFont")->click();
+        QCOMPARE(window->findChild<QTabWidget *>("mainTabWidget")->currentIndex(), int(IInspector::Font));
+        QCOMPARE(window->findChild<QTabWidget *>("fontsStack")->currentIndex(), 2);
     }
 
     void help_data()
