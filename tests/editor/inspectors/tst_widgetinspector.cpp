@@ -191,7 +191,8 @@ private slots:
             {10, 14, "dioramaDelegate", "Interactive image", "interactive_image_inspector.html", 9},
             {11, 8, "model3dDelegate", "3d model", "3d_model_inspector.html", 20},
             {12, 9, "chartsDelegate", "Charts", "charts_inspector.html", 4},
-            {13, 15, "tableDelegate", "Table", "table_inspector.html", 22},
+            // Its delegate's 22 and the result pane's database.
+            {13, 15, "tableDelegate", "Table", "table_inspector.html", 23},
             {14, 10, "controlsDelegate", "Controls", "controls_inspector.html", 10},
             {15, 16, "calendarDelegate", "Calendar", "widget_inspector.html", 10},
             // The header stays that of the widget current before.

@@ -27,7 +27,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -113,6 +116,25 @@ class TestWidgetPages : public QObject
             picture.fill(Qt::green);
             return picture;
         });
+    }
+
+    // A table database of the working folder, or at an absolute path, with
+    // rows "row 0" and on.
+    static bool writeDatabase(const QString &name, int rows)
+    {
+        const QString file = QDir::isAbsolutePath(name) ? name : CAppPaths::cachePath() + name;
+        bool written = false;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
+            db.setDatabaseName(file);
+            QSqlQuery query(db);
+            written = db.open() && query.exec(QStringLiteral("CREATE TABLE data (name TEXT)"));
+            for (int row = 0; written && row < rows; ++row)
+                written = query.exec(QStringLiteral("INSERT INTO data VALUES ('row %1')").arg(row));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
+        return written;
     }
 
     // The magazine's values that the icon borrows.
@@ -750,21 +772,52 @@ private slots:
         QCOMPARE(child<QSpinBox>("delegateTableDelegateRows")->value(), 12);
     }
 
-    // What the database tools would open is not there yet: its buttons and
-    // the result pane say so and are disabled.
-    void tableToolsNotYetAvailable()
+    // The layout templates come with the field editor, later: their buttons
+    // say so and are disabled.
+    void templatesNotYetAvailable()
     {
-        for (const char *name : {"delegateTableSelectDatabase", "delegateTableSqlSettingsPushButton",
-                                 "sqlSettingsPushButton", "pushButtonTemplate_1", "pushButtonTemplate_7",
-                                 "delegateTableResultPane"}) {
+        for (const char *name : {"pushButtonTemplate_1", "pushButtonTemplate_7"}) {
             QWidget *control = child<QWidget>(name);
             QVERIFY2(!control->isEnabled(), name);
-            QVERIFY2(control->toolTip().contains(QLatin1String("ot available yet")), name);
+            QVERIFY2(control->toolTip().contains(QLatin1String("available yet")), name);
         }
+        QVERIFY(child<QWidget>("delegateTableResultPane")->isEnabled());
         QVERIFY(!child<QWidget>("delegateTableDatabaseSource")->isEnabled());
         content(QStringLiteral("0 18"))->setProperty(2, QStringLiteral("catalogue.csv"));
         select({QStringLiteral("0 18")});
         QCOMPARE(child<QLineEdit>("delegateTableDatabaseSource")->text(), QStringLiteral("catalogue.csv"));
+    }
+
+    // The result pane shows the rows of the current table widget's own
+    // database and follows a change of it; a name that leaves the working
+    // folder opens nothing.
+    void resultPane()
+    {
+        QVERIFY(writeDatabase(QStringLiteral("one.sqlite"), 3));
+        QVERIFY(writeDatabase(QStringLiteral("two.sqlite"), 5));
+        QVERIFY(writeDatabase(m_dir.filePath(QStringLiteral("outside.sqlite")), 7));
+        content(QStringLiteral("0 18"))->setProperty(3, QStringLiteral("one.sqlite"));
+        content(QStringLiteral("0 19"))->setProperty(3, QStringLiteral("two.sqlite"));
+        auto *pane = child<QTableView>("delegateTableResultPane");
+        QVERIFY(!pane->model());
+        select({QStringLiteral("0 18"), QStringLiteral("0 19")});
+        const QAbstractItemModel *rows = pane->model();
+        QVERIFY(rows);
+        QCOMPARE(rows->rowCount(), 3);
+        QCOMPARE(rows->headerData(0, Qt::Horizontal).toString(), QStringLiteral("name"));
+        select({QStringLiteral("0 19")});
+        QCOMPARE(pane->model(), rows);
+        QCOMPARE(rows->rowCount(), 5);
+        QCOMPARE(rows->index(4, 0).data().toString(), QStringLiteral("row 4"));
+        content(QStringLiteral("0 19"))->setProperty(3, QStringLiteral("one.sqlite"));
+        QCOMPARE(rows->rowCount(), 3);
+        content(QStringLiteral("0 18"))->setProperty(3, QStringLiteral("two.sqlite"));
+        QCOMPARE(rows->rowCount(), 3);
+        content(QStringLiteral("0 19"))->setProperty(3, QStringLiteral("../outside.sqlite"));
+        QCOMPARE(rows->rowCount(), 0);
+        select({QStringLiteral("0 18")});
+        QCOMPARE(rows->rowCount(), 5);
+        QCOMPARE(m_editor->commands, 0);
     }
 
     // The colour buttons of the table and calendar pages ask under their own

@@ -103,7 +103,7 @@ CInspectorWidget::CInspectorWidget(IEditor *editor, Type type, QWidget *parent)
     setupTablePage();
     setupCalendarPage();
     // The field templates come later.
-    disableUnbuiltControls({ui->tableTemplatesArea, ui->delegateTableResultPane});
+    disableUnbuiltControls({ui->tableTemplatesArea});
     connect(ui->delegateTableSelectDatabase, &QPushButton::clicked, this,
             [this] { CDatabaseTools::showImport(this, currentBlock()); });
     for (QPushButton *button : {ui->delegateTableSqlSettingsPushButton, ui->sqlSettingsPushButton})
@@ -232,6 +232,9 @@ void CInspectorWidget::setupPageAfterBindings(int kind)
             m_cameraFollow = connect(camera, &CCameraDelegate::deviceIdChanged, this,
                                      &CInspectorWidget::selectCameraDevice);
         }
+        break;
+    case CBlock::Table:
+        setupResultPane(currentBlock());
         break;
     default:
         break;

@@ -7,6 +7,7 @@
 
 class CChartEditor;
 class CMapModelEditor;
+class CSqlModel;
 class CTableView;
 class CTextEditor;
 class QComboBox;
@@ -190,6 +191,8 @@ private:
     void selectCameraDevice(const QString &deviceId);
     // The chart data window follows the current widget while it is open.
     void updateChartEditorModel();
+    // The result pane shows the rows of the current table widget's database.
+    void setupResultPane(const CBlock *block);
 
     // A page's item list: its view, and its buttons to add an item and to
     // remove the selected ones.
@@ -209,6 +212,7 @@ private:
     CMapModelEditor *m_mapModelEditor;
     CTextEditor *m_textEditor;
     CChartEditor *m_chartEditor;
+    CSqlModel *m_sqlModel = nullptr;
     // What the formatted-text editor held when it was last filled from a
     // text widget, in the form it gives its text back.
     QString m_textEditorLoadedText;

@@ -5,7 +5,10 @@
 
 #include "cinspectorwidgetform.h"
 
+#include "cblock.h"
+#include "controls/cbindingprocessor.h"
 #include "controls/ceditorutils.h"
+#include "csqlmodel.h"
 
 namespace {
 
@@ -53,6 +56,24 @@ void CInspectorWidget::setupTablePage()
     for (const auto &colour : colours)
         connect(colour.button, &QPushButton::clicked, this, colour.select);
     ui->frameTableRow->hide();
+}
+
+void CInspectorWidget::setupResultPane(const CBlock *block)
+{
+    if (!m_sqlModel) {
+        m_sqlModel = new CSqlModel(this);
+        // The database is opened read-only, and only as a file of the
+        // working folder.
+        connect(m_sqlModel, &CSqlModel::databaseChanged, m_sqlModel, &CSqlModel::refresh);
+        ui->delegateTableResultPane->setModel(m_sqlModel);
+    }
+    m_sqlModel->whenQueryChanged(block->sqlQuery());
+    const QString shown = m_sqlModel->database();
+    bindingProcessor()->bindObjectPropertyToProperty(block->delegate(), "database", m_sqlModel, "database",
+                                                     CBindingProcessor::BindingCurrentBase);
+    // Another name has been read already.
+    if (m_sqlModel->database() == shown)
+        m_sqlModel->refresh();
 }
 
 void CInspectorWidget::on_delegateTableLayoutType_currentIndexChanged(int index)
