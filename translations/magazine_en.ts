@@ -5220,6 +5220,721 @@ Stretch - the image is scaled to fit</source>
         <source>Select gallery labels background color</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Fps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback speed in frames per second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inverted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reverse playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to select images or videos to be converted into animation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show event list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show navigation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grid color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected day color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Events day color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other day color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select video input device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chart type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spline chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scatter chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pie chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Percent bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical Percent bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stacked bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical Stacked bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Legend alignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label position on the chart:
+Top
+Right
+Bottom
+Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show legend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable to hide labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Labels size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size of labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to open table with chart data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ControlsType</source>
+        <comment>Inspector&gt;Widget&gt;Controls</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checkable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MinimumValue</source>
+        <comment>Inspector&gt;Widget&gt;Controls</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MaximumValue</source>
+        <comment>Inspector&gt;Widget&gt;Controls</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StepSize</source>
+        <comment>Inspector&gt;Widget&gt;Controls</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <comment>Inspector&gt;Widget&gt;Controls</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to add image to the button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Embed map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert here the code of the embedded Bing, Google, etc., map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable to change the web content size without delay. This may harm performance in certain cases.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>smart scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3d model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to select a 3D model file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diffuse texture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to select a texture image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal texture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specular texture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light intensity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light intensity from 0 to 10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto rotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic rotation speed of the model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rotate about the X axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rotate about the Y axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial model rotation about the X axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable to prevent X-axis rotation by user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>interactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial model rotation about the Y axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable to prevent Y-axis rotation by user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial model rotation about the Z axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial model position about the X axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable to prevent X-axis panning by user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial model position about the Y axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable to prevent Y-axis panning by user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial model position about the Z axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cull Back Faces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Determines whether a polygon of a graphical object is visible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable for improved texture mapping with transparency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User interaction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable to prevent users from rotating the model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF File:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to select a PDF or XPS file. After the file is added, it takes some time to convert it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to load data when the application starts. For online sources only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>download on start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result pane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layout style:
+- Grid: a grid with an arbitrary number of rows and columns
+- List: a single-row or single-column vertical or horizontal list
+- Table: tabular view of all data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>orientation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll vertically or horizontally, if data does not fit on one screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snap items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>snap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of rows in the Grid layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rows: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of columns in the Grid layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cols: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cache size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of cached pages. This value affects the number of items loaded in the background.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>margins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item margins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to set the individual item size. The Grid composer automatically arranges items by their size, ignoring grid values.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fixed size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width as a percentage of the widget or page size, if &apos;Relative to page&apos; is enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>w: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height as a percentage of the widget or page size, if &apos;Relative to page&apos; is enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>h: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>relative to page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Individual item background color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected item background color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>border color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item border color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected item border color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>border size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item border size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected item border size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>selected color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alternate color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to mute the sound of the video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to select a video file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the web-site or page URL address in the Internet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>for example: https://www.example.com/</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Icon of the web page in mobile OS compatibility mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove the icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take the icon from the page as the preview shows it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pop-up behavior:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What happens when the page opens a pop-up window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the YouTube channel or video URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Youtube channel name or video id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HD quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable if a high-definition video is supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <comment>Legend alignment</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>Legend alignment</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <comment>Legend alignment</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>Legend alignment</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select day color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select selected day color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select event day color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select other month day color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select grid color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1</source>
+        <comment>Frame per seconds</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10</source>
+        <comment>Frame per seconds</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>24</source>
+        <comment>Frame per seconds</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>25</source>
+        <comment>Frame per seconds</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30</source>
+        <comment>Frame per seconds</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>50</source>
+        <comment>Frame per seconds</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>60</source>
+        <comment>Frame per seconds</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select background color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select background color of selected item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select border color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select border color of selected item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select selected row color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select alternate row color</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CIntrospection</name>

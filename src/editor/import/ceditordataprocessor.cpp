@@ -8,6 +8,7 @@
 #include "cdatatype.h"
 #include "cfiledialogseam.h"
 #include "cgenericmapmodel.h"
+#include "cproject.h"
 #include "cpsdimporter.h"
 #include "ieditor.h"
 #include "model/cbasepropertycommand.h"
@@ -140,6 +141,7 @@ const ContentRow contentRows[] = {
 };
 constexpr int articlePlainText = 0;
 constexpr int articlePictureFile = 2;
+constexpr int pdfImagesList = 0;
 constexpr int dioramaWidth = 8;
 constexpr int dioramaHeight = 9;
 constexpr int attachmentName = 5;
@@ -622,6 +624,15 @@ void CEditorDataProcessor::whenFileHashed(const QString &fileName, const QString
         }
         case Result::MapImages: {
             const QStringList names = splitNames(relativePath);
+            // A PDF widget keeps its page pictures in its content, not as
+            // items.
+            const CBlock *target = CProject::instance()->blockByPath(paths.first());
+            if (target && target->kind() == CBlock::Pdf) {
+                if (!names.isEmpty())
+                    sendCommand(propertyCommand<CDelegatePropertyCommand>(
+                        pdfImagesList, names.join(QLatin1Char('\n')), QStringList{paths.first()}, CBlock::Pdf, nullptr));
+                break;
+            }
             // A row part that is not a number names no item: no command.
             CUndoCommand *macro = names.size() > 1 ? new CUndoCommand(tr("Added %n images", "", names.size())) : nullptr;
             for (const QString &name : names) {

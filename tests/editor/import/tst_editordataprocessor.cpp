@@ -102,7 +102,7 @@ class TestEditorDataProcessor : public QObject
         CPage *page = CProject::instance()->magazine()->createPage();
         for (CBlock::DelegateType kind :
              {CBlock::Gallery, CBlock::Video, CBlock::Text, CBlock::InteractiveImage, CBlock::Table, CBlock::Animation,
-              CBlock::Audio, CBlock::Model3D, CBlock::Controls, CBlock::Web})
+              CBlock::Audio, CBlock::Model3D, CBlock::Controls, CBlock::Web, CBlock::Pdf})
             new CBlock(page, kind);
     }
 
@@ -240,6 +240,10 @@ private slots:
         QTest::newRow("19 PDF of 12 pages") << 19 << QStringList{"pages12.pdf"} << QStringList{"0 0"}
                                             << QStringList{"'Added 12 images' (" + repeated("map add", 12).join("; ") + ")"}
                                             << "Added 12 images";
+        // A PDF widget holds its pages in its content.
+        QTest::newRow("19 PDF into a PDF widget") << 19 << QStringList{"doc.pdf"} << QStringList{"0 10"}
+                                                  << QStringList{"delegate 9.0 0 10 = #.converted.0000000001.jpeg|#.converted.0000000002.jpeg"}
+                                                  << "";
         QTest::newRow("20 interactive image: three steps")
             << 20 << QStringList{"photo.png"} << QStringList{"0 3"}
             << QStringList{QStringLiteral("delegate 10.8 0 3 = %1").arg(photo.width()),

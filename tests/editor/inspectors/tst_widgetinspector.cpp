@@ -1,6 +1,6 @@
 #include "testmain.h"
 
-#include "../fakeeditor.h"
+#include "widgetinspectorhelpers.h"
 
 #include "capppaths.h"
 #include "cblockdelegates.h"
@@ -39,78 +39,8 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
-namespace {
 
-// Counts the commands that reach the main window, merged or not.
-class CountingEditor : public FakeEditor
-{
-public:
-    int commands = 0;
-
-    void execCommand(CUndoCommand *command) override
-    {
-        ++commands;
-        FakeEditor::execCommand(command);
-    }
-};
-
-// Every value of a widget's content and of the objects it plugs.
-QStringList contentValues(const CBlock *block)
-{
-    QStringList values;
-    QList<const CGeneratedClass *> objects{block->delegate()};
-    for (const QString &name : block->delegate()->pluggedObjectNames())
-        objects.append(qobject_cast<const CGeneratedClass *>(block->delegate()->getPluggedObject(name)));
-    for (const CGeneratedClass *object : objects) {
-        for (int i = 0; object && i < object->propertiesCount(); ++i)
-            values.append(object->getProperty(i));
-    }
-    return values;
-}
-
-// The controls of a page that edit a value.
-QList<QWidget *> valueControls(QWidget *page)
-{
-    QList<QWidget *> controls;
-    for (QWidget *widget : page->findChildren<QWidget *>()) {
-        if (qobject_cast<QScrollBar *>(widget))
-            continue;
-        if (qobject_cast<QComboBox *>(widget) || qobject_cast<QAbstractSpinBox *>(widget)
-            || qobject_cast<QCheckBox *>(widget) || qobject_cast<QAbstractSlider *>(widget)
-            || qobject_cast<QPlainTextEdit *>(widget) || qobject_cast<QTextEdit *>(widget)
-            || qobject_cast<CColoredButton *>(widget) || qobject_cast<CIconedButton *>(widget))
-            controls.append(widget);
-    }
-    return controls;
-}
-
-// Changes a control's value as the user would.
-void edit(QWidget *control)
-{
-    if (auto *combo = qobject_cast<QComboBox *>(control)) {
-        combo->setCurrentIndex((combo->currentIndex() + 1) % combo->count());
-    } else if (auto *spin = qobject_cast<QSpinBox *>(control)) {
-        spin->setValue(spin->value() < spin->maximum() ? spin->value() + 1 : spin->value() - 1);
-    } else if (auto *real = qobject_cast<QDoubleSpinBox *>(control)) {
-        const double step = real->singleStep();
-        real->setValue(real->value() + step <= real->maximum() ? real->value() + step : real->value() - step);
-    } else if (auto *slider = qobject_cast<QAbstractSlider *>(control)) {
-        slider->setValue(slider->value() < slider->maximum() ? slider->value() + 1 : slider->value() - 1);
-    } else if (auto *plain = qobject_cast<QPlainTextEdit *>(control)) {
-        plain->setPlainText(plain->toPlainText() + QStringLiteral("!"));
-    } else if (auto *text = qobject_cast<QTextEdit *>(control)) {
-        text->setPlainText(text->toPlainText() + QStringLiteral("!"));
-    } else if (auto *colour = qobject_cast<CColoredButton *>(control)) {
-        colour->setColor(colour->color() == QLatin1String("#123456") ? QStringLiteral("#654321")
-                                                                      : QStringLiteral("#123456"));
-    } else if (auto *image = qobject_cast<CIconedButton *>(control)) {
-        image->setImageFileName(image->imageFileName() + QStringLiteral("x.png"));
-    } else if (auto *check = qobject_cast<QCheckBox *>(control)) {
-        check->setChecked(!check->isChecked());
-    }
-}
-
-} // namespace
+using namespace widgettest;
 
 // The widget inspector over a stand-in main window and a page of widgets of
 // several kinds: the frame, both binding passes, and each page's own
@@ -223,7 +153,7 @@ private slots:
         QCOMPARE(child<QLabel>("labelWidget")->text(), QStringLiteral("Widget"));
         QCOMPARE(currentBaseBindings(), 0);
         const int uiBindings = m_editor->processor.binders(CBindingProcessor::BindingUiToModel).size();
-        QCOMPARE(uiBindings, 9 + 25 + 7 + 9);
+        QCOMPARE(uiBindings, 134);
         // A second widget brings its own.
         CInspectorWidget second(m_editor, IInspector::AllInOne, nullptr);
         QCOMPARE(m_editor->processor.binders(CBindingProcessor::BindingUiToModel).size(), 2 * uiBindings);
@@ -251,19 +181,20 @@ private slots:
             {0, 0, "articleDelegate", "Article", "text_box_inspector.html", 10},
             {1, 1, "galleryDelegate", "Gallery", "gallery_inspector.html", 25},
             {2, 13, "audioDelegate", "Audio", "audio_inspector.html", 7},
-            {3, 2, "webDelegate", "Web", "web_inspector.html", 0},
-            {4, 4, "youTubeDelegate", "YouTube", "youtube_inspector.html", 0},
-            {5, 3, "googleMapDelegate", "Online map", "online_map_inspector.html", 0},
-            {6, 5, "videoDelegate", "Video", "video_inspector.html", 0},
-            {7, 6, "animationDelegate", "Animation", "animation_inspector.html", 0},
-            {8, 12, "cameraDelegate", "Camera", "camera_inspector.html", 0},
+            {3, 2, "webDelegate", "Web", "web_inspector.html", 3},
+            {4, 4, "youTubeDelegate", "YouTube", "youtube_inspector.html", 4},
+            {5, 3, "googleMapDelegate", "Online map", "online_map_inspector.html", 2},
+            {6, 5, "videoDelegate", "Video", "video_inspector.html", 4},
+            {7, 6, "animationDelegate", "Animation", "animation_inspector.html", 5},
+            {8, 12, "cameraDelegate", "Camera", "camera_inspector.html", 1},
             {9, 11, "pdfDelegate", "Pdf", "widget_inspector.html", 0},
             {10, 14, "dioramaDelegate", "Interactive image", "interactive_image_inspector.html", 9},
-            {11, 8, "model3dDelegate", "3d model", "3d_model_inspector.html", 0},
-            {12, 9, "chartsDelegate", "Charts", "charts_inspector.html", 0},
-            {13, 15, "tableDelegate", "Table", "table_inspector.html", 0},
-            {14, 10, "controlsDelegate", "Controls", "controls_inspector.html", 0},
-            {15, 16, "calendarDelegate", "Calendar", "widget_inspector.html", 0},
+            {11, 8, "model3dDelegate", "3d model", "3d_model_inspector.html", 20},
+            {12, 9, "chartsDelegate", "Charts", "charts_inspector.html", 4},
+            // Its delegate's 22 and the result pane's database.
+            {13, 15, "tableDelegate", "Table", "table_inspector.html", 23},
+            {14, 10, "controlsDelegate", "Controls", "controls_inspector.html", 10},
+            {15, 16, "calendarDelegate", "Calendar", "widget_inspector.html", 10},
             // The header stays that of the widget current before.
             {17, 7, "unknownDelegate", "Audio", "widget_inspector.html", 0},
         };
@@ -318,8 +249,6 @@ private slots:
         QFETCH(QString, page);
         QFETCH(QStringList, selection);
         QFETCH(int, controls);
-        const QStringList before[] = {contentValues(block(selection[0])), contentValues(block(selection[1])),
-                                      contentValues(block(selection[2]))};
         select(selection);
         QCOMPARE(stackPage(), page);
 
@@ -327,18 +256,7 @@ private slots:
         // The format has its own handler, which converts the text.
         edited.removeAll(child<QWidget>("delegateArticleTextFormat"));
         QCOMPARE(edited.size(), controls);
-        for (QWidget *control : qAsConst(edited)) {
-            const int commands = m_editor->commands;
-            edit(control);
-            QVERIFY2(m_editor->commands == commands + 1, qPrintable(control->objectName()));
-        }
-        QCOMPARE(contentValues(block(selection[2])), contentValues(block(selection[0])));
-        QVERIFY(contentValues(block(selection[0])) != before[0]);
-        QCOMPARE(contentValues(block(selection[1])), before[1]);
-
-        m_editor->stack.setIndex(0);
-        for (int i = 0; i < 3; ++i)
-            QCOMPARE(contentValues(block(selection[i])), before[i]);
+        expectOneCommandEach(m_editor, edited, {block(selection[0]), block(selection[1]), block(selection[2])});
     }
 
     // A control shows the current widget's value, converted for it; the
@@ -411,20 +329,8 @@ private slots:
         const QStringList other = contentValues(block(selection[2]));
         select(selection);
 
-        QWidget *widget = m_widget->findChild<QWidget *>(control);
-        const char *value = CEditorUtils::getObjectUserProperty(widget);
-        QCOMPARE(widget->property(value), shown);
-        QCOMPARE(m_editor->commands, 0);
-
-        widget->setProperty(value, changed);
-        QCOMPARE(m_editor->commands, 1);
-        QCOMPARE(object(selection[0])->getProperty(property), written);
-        QCOMPARE(object(selection[1])->getProperty(property), written);
-        QCOMPARE(contentValues(block(selection[2])), other);
-
-        m_editor->stack.undo();
-        QCOMPARE(object(selection[0])->getProperty(property), stored);
-        QCOMPARE(widget->property(value), shown);
+        expectRoad(m_editor, m_widget->findChild<QWidget *>(control), {object(selection[0]), object(selection[1])},
+                   block(selection[2]), other, {property, stored, shown, changed, written});
     }
 
     // Each selected text widget converts its own text to the format chosen,

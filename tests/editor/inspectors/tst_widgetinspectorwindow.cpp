@@ -4,11 +4,13 @@
 
 #include "cblockdelegates.h"
 #include "cdocumentationsite.h"
+#include "ceditorproperties.h"
 #include "cfiledialogseam.h"
 #include "cgenericmapmodel.h"
 #include "controls/ctableview.h"
 #include "curlseam.h"
 #include "import/ceditordataprocessor.h"
+#include "inspectors/widget/ccamerasource.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -22,8 +24,8 @@
 // through the import front, help opens the page's documentation.
 //
 // Beside the fixture's objects, the page holds galleries "0 4" and "0 5",
-// an interactive image "0 6", a text widget "0 7" and an audio widget
-// "0 8".
+// an interactive image "0 6", a text widget "0 7", an audio widget "0 8",
+// cameras "0 9" and "0 10", a web widget "0 11" and a calendar "0 12".
 class TestWidgetInspectorWindow : public QObject
 {
     Q_OBJECT
@@ -73,7 +75,8 @@ private slots:
         QVERIFY(m_fixture.freshProject());
         auto *page = static_cast<CPage *>(m_fixture.magazine()->childAt(0));
         for (CBlock::DelegateType kind :
-             {CBlock::Gallery, CBlock::Gallery, CBlock::InteractiveImage, CBlock::Text, CBlock::Audio})
+             {CBlock::Gallery, CBlock::Gallery, CBlock::InteractiveImage, CBlock::Text, CBlock::Audio, CBlock::Camera,
+              CBlock::Camera, CBlock::Web, CBlock::Calendar})
             new CBlock(page, kind);
         CUrlSeam::setHandler([this](const QUrl &url) {
             m_urls.append(url);
@@ -91,6 +94,10 @@ private slots:
         QVERIFY(sound.open(QIODevice::WriteOnly));
         sound.write(QByteArray(2048, 'a'));
         sound.close();
+        CCameraSource::setHandler([] {
+            return QVector<CCameraSource::Camera>{{QStringLiteral("Front camera"), QStringLiteral("/dev/video0")},
+                                                  {QStringLiteral("Back camera"), QStringLiteral("/dev/video1")}};
+        });
         CFileDialogSeam::setHandler([this](CFileDialogSeam::Mode, QWidget *, const QString &, const QString &,
                                            const QString &) {
             ++m_dialogs;
@@ -100,6 +107,7 @@ private slots:
 
     void cleanupTestCase()
     {
+        CCameraSource::setHandler({});
         CFileDialogSeam::setHandler({});
         CUrlSeam::setHandler({});
         m_fixture.stop();
@@ -251,6 +259,50 @@ private slots:
             const QString name = block(path)->delegate()->getProperty(property);
             QVERIFY2(name.endsWith(file.section(QLatin1Char('.'), -1)), qPrintable(name));
         }
+    }
+
+    // A camera chosen in one window is one undo step; every window shows
+    // it and its undo.
+    void cameraChoiceInTwoWindows()
+    {
+        block(QStringLiteral("0 10"))->delegate()->setProperty(1, QStringLiteral("/dev/video1"));
+        select({QStringLiteral("0 9"), QStringLiteral("0 10")});
+        auto *mine = control<QComboBox>(IInspector::Widget, "delegateCameraDevice");
+        auto *theirs = control<QComboBox>(IInspector::AllInOne, "delegateCameraDevice");
+        QCOMPARE(mine->count(), 2);
+        QCOMPARE(mine->currentIndex(), -1);
+        mine->setCurrentIndex(1);
+        QCOMPARE(editor()->undoStack()->count(), 1);
+        QCOMPARE(theirs->currentIndex(), 1);
+        for (const char *path : {"0 9", "0 10"})
+            QCOMPARE(block(QLatin1String(path))->delegate()->getProperty(1), QStringLiteral("/dev/video1"));
+        editor()->undoStack()->undo();
+        QCOMPARE(mine->currentIndex(), -1);
+        QCOMPARE(block(QStringLiteral("0 10"))->delegate()->getProperty(1), QStringLiteral("/dev/video1"));
+    }
+
+    // The web page's icon row follows the project's mobile mode in every
+    // window.
+    void iconRowFollowsTheMobileMode()
+    {
+        select({QStringLiteral("0 11")});
+        QVERIFY(control<QWidget>(IInspector::Widget, "frameWebSnapshot")->isHidden());
+        editor()->properties()->setMobileOSCompatibilityMode(true);
+        QVERIFY(!control<QWidget>(IInspector::Widget, "frameWebSnapshot")->isHidden());
+        QVERIFY(!control<QWidget>(IInspector::AllInOne, "frameWebSnapshot")->isHidden());
+        editor()->properties()->setMobileOSCompatibilityMode(false);
+        QVERIFY(control<QWidget>(IInspector::Widget, "frameWebSnapshot")->isHidden());
+        QVERIFY(control<QWidget>(IInspector::AllInOne, "frameWebSnapshot")->isHidden());
+    }
+
+    // The calendar's font button opens the window's body font.
+    void calendarFont()
+    {
+        select({QStringLiteral("0 12")});
+        CInspector *window = m_fixture.window(IInspector::AllInOne);
+        window->findChild<QAbstractButton *>("pushButtonCalendarFont")->click();
+        QCOMPARE(window->findChild<QTabWidget *>("mainTabWidget")->currentIndex(), int(IInspector::Font));
+        QCOMPARE(window->findChild<QTabWidget *>("fontsStack")->currentIndex(), 2);
     }
 
     void help_data()

@@ -8,9 +8,11 @@
 #include "inspectors/unbuiltcontrols.h"
 
 #include "cblock.h"
+#include "cblockdelegates.h"
 #include "cdocumentationsite.h"
 #include "cgenericmapmodel.h"
 #include "controls/cbindingprocessor.h"
+#include "controls/ccharteditor.h"
 #include "controls/ceditorutils.h"
 #include "controls/cmapmodeleditor.h"
 #include "controls/ctexteditor.h"
@@ -63,6 +65,7 @@ CInspectorWidget::CInspectorWidget(IEditor *editor, Type type, QWidget *parent)
     , ui(new Ui_CInspectorWidget)
     , m_mapModelEditor(nullptr)
     , m_textEditor(nullptr)
+    , m_chartEditor(nullptr)
 {
     ui->setupUi(this);
 
@@ -73,11 +76,20 @@ CInspectorWidget::CInspectorWidget(IEditor *editor, Type type, QWidget *parent)
         void (*fill)(QComboBox *);
     } valueLists[] = {
         {ui->delegateArticleImagePlacement, &CEditorUtils::setupPlacementsBox},
+        {ui->delegateControlsControlsType, &CEditorUtils::setupControlsType},
+        {ui->delegateCameraFillMode, &CEditorUtils::setupFillModeComboBox},
+        {ui->delegateAnimationFillMode, &CEditorUtils::setupFillModeComboBox},
         {ui->delegateGalleryFillMode, &CEditorUtils::setupFillModeComboBox},
+        {ui->delegateVideoFillMode, &CEditorUtils::setupVideoFillModeComboBox},
+        {ui->delegateTableLayoutType, &CEditorUtils::setupTableLayout},
+        {ui->delegateAnimationFrameRate, &CInspectorWidget::setupDragVideoFpsComboBox},
         {ui->delegateGalleryOrientation, &CInspectorWidget::setupListViewOrientations},
+        {ui->delegateTableDelegateOrientation, &CInspectorWidget::setupListViewOrientations},
         {ui->delegateArticleTextFormat, &CEditorUtils::setupTextFormatComboBox},
         {ui->delegateGalleryHorizontalAlignment, &CEditorUtils::setupAlignTextHorizontalComboBox},
         {ui->delegateGalleryVerticalAlignment, &CEditorUtils::setupAlignTextVerticalComboBox},
+        {ui->delegateWebPopupBehavior, &CEditorUtils::setupWebPopupBehaviorComboBox},
+        {ui->delegateChartsLegendAlignment, &CInspectorWidget::setupChartsAlignmentComboBox},
     };
     for (const auto &list : valueLists)
         list.fill(list.box);
@@ -86,6 +98,10 @@ CInspectorWidget::CInspectorWidget(IEditor *editor, Type type, QWidget *parent)
     setupGalleryPage();
     setupAudioPage();
     setupDioramaPage();
+    setupWebPage();
+    setupModel3DPage();
+    setupTablePage();
+    setupCalendarPage();
     // The field templates come later.
     disableUnbuiltControls({ui->tableTemplatesArea});
     connect(ui->delegateTableSelectDatabase, &QPushButton::clicked, this,
@@ -103,6 +119,7 @@ CInspectorWidget::CInspectorWidget(IEditor *editor, Type type, QWidget *parent)
 CInspectorWidget::~CInspectorWidget()
 {
     delete ui;
+    delete m_chartEditor;
     // Its text was taken back when it closed; a last one goes unasked.
     if (m_textEditor) {
         disconnect(m_textEditor, nullptr, this, nullptr);
@@ -122,6 +139,7 @@ void CInspectorWidget::setupListViewOrientations(QComboBox *box)
 void CInspectorWidget::whenCurrentBaseChanged()
 {
     updateBlockTab();
+    updateChartEditorModel();
     updateBlockToUiBindings();
 }
 
@@ -172,9 +190,11 @@ void CInspectorWidget::updateBaseToUiBindings()
 
 void CInspectorWidget::updateBlockToUiBindings()
 {
+    disconnect(m_cameraFollow);
     CBlock *block = currentBlock();
     if (!block)
         return;
+    setupCameraDevice();
     const int kind = block->kind();
     if (kind == CBlock::Pdf || kind > CBlock::Calendar)
         return;
@@ -206,6 +226,16 @@ void CInspectorWidget::setupPageAfterBindings(int kind)
     case CBlock::InteractiveImage:
         setupMapView(ui->delegateDioramaMapView);
         break;
+    case CBlock::Camera:
+        if (const auto *camera = qobject_cast<const CCameraDelegate *>(currentBlock()->delegate())) {
+            selectCameraDevice(camera->deviceId());
+            m_cameraFollow = connect(camera, &CCameraDelegate::deviceIdChanged, this,
+                                     &CInspectorWidget::selectCameraDevice);
+        }
+        break;
+    case CBlock::Table:
+        setupResultPane(currentBlock());
+        break;
     default:
         break;
     }
@@ -234,14 +264,4 @@ void CInspectorWidget::setDelegateProperty(const QStringList &paths, int kind, i
     auto *command = new CDelegatePropertyCommand(paths, kind);
     command->setProperty(property, value);
     emit execCommand(command);
-}
-
-void CInspectorWidget::on_pushButton_ControlsStyle_clicked()
-{
-    emit onControlsStyle();
-}
-
-void CInspectorWidget::on_pushButton_ControlsFont_clicked()
-{
-    emit onControlsFont();
 }

@@ -5,7 +5,9 @@
 #include <QModelIndex>
 #include <QVector>
 
+class CChartEditor;
 class CMapModelEditor;
+class CSqlModel;
 class CTableView;
 class CTextEditor;
 class QComboBox;
@@ -53,12 +55,22 @@ public:
 
     // Fills an orientation choice: horizontal, vertical.
     static void setupListViewOrientations(QComboBox *box);
+    // Fills a frame rate choice, in frames per second.
+    static void setupDragVideoFpsComboBox(QComboBox *box);
+    // Fills a chart legend's place: top, right, bottom, left.
+    static void setupChartsAlignmentComboBox(QComboBox *box);
 
 public slots:
     // Shows the page of the current widget's kind and binds it to the
     // current widget; the window calls this first when the current object
     // changes.
     void whenCurrentBaseChanged();
+    // The web page's icon row is offered while the project is made for
+    // mobile systems.
+    void whenMobileOSCompatibilityModeChanged(bool newMobileOSCompatibilityMode);
+    // Writes a layout template into the table page's controls, whose
+    // bindings make the commands on the selected table widgets.
+    void whenSqlTemplateSelected(int newTemplate);
 
 signals:
     // The controls widget's style and font settings are asked for.
@@ -100,9 +112,53 @@ private slots:
     void on_delegateDioramaSelectMaskButton_clicked();
     void on_mapMaskRemove_clicked();
 
+    // Web page.
+    void on_delegateWebCreateSnapshot_clicked();
+    void on_delegateWebClearSnapshot_clicked();
+
+    // Video, animation, camera and PDF pages.
+    void on_delegateVideoSelectButton_clicked();
+    void on_delegateAnimationSelectButton_clicked();
+    void on_delegatePdfSelectPdfButton_clicked();
+    void on_delegateCameraDevice_currentIndexChanged(int index);
+
+    // 3D model page.
+    void on_delegateModel3DSelectFile_clicked();
+    void on_delegateModel3DSelectTextureDiffuse_clicked();
+    void on_delegateModel3DRemoveTextureDiffuse_clicked();
+    void on_delegateModel3DSelectTextureNormal_clicked();
+    void on_delegateModel3DRemoveTextureNormal_clicked();
+    void on_delegateModel3DSelectTextureSpecular_clicked();
+    void on_delegateModel3DRemoveTextureSpecular_clicked();
+
+    // Chart page.
+    void on_delegateChartsOpenTable_clicked();
+
+    // Table page.
+    void on_delegateTableLayoutType_currentIndexChanged(int index);
+    void on_delegateTableDelegateSize_clicked(bool checked);
+    void selectTableDelegateColor();
+    void selectTableDelegateSelectedColor();
+    void selectTableBorderColor();
+    void selectTableBorderSelectedColor();
+    void selectTableRowColor();
+    void selectTableRowAlternateColor();
+
     // Controls page.
     void on_pushButton_ControlsStyle_clicked();
     void on_pushButton_ControlsFont_clicked();
+    void on_delegateControlsButtonImage_clicked();
+    void on_delegateControlsButtonSelectedImage_clicked();
+    void on_delegateControlsRemoveButtonImage_clicked();
+    void on_delegateControlsRemoveSelectedImage_clicked();
+
+    // Calendar page.
+    void selectCalendarDelegateDayColor();
+    void selectCalendarDelegateSelectedDayColor();
+    void selectCalendarDelegateEventDayColor();
+    void selectCalendarDelegateInactiveDayColor();
+    void selectCalendarGridColor();
+    void on_pushButtonCalendarFont_clicked();
 
     void on_pushButtonInfo_clicked();
 
@@ -112,6 +168,10 @@ private:
     void setupGalleryPage();
     void setupAudioPage();
     void setupDioramaPage();
+    void setupWebPage();
+    void setupModel3DPage();
+    void setupTablePage();
+    void setupCalendarPage();
 
     // The widget-to-model pass, once.
     void bindUiToSelectedBlocks();
@@ -124,6 +184,15 @@ private:
     // What a kind's page binds or sets up after the content's own
     // properties and before its plugged objects.
     void setupPageAfterBindings(int kind);
+
+    // The camera list, filled once from the machine's cameras.
+    void setupCameraDevice();
+    // Shows the camera of that device name, or none.
+    void selectCameraDevice(const QString &deviceId);
+    // The chart data window follows the current widget while it is open.
+    void updateChartEditorModel();
+    // The result pane shows the rows of the current table widget's database.
+    void setupResultPane(const CBlock *block);
 
     // A page's item list: its view, and its buttons to add an item and to
     // remove the selected ones.
@@ -142,8 +211,14 @@ private:
     Ui_CInspectorWidget *ui;
     CMapModelEditor *m_mapModelEditor;
     CTextEditor *m_textEditor;
+    CChartEditor *m_chartEditor;
+    CSqlModel *m_sqlModel = nullptr;
     // What the formatted-text editor held when it was last filled from a
     // text widget, in the form it gives its text back.
     QString m_textEditorLoadedText;
     QVector<Binding> m_bindings;
+    // The camera list follows the current camera widget's device.
+    QMetaObject::Connection m_cameraFollow;
+    // While a web widget's icon is being taken.
+    bool m_takingSnapshot = false;
 };
