@@ -165,8 +165,9 @@ void CDownloadManager::whenFinished(QNetworkReply *reply)
     else if (reason == NoFailure && reply->error() != QNetworkReply::NoError)
         reason = NetworkError;
     if (reason != NoFailure)
+        // Not errorString(): Qt writes the whole address into it, password and all.
         qWarning() << Q_FUNC_INFO << "failed:" << reply->url().toDisplayString(QUrl::RemoveUserInfo) << status
-                   << reply->errorString();
+                   << reply->error();
     else if (!download.file->commit())
         reason = WriteError;
     if (reason != NoFailure)

@@ -38,6 +38,18 @@ public:
     }
 };
 
+// What the run logged: a password in the address must reach none of it.
+QStringList &logged()
+{
+    static QStringList lines;
+    return lines;
+}
+
+void keepMessage(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    logged().append(message);
+}
+
 QByteArray answer(const QByteArray &status, const QByteArray &body, const QByteArray &headers = QByteArray())
 {
     return "HTTP/1.1 " + status + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n" + headers
@@ -102,9 +114,14 @@ void TestTableDownload::download()
     CDatabaseConverter converter;
     QSignalSpy done(&converter, &CDatabaseConverter::fileDownloaded);
     QSignalSpy failed(&converter, &CDatabaseConverter::fileNetworkError);
+    logged().clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
     QVERIFY(converter.downloadFile(server.url("table.csv")));
     QVERIFY(done.isEmpty() && failed.isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(done.count() + failed.count() == 1, 5000);
+    qInstallMessageHandler(previous);
+    for (const QString &line : qAsConst(logged()))
+        QVERIFY2(!line.contains(QLatin1String("secret")), qPrintable(line));
     QCOMPARE(done.count(), downloaded ? 1 : 0);
     if (downloaded) {
         QCOMPARE(converter.fileType(), int(CDatabaseConverter::CsvFile));
