@@ -321,21 +321,40 @@ void CDatabaseConverter::whenDownloadEnded(const QString &fileName, int size)
         return;
     m_download.clear();
     if (size < 0) {
-        emit fileNetworkError(tr("%1 could not be downloaded: the server refused it or did not answer in %2 s, "
-                                 "it is larger than %3, or it leads to an address that is not a web address.")
-                                  .arg(m_downloadAddress)
-                                  .arg(downloadTimeoutMs() / 1000)
-                                  .arg(QLocale().formattedDataSize(downloadMaxBytes())));
+        emit fileNetworkError(downloadErrorText(m_downloads->failure(fileName), m_downloads->httpStatus(fileName)));
         return;
     }
     const bool opened = open(fileName, true);
     QFile::remove(fileName);
     if (!opened) {
-        emit fileNetworkError(m_error);
+        // The author knows the address, not the temporary file's name.
+        emit fileNetworkError(m_error.replace(QFileInfo(fileName).fileName(), m_downloadAddress));
         return;
     }
     m_clearsDownloadUrl = false;
     emit fileDownloaded();
+}
+
+QString CDatabaseConverter::downloadErrorText(int failure, int status) const
+{
+    const QString address = m_downloadAddress;
+    switch (failure) {
+    case CDownloadManager::Refused:
+        return tr("%1 could not be downloaded: it leads to an address that is not a web address.").arg(address);
+    case CDownloadManager::HttpError:
+        return tr("%1 could not be downloaded: the server answered with error %2.").arg(address).arg(status);
+    case CDownloadManager::TooLarge:
+        return tr("%1 could not be downloaded: it is larger than %2.")
+            .arg(address, QLocale().formattedDataSize(downloadMaxBytes()));
+    case CDownloadManager::TimedOut:
+        return tr("%1 could not be downloaded: the server did not answer in %2 s.")
+            .arg(address)
+            .arg(qMax(1, downloadTimeoutMs() / 1000));
+    case CDownloadManager::WriteError:
+        return tr("%1 could not be downloaded: the file could not be written to the temporary folder.").arg(address);
+    default:
+        return tr("%1 could not be downloaded: the server could not be reached.").arg(address);
+    }
 }
 
 void CDatabaseConverter::setXmlTag(const QString &tag)

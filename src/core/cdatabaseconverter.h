@@ -105,6 +105,7 @@ private:
 
     bool open(const QString &path, bool downloaded);
     void whenDownloadEnded(const QString &fileName, int size);
+    QString downloadErrorText(int failure, int status) const;
     void reset();
     void readPreview();
     // Every record of the source, as fields in the order of the columns

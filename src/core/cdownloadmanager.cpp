@@ -89,8 +89,8 @@ QString CDownloadManager::doDownload(const QUrl &url, qint64 maxBytes)
 {
     const QString fileName = makeFileName(url);
     if (!url.isValid() || (m_check && !m_check(url))) {
-        qWarning() << Q_FUNC_INFO << "refused:" << url.toDisplayString();
-        endLater(fileName, -1);
+        qWarning() << Q_FUNC_INFO << "refused:" << url.toDisplayString(QUrl::RemoveUserInfo);
+        fail(fileName, Refused);
         return fileName;
     }
     QDir().mkpath(CAppPaths::tempPath());
@@ -98,7 +98,7 @@ QString CDownloadManager::doDownload(const QUrl &url, qint64 maxBytes)
     if (!file->open(QIODevice::WriteOnly)) {
         qWarning() << Q_FUNC_INFO << "cannot write" << fileName << file->errorString();
         delete file;
-        endLater(fileName, -1);
+        fail(fileName, WriteError);
         return fileName;
     }
     if (!m_network)
@@ -108,14 +108,14 @@ QString CDownloadManager::doDownload(const QUrl &url, qint64 maxBytes)
     request.setMaximumRedirectsAllowed(5);
     request.setTransferTimeout(m_timeoutMs);
     QNetworkReply *reply = m_network->get(request);
-    m_downloads.insert(reply, Download{fileName, file, maxBytes, 0, false});
+    m_downloads.insert(reply, Download{fileName, file, maxBytes, 0, NoFailure});
     connect(reply, &QNetworkReply::redirected, this, [this, reply](const QUrl &target) {
         if (!m_check || m_check(target)) {
             emit reply->redirectAllowed();
             return;
         }
-        qWarning() << Q_FUNC_INFO << "redirect refused:" << target.toDisplayString();
-        m_downloads[reply].failed = true;
+        qWarning() << Q_FUNC_INFO << "redirect refused:" << target.toDisplayString(QUrl::RemoveUserInfo);
+        m_downloads[reply].failed = Refused;
         reply->abort();
     });
     connect(reply, &QIODevice::readyRead, this, [this, reply] { whenReadyRead(reply); });
@@ -126,17 +126,17 @@ QString CDownloadManager::doDownload(const QUrl &url, qint64 maxBytes)
 void CDownloadManager::whenReadyRead(QNetworkReply *reply)
 {
     auto it = m_downloads.find(reply);
-    if (it == m_downloads.end() || it->failed)
+    if (it == m_downloads.end() || it->failed != NoFailure)
         return;
     const QByteArray bytes = reply->readAll();
     if (it->written + bytes.size() > it->maxBytes) {
-        qWarning() << Q_FUNC_INFO << "over" << it->maxBytes << "bytes:" << reply->url().toDisplayString();
-        it->failed = true;
+        qWarning() << Q_FUNC_INFO << "over" << it->maxBytes << "bytes:" << reply->url().toDisplayString(QUrl::RemoveUserInfo);
+        it->failed = TooLarge;
         reply->abort();
         return;
     }
     if (it->file->write(bytes) != bytes.size()) {
-        it->failed = true;
+        it->failed = WriteError;
         reply->abort();
         return;
     }
@@ -151,14 +151,38 @@ void CDownloadManager::whenFinished(QNetworkReply *reply)
     if (!download.file)
         return;
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    bool ok = !download.failed && reply->error() == QNetworkReply::NoError && (status == 0 || (status >= 200 && status < 300));
-    if (!ok)
-        qWarning() << Q_FUNC_INFO << "failed:" << reply->url().toDisplayString() << status << reply->errorString();
-    ok = ok && download.file->commit();
-    if (!ok)
+    Failure reason = download.failed;
+    if (reason == NoFailure && reply->error() == QNetworkReply::OperationCanceledError)
+        reason = TimedOut; // the transfer timeout cancels the reply; our own aborts set a reason first
+    else if (reason == NoFailure && reply->error() == QNetworkReply::TimeoutError)
+        reason = TimedOut;
+    else if (reason == NoFailure
+             && (reply->error() == QNetworkReply::ProtocolUnknownError
+                 || reply->error() == QNetworkReply::InsecureRedirectError || reply->error() == QNetworkReply::TooManyRedirectsError))
+        reason = Refused; // a redirect Qt would not follow
+    else if (reason == NoFailure && status != 0 && (status < 200 || status >= 300))
+        reason = HttpError;
+    else if (reason == NoFailure && reply->error() != QNetworkReply::NoError)
+        reason = NetworkError;
+    if (reason != NoFailure)
+        // Not errorString(): Qt writes the whole address into it, password and all.
+        qWarning() << Q_FUNC_INFO << "failed:" << reply->url().toDisplayString(QUrl::RemoveUserInfo) << status
+                   << reply->error();
+    else if (!download.file->commit())
+        reason = WriteError;
+    if (reason != NoFailure)
         download.file->cancelWriting();
     delete download.file;
-    endLater(download.fileName, ok ? int(qMin<qint64>(download.written, INT_MAX)) : -1);
+    if (reason != NoFailure)
+        fail(download.fileName, reason, status);
+    else
+        endLater(download.fileName, int(qMin<qint64>(download.written, INT_MAX)));
+}
+
+void CDownloadManager::fail(const QString &fileName, Failure reason, int status)
+{
+    m_failures.insert(fileName, qMakePair(reason, status));
+    endLater(fileName, -1);
 }
 
 void CDownloadManager::endLater(const QString &fileName, int size)

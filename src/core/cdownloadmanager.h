@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPair>
 #include <QString>
 #include <QUrl>
 
@@ -28,6 +29,17 @@ public:
     using AddressCheck = std::function<bool(const QUrl &url)>;
     using NetworkFactory = std::function<QNetworkAccessManager *(QObject *parent)>;
 
+    // Why a download ended with -1; failure() keeps it for each file name.
+    enum Failure {
+        NoFailure,
+        Refused,         // the address, or a redirect, failed the address check
+        HttpError,       // the server answered with a status outside 2xx
+        TooLarge,        // more bytes than the download's size cap
+        TimedOut,        // no progress within the time cap
+        NetworkError,    // no connection, or the transfer broke off
+        WriteError       // the file could not be written
+    };
+
     static constexpr qint64 defaultMaxBytes = 16 * 1024 * 1024;
     static constexpr int defaultTimeoutMs = 30000;
 
@@ -36,6 +48,11 @@ public:
 
     QString doDownload(const QUrl &url);
     QString doDownload(const QUrl &url, qint64 maxBytes);
+
+    // The reason the download of fileName failed, and the server's status
+    // when there was one; NoFailure for a download that worked or runs.
+    Failure failure(const QString &fileName) const { return m_failures.value(fileName).first; }
+    int httpStatus(const QString &fileName) const { return m_failures.value(fileName).second; }
 
     void setAddressCheck(const AddressCheck &check) { m_check = check; }
     void setTimeout(int milliseconds) { m_timeoutMs = milliseconds; }
@@ -56,16 +73,18 @@ private:
         QSaveFile *file = nullptr;
         qint64 maxBytes = 0;
         qint64 written = 0;
-        bool failed = false;
+        Failure failed = NoFailure;
     };
 
     QString makeFileName(const QUrl &url);
     void whenReadyRead(QNetworkReply *reply);
     void whenFinished(QNetworkReply *reply);
     void endLater(const QString &fileName, int size);
+    void fail(const QString &fileName, Failure reason, int status = 0);
 
     QNetworkAccessManager *m_network = nullptr;
     QHash<QNetworkReply *, Download> m_downloads;
+    QHash<QString, QPair<Failure, int>> m_failures;
     AddressCheck m_check;
     int m_timeoutMs = defaultTimeoutMs;
     int m_counter = 0;

@@ -38,6 +38,7 @@ private slots:
         QCOMPARE(ended.at(0).at(1).toInt(), 5);
         QCOMPARE(contents(first), QByteArray("hello"));
         QCOMPARE(contents(second), QByteArray("hello"));
+        QCOMPARE(manager.failure(first), CDownloadManager::NoFailure);
         QFile::remove(first);
         QFile::remove(second);
     }
@@ -56,13 +57,18 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("redirect");
         QTest::addColumn<QByteArray>("body");
-        QTest::newRow("refused address") << QStringLiteral("http://host.example/x") << 200 << QString() << QByteArray("x");
-        QTest::newRow("error status") << QStringLiteral("https://host.example/x") << 404 << QString() << QByteArray("x");
+        QTest::addColumn<int>("reason");
+        QTest::newRow("refused address") << QStringLiteral("http://host.example/x") << 200 << QString() << QByteArray("x")
+                                         << int(CDownloadManager::Refused);
+        QTest::newRow("error status") << QStringLiteral("https://host.example/x") << 404 << QString() << QByteArray("x")
+                                      << int(CDownloadManager::HttpError);
         QTest::newRow("refused redirect") << QStringLiteral("https://host.example/x") << 200
-                                          << QStringLiteral("http://host.example/y") << QByteArray();
+                                          << QStringLiteral("http://host.example/y") << QByteArray()
+                                          << int(CDownloadManager::Refused);
         QTest::newRow("over the cap") << QStringLiteral("https://host.example/x") << 200 << QString()
-                                      << QByteArray(2000, 'x');
-        QTest::newRow("silent") << QStringLiteral("https://host.example/silent") << 200 << QString() << QByteArray();
+                                      << QByteArray(2000, 'x') << int(CDownloadManager::TooLarge);
+        QTest::newRow("silent") << QStringLiteral("https://host.example/silent") << 200 << QString() << QByteArray()
+                                << int(CDownloadManager::TimedOut);
     }
 
     void failures()
@@ -71,6 +77,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(QString, redirect);
         QFETCH(QByteArray, body);
+        QFETCH(int, reason);
         FakeNetwork::answers().insert(address, {body, status, QUrl(redirect), QNetworkReply::NoError, false});
         FakeNetwork::answers().insert(QStringLiteral("http://host.example/y"),
                                       {QByteArray("y"), 200, {}, QNetworkReply::NoError, false});
@@ -86,6 +93,9 @@ private slots:
         QCOMPARE(ended.first().at(0).toString(), name);
         QCOMPARE(ended.first().at(1).toInt(), -1);
         QVERIFY(!QFileInfo::exists(name));
+        QCOMPARE(int(manager.failure(name)), reason);
+        if (reason == CDownloadManager::HttpError)
+            QCOMPARE(manager.httpStatus(name), status);
     }
 };
 

@@ -1,4 +1,7 @@
 #include "cdatabaseconverter.h"
+#include "cdownloadmanager.h"
+
+#include <QNetworkAccessManager>
 
 #include <QSettings>
 #include <QSignalSpy>
@@ -35,6 +38,18 @@ public:
     }
 };
 
+// What the run logged: a password in the address must reach none of it.
+QStringList &logged()
+{
+    static QStringList lines;
+    return lines;
+}
+
+void keepMessage(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    logged().append(message);
+}
+
 QByteArray answer(const QByteArray &status, const QByteArray &body, const QByteArray &headers = QByteArray())
 {
     return "HTTP/1.1 " + status + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n" + headers
@@ -60,11 +75,15 @@ void TestTableDownload::initTestCase()
     QCoreApplication::setOrganizationName(QStringLiteral("quillon-tests"));
     QCoreApplication::setApplicationName(QStringLiteral("tabledownload-%1").arg(QCoreApplication::applicationPid()));
     QSettings().setValue(QStringLiteral("tableDownloadMaxBytes"), 1000);
-    QSettings().setValue(QStringLiteral("tableDownloadTimeoutMs"), 3000);
+    QSettings().setValue(QStringLiteral("tableDownloadTimeoutMs"), 2000);
+    // The test harness keeps programs offline; this test talks to its own
+    // loopback server only.
+    CDownloadManager::setNetworkFactory([](QObject *parent) { return new QNetworkAccessManager(parent); });
 }
 
 void TestTableDownload::cleanupTestCase()
 {
+    CDownloadManager::setNetworkFactory({});
     QSettings().clear();
 }
 
@@ -74,11 +93,14 @@ void TestTableDownload::download_data()
     QTest::addColumn<bool>("downloaded");
     QTest::addColumn<QString>("error");
 
-    QTest::newRow("404") << answer("404 Not Found", "gone") << false << "could not be downloaded";
-    QTest::newRow("over the cap") << answer("200 OK", QByteArray(5000, 'x')) << false << "could not be downloaded";
-    QTest::newRow("too slow") << QByteArray() << false << "could not be downloaded";
-    QTest::newRow("redirect to file:")
-        << answer("302 Found", "", "Location: file:///etc/passwd\r\n") << false << "could not be downloaded";
+    QTest::newRow("a table") << answer("200 OK", "a,b\n1,2\n3,4\n") << true << QString();
+    QTest::newRow("a spreadsheet") << answer("200 OK", QByteArray("PK\x03\x04", 4) + QByteArray(100, '\0')) << false
+                                   << "/table.csv is a spreadsheet";
+    QTest::newRow("404") << answer("404 Not Found", "gone") << false << "answered with error 404";
+    QTest::newRow("over the cap") << answer("200 OK", QByteArray(5000, 'x')) << false << "is larger than";
+    QTest::newRow("too slow") << QByteArray() << false << "did not answer in 2 s";
+    QTest::newRow("redirect to file:") << answer("302 Found", "", "Location: file:///etc/passwd\r\n") << false
+                                       << "not a web address";
 }
 
 void TestTableDownload::download()
@@ -92,9 +114,14 @@ void TestTableDownload::download()
     CDatabaseConverter converter;
     QSignalSpy done(&converter, &CDatabaseConverter::fileDownloaded);
     QSignalSpy failed(&converter, &CDatabaseConverter::fileNetworkError);
+    logged().clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
     QVERIFY(converter.downloadFile(server.url("table.csv")));
     QVERIFY(done.isEmpty() && failed.isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(done.count() + failed.count() == 1, 5000);
+    qInstallMessageHandler(previous);
+    for (const QString &line : qAsConst(logged()))
+        QVERIFY2(!line.contains(QLatin1String("secret")), qPrintable(line));
     QCOMPARE(done.count(), downloaded ? 1 : 0);
     if (downloaded) {
         QCOMPARE(converter.fileType(), int(CDatabaseConverter::CsvFile));
