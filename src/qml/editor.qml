@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "play"
 import QtQuick.Window 2.15
 import "editing"
 
@@ -35,6 +36,12 @@ Item {
             else if (action === "close")
                 editor.leavePlayMode();
         }
+    }
+
+    PageTurner {
+        anchors.fill: parent
+        pageView: presentation
+        active: root.playMode
     }
 
     Loader {

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
+import "play"
 
 // The player: the presentation's pages full screen, one at a time. Setting
 // packageFile opens that package.
@@ -41,29 +42,6 @@ Item {
         color: "black"
     }
 
-    // A swipe turns the page in its direction; a click turns back on the
-    // left half and forward on the right half. Under the page, so that the
-    // widgets take their own presses first.
-    MouseArea {
-        anchors.fill: parent
-        property real pressX: 0
-
-        onPressed: pressX = mouse.x
-        onReleased: {
-            var dx = mouse.x - pressX;
-            if (Math.abs(dx) > Math.max(30, width * 0.05)) {
-                if (dx < 0)
-                    contentController.nextPage();
-                else
-                    contentController.previousPage();
-            } else if (mouse.x < width / 2) {
-                contentController.previousPage();
-            } else {
-                contentController.nextPage();
-            }
-        }
-    }
-
     PageView {
         id: pageView
         objectName: "pageView"
@@ -79,24 +57,12 @@ Item {
             else if (action === "close" && root.Window.window)
                 root.Window.window.close();
         }
-
-        NumberAnimation on opacity {
-            id: fadeIn
-            running: false
-            from: 0.3
-            to: 1
-            duration: 200
-        }
     }
 
-    Connections {
-        target: contentController
-        function onCurrentPageChanged() {
-            if (contentController.pageChangeAnimated)
-                fadeIn.restart();
-            else
-                pageView.opacity = 1;
-        }
+    PageTurner {
+        objectName: "pageTurner"
+        anchors.fill: parent
+        pageView: pageView
     }
 
     PointerMarks {

@@ -277,23 +277,19 @@ void TestQmlSurfaces::viewerOpensPackageAndTurnsPages()
     QTest::keyClick(view.get(), Qt::Key_Left);
     QCOMPARE(c->currentIndex(), 0);
 
-    QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, QPoint(600, 300));
-    QCOMPARE(c->currentIndex(), 1);
-    QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 300));
+    // The swipe areas at the page edges: a tap on the right one turns
+    // forward, a swipe in from the left one back; the middle turns nothing.
+    QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, QPoint(400, 300));
     QCOMPARE(c->currentIndex(), 0);
-
-    // A swipe to the left turns forward even though it ends on the left half.
-    QTest::mousePress(view.get(), Qt::LeftButton, Qt::NoModifier, QPoint(700, 300));
-    QTest::mouseMove(view.get(), QPoint(400, 300));
-    QTest::mouseRelease(view.get(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 300));
+    QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, QPoint(795, 300));
     QCOMPARE(c->currentIndex(), 1);
-    QTest::mousePress(view.get(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 300));
-    QTest::mouseMove(view.get(), QPoint(400, 300));
-    QTest::mouseRelease(view.get(), Qt::LeftButton, Qt::NoModifier, QPoint(700, 300));
+    QTest::mousePress(view.get(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 300));
+    QTest::mouseMove(view.get(), QPoint(30, 300));
+    QTest::mouseRelease(view.get(), Qt::LeftButton, Qt::NoModifier, QPoint(35, 300));
     QCOMPARE(c->currentIndex(), 0);
 
     QVERIFY(c->setCurrentPageNumber(0, false));
-    QTest::qWait(250);
+    QTest::qWait(1000); // the last turn's animation ends
     const QImage image = grab(view.get());
     QCOMPARE(image.size(), QSize(800, 600));
     QCOMPARE(QColor(image.pixel(400, 80)), pageColor);

@@ -7,6 +7,7 @@
 #include "cgenericmapmodel.h"
 #include "clogger.h"
 #include "cmagazine.h"
+#include "cstylemagazine.h"
 #include "cpage.h"
 #include "cproject.h"
 #include "cruntime.h"
@@ -42,6 +43,8 @@ CGeneratedClass *target(QObject *object, const QString &subObject)
     }
     if (subObject == QLatin1String("bar"))
         return magazine->styleBar();
+    if (subObject == QLatin1String("presentation"))
+        return magazine->styleMagazine();
     return qobject_cast<CGeneratedClass *>(object);
 }
 
@@ -58,6 +61,11 @@ QObject *QmlFixture::newPage(bool bars)
     auto *page = new CPage(magazine);
     CContentController::instance()->setCurrentPageNumber(0, false);
     return page;
+}
+
+QObject *QmlFixture::addPage()
+{
+    return new CPage(CProject::instance()->magazine());
 }
 
 QObject *QmlFixture::addBlock(int kind, double x, double y, double width, double height, const QVariantMap &values)

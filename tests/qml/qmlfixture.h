@@ -20,6 +20,8 @@ public:
     // A new project of 640 x 360 with one page (no bars, unless asked),
     // shown.
     Q_INVOKABLE QObject *newPage(bool bars = false);
+    // Another page after the last one.
+    Q_INVOKABLE QObject *addPage();
     // A block of kind on the shown page at the fractions given, with the
     // content delegate's properties set by name from values.
     Q_INVOKABLE QObject *addBlock(int kind, double x, double y, double width, double height,

@@ -1,0 +1,112 @@
+import QtQuick 2.15
+import QtTest 1.2
+import "qrc:/qml"
+import "qrc:/qml/play"
+
+// Turning pages while the presentation plays: the page animations move the
+// page entered into place and leave it whole, and the audience turns with
+// the edge swipe areas and the turning buttons as the presentation allows.
+Item {
+    id: root
+    width: 640
+    height: 360
+
+    Rectangle {
+        anchors.fill: parent
+        color: "black"
+    }
+    PageView {
+        id: view
+        anchors.fill: parent
+        sizing: "player"
+    }
+    PageTurner {
+        id: turner
+        anchors.fill: parent
+        pageView: view
+    }
+
+    TestCase {
+        name: "Turning"
+        when: windowShown
+
+        readonly property string leftColour: "#ff0000"
+        readonly property string enteredColour: "#0000ff"
+
+        function twoPages() {
+            var first = fixture.newPage(false);
+            fixture.set(first, "style", "pageBackgroundColor", leftColour);
+            var second = fixture.addPage();
+            fixture.set(second, "style", "pageBackgroundColor", enteredColour);
+            tryVerify(function() { return fixture.pixel(fixture.grab(root), 320, 180) === leftColour; });
+            wait(50);
+        }
+
+        function turnAndHold(progress) {
+            verify(contentController.nextPage());
+            verify(turner.changing);
+            turner.animation.pause();
+            turner.progress = progress;
+            wait(50);
+            return fixture.grab(root);
+        }
+
+        function cleanup() {
+            turner.animation.complete();
+        }
+
+        function test_halfway_data() {
+            // Points of the screen and the colour each shows at progress p.
+            return [
+                { tag: "scale expanding", type: 4, p: 0.75, points: [[320, 180, enteredColour], [20, 20, "#000000"]] },
+                { tag: "card second half", type: 5, p: 0.8, points: [[320, 180, enteredColour]] },
+                { tag: "transform entered", type: 1, p: 0.9, points: [[320, 180, enteredColour]] },
+                { tag: "swipe", type: 2, p: 0.5, points: [[480, 180, enteredColour]] },
+                { tag: "flip", type: 0, p: 0.5, points: [[480, 180, enteredColour]] }
+            ];
+        }
+
+        function test_halfway(data) {
+            twoPages();
+            fixture.set(fixture.magazine(), "presentation", "pageChangerType", String(data.type));
+            fixture.set(fixture.magazine(), "presentation", "pageChangerSwipeDirection", data.vertical ? "2" : "0");
+            var image = turnAndHold(data.p);
+            for (var i = 0; i < data.points.length; ++i) {
+                var pt = data.points[i];
+                compare(fixture.pixel(image, pt[0], pt[1]), pt[2], "at " + pt[0] + "," + pt[1]);
+            }
+            turner.animation.complete();
+            tryVerify(function() { return !turner.changing; });
+            compare(view.opacity, 1);
+            compare(fixture.pixel(fixture.grab(root), 320, 180), enteredColour);
+        }
+
+        function test_turning_controls() {
+            twoPages();
+            fixture.set(fixture.magazine(), "presentation", "pageChangingDuration", "0");
+            // Swipe on page (the default): the edge areas, no buttons.
+            compare(findChild(turner, "turnNextButton"), null);
+            var next = findChild(turner, "swipeAreaNext");
+            verify(next !== null);
+            verify(next.width < 60);
+            mouseClick(next, next.width / 2, next.height / 2);
+            compare(contentController.currentIndex, 1);
+            // Beyond the last page nothing turns.
+            mouseClick(next, next.width / 2, next.height / 2);
+            compare(contentController.currentIndex, 1);
+            var back = findChild(turner, "swipeAreaBack");
+            mouseDrag(back, 2, 180, 80, 0);
+            compare(contentController.currentIndex, 0);
+
+            // Click on buttons: the buttons, no edge areas; back is spent on the first page.
+            fixture.set(fixture.magazine(), "", "pageTurningInteractions", "8");
+            tryVerify(function() { return findChild(turner, "turnNextButton") !== null; });
+            compare(findChild(turner, "swipeAreaNext"), null);
+            var backButton = findChild(turner, "turnBackButton");
+            mouseClick(backButton);
+            compare(contentController.currentIndex, 0);
+            mouseClick(findChild(turner, "turnNextButton"));
+            compare(contentController.currentIndex, 1);
+        }
+    }
+}
