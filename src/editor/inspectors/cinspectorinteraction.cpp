@@ -99,8 +99,8 @@ void CInspector::whenQmlEditorSaved(const QString &fileName)
     if (!base) {
         qWarning().noquote() << Q_FUNC_INFO << "The object of the script is gone; opened at" << qmlEditor->basePath();
         editor()->viewWarning(tr("The script was not attached."),
-                              tr("The page or widget whose script was being edited has been deleted, so the "
-                                 "saved script belongs to nothing."));
+                              tr("The page, group or widget whose script was being edited has been deleted, "
+                                 "so the saved script belongs to nothing."));
         return;
     }
     if (CEditorDataProcessor *processor = dataProcessor())
