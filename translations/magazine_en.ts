@@ -4609,6 +4609,14 @@ Click on buttons - click a respective button to move to the next or previous pag
         <source>Nothing could be written in the folder %1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The script was not attached.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page, group or widget whose script was being edited has been deleted, so the saved script belongs to nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CInspectorWidget</name>

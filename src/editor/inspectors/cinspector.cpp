@@ -7,6 +7,7 @@
 #include "canalytics.h"
 #include "cbase.h"
 #include "cdocumentationsite.h"
+#include "cmagazine.h"
 #include "controls/ceditorutils.h"
 #include "controls/ciconedbutton.h"
 #include "ieditor.h"
@@ -95,6 +96,7 @@ CInspector::CInspector(IEditor *editor, Type type, QWidget *parent)
     // The widget inspector is a child before the form is built, so the
     // form's connection by name reaches its buttons too.
     ui->setupUi(this);
+    takeOverDatabaseButtons();
 
     connect(m_inspectorWidget, &IInspector::execCommand, this, &IInspector::execCommand);
     connect(m_inspectorWidget, &CInspectorWidget::onControlsStyle, this, &CInspector::openControlsStyle);
@@ -140,12 +142,17 @@ CInspector::CInspector(IEditor *editor, Type type, QWidget *parent)
 
     ui->interactionUserQmlClear->hide();
     ui->magazineUserQmlClear->hide();
+    // The scripts' names come from the project: text, never markup.
+    ui->interactionUserQml->setTextFormat(Qt::PlainText);
+    ui->magazineUserQml->setTextFormat(Qt::PlainText);
 
     // A clear button shows while its image button holds a file.
     connect(ui->pageIcon, &CIconedButton::haveImageChanged, ui->pageIconClear, &QWidget::setVisible);
     connect(ui->stylePageBackgroundMedia, &CIconedButton::haveImageChanged, ui->stylePageBackgroundMediaClear,
             &QWidget::setVisible);
     connect(ui->stylePageOverlayMedia, &CIconedButton::haveImageChanged, ui->stylePageOverlayMediaClear,
+            &QWidget::setVisible);
+    connect(ui->styleSplashScreen, &CIconedButton::haveImageChanged, ui->styleSplashScreenClear,
             &QWidget::setVisible);
 
     const QList<QWidget *> hiddenControls = {ui->pageIconClear,
@@ -174,6 +181,11 @@ CInspector::CInspector(IEditor *editor, Type type, QWidget *parent)
     applyInspectorType();
     connectMailSettings();
     connectMagazineSignals();
+    // The bars' and the circle menu's look, in the windows that show them.
+    if (type == AllInOne || type == Toolbar)
+        bindBarStyleUi();
+    if (type == Circlemenu || type == AllInOne)
+        bindCircleMenuUi();
 
     // The buttons table's rows and the alignment choices of a button.
     ui->toolbarButtonsView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -185,6 +197,7 @@ CInspector::CInspector(IEditor *editor, Type type, QWidget *parent)
     // The presentation's permanent bindings, then the style controls, which
     // write to the selection and show the current object; the panels that
     // follow presentation values start from the present ones.
+    setupToolbarModel(ui->toolbarButtonsView);
     setUpStyleBindings();
     bindMagazineStyleUi();
     bindMagazine();
@@ -195,11 +208,16 @@ CInspector::CInspector(IEditor *editor, Type type, QWidget *parent)
     updateBaseToUiBindings();
     updatePageItemToUiBindings();
     updateBlockToUiBindings();
+    followCurrentUserQml();
     updateContainerToUiBindings();
     updatePageToUiBindings();
     whenMenuTypeChanged();
     whenPageChangerTypeChanged();
     whenPageTurningInteractionsChanged();
+    bindSplashScreen();
+    if (CMagazine *shown = magazine())
+        connect(shown, SIGNAL(userQmlChanged(QString)), this, SLOT(updateMagazineUserQmlWidgets()));
+    updateMagazineUserQmlWidgets();
 
     holdBackUnbuiltControls();
 }
@@ -211,20 +229,9 @@ CInspector::~CInspector()
 
 void CInspector::holdBackUnbuiltControls()
 {
-    // These edit the presentation once their pages' bindings and commands
-    // are there. The help buttons, the tabs and the widget inspector's way to
-    // the controls' style and font work already.
-    disableUnbuiltControls({
-        ui->interactionBlockOptionsFrame, ui->databaseConnectionFrame,      // interaction
-        ui->interactionUserQmlFrame,
-        ui->magazineUserQmlAdd, ui->magazineUserQmlEdit,                    // presentation script
-        ui->magazineUserQmlClear, ui->styleSplashScreen, ui->styleSplashScreenClear, // and splash
-        ui->toolbarSize, ui->toolbarMainColor, ui->toolbarToolbarBlurred,   // toolbar
-        ui->toolbarGradient, ui->toolbarButtonsColor, ui->toolbarToolbarSpacing,
-        ui->toolbarToolbarPadding, ui->toolbarToolbarMargin, ui->toolbarAboveWidgets,
-        ui->toolbarHideTopBar, ui->toolbarHideBottomBar, ui->toolbarHideOnScroll, ui->tab_82,
-        ui->circleMenuEnabled, ui->tabWidgetCircleMenu,                     // circle menu
-    });
+    // The field editor and its templates come later.
+    if (auto *fieldEditor = m_inspectorWidget->findChild<QWidget *>(QStringLiteral("sqlSettingsPushButton")))
+        disableUnbuiltControls({fieldEditor});
 }
 
 void CInspector::applyInspectorType()
@@ -315,6 +322,7 @@ void CInspector::whenCurrentBaseChanged()
     updateBaseToUiBindings();
     updatePageItemToUiBindings();
     updateBlockToUiBindings();
+    followCurrentUserQml();
 }
 
 void CInspector::whenCurrentPagesContainerChanged()

@@ -10,6 +10,8 @@ class CMailSenderSettings;
 class CStyle;
 class QComboBox;
 class QDoubleSpinBox;
+class QModelIndex;
+class QTableView;
 class QSpinBox;
 class CFormSqlDataSettings;
 class CFormSqlSettings;
@@ -163,6 +165,41 @@ private slots:
     void on_comboBoxTransformType_currentIndexChanged(int index);
     void whenMenuTypeChanged();
 
+    // The Interactive page's user script, of the current base; the
+    // presentation's, of the magazine; both edited in the window's QML
+    // editor, whose save becomes the script of the base it was opened on.
+    void updateUserQmlWidgets();
+    void on_interactionUserQmlAdd_clicked();
+    void on_interactionUserQmlEdit_clicked();
+    void on_interactionUserQmlClear_clicked();
+    void whenQmlEditorSaved(const QString &fileName);
+    void updateMagazineUserQmlWidgets();
+    void on_magazineUserQmlAdd_clicked();
+    void on_magazineUserQmlEdit_clicked();
+    void on_magazineUserQmlClear_clicked();
+    // The presentation's splash screen.
+    void on_styleSplashScreen_clicked();
+    void on_styleSplashScreenClear_clicked();
+
+    // The Toolbar page's buttons: the controls show the first selected
+    // button and change it by one command each.
+    void updateToolbarButtonMenu();
+    void on_toolbarButtonsView_clicked(const QModelIndex &);
+    void on_toolbarButtonsView_doubleClicked(const QModelIndex &index);
+    void on_toolbarButtonVerticalAlignmentComboBox_activated(int row);
+    void on_toolbarButtonHorizontalAlignmentComboBox_activated(int row);
+    void on_toolbarButtonVisibility_stateChanged(int);
+
+    // The Circlemenu page: presets, and the tabs follow the enable flag.
+    void on_circleMenuGeometryPresets_activated(int row);
+    void on_circleMenuColorPresets_activated(int row);
+    void on_circleMenuEnabled_toggled(bool checked);
+
+    // The database tools of the current widget.
+    void on_delegateTableSelectDatabase_clicked();
+    void on_integrationSqlSettingsPushButton_clicked();
+    void on_delegateTableSqlSettingsPushButton_clicked();
+
     // The Email page and the exit password.
     void saveSettings();
     void loadSettings(bool reloaded);
@@ -197,6 +234,25 @@ private:
     void connectColourButtons();
     void pickColour(void (CInspector::*slot)());
     void connectMailSettings();
+    // The bar style's and the circle menu's controls, bound for good; the
+    // buttons table on the toolbar model; the splash screen shows the
+    // magazine's.
+    void bindBarStyleUi();
+    void bindCircleMenuUi();
+    void setupToolbarModel(QTableView *view);
+    void bindSplashScreen();
+    // The current base's script shows, and follows its changes until the
+    // current base changes.
+    void followCurrentUserQml();
+    CQmlEditor *getQmlEditor();
+    // Opens the script of base in the QML editor.
+    void editUserQml(CBase *base);
+    // The database buttons of the widget inspector open this window's
+    // tools only.
+    void takeOverDatabaseButtons();
+    void showSqlSettings();
+    // The toolbar row of the first selected button; -1 without one.
+    int selectedToolbarRow() const;
 
     // Title, size and page of the window's kind; once, from the
     // constructor.
@@ -234,6 +290,9 @@ private:
     CFormSqlDataSettings *m_sqlDataSettingsForm;
     CQmlEditor *m_qmlEditor;
     CToolBarModelEditor *m_toolBarModelEditor;
+    // The base whose script the QML editor holds: by id, so that a save
+    // finds it wherever it has moved since.
+    unsigned int m_qmlEditorBaseId = 0;
     QVector<StyleBinding> m_styleBindings;
     // The loading controls write to the selected pages from the first page
     // that was current on.

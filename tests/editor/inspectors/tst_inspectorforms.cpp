@@ -3,8 +3,10 @@
 #include "editorfixture.h"
 
 #include "controls/ceditorutils.h"
+#include "inspectors/unbuiltcontrols.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QHeaderView>
@@ -603,24 +605,24 @@ private slots:
     // the widget inspector's navigation work.
     void unbuiltControlsSaySo()
     {
-        for (const char *name : {"blockExpansible", "interactionUserQmlAdd", "magazineUserQmlAdd",
-                                 "styleSplashScreen", "toolbarSize", "toolbarMainColor", "toolbarButtonsView",
-                                 "circleMenuEnabled", "circleMenuRadius"}) {
-            QWidget *control = child<QWidget>(name);
-            QVERIFY2(!control->isEnabledTo(m_window), name);
-            QVERIFY2(control->toolTip().endsWith(QLatin1String("(not available yet)"))
-                         || control->toolTip() == QLatin1String("Not available yet"),
-                     qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(name), control->toolTip())));
-        }
-        QCOMPARE(child<QWidget>("blockExpansible")->toolTip(),
-                 QStringLiteral("Disable to prevent the widget from expanding to full screen (not available yet)"));
+        QWidget *control = child<QWidget>("sqlSettingsPushButton");
+        QVERIFY(!control->isEnabledTo(m_window));
+        QVERIFY(control->toolTip().endsWith(QLatin1String("etc. (not available yet)")));
         QCOMPARE(child<QWidget>("spinBoxPort")->toolTip(), QStringLiteral("Standart port for ssl 465"));
         // The parts of a control keep quiet; the control speaks for them.
-        QVERIFY(child<QAbstractSpinBox>("toolbarSize")->findChild<QLineEdit *>()->toolTip().isEmpty());
+        QWidget frame;
+        auto *spinBox = new QSpinBox(&frame);
+        auto *untitled = new QCheckBox(&frame);
+        untitled->setToolTip(QStringLiteral("Ticks"));
+        disableUnbuiltControls({&frame});
+        QVERIFY(!frame.isEnabled());
+        QCOMPARE(spinBox->toolTip(), QStringLiteral("Not available yet"));
+        QCOMPARE(untitled->toolTip(), QStringLiteral("Ticks (not available yet)"));
+        QVERIFY(spinBox->findChild<QLineEdit *>()->toolTip().isEmpty());
         for (const char *name : {"pushButtonInfo_2", "pushButtonInfo_11", "pushButtonInfo", "tabWidget_5", "tabWidget_3",
                                  "fontsStack", "pushButton_ControlsStyle", "pushButton_ControlsFont",
                                  "delegateTableSelectDatabase", "delegateTableSqlSettingsPushButton",
-                                 "sqlSettingsPushButton"})
+                                 "integrationSqlSettingsPushButton"})
             QVERIFY2(child<QWidget>(name)->isEnabledTo(m_window), name);
         // What works: the style and font controls that show the current
         // object, the presentation, its contents menu and the mail sender.
@@ -634,7 +636,9 @@ private slots:
                                  "plainTextMessageBody", "blockX", "blockRotationSnap", "styleBlockMaskMedia",
                                  "styleBlockMaskMediaClear", "stylePageBackgroundColor", "pageScrollCacheSize",
                                  "pageIcon", "takeScreenShot", "styleFontPageFamily", "stylePageShowTitle",
-                                 "applyPageFontsToPresentation"})
+                                 "applyPageFontsToPresentation", "blockExpansible", "interactionUserQmlAdd",
+                                 "magazineUserQmlAdd", "styleSplashScreen", "toolbarSize", "toolbarMainColor",
+                                 "toolbarButtonsView", "circleMenuEnabled"})
             QVERIFY2(child<QWidget>(name)->isEnabledTo(m_window), name);
         for (const char *name : {"pushButtonTemplate_1", "pushButtonTemplate_7"})
             QVERIFY2(!child<QWidget>(name)->isEnabledTo(m_window), name);

@@ -1,0 +1,108 @@
+// The Interactive page: the user script of the current page, group or
+// widget, and the window's QML editor, which the presentation's script
+// shares. The widget options are bound with the Geometry page's rows.
+
+#include "cinspector.h"
+
+#include "cinspectorform.h"
+
+#include "cbase.h"
+#include "cmagazine.h"
+#include "controls/cbindingprocessor.h"
+#include "controls/cqmleditor.h"
+#include "ieditor.h"
+#include "import/ceditordataprocessor.h"
+#include "model/cbasepropertycommand.h"
+
+#include <QDebug>
+
+namespace {
+
+const int userQmlProperty = 2;
+
+// The label (plain text: the name comes from the project, never shown as
+// markup) and the Remove button of a base's script.
+void showScriptName(QLabel *label, QWidget *clear, const CBase *base)
+{
+    const QString name = base ? base->userQml() : QString();
+    label->setText(name.isEmpty() ? QStringLiteral("-") : name);
+    clear->setVisible(!name.isEmpty());
+}
+
+} // namespace
+
+void CInspector::followCurrentUserQml()
+{
+    // Without a current base there is nothing to follow.
+    CBase *base = currentBase();
+    CBindingProcessor *processor = bindingProcessor();
+    if (base && processor)
+        processor->bindObjectToObject(base, "2userQmlChanged(QString)", this, "1updateUserQmlWidgets()",
+                                      CBindingProcessor::BindingCurrentBase);
+    updateUserQmlWidgets();
+}
+
+void CInspector::updateUserQmlWidgets()
+{
+    showScriptName(ui->interactionUserQml, ui->interactionUserQmlClear, currentBase());
+}
+
+void CInspector::on_interactionUserQmlAdd_clicked()
+{
+    browseForFile(CEditorDataProcessor::QueriedUserQml, selectedPaths());
+}
+
+void CInspector::on_interactionUserQmlEdit_clicked()
+{
+    if (CBase *base = currentBase())
+        editUserQml(base);
+}
+
+void CInspector::on_interactionUserQmlClear_clicked()
+{
+    CBase *base = currentBase();
+    if (!base)
+        return;
+    auto *command = new CBasePropertyCommand(QStringList{pathByBase(base)});
+    command->setProperty(userQmlProperty, QVariant(QString()));
+    emit execCommand(command);
+}
+
+CQmlEditor *CInspector::getQmlEditor()
+{
+    if (m_qmlEditor)
+        return m_qmlEditor;
+    m_qmlEditor = new CQmlEditor(IEditor::instance ? IEditor::instance->mainWidget() : nullptr);
+    m_qmlEditor->setWindowFlags(Qt::Tool);
+    connect(m_qmlEditor, &CCodeEditor::saved, this, &CInspector::whenQmlEditorSaved);
+    return m_qmlEditor;
+}
+
+void CInspector::editUserQml(CBase *base)
+{
+    CQmlEditor *qmlEditor = getQmlEditor();
+    m_qmlEditorBaseId = base->id();
+    qmlEditor->setQmlFileName(base->userQml(), pathByBase(base));
+    qmlEditor->showNormal();
+    qmlEditor->raise();
+    qmlEditor->activateWindow();
+}
+
+void CInspector::whenQmlEditorSaved(const QString &fileName)
+{
+    auto *qmlEditor = qobject_cast<CQmlEditor *>(sender());
+    if (!qmlEditor)
+        return;
+    // Pages and items may have moved since the script was opened: the base
+    // is found by its id, at the path it has now.
+    CBase *base = CBase::findById(m_qmlEditorBaseId, magazine());
+    if (!base) {
+        qWarning().noquote() << Q_FUNC_INFO << "The object of the script is gone; opened at" << qmlEditor->basePath();
+        editor()->viewWarning(tr("The script was not attached."),
+                              tr("The page, group or widget whose script was being edited has been deleted, "
+                                 "so the saved script belongs to nothing."));
+        return;
+    }
+    if (CEditorDataProcessor *processor = dataProcessor())
+        processor->cacheFiles(CEditorDataProcessor::QueriedUserQml, {pathByBase(base)}, {fileName});
+}

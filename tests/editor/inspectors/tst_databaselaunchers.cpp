@@ -1,0 +1,138 @@
+#include "testmain.h"
+
+#include "editorfixture.h"
+
+#include "database/cformimportdatabase.h"
+#include "database/cformsqlsettings.h"
+
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+
+// The database tools that an inspector window opens for the current widget,
+// over the real main window: one of each per window, made once, modal,
+// centred on the primary screen, told the widget current at each click.
+class TestDatabaseLaunchers : public QObject
+{
+    Q_OBJECT
+
+    EditorFixture m_fixture;
+
+    CEditor *editor() const { return m_fixture.editor; }
+    CBlock *block(const char *path) const
+    {
+        return qobject_cast<CBlock *>(CProject::instance()->baseByPath(QLatin1String(path)));
+    }
+
+    static void click(QWidget *window, const char *name) { child<QPushButton>(window, name)->click(); }
+
+    template <class T>
+    QList<T *> everywhere() const
+    {
+        return editor()->findChildren<T *>();
+    }
+
+    static void hideAll(const QList<QDialog *> &dialogs)
+    {
+        for (QDialog *dialog : dialogs)
+            dialog->hide();
+    }
+
+    // The top-left corner that centres size on the primary screen.
+    static QPoint centred(const QSize &size)
+    {
+        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+        return {(screen.width() - 1) / 2 - (size.width() - 1) / 2, (screen.height() - 1) / 2 - (size.height() - 1) / 2};
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_fixture.start());
+        QVERIFY(m_fixture.freshProject());
+    }
+
+    void cleanupTestCase() { m_fixture.stop(); }
+
+    // "Select DB" and the table page's designer button show one designer;
+    // hidden and asked again, the same one, on the widget current now.
+    void oneDesignerPerWindow()
+    {
+        CInspector *w = m_fixture.window(IInspector::AllInOne);
+        m_fixture.select(QStringLiteral("0 2"));
+        click(w, "integrationSqlSettingsPushButton");
+        QList<CFormSqlSettings *> designers = everywhere<CFormSqlSettings>();
+        QCOMPARE(designers.size(), 1);
+        CFormSqlSettings *designer = designers.first();
+        QCOMPARE(designer->parent(), w);
+        QVERIFY(designer->isVisible());
+        QVERIFY(designer->isModal());
+        QCOMPARE(designer->block(), block("0 2"));
+        QCOMPARE(designer->pos(), centred(designer->size()));
+
+        designer->hide();
+        m_fixture.select(QStringLiteral("0 3"));
+        click(w, "integrationSqlSettingsPushButton");
+        m_fixture.select(QStringLiteral("0 2"));
+        click(w, "delegateTableSqlSettingsPushButton");
+        QCOMPARE(everywhere<CFormSqlSettings>(), designers);
+        QVERIFY(designer->isVisible());
+        QCOMPARE(designer->block(), block("0 2"));
+        designer->hide();
+    }
+
+    // The wizard: only for a table widget, one per window, centred.
+    void importWizard()
+    {
+        CInspector *w = m_fixture.window(IInspector::AllInOne);
+        for (const char *path : {"0", "0 0", "0 3"}) {
+            m_fixture.select(QLatin1String(path));
+            QVERIFY(QMetaObject::invokeMethod(w, "on_delegateTableSelectDatabase_clicked"));
+            QVERIFY2(everywhere<CFormImportDatabase>().isEmpty(), path);
+        }
+        m_fixture.select(QStringLiteral("0 2"));
+        click(w, "delegateTableSelectDatabase");
+        QList<CFormImportDatabase *> wizards = everywhere<CFormImportDatabase>();
+        QCOMPARE(wizards.size(), 1);
+        QCOMPARE(wizards.first()->parent(), w);
+        QVERIFY(wizards.first()->isVisible() && wizards.first()->isModal());
+        QCOMPARE(wizards.first()->pos(), centred(wizards.first()->size()));
+        wizards.first()->hide();
+        click(w, "delegateTableSelectDatabase");
+        QCOMPARE(everywhere<CFormImportDatabase>(), wizards);
+        wizards.first()->hide();
+    }
+
+    // Two windows keep their own tools; without a current widget no tool
+    // opens.
+    void everyWindowItsOwn()
+    {
+        CInspector *all = m_fixture.window(IInspector::AllInOne);
+        CInspector *interactive = m_fixture.window(IInspector::Interactive);
+        m_fixture.select(QStringLiteral("0 2"));
+        click(all, "integrationSqlSettingsPushButton");
+        click(interactive, "integrationSqlSettingsPushButton");
+        QCOMPARE(all->findChildren<CFormSqlSettings *>().size(), 1);
+        QCOMPARE(interactive->findChildren<CFormSqlSettings *>().size(), 1);
+        hideAll({all->findChild<CFormSqlSettings *>(), interactive->findChild<CFormSqlSettings *>()});
+
+        m_fixture.select(QStringLiteral("0"));
+        const int made = everywhere<CFormSqlSettings>().size();
+        std::unique_ptr<CInspector> fresh(CInspectorFactory::createInspector(editor(), IInspector::Interactive));
+        QVERIFY(QMetaObject::invokeMethod(fresh.get(), "on_integrationSqlSettingsPushButton_clicked"));
+        QCOMPARE(everywhere<CFormSqlSettings>().size(), made);
+    }
+
+    // The field editor is not there yet: its button says so.
+    void fieldEditorHeldBack()
+    {
+        CInspector *w = m_fixture.window(IInspector::Widget);
+        m_fixture.select(QStringLiteral("0 2"));
+        QWidget *button = child<QWidget>(w, "sqlSettingsPushButton");
+        QVERIFY(!button->isEnabled());
+        QVERIFY(button->toolTip().endsWith(QLatin1String("(not available yet)")));
+    }
+};
+
+QUILLON_TEST_MAIN(TestDatabaseLaunchers)
+#include "tst_databaselaunchers.moc"
