@@ -22,16 +22,6 @@ namespace {
 
 const QRgb pageColour = qRgb(0x20, 0x60, 0x40);
 
-int pixelsOf(const QImage &image, QRgb colour)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); y += 4) {
-        for (int x = 0; x < image.width(); x += 4)
-            count += image.pixel(x, y) == colour;
-    }
-    return count;
-}
-
 } // namespace
 
 // An exported bundle as a kiosk runs it: the export of the build (its script
@@ -108,7 +98,7 @@ private slots:
         QVERIFY2(window, "the player's window did not appear");
 
         QImage screen;
-        QTRY_VERIFY_WITH_TIMEOUT(pixelsOf(screen = m_x.grabScreen(), pageColour) > 10000, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(XSession::countPixels(screen = m_x.grabScreen(), pageColour) > 10000, 30000);
         QDir().mkpath(QStringLiteral(QUILLON_BINARY_DIR "/artifacts"));
         screen.save(QStringLiteral(QUILLON_BINARY_DIR "/artifacts/bundle-first-page.png"));
 

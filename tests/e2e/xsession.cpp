@@ -155,6 +155,16 @@ unsigned long XSession::waitForWindow(const QString &text, int timeoutMs) const
     return 0;
 }
 
+int XSession::countPixels(const QImage &image, QRgb colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); y += 4) {
+        for (int x = 0; x < image.width(); x += 4)
+            count += image.pixel(x, y) == colour;
+    }
+    return count;
+}
+
 QImage XSession::grabScreen() const
 {
     if (!m_connection)

@@ -27,6 +27,9 @@ public:
     // Where the window stands on the screen and its size; null when unknown.
     QRect geometry(unsigned long window) const;
     QImage grabScreen() const;
+    // How many pixels of a screen grab have exactly this colour, counting
+    // every fourth pixel of every fourth row.
+    static int countPixels(const QImage &image, QRgb colour);
     // Sends WM_DELETE_WINDOW, the polite close of a window manager.
     bool closeWindow(unsigned long window) const;
     // The viewable top-level windows, in stacking order; popups (menus, tool

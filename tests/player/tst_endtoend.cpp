@@ -30,16 +30,6 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-int pixelsOf(const QImage &image, QRgb colour)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); y += 4) {
-        for (int x = 0; x < image.width(); x += 4)
-            count += image.pixel(x, y) == colour;
-    }
-    return count;
-}
-
 } // namespace
 
 // The real player program in an exported folder: "<name>.app/Contents/MacOS"
@@ -173,7 +163,7 @@ private slots:
 
         // The first page, in its own colour, over the whole screen.
         QImage screen;
-        QTRY_VERIFY_WITH_TIMEOUT(pixelsOf(screen = m_x.grabScreen(), pageColour) > 10000, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(XSession::countPixels(screen = m_x.grabScreen(), pageColour) > 10000, 20000);
         QDir().mkpath(QStringLiteral(QUILLON_BINARY_DIR "/artifacts"));
         screen.save(QStringLiteral(QUILLON_BINARY_DIR "/artifacts/player-first-page.png"));
 
@@ -216,9 +206,9 @@ private slots:
         const unsigned long window = m_x.waitForWindow(QStringLiteral("Quillon Player"), 30000);
         QVERIFY2(window, "the player's window did not appear");
         QImage screen;
-        QTRY_VERIFY_WITH_TIMEOUT(pixelsOf(screen = m_x.grabScreen(), pageColour) > 10000, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(XSession::countPixels(screen = m_x.grabScreen(), pageColour) > 10000, 20000);
         QVERIFY(m_x.click(screen.width() / 4, screen.height() / 2));
-        QTRY_VERIFY_WITH_TIMEOUT(pixelsOf(screen = m_x.grabScreen(), secondColour) > 10000, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(XSession::countPixels(screen = m_x.grabScreen(), secondColour) > 10000, 20000);
         screen.save(QStringLiteral(QUILLON_BINARY_DIR "/artifacts/player-after-click.png"));
         closeAndWait(player, window);
     }
@@ -231,7 +221,7 @@ private slots:
         QVERIFY2(window, "the player's window did not appear");
         // White text on the black screen, not a blank screen.
         QImage screen;
-        QTRY_VERIFY_WITH_TIMEOUT(pixelsOf(screen = m_x.grabScreen(), qRgb(255, 255, 255)) > 20, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(XSession::countPixels(screen = m_x.grabScreen(), qRgb(255, 255, 255)) > 20, 20000);
         screen.save(QStringLiteral(QUILLON_BINARY_DIR "/artifacts/player-no-presentation.png"));
         closeAndWait(player, window);
     }
