@@ -100,9 +100,20 @@ void CScriptAdaptor::readXml(QXmlStreamReader &reader)
     QList<CScriptEntry> entries;
     while (reader.readNextStartElement()) {
         if (reader.name() == QLatin1String("entry")) {
+            // An entry is text only; one that holds elements is not ours
+            // and is skipped whole, the rest of the file read on.
             bool ok = false;
-            const QString text = reader.readElementText();
-            const CScriptEntry entry = CScriptEntry::fromStr(text, &ok);
+            QString text;
+            bool plain = true;
+            while (reader.readNext() != QXmlStreamReader::EndElement && !reader.atEnd()) {
+                if (reader.isCharacters() || reader.isEntityReference())
+                    text += reader.text();
+                else if (reader.isStartElement()) {
+                    plain = false;
+                    reader.skipCurrentElement();
+                }
+            }
+            const CScriptEntry entry = plain ? CScriptEntry::fromStr(text, &ok) : CScriptEntry();
             if (ok)
                 entries.append(entry);
             else

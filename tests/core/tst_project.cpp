@@ -286,6 +286,26 @@ private slots:
         QCOMPARE(entries.size(), kept ? 1 : 0);
     }
 
+    // An entry holding elements made the reader refuse a file the model
+    // check had passed.
+    void actionEntryHoldingElementsIsSkipped()
+    {
+        const QByteArray xml =
+            "<quillon format=\"1\"><magazine id=\"1\"><page id=\"2\" title=\"kept\"><scripts>"
+            "<entry>{&quot;target&quot;:&quot;<b><i/></b>1 1 2&quot;}</entry></scripts></page>"
+            "<page id=\"3\" title=\"after\"/></magazine></quillon>";
+        QCOMPARE(CXmlData::checkModel(xml), CXmlData::NoError);
+        CProject::instance()->reset();
+        CMagazine *m = CProject::instance()->magazine();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(".*unreadable action entry.*"));
+        QVERIFY(CXmlData::readProject(xml, m));
+        QCOMPARE(m->pagesCount(), 2);
+        QCOMPARE(m->childAt(0)->title(), QStringLiteral("kept"));
+        QVERIFY(m->childAt(0)->scriptAdaptor()->entries().isEmpty());
+        QCOMPARE(m->childAt(1)->title(), QStringLiteral("after"));
+        CProject::instance()->reset();
+    }
+
     void textThatXmlCannotCarry()
     {
         CProject::instance()->reset();
