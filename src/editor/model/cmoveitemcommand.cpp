@@ -91,6 +91,20 @@ CMoveItemCommand *CMoveItemCommand::moveBases(const QStringList &paths, const QS
             }
         }
     }
+    // The shadows of a moved master are gone while the undo puts the bases
+    // back, so a place is counted without those that stood before it.
+    for (int i = 0; i < normalized.size(); ++i) {
+        const CBasePath place = CBasePath::fromString(normalized.at(i));
+        const CBase *parentBase = place.resolve(contentModel->magazine())->parentBase();
+        int row = place.lastRow();
+        for (int r = place.lastRow() - 1; r >= 0; --r) {
+            const auto *sibling = qobject_cast<const CBlock *>(parentBase->childAt(r));
+            if (sibling && sibling->isShadow() && bases.contains(sibling->master()))
+                --row;
+        }
+        if (row != place.lastRow())
+            normalized[i] = place.parent().child(row).toString();
+    }
     const CBase *destination = contentModel->baseByPath(destinationParentPath);
     if (!destination || (pageItems && !dynamic_cast<const CItemsContainer *>(destination))
         || (pages && !dynamic_cast<const CPagesContainer *>(destination))) {

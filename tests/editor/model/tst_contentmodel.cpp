@@ -374,6 +374,27 @@ private slots:
         QCOMPARE(QuietTester::complaints(), QStringList());
     }
 
+    // A master moved together with an item that stood after one of its
+    // shadows: the item's place was counted with the shadow, which is gone
+    // while the undo puts the bases back.
+    void undoMovesPastShadowsOfMovedMaster()
+    {
+        QCOMPARE(titles(c), (QStringList{"x", "m", "y"}));
+        const QStringList before = tree();
+        QScopedPointer<QMimeData> data(dragData({"0 2", "0 0 2", "0 3"}));
+        QVERIFY(!model->dropMimeData(data.data(), Qt::MoveAction, 1, 0, model->indexOfItem(q)));
+        QCOMPARE(editor->stack.count(), 1);
+        QCOMPARE(titles(q), (QStringList{"q0", "m", "y", "b", "q1", "q2"}));
+        const QStringList after = tree();
+        editor->stack.undo();
+        QCOMPARE(titles(c), (QStringList{"x", "y", "m"}));
+        QCOMPARE(tree(), before);
+        editor->stack.redo();
+        QCOMPARE(tree(), after);
+        editor->stack.undo();
+        QCOMPARE(tree(), before);
+    }
+
     void dropPathsAreReadOnce_data()
     {
         QTest::addColumn<QStringList>("paths");
