@@ -67,6 +67,19 @@ void nextFrame(QQuickView &view)
     QObject::disconnect(drawn);
 }
 
+// The first item of that name in the drawn tree under item.
+QQuickItem *findItem(QQuickItem *item, const QString &name)
+{
+    if (!item || item->objectName() == name)
+        return item;
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 struct Frames
 {
     double first;
@@ -90,7 +103,7 @@ Frames frames(QQuickView &view, CBlock *table, const QString &database, int scro
         if (table->sqlModel()->rowCount() == 0)
             qFatal("table fields bench: no rows of %s", qPrintable(database));
     }
-    QQuickItem *list = view.rootObject()->findChild<QQuickItem *>(QStringLiteral("tableList"));
+    QQuickItem *list = findItem(view.rootObject(), QStringLiteral("tableList"));
     if (!list)
         qFatal("table fields bench: no list drawn");
     const double step = list->height() / 10;
