@@ -115,7 +115,7 @@ void CSqlTableReader::read(const QString &statement, int batch)
         // closing comment ends nothing of the frame.
         m_batchStatement = QStringLiteral("SELECT * FROM (\n%1\n) LIMIT ? OFFSET ?").arg(statement);
         QVector<QVector<QVariant>> first;
-        if (batch > 0 && db.isOpen() && readBatch(first)) {
+        if (batch > 0 && db.isOpen() && readBatch(first, batch)) {
             m_rows = first;
         } else {
             // A statement that cannot stand as a sub-query is read at once.
@@ -150,12 +150,12 @@ void CSqlTableReader::read(const QString &statement, int batch)
     emit countChanged();
 }
 
-bool CSqlTableReader::readBatch(QVector<QVector<QVariant>> &rows)
+bool CSqlTableReader::readBatch(QVector<QVector<QVariant>> &rows, int count)
 {
     QSqlQuery query(CTableData::readOnlyConnection(path()));
     query.setForwardOnly(true);
     query.prepare(m_batchStatement);
-    query.addBindValue(m_batch);
+    query.addBindValue(count);
     query.addBindValue(m_rows.size());
     m_atEnd = true;
     if (!query.exec()) {
@@ -167,7 +167,7 @@ bool CSqlTableReader::readBatch(QVector<QVector<QVariant>> &rows)
         for (int i = 0; i < record.count(); ++i)
             m_columns.append(record.fieldName(i));
     }
-    rows.reserve(m_batch);
+    rows.reserve(count);
     while (query.next()) {
         QVector<QVariant> row(record.count());
         for (int i = 0; i < record.count(); ++i)
@@ -175,7 +175,7 @@ bool CSqlTableReader::readBatch(QVector<QVector<QVariant>> &rows)
         rows.append(row);
     }
     query.finish();
-    m_atEnd = rows.size() < m_batch;
+    m_atEnd = rows.size() < count;
     return true;
 }
 
@@ -186,10 +186,14 @@ bool CSqlTableReader::canFetchMore(const QModelIndex &parent) const
 
 void CSqlTableReader::fetchMore(const QModelIndex &parent)
 {
-    if (!canFetchMore(parent))
-        return;
+    if (canFetchMore(parent))
+        fetch(m_batch);
+}
+
+void CSqlTableReader::fetch(int count)
+{
     QVector<QVector<QVariant>> rows;
-    if (!readBatch(rows))
+    if (!readBatch(rows, count))
         qDebug() << Q_FUNC_INFO << m_database << m_error;
     if (rows.isEmpty())
         return;
@@ -201,8 +205,9 @@ void CSqlTableReader::fetchMore(const QModelIndex &parent)
 
 bool CSqlTableReader::fetchTo(int row)
 {
-    while (row >= m_rows.size() && canFetchMore(QModelIndex()))
-        fetchMore(QModelIndex());
+    // The batches up to the row in one statement.
+    if (row >= m_rows.size() && canFetchMore(QModelIndex()))
+        fetch((row - m_rows.size()) / m_batch * m_batch + m_batch);
     return row >= 0 && row < m_rows.size();
 }
 

@@ -75,8 +75,10 @@ protected:
     QString m_database;
 
 private:
-    // Reads the next batch of a read in batches; false when it failed.
-    bool readBatch(QVector<QVector<QVariant>> &rows);
+    // Reads the next count rows of a read in batches; false when it failed.
+    bool readBatch(QVector<QVector<QVariant>> &rows, int count);
+    // Reads and announces them.
+    void fetch(int count);
 
     QString m_error;
     QStringList m_columns;

@@ -43,12 +43,12 @@ Item {
         }
         // A database of rows records (name, badge, note, picture, cover) and
         // the settings rows given.
-        function database(name, rows, settings, settingsColumns) {
+        function database(name, rows, settings, settingsColumns, names) {
             var statements = ["CREATE TABLE data (id INTEGER PRIMARY KEY, name TEXT, badge TEXT, note TEXT, picture TEXT, cover TEXT)",
                               "CREATE TABLE settings (" + (settingsColumns || columns).join(" TEXT, ") + " TEXT)", "BEGIN"];
             for (var i = 0; i < rows; ++i) {
                 var picture = i === 0 ? "yellow.png" : (i === 1 ? fixture.workingFolder() + "/yellow.png" : "../yellow.png");
-                statements.push("INSERT INTO data VALUES (" + (i + 1) + ", 'Row " + (i + 1) + "', '', '', "
+                statements.push("INSERT INTO data VALUES (" + (i + 1) + ", " + quoted(names ? names[i] : "Row " + (i + 1)) + ", '', '', "
                                 + quoted(picture) + ", '')");
             }
             for (var j = 0; j < settings.length; ++j)
@@ -162,6 +162,20 @@ Item {
             }
             compare(H.visibleReasons(view), []);
             compare(fixture.takeWarnings(), []);
+        }
+
+        // A cell is text, never markup: a picture it names is not loaded.
+        function test_cellMarkupIsText() {
+            var markup = "<img src=\"file://" + fixture.workingFolder() + "/yellow.png\">";
+            database("markup.sqlite", 1, [{ id: 1, field: "name", visible: "Always", type: "Text", x: 0, y: 0, width: 50, height: 50,
+                                            backgroundcolor: "#ff0000", alignv: "AlignTop" }], undefined, [markup]);
+            table("markup.sqlite");
+            tryVerify(function() { return colourAt(0, 40, 40) === "#ff0000"; }, 8000);
+            var texts = H.findAll(view, "fieldText").filter(function(t) { return t.visible; });
+            compare(texts.length, 1);
+            compare(texts[0].text, markup);
+            wait(300);
+            compare(colourAt(0, 0.5, 1.5) === "#ffff00", false);
         }
 
         // Videos, sounds and pages are named in a frame; nothing is loaded.
