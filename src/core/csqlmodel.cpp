@@ -260,12 +260,13 @@ QVariant CSqlTableLayoutModel::drawnValue(int column, const QVariant &stored)
     if (column < 0 || column >= settingsColumns().size())
         return QVariant();
     const SettingsColumn &form = settingsColumns().at(column);
-    const QString text = stored.isValid() ? stored.toString().trimmed() : QString::fromLatin1(form.fallback);
+    const QString raw = stored.isValid() ? stored.toString() : QString::fromLatin1(form.fallback);
+    const QString text = raw.trimmed();
     switch (form.form) {
     case Form::Id:
         return text.toLongLong();
     case Form::Text:
-        return text;
+        return raw;
     case Form::Number: {
         bool ok = false;
         const double value = text.toDouble(&ok);

@@ -101,6 +101,7 @@ private slots:
         QTest::newRow("colour") << "fontcolor" << "#ff0000" << QVariant(QStringLiteral("#ff0000"));
         QTest::newRow("empty colour") << "backgroundcolor" << "" << QVariant(QStringLiteral("transparent"));
         QTest::newRow("quotes in a field") << "field" << "O'Neil \"x\"; --" << QVariant(QStringLiteral("O'Neil \"x\"; --"));
+        QTest::newRow("field name as stored") << "field" << " name " << QVariant(QStringLiteral(" name "));
     }
     void drawnValues()
     {
