@@ -150,6 +150,11 @@ CSqlModel *CBlock::sqlModel() const
     return m_sqlModel;
 }
 
+QObject *CBlock::sqlModelObject() const
+{
+    return sqlModel();
+}
+
 QObject *CBlock::chartModelObject() const
 {
     return m_chartModel;

@@ -50,6 +50,7 @@ class CBlock : public CPageItem
     Q_PROPERTY(bool snapshotShown READ isSnapshotShown NOTIFY snapshotChanged)
     Q_PROPERTY(QObject *mapModel READ mapModelObject CONSTANT)
     Q_PROPERTY(QObject *chartModel READ chartModelObject CONSTANT)
+    Q_PROPERTY(QObject *sqlModel READ sqlModelObject CONSTANT)
     QL_GENERATED_CLASS(CBlock, CPageItem, CBLOCK_PROPERTIES)
 
 public:
@@ -104,6 +105,7 @@ public:
     CChartModel *chartModel() const { return m_chartModel; }
     QObject *mapModelObject() const;
     QObject *chartModelObject() const;
+    QObject *sqlModelObject() const;
     // The rows of the block's table database that its stored query selects;
     // made on first use, following the block's database and query.
     CSqlModel *sqlModel() const;

@@ -2,6 +2,7 @@
 
 #include "capppaths.h"
 #include "cdownloadmanager.h"
+#include "csqlmodel.h"
 #include "ctableparsers.h"
 
 #include <QDate>
@@ -74,18 +75,7 @@ QStringList settingsRow(int index, int count, const QString &field, bool image)
 
 const QStringList &settingsColumns()
 {
-    static const QStringList columns{
-        QStringLiteral("id"),        QStringLiteral("field"),          QStringLiteral("visible"),
-        QStringLiteral("type"),      QStringLiteral("x"),              QStringLiteral("y"),
-        QStringLiteral("width"),     QStringLiteral("height"),         QStringLiteral("position"),
-        QStringLiteral("backgroundcolor"), QStringLiteral("fillmode"), QStringLiteral("font"),
-        QStringLiteral("fontsize"),  QStringLiteral("fontweight"),     QStringLiteral("fontcolor"),
-        QStringLiteral("bordercolor"), QStringLiteral("bordersize"),   QStringLiteral("textwrap"),
-        QStringLiteral("alignv"),    QStringLiteral("alignh"),         QStringLiteral("capitalization"),
-        QStringLiteral("letterspacing"), QStringLiteral("underline"),  QStringLiteral("italic"),
-        QStringLiteral("rotationx"), QStringLiteral("rotationy"),      QStringLiteral("rotationz"),
-        QStringLiteral("rotationpoint"), QStringLiteral("radius"),     QStringLiteral("padding")};
-    return columns;
+    return CSqlTableLayoutModel::columnNames();
 }
 
 // A database file written through SQLite itself: the fill of a large table

@@ -28,6 +28,7 @@ public slots:
         // The tests' own files.
         guard->allowFolder(QStringLiteral(QUICK_TEST_SOURCE_DIR));
         engine->rootContext()->setContextProperty(QStringLiteral("fixture"), &fixture);
+        QObject::connect(engine, &QQmlEngine::warnings, &fixture, &QmlFixture::addWarnings);
     }
 };
 

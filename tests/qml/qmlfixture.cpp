@@ -20,10 +20,12 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QQmlError>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -181,6 +183,33 @@ bool QmlFixture::writeTable(const QString &name, bool calendar)
     return ok;
 }
 
+bool QmlFixture::writeDatabase(const QString &name, const QStringList &statements)
+{
+    QFile::remove(CAppPaths::cachePath() + name);
+    return runStatements(name, statements);
+}
+
+bool QmlFixture::runStatements(const QString &name, const QStringList &statements)
+{
+    const QString path = CAppPaths::cachePath() + name;
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture:") + path);
+        db.setDatabaseName(path);
+        ok = db.open();
+        QSqlQuery query(db);
+        for (const QString &statement : statements) {
+            if (ok && !query.exec(statement)) {
+                qWarning() << Q_FUNC_INFO << statement << query.lastError().text();
+                ok = false;
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fixture:") + path);
+    return ok;
+}
+
 bool QmlFixture::fileExists(const QString &name) const
 {
     return QFileInfo::exists(CAppPaths::cachePath() + name);
@@ -234,6 +263,19 @@ void QmlFixture::startLogging()
 {
     connect(CLogger::instance(), &CLogger::messageAdded, this,
             [this](const QString &message, const QString &file) { m_log << message + QStringLiteral(" @ ") + file; });
+}
+
+void QmlFixture::addWarnings(const QList<QQmlError> &warnings)
+{
+    for (const QQmlError &warning : warnings)
+        m_warnings << warning.toString();
+}
+
+QStringList QmlFixture::takeWarnings()
+{
+    QStringList warnings;
+    warnings.swap(m_warnings);
+    return warnings;
 }
 
 QStringList QmlFixture::takeLog()

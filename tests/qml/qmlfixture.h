@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QVariantMap>
 
+class QQmlError;
 class QQuickItem;
 
 // What the QML tests build their pages with, as the context property
@@ -45,6 +46,10 @@ public:
     // A table database: "data" (id, name, picture) and "settings" with the
     // place of each field; or a calendar's (id, date, event).
     Q_INVOKABLE bool writeTable(const QString &name, bool calendar = false);
+    // A database file of the working folder made by statements, or
+    // statements run on one.
+    Q_INVOKABLE bool writeDatabase(const QString &name, const QStringList &statements);
+    Q_INVOKABLE bool runStatements(const QString &name, const QStringList &statements);
     Q_INVOKABLE bool fileExists(const QString &name) const;
     Q_INVOKABLE QString workingFolder() const;
 
@@ -60,8 +65,13 @@ public:
     // The network the runtime sees.
     Q_INVOKABLE void setNetwork(bool available);
 
+    // The QML engine's warnings since the last call.
+    Q_INVOKABLE QStringList takeWarnings();
+
     void startLogging();
+    void addWarnings(const QList<QQmlError> &warnings);
 
 private:
     QStringList m_log;
+    QStringList m_warnings;
 };

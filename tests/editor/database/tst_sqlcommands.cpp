@@ -22,6 +22,7 @@ private slots:
     void cleanup();
     void settingsCellByIdInFilteredModel();
     void settingsModel();
+    void settingsEditRedrawsTheWidget();
     void dataCellAfterDeleteAndUndo();
     void insertRow();
     void deleteBeyondFirstBatch();
@@ -75,6 +76,30 @@ void TestSqlCommands::settingsCellByIdInFilteredModel()
     // Two edits of one cell are two steps.
     model.setData(model.index(0, CSqlSettingsModel::Font), typed);
     QCOMPARE(m_editor->stack.count(), 2);
+}
+
+// A settings edit, its undo and its redo reach the layout the block's
+// widget is drawn by, and every other model of the file, without a reload.
+void TestSqlCommands::settingsEditRedrawsTheWidget()
+{
+    CSqlTableLayoutModel *drawn = m_project->table->sqlModel()->getSettings();
+    CSqlModel other;
+    other.setDatabase(m_project->table->database());
+    other.refresh();
+    const QString key = QStringLiteral("backgroundcolor");
+    const QString before = drawn->get(1).value(key).toString();
+    CSqlSettingsModel model(m_project->table, nullptr, connection());
+    model.setEditStrategy(QSqlTableModel::OnManualSubmit);
+    model.setTable(QStringLiteral("settings"));
+    QVERIFY(model.select());
+    QVERIFY(model.setData(model.index(1, CSqlSettingsModel::BackgroundColor), QStringLiteral("#123456")));
+    QCOMPARE(drawn->get(1).value(key).toString(), QStringLiteral("#123456"));
+    QCOMPARE(other.getSettings()->get(1).value(key).toString(), QStringLiteral("#123456"));
+    m_editor->stack.undo();
+    QCOMPARE(drawn->get(1).value(key).toString(), before);
+    QCOMPARE(other.getSettings()->get(1).value(key).toString(), before);
+    m_editor->stack.redo();
+    QCOMPARE(drawn->get(1).value(key).toString(), QStringLiteral("#123456"));
 }
 
 void TestSqlCommands::settingsModel()
