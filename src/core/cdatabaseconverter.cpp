@@ -416,8 +416,9 @@ void CDatabaseConverter::readPreview()
             for (const auto &field : fields) {
                 while (row.size() <= field.first)
                     row.append(QString());
-                row[field.first] = row.at(field.first).isEmpty() ? field.second
-                                                                 : row.at(field.first) + QLatin1Char('\n') + field.second;
+                const QString value = QString::fromUtf8(field.second);
+                row[field.first] = row.at(field.first).isEmpty() ? value
+                                                                 : row.at(field.first) + QLatin1Char('\n') + value;
             }
             m_previewRows.append(row);
             return m_previewRows.size() < previewRecords;
@@ -519,24 +520,24 @@ bool CDatabaseConverter::scan()
                 twice = twice || seen.at(field.first) == number;
                 seen[field.first] = number;
             }
-            QVector<QPair<int, QString>> values = fields;
+            const CTableParsers::XmlRecord *values = &fields;
+            CTableParsers::XmlRecord joined;
             if (twice) {
-                QVector<QString> merged(m_fields.size());
+                QVector<QByteArray> merged(m_fields.size());
                 for (const auto &field : fields)
                     merged[field.first] = merged.at(field.first).isNull()
-                        ? field.second
-                        : merged.at(field.first) + QLatin1Char('\n') + field.second;
-                values.clear();
+                        ? (field.second.isNull() ? QByteArray("") : field.second)
+                        : merged.at(field.first) + '\n' + field.second;
                 for (int i = 0; i < merged.size(); ++i) {
                     if (!merged.at(i).isNull())
-                        values.append({i, merged.at(i)});
+                        joined.append({i, merged.at(i)});
                 }
+                values = &joined;
             }
             QByteArray record;
-            for (const auto &field : qAsConst(values)) {
-                const QByteArray value = field.second.toUtf8();
-                note(value.constData(), value.size());
-                pack(record, field.first, value.constData(), value.size());
+            for (const auto &field : *values) {
+                note(field.second.constData(), field.second.size());
+                pack(record, field.first, field.second.constData(), field.second.size());
             }
             m_records.append(record);
             return true;

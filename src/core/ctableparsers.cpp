@@ -10,6 +10,8 @@
 
 #include <csv.h>
 #include <libxml/HTMLparser.h>
+#include <libxml/parser.h>
+#include <libxml/parserInternals.h>
 
 namespace CTableParsers {
 
@@ -222,48 +224,37 @@ QStringList xmlTags(const QByteArray &utf8, QString *error, int maxBytes)
     return repeated + single;
 }
 
-QString readXml(const QByteArray &utf8, const QString &tag, QStringList &names, const XmlSink &sink)
+namespace {
+
+// Qt's reader: the one that words the reports of faults, and the one that
+// reads documents with a document type declaration, whose entities it
+// expands within its own limits.
+QString readXmlDeclared(const QByteArray &utf8, const QString &tag, NameIndex &names, const XmlSink *sink)
 {
     QXmlStreamReader reader(utf8);
-    // Records usually repeat their fields in one order: look for the next
-    // name where the last one was found.
-    int hint = 0;
-    auto indexOf = [&names, &hint](const QStringRef &name) {
-        for (int n = 0; n < names.size(); ++n) {
-            const int at = (hint + n) % names.size();
-            if (name == names.at(at)) {
-                hint = at + 1;
-                return at;
-            }
-        }
-        names.append(name.toString());
-        hint = 0;
-        return names.size() - 1;
-    };
     XmlRecord fields;
     bool stopped = false;
     while (!stopped && !reader.atEnd()) {
-        if (reader.readNext() != QXmlStreamReader::StartElement || reader.name() != tag)
+        if (reader.readNext() != QXmlStreamReader::StartElement || reader.name() != tag || !sink)
             continue;
         fields.clear();
         for (const QXmlStreamAttribute &attribute : reader.attributes())
-            fields.append({indexOf(attribute.name()), attribute.value().toString()});
+            fields.append({names.indexOf(attribute.name().toUtf8()), attribute.value().toUtf8()});
         QString text;
         while (!reader.atEnd()) {
             const QXmlStreamReader::TokenType token = reader.readNext();
             if (token == QXmlStreamReader::StartElement) {
-                const int index = indexOf(reader.name());
-                fields.append({index, reader.readElementText(QXmlStreamReader::IncludeChildElements).trimmed()});
+                const int index = names.indexOf(reader.name().toUtf8());
+                fields.append({index, reader.readElementText(QXmlStreamReader::IncludeChildElements).trimmed().toUtf8()});
             } else if (token == QXmlStreamReader::Characters) {
                 text += reader.text();
             } else if (token == QXmlStreamReader::EndElement) {
                 break;
             }
         }
-        // An element that holds only text is a record of one field.
         if (fields.isEmpty() && !text.trimmed().isEmpty())
-            fields.append({indexOf(QStringRef(&tag)), text.trimmed()});
-        stopped = !sink(fields);
+            fields.append({names.indexOf(tag.toUtf8()), text.trimmed().toUtf8()});
+        stopped = !(*sink)(fields);
     }
     if (reader.hasError())
         return tr("The XML text is not well-formed at line %1, column %2: %3")
@@ -271,6 +262,183 @@ QString readXml(const QByteArray &utf8, const QString &tag, QStringList &names, 
             .arg(reader.columnNumber())
             .arg(reader.errorString());
     return QString();
+}
+
+// What the event reader keeps while it walks the document.
+struct XmlWalk
+{
+    xmlParserCtxtPtr context = nullptr;
+    QByteArray tag;
+    NameIndex *names = nullptr;
+    const XmlSink *sink = nullptr;
+    // Elements open inside the current record; 0 outside records.
+    int depth = 0;
+    XmlRecord fields;
+    QByteArray field;
+    QByteArray text;
+    bool stopped = false;
+    bool declared = false;
+};
+
+bool isXmlSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// QString::trimmed on UTF-8: ASCII blanks on the bytes, the rare
+// non-ASCII spaces through QString.
+QByteArray trimmedUtf8(const QByteArray &text)
+{
+    int from = 0;
+    int to = text.size();
+    while (from < to && isXmlSpace(text.at(from)))
+        ++from;
+    while (to > from && isXmlSpace(text.at(to - 1)))
+        --to;
+    if (from < to && ((text.at(from) & 0x80) || (text.at(to - 1) & 0x80)))
+        return QString::fromUtf8(text.constData() + from, to - from).trimmed().toUtf8();
+    return from == 0 && to == text.size() ? text : text.mid(from, to - from);
+}
+
+void xmlStart(void *data, const xmlChar *localName, const xmlChar *, const xmlChar *, int, const xmlChar **,
+              int attributeCount, int, const xmlChar **attributes)
+{
+    auto *walk = static_cast<XmlWalk *>(data);
+    const char *name = reinterpret_cast<const char *>(localName);
+    if (walk->depth == 0) {
+        if (walk->tag != name)
+            return;
+        walk->fields.clear();
+        walk->text.clear();
+        // Five pointers an attribute: name, prefix, URI, value, value end.
+        for (int i = 0; i < attributeCount; ++i) {
+            const char *value = reinterpret_cast<const char *>(attributes[i * 5 + 3]);
+            const char *end = reinterpret_cast<const char *>(attributes[i * 5 + 4]);
+            walk->fields.append({walk->names->indexOf(reinterpret_cast<const char *>(attributes[i * 5])),
+                                 QByteArray(value, int(end - value))});
+        }
+    } else if (walk->depth == 1) {
+        walk->field.clear();
+        walk->fields.append({walk->names->indexOf(name), QByteArray()});
+    }
+    ++walk->depth;
+}
+
+void xmlEnd(void *data, const xmlChar *, const xmlChar *, const xmlChar *)
+{
+    auto *walk = static_cast<XmlWalk *>(data);
+    if (walk->depth == 0)
+        return;
+    --walk->depth;
+    if (walk->depth == 1) {
+        walk->fields.last().second = trimmedUtf8(walk->field);
+    } else if (walk->depth == 0) {
+        // An element that holds only text is a record of one field.
+        if (walk->fields.isEmpty()) {
+            const QByteArray text = trimmedUtf8(walk->text);
+            if (!text.isEmpty())
+                walk->fields.append({walk->names->indexOf(walk->tag), text});
+        }
+        if (!(*walk->sink)(walk->fields)) {
+            walk->stopped = true;
+            xmlStopParser(walk->context);
+        }
+    }
+}
+
+void xmlCharacters(void *data, const xmlChar *characters, int length)
+{
+    auto *walk = static_cast<XmlWalk *>(data);
+    if (walk->depth == 1)
+        walk->text.append(reinterpret_cast<const char *>(characters), length);
+    else if (walk->depth > 1)
+        walk->field.append(reinterpret_cast<const char *>(characters), length);
+}
+
+// A document type declaration may declare entities: Qt's reader takes the
+// document then, before any of it is read.
+void xmlDeclaration(void *data, const xmlChar *, const xmlChar *, const xmlChar *)
+{
+    auto *walk = static_cast<XmlWalk *>(data);
+    walk->declared = true;
+    xmlStopParser(walk->context);
+}
+
+void xmlQuiet(void *, xmlErrorPtr) {}
+
+} // namespace
+
+int NameIndex::indexOf(const char *name)
+{
+    const int length = int(qstrlen(name));
+    for (int n = 0; n < m_utf8.size(); ++n) {
+        const int at = (m_hint + n) % m_utf8.size();
+        const QByteArray &known = m_utf8.at(at);
+        if (known.size() == length && memcmp(known.constData(), name, size_t(length)) == 0) {
+            m_hint = at + 1;
+            return at;
+        }
+    }
+    m_utf8.append(QByteArray(name, length));
+    m_names.append(QString::fromUtf8(name, length));
+    m_hint = 0;
+    return m_utf8.size() - 1;
+}
+
+QString readXml(const QByteArray &utf8, const QString &tag, QStringList &names, const XmlSink &sink)
+{
+    NameIndex index(names);
+    XmlWalk walk;
+    walk.tag = tag.toUtf8();
+    walk.names = &index;
+    walk.sink = &sink;
+    xmlSAXHandler handler;
+    memset(&handler, 0, sizeof(handler));
+    handler.initialized = XML_SAX2_MAGIC;
+    handler.startElementNs = xmlStart;
+    handler.endElementNs = xmlEnd;
+    handler.characters = xmlCharacters;
+    handler.cdataBlock = xmlCharacters;
+    handler.ignorableWhitespace = xmlCharacters;
+    handler.internalSubset = xmlDeclaration;
+    handler.serror = xmlQuiet;
+    // The bytes are UTF-8 by now, whatever the declaration says. Without a
+    // document type only the predefined entities exist, which are replaced;
+    // nothing is loaded.
+    walk.context = xmlCreatePushParserCtxt(&handler, &walk, nullptr, 0, nullptr);
+    if (!walk.context)
+        return tr("The XML reader cannot start.");
+    xmlCtxtUseOptions(walk.context, XML_PARSE_NOENT | XML_PARSE_NONET | XML_PARSE_NOCDATA | XML_PARSE_HUGE);
+    xmlSwitchEncoding(walk.context, XML_CHAR_ENCODING_UTF8);
+    const int chunk = 1 << 20;
+    for (int at = 0; at < utf8.size() && !walk.stopped && !walk.declared; at += chunk) {
+        const int length = qMin(chunk, utf8.size() - at);
+        if (xmlParseChunk(walk.context, utf8.constData() + at, length, 0) != 0)
+            break;
+    }
+    if (!walk.stopped && !walk.declared)
+        xmlParseChunk(walk.context, nullptr, 0, 1);
+    const bool wellFormed = walk.context->wellFormed && walk.context->nsWellFormed;
+    int line = 0;
+    int column = 0;
+    QString message;
+    if (const xmlError *error = xmlCtxtGetLastError(walk.context)) {
+        line = error->line;
+        column = error->int2;
+        message = QString::fromUtf8(error->message).trimmed();
+    }
+    xmlFreeParserCtxt(walk.context);
+    QString error;
+    if (walk.declared) {
+        error = readXmlDeclared(utf8, tag, index, &sink);
+    } else if (!walk.stopped && !wellFormed) {
+        // Worded as Qt's reader words it; where only this reader minds,
+        // in its own words.
+        error = readXmlDeclared(utf8, tag, index, nullptr);
+        if (error.isEmpty())
+            error = tr("The XML text is not well-formed at line %1, column %2: %3").arg(line).arg(column).arg(message);
+    }
+    return error;
 }
 
 QString readHtml(const QByteArray &utf8, const Sink &sink)
