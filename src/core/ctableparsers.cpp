@@ -278,6 +278,42 @@ void trimUtf8(const char *data, int &from, int &to)
     }
 }
 
+// Field names by their UTF-8 bytes, appended to the list as they come.
+// Records usually repeat their fields in one order, so the search starts
+// after the last name found.
+class NameIndex
+{
+public:
+    explicit NameIndex(QStringList &names)
+        : m_names(names)
+    {
+        for (const QString &name : names)
+            m_utf8.append(name.toUtf8());
+    }
+    int indexOf(const QByteArray &name) { return indexOf(name.constData()); }
+    int indexOf(const char *name)
+    {
+        const int length = int(qstrlen(name));
+        for (int n = 0; n < m_utf8.size(); ++n) {
+            const int at = (m_hint + n) % m_utf8.size();
+            const QByteArray &known = m_utf8.at(at);
+            if (known.size() == length && memcmp(known.constData(), name, size_t(length)) == 0) {
+                m_hint = at + 1;
+                return at;
+            }
+        }
+        m_utf8.append(QByteArray(name, length));
+        m_names.append(QString::fromUtf8(name, length));
+        m_hint = 0;
+        return m_utf8.size() - 1;
+    }
+
+private:
+    QStringList &m_names;
+    QVector<QByteArray> m_utf8;
+    int m_hint = 0;
+};
+
 // The fields of one record, kept in one buffer so that a record costs no
 // allocation once the buffer has grown.
 class RecordBuilder
@@ -593,23 +629,6 @@ QStringList xmlTags(const QByteArray &utf8, QString *error, int maxBytes)
     for (const auto &tag : qAsConst(single))
         tags.append(tag.second);
     return tags;
-}
-
-int NameIndex::indexOf(const char *name)
-{
-    const int length = int(qstrlen(name));
-    for (int n = 0; n < m_utf8.size(); ++n) {
-        const int at = (m_hint + n) % m_utf8.size();
-        const QByteArray &known = m_utf8.at(at);
-        if (known.size() == length && memcmp(known.constData(), name, size_t(length)) == 0) {
-            m_hint = at + 1;
-            return at;
-        }
-    }
-    m_utf8.append(QByteArray(name, length));
-    m_names.append(QString::fromUtf8(name, length));
-    m_hint = 0;
-    return m_utf8.size() - 1;
 }
 
 QString readXml(const QByteArray &utf8, const QString &tag, QStringList &names, const XmlSink &sink, int maxBytes)

@@ -51,26 +51,6 @@ using XmlSink = std::function<bool(const XmlRecord &fields)>;
 QString readXml(const QByteArray &utf8, const QString &tag, QStringList &names, const XmlSink &sink,
                 int maxBytes = -1);
 
-// Field names by their UTF-8 bytes, appended to the list as they come. Records usually repeat their fields in
-// one order, so the search starts after the last name found.
-class NameIndex
-{
-public:
-    explicit NameIndex(QStringList &names)
-        : m_names(names)
-    {
-        for (const QString &name : names)
-            m_utf8.append(name.toUtf8());
-    }
-    int indexOf(const char *name);
-    int indexOf(const QByteArray &name) { return indexOf(name.constData()); }
-
-private:
-    QStringList &m_names;
-    QVector<QByteArray> m_utf8;
-    int m_hint = 0;
-};
-
 // HTML: the cells of the first table of the page, its first row as the
 // header record. Empty on success; else what failed (no table).
 QString readHtml(const QByteArray &utf8, const Sink &sink);
