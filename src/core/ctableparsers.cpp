@@ -187,12 +187,14 @@ QString readCsv(const QByteArray &utf8, char delimiter, char qualifier, const Si
 
 namespace {
 
+QString xmlFault(qint64 line, qint64 column, const QString &message)
+{
+    return tr("The XML text is not well-formed at line %1, column %2: %3").arg(line).arg(column).arg(message);
+}
+
 QString xmlFault(const QXmlStreamReader &reader)
 {
-    return tr("The XML text is not well-formed at line %1, column %2: %3")
-        .arg(reader.lineNumber())
-        .arg(reader.columnNumber())
-        .arg(reader.errorString());
+    return xmlFault(reader.lineNumber(), reader.columnNumber(), reader.errorString());
 }
 
 // Qt's reader for the tags: it words the reports of faults and takes the
@@ -448,10 +450,7 @@ public:
         }
         m_wellFormed = m_context->wellFormed && m_context->nsWellFormed;
         if (const xmlError *error = xmlCtxtGetLastError(m_context)) {
-            m_fault = tr("The XML text is not well-formed at line %1, column %2: %3")
-                          .arg(error->line)
-                          .arg(error->int2)
-                          .arg(QString::fromUtf8(error->message).trimmed());
+            m_fault = xmlFault(error->line, error->int2, QString::fromUtf8(error->message).trimmed());
         }
         if (!cut)
             m_context->sax = own;
