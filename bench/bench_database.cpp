@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLocale>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -21,6 +22,7 @@
 #include <QUndoStack>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -103,59 +105,87 @@ struct Steps
     double undo;
 };
 
-// A cell edit, a row delete and an undo on a table widget of rows rows.
-Steps steps(int rows, const QString &folder)
+// A table widget of rows rows, its database in the working folder and its
+// grid as the designer shows it.
+struct StepTable
+{
+    StepTable(CPage *page, int rows, const QString &folder)
+        : rows(rows)
+        , table(new CBlock(page, CBlock::Table))
+    {
+        CDatabaseConverter converter;
+        const QString csv = folder + QStringLiteral("/steps.csv");
+        writeCsv(csv, rows);
+        converter.openFile(csv);
+        converter.fillDatabase();
+        QFile::remove(csv);
+        const QString name = QStringLiteral("steps%1.sqlite").arg(rows);
+        QFile::remove(folder + QLatin1Char('/') + name);
+        QFile::rename(CAppPaths::tempPath() + converter.databaseFileName(), folder + QLatin1Char('/') + name);
+        table->setDatabase(name);
+        model.reset(new CSqlDataModel(table, nullptr, CTableDatabase::connection(name)));
+        model->setTable(QStringLiteral("data"));
+        model->setSort(0, Qt::AscendingOrder);
+        model->select();
+    }
+
+    int rows;
+    CBlock *table;
+    std::unique_ptr<CSqlDataModel> model;
+    QUndoStack stack;
+    QVector<double> edits, removals, undos;
+};
+
+double median(QVector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return times.at(times.size() / 2);
+}
+
+// A cell edit, a row delete and an undo on a table widget of few rows and
+// on one of many, in turn, so that both meet the same disk: each write of
+// a file waits for it, which makes single figures noisy. The medians of
+// many single steps.
+QPair<Steps, Steps> steps(int few, int many, const QString &folder)
 {
     CAppPaths::setCachePathOverride(folder + QLatin1Char('/'));
     CProject::instance()->reset();
     auto *page = new CPage(CProject::instance()->magazine());
-    auto *table = new CBlock(page, CBlock::Table);
-    CDatabaseConverter converter;
-    const QString csv = folder + QStringLiteral("/steps.csv");
-    writeCsv(csv, rows);
-    converter.openFile(csv);
-    converter.fillDatabase();
-    const QString name = QStringLiteral("steps%1.sqlite").arg(rows);
-    QFile::remove(folder + QLatin1Char('/') + name);
-    QFile::rename(CAppPaths::tempPath() + converter.databaseFileName(), folder + QLatin1Char('/') + name);
-    table->setDatabase(name);
-
-    CSqlDataModel model(table, nullptr, CTableDatabase::connection(name));
-    model.setTable(QStringLiteral("data"));
-    model.setSort(0, Qt::AscendingOrder);
-    model.select();
-    QUndoStack stack;
-    Steps result;
-    // The median of many single steps: each write of the file waits for the
-    // disk, which makes single figures noisy.
-    const int repeats = 60;
-    auto median = [](QVector<double> times) {
-        std::sort(times.begin(), times.end());
-        return times.at(times.size() / 2);
-    };
-    QVector<double> edits, removals, undos;
+    StepTable small(page, few, folder);
+    StepTable large(page, many, folder);
+    const int repeats = 101;
     bench::evictCaches();
     for (int i = 0; i < repeats; ++i) {
-        edits << bench::seconds([&] {
-            auto *command = new CSqlDataCommand(table);
-            command->setValue(model.index(i % 100, 1), QStringLiteral("edit %1").arg(i));
-            stack.push(command);
-        });
+        for (StepTable *t : {&small, &large}) {
+            t->edits << bench::seconds([&] {
+                auto *command = new CSqlDataCommand(t->table);
+                command->setValue(t->model->index(i % 100, 1), QStringLiteral("edit %1").arg(i));
+                t->stack.push(command);
+            });
+        }
     }
     for (int i = 0; i < repeats; ++i) {
-        removals << bench::seconds([&] {
-            // As the designer does: the row id of the row chosen in its grid.
-            auto *command = new CSqlDataRowCommand(table);
-            command->removeRowWithId(rows / 2 + i);
-            stack.push(command);
-        });
+        for (StepTable *t : {&small, &large}) {
+            t->removals << bench::seconds([&] {
+                // As the designer does: the row id of the row chosen in its grid.
+                auto *command = new CSqlDataRowCommand(t->table);
+                command->removeRowWithId(t->rows / 2 + i);
+                t->stack.push(command);
+            });
+        }
     }
-    for (int i = 0; i < repeats; ++i)
-        undos << bench::seconds([&] { stack.undo(); });
-    result.edit = median(edits);
-    result.remove = median(removals);
-    result.undo = median(undos);
-    return result;
+    for (int i = 0; i < repeats; ++i) {
+        for (StepTable *t : {&small, &large})
+            t->undos << bench::seconds([&] { t->stack.undo(); });
+    }
+    auto result = [](const StepTable &t) { return Steps{median(t.edits), median(t.removals), median(t.undos)}; };
+    return {result(small), result(large)};
+}
+
+// A number of rows as the figures name it.
+QString count(int rows)
+{
+    return QLocale(QLocale::English).toString(rows);
 }
 
 } // namespace
@@ -166,21 +196,26 @@ QUILLON_BENCH(database)
     const QString small = folder.filePath(QStringLiteral("small.csv"));
     const QString large = folder.filePath(QStringLiteral("large.csv"));
     const QString largeXml = folder.filePath(QStringLiteral("large.xml"));
-    writeCsv(small, 3000);
-    writeCsv(large, 300000);
-    writeXml(largeXml, 300000);
+    // Quick runs keep to a few thousand rows; the ratios need the full sizes.
+    const int smallRows = bench::size(3000, 300);
+    const int largeRows = bench::size(300000, 3000);
+    const QString few = count(smallRows);
+    const QString many = count(largeRows);
+    writeCsv(small, smallRows);
+    writeCsv(large, largeRows);
+    writeXml(largeXml, largeRows);
 
     const double sqlite = sqliteImport(large, folder.path());
     const double importSmall = import(small);
     const double importLarge = import(large);
     const double importXml = import(largeXml, QStringLiteral("row"));
-    bench::report(QStringLiteral("database: sqlite3 .import, 300,000 rows"), sqlite * 1000, QStringLiteral("ms"));
-    bench::report(QStringLiteral("database: CSV import, 3,000 rows"), importSmall * 1000, QStringLiteral("ms"));
-    bench::report(QStringLiteral("database: CSV import, 300,000 rows"), importLarge * 1000, QStringLiteral("ms"));
-    bench::report(QStringLiteral("database: XML import, 300,000 rows"), importXml * 1000, QStringLiteral("ms"));
+    bench::report(QStringLiteral("database: sqlite3 .import, %1 rows").arg(many), sqlite * 1000, QStringLiteral("ms"));
+    bench::report(QStringLiteral("database: CSV import, %1 rows").arg(few), importSmall * 1000, QStringLiteral("ms"));
+    bench::report(QStringLiteral("database: CSV import, %1 rows").arg(many), importLarge * 1000, QStringLiteral("ms"));
+    bench::report(QStringLiteral("database: XML import, %1 rows").arg(many), importXml * 1000, QStringLiteral("ms"));
     bench::ratio(QStringLiteral("database: CSV import / sqlite3 .import"), importLarge / sqlite, 2.0);
-    bench::ratio(QStringLiteral("database: CSV import per row, 300,000 / 3,000"), (importLarge / 300000) / (importSmall / 3000),
-                 1.3);
+    bench::ratio(QStringLiteral("database: CSV import per row, %1 / %2").arg(many).arg(few),
+                 (importLarge / largeRows) / (importSmall / smallRows), 1.3);
     bench::ratio(QStringLiteral("database: XML import / CSV import"), importXml / importLarge, 1.5);
 
     bench::evictCaches();
@@ -190,7 +225,7 @@ QUILLON_BENCH(database)
         converter.setCsvDelimiter(QStringLiteral(";"));
         converter.setCsvDelimiter(QStringLiteral(","));
     });
-    bench::report(QStringLiteral("database: open and preview, 300,000 rows"), preview * 1000, QStringLiteral("ms"));
+    bench::report(QStringLiteral("database: open and preview, %1 rows").arg(many), preview * 1000, QStringLiteral("ms"));
     bench::ratio(QStringLiteral("database: preview / import"), preview / importLarge, 0.05);
 
     // The wizard's finish on the large file: the GUI thread keeps turning.
@@ -207,19 +242,20 @@ QUILLON_BENCH(database)
         bench::GuiWait meter;
         form.findChild<QPushButton *>(QStringLiteral("buttonCsvNext"))->click();
         meter.stop();
-        bench::report(QStringLiteral("database: wizard finish, 300,000 rows"), meter.elapsed(), QStringLiteral("ms"));
+        bench::report(QStringLiteral("database: wizard finish, %1 rows").arg(many), meter.elapsed(), QStringLiteral("ms"));
         bench::report(QStringLiteral("database: longest GUI wait during the finish"), meter.longest(), QStringLiteral("ms"));
         bench::ratio(QStringLiteral("database: longest GUI wait / 50 ms"), meter.longest() / 50.0, 1.0);
     }
 
-    const Steps few = steps(3000, folder.path());
-    const Steps many = steps(300000, folder.path());
-    bench::report(QStringLiteral("database: cell edit, 300,000 rows"), many.edit * 1e6, QStringLiteral("us"));
-    bench::report(QStringLiteral("database: row delete, 300,000 rows"), many.remove * 1e6, QStringLiteral("us"));
-    bench::report(QStringLiteral("database: undo, 300,000 rows"), many.undo * 1e6, QStringLiteral("us"));
-    bench::ratio(QStringLiteral("database: cell edit, 300,000 / 3,000 rows"), many.edit / few.edit, 1.3);
-    bench::ratio(QStringLiteral("database: row delete, 300,000 / 3,000 rows"), many.remove / few.remove, 1.3);
-    bench::ratio(QStringLiteral("database: undo, 300,000 / 3,000 rows"), many.undo / few.undo, 1.3);
+    const QPair<Steps, Steps> figures = steps(smallRows, largeRows, folder.path());
+    const Steps &fewSteps = figures.first;
+    const Steps &manySteps = figures.second;
+    bench::report(QStringLiteral("database: cell edit, %1 rows").arg(many), manySteps.edit * 1e6, QStringLiteral("us"));
+    bench::report(QStringLiteral("database: row delete, %1 rows").arg(many), manySteps.remove * 1e6, QStringLiteral("us"));
+    bench::report(QStringLiteral("database: undo, %1 rows").arg(many), manySteps.undo * 1e6, QStringLiteral("us"));
+    bench::ratio(QStringLiteral("database: cell edit, %1 / %2 rows").arg(many).arg(few), manySteps.edit / fewSteps.edit, 1.3);
+    bench::ratio(QStringLiteral("database: row delete, %1 / %2 rows").arg(many).arg(few), manySteps.remove / fewSteps.remove, 1.3);
+    bench::ratio(QStringLiteral("database: undo, %1 / %2 rows").arg(many).arg(few), manySteps.undo / fewSteps.undo, 1.3);
     CProject::instance()->reset();
     CAppPaths::setCachePathOverride(QString());
 }

@@ -409,19 +409,28 @@ void CDatabaseConverter::readPreview()
     m_previewRows.clear();
     if (m_source == Xml) {
         QStringList names;
-        CTableParsers::readXml(m_bytes, m_xmlTag, names, [&](const CTableParsers::XmlRecord &fields) {
+        auto sink = [&](const CTableParsers::XmlRecord &fields) {
             if (fields.isEmpty())
                 return true;
             QStringList row;
             for (const auto &field : fields) {
-                while (row.size() <= field.first)
+                while (row.size() <= field.name)
                     row.append(QString());
-                row[field.first] = row.at(field.first).isEmpty() ? field.second
-                                                                 : row.at(field.first) + QLatin1Char('\n') + field.second;
+                const QString value = QString::fromUtf8(field.data, field.size);
+                row[field.name] = row.at(field.name).isEmpty() ? value
+                                                               : row.at(field.name) + QLatin1Char('\n') + value;
             }
             m_previewRows.append(row);
             return m_previewRows.size() < previewRecords;
-        });
+        };
+        // The head of the file holds the preview's records but for very
+        // long ones.
+        CTableParsers::readXml(m_bytes, m_xmlTag, names, sink, xmlTagsBytes);
+        if (m_previewRows.size() < previewRecords && m_bytes.size() > xmlTagsBytes) {
+            names.clear();
+            m_previewRows.clear();
+            CTableParsers::readXml(m_bytes, m_xmlTag, names, sink);
+        }
         m_previewHeaders = names;
         for (QStringList &row : m_previewRows) {
             while (row.size() < names.size())
@@ -516,27 +525,32 @@ bool CDatabaseConverter::scan()
             seen.resize(m_fields.size());
             bool twice = false;
             for (const auto &field : fields) {
-                twice = twice || seen.at(field.first) == number;
-                seen[field.first] = number;
-            }
-            QVector<QPair<int, QString>> values = fields;
-            if (twice) {
-                QVector<QString> merged(m_fields.size());
-                for (const auto &field : fields)
-                    merged[field.first] = merged.at(field.first).isNull()
-                        ? field.second
-                        : merged.at(field.first) + QLatin1Char('\n') + field.second;
-                values.clear();
-                for (int i = 0; i < merged.size(); ++i) {
-                    if (!merged.at(i).isNull())
-                        values.append({i, merged.at(i)});
-                }
+                twice = twice || seen.at(field.name) == number;
+                seen[field.name] = number;
             }
             QByteArray record;
-            for (const auto &field : qAsConst(values)) {
-                const QByteArray value = field.second.toUtf8();
-                note(value.constData(), value.size());
-                pack(record, field.first, value.constData(), value.size());
+            if (!twice) {
+                int length = 0;
+                for (const auto &field : fields)
+                    length += 8 + field.size;
+                record.reserve(length);
+                for (const auto &field : fields) {
+                    note(field.data, field.size);
+                    pack(record, field.name, field.data, field.size);
+                }
+            } else {
+                QVector<QByteArray> merged(m_fields.size());
+                for (const auto &field : fields) {
+                    QByteArray &value = merged[field.name];
+                    value = value.isNull() ? QByteArray(field.data, field.size)
+                                           : value + '\n' + QByteArray::fromRawData(field.data, field.size);
+                }
+                for (int i = 0; i < merged.size(); ++i) {
+                    if (merged.at(i).isNull())
+                        continue;
+                    note(merged.at(i).constData(), merged.at(i).size());
+                    pack(record, i, merged.at(i).constData(), merged.at(i).size());
+                }
             }
             m_records.append(record);
             return true;

@@ -6,10 +6,14 @@
 #include <QTextCodec>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 #include <csv.h>
 #include <libxml/HTMLparser.h>
+#include <libxml/parser.h>
+#include <libxml/parserInternals.h>
 
 namespace CTableParsers {
 
@@ -181,10 +185,23 @@ QString readCsv(const QByteArray &utf8, char delimiter, char qualifier, const Si
     return error;
 }
 
-QStringList xmlTags(const QByteArray &utf8, QString *error, int maxBytes)
+namespace {
+
+QString xmlFault(qint64 line, qint64 column, const QString &message)
 {
-    const bool cut = maxBytes >= 0 && utf8.size() > maxBytes;
-    QXmlStreamReader reader(cut ? QByteArray::fromRawData(utf8.constData(), maxBytes) : utf8);
+    return tr("The XML text is not well-formed at line %1, column %2: %3").arg(line).arg(column).arg(message);
+}
+
+QString xmlFault(const QXmlStreamReader &reader)
+{
+    return xmlFault(reader.lineNumber(), reader.columnNumber(), reader.errorString());
+}
+
+// Qt's reader for the tags: it words the reports of faults and takes the
+// documents with a document type declaration.
+QStringList xmlTagsDeclared(const QByteArray &text, bool cut, QString *error)
+{
+    QXmlStreamReader reader(text);
     QStringList order;
     QHash<QString, int> counts;
     QSet<QString> records;
@@ -207,10 +224,7 @@ QStringList xmlTags(const QByteArray &utf8, QString *error, int maxBytes)
     }
     if (reader.hasError() && !(cut && reader.error() == QXmlStreamReader::PrematureEndOfDocumentError)) {
         if (error)
-            *error = tr("The XML text is not well-formed at line %1, column %2: %3")
-                         .arg(reader.lineNumber())
-                         .arg(reader.columnNumber())
-                         .arg(reader.errorString());
+            *error = xmlFault(reader);
         return {};
     }
     QStringList repeated;
@@ -222,38 +236,156 @@ QStringList xmlTags(const QByteArray &utf8, QString *error, int maxBytes)
     return repeated + single;
 }
 
-QString readXml(const QByteArray &utf8, const QString &tag, QStringList &names, const XmlSink &sink)
+bool isAsciiSpace(char c)
 {
-    QXmlStreamReader reader(utf8);
-    // Records usually repeat their fields in one order: look for the next
-    // name where the last one was found.
-    int hint = 0;
-    auto indexOf = [&names, &hint](const QStringRef &name) {
-        for (int n = 0; n < names.size(); ++n) {
-            const int at = (hint + n) % names.size();
-            if (name == names.at(at)) {
-                hint = at + 1;
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+bool isSpace(const char *data, int length)
+{
+    return QChar::isSpace(QString::fromUtf8(data, length).toUcs4().value(0));
+}
+
+// QString::trimmed on valid UTF-8, as the byte range [from, to).
+void trimUtf8(const char *data, int &from, int &to)
+{
+    const auto *bytes = reinterpret_cast<const uchar *>(data);
+    while (from < to) {
+        if (bytes[from] < 0x80) {
+            if (!isAsciiSpace(data[from]))
+                break;
+            ++from;
+            continue;
+        }
+        int length = 1;
+        while (from + length < to && (bytes[from + length] & 0xC0) == 0x80)
+            ++length;
+        if (!isSpace(data + from, length))
+            break;
+        from += length;
+    }
+    while (to > from) {
+        if (bytes[to - 1] < 0x80) {
+            if (!isAsciiSpace(data[to - 1]))
+                break;
+            --to;
+            continue;
+        }
+        int start = to - 1;
+        while (start > from && (bytes[start] & 0xC0) == 0x80)
+            --start;
+        if (!isSpace(data + start, to - start))
+            break;
+        to = start;
+    }
+}
+
+// Field names by their UTF-8 bytes, appended to the list as they come.
+// Records usually repeat their fields in one order, so the search starts
+// after the last name found.
+class NameIndex
+{
+public:
+    explicit NameIndex(QStringList &names)
+        : m_names(names)
+    {
+        for (const QString &name : names)
+            m_utf8.append(name.toUtf8());
+    }
+    int indexOf(const QByteArray &name) { return indexOf(name.constData()); }
+    int indexOf(const char *name)
+    {
+        const int length = int(qstrlen(name));
+        for (int n = 0; n < m_utf8.size(); ++n) {
+            const int at = (m_hint + n) % m_utf8.size();
+            const QByteArray &known = m_utf8.at(at);
+            if (known.size() == length && memcmp(known.constData(), name, size_t(length)) == 0) {
+                m_hint = at + 1;
                 return at;
             }
         }
-        names.append(name.toString());
-        hint = 0;
-        return names.size() - 1;
+        m_utf8.append(QByteArray(name, length));
+        m_names.append(QString::fromUtf8(name, length));
+        m_hint = 0;
+        return m_utf8.size() - 1;
+    }
+
+private:
+    QStringList &m_names;
+    QVector<QByteArray> m_utf8;
+    int m_hint = 0;
+};
+
+// The fields of one record, kept in one buffer so that a record costs no
+// allocation once the buffer has grown.
+class RecordBuilder
+{
+public:
+    void clear()
+    {
+        m_buffer.clear();
+        m_spans.clear();
+    }
+    bool isEmpty() const { return m_spans.isEmpty(); }
+    // A field whose text follows with append.
+    void begin(int name) { m_spans.append({name, int(m_buffer.size()), 0}); }
+    void append(const char *data, int length) { m_buffer.append(data, size_t(length)); }
+    // Ends the last field begun, trimmed.
+    void end()
+    {
+        Span &span = m_spans.last();
+        span.to = int(m_buffer.size());
+        trimUtf8(m_buffer.data(), span.from, span.to);
+    }
+    void add(int name, const char *data, int length)
+    {
+        begin(name);
+        append(data, length);
+        m_spans.last().to = int(m_buffer.size());
+    }
+    bool deliver(const XmlSink &sink)
+    {
+        m_fields.clear();
+        for (const Span &span : qAsConst(m_spans))
+            m_fields.append({span.name, m_buffer.data() + span.from, span.to - span.from});
+        return sink(m_fields);
+    }
+
+private:
+    struct Span
+    {
+        int name;
+        int from;
+        int to;
     };
-    XmlRecord fields;
+    std::string m_buffer;
+    QVector<Span> m_spans;
+    XmlRecord m_fields;
+};
+
+// Qt's reader for the records (see xmlTagsDeclared); without a sink it
+// only looks for the first fault.
+QString readXmlDeclared(const QByteArray &utf8, bool cut, const QString &tag, NameIndex &names, const XmlSink *sink)
+{
+    QXmlStreamReader reader(utf8);
+    RecordBuilder record;
     bool stopped = false;
     while (!stopped && !reader.atEnd()) {
-        if (reader.readNext() != QXmlStreamReader::StartElement || reader.name() != tag)
+        if (reader.readNext() != QXmlStreamReader::StartElement || reader.name() != tag || !sink)
             continue;
-        fields.clear();
-        for (const QXmlStreamAttribute &attribute : reader.attributes())
-            fields.append({indexOf(attribute.name()), attribute.value().toString()});
+        record.clear();
+        for (const QXmlStreamAttribute &attribute : reader.attributes()) {
+            const QByteArray value = attribute.value().toUtf8();
+            record.add(names.indexOf(attribute.name().toUtf8()), value.constData(), value.size());
+        }
         QString text;
         while (!reader.atEnd()) {
             const QXmlStreamReader::TokenType token = reader.readNext();
             if (token == QXmlStreamReader::StartElement) {
-                const int index = indexOf(reader.name());
-                fields.append({index, reader.readElementText(QXmlStreamReader::IncludeChildElements).trimmed()});
+                record.begin(names.indexOf(reader.name().toUtf8()));
+                const QByteArray value = reader.readElementText(QXmlStreamReader::IncludeChildElements).toUtf8();
+                record.append(value.constData(), value.size());
+                record.end();
             } else if (token == QXmlStreamReader::Characters) {
                 text += reader.text();
             } else if (token == QXmlStreamReader::EndElement) {
@@ -261,16 +393,268 @@ QString readXml(const QByteArray &utf8, const QString &tag, QStringList &names, 
             }
         }
         // An element that holds only text is a record of one field.
-        if (fields.isEmpty() && !text.trimmed().isEmpty())
-            fields.append({indexOf(QStringRef(&tag)), text.trimmed()});
-        stopped = !sink(fields);
+        if (record.isEmpty() && !text.trimmed().isEmpty()) {
+            const QByteArray value = text.trimmed().toUtf8();
+            record.add(names.indexOf(tag.toUtf8()), value.constData(), value.size());
+        }
+        stopped = !record.deliver(*sink);
     }
-    if (reader.hasError())
-        return tr("The XML text is not well-formed at line %1, column %2: %3")
-            .arg(reader.lineNumber())
-            .arg(reader.columnNumber())
-            .arg(reader.errorString());
-    return QString();
+    if (cut && reader.error() == QXmlStreamReader::PrematureEndOfDocumentError)
+        return QString();
+    return reader.hasError() ? xmlFault(reader) : QString();
+}
+
+// libxml2's event reader, for the speed of large files. The bytes are
+// UTF-8 by now, whatever the declaration says. A document type
+// declaration may declare entities: the reading stops there, before any
+// of it is read, and the document goes to Qt's reader. Without one only
+// the predefined entities exist, which are replaced; nothing is loaded.
+class EventReader
+{
+public:
+    explicit EventReader(void *user)
+        : m_user(user)
+    {
+        memset(&m_handler, 0, sizeof(m_handler));
+        m_handler.initialized = XML_SAX2_MAGIC;
+        m_handler.internalSubset = declaration;
+        m_handler.serror = quiet;
+    }
+    xmlSAXHandler &handler() { return m_handler; }
+    // Reads text to its end, or only as far as it goes when cut; false
+    // when the reader cannot start.
+    bool read(const QByteArray &text, bool cut)
+    {
+        // A cut text is read as far as it goes; a whole one at once, which
+        // is faster.
+        m_context = cut ? xmlCreatePushParserCtxt(&m_handler, this, nullptr, 0, nullptr)
+                        : xmlCreateMemoryParserCtxt(text.constData(), text.size());
+        if (!m_context)
+            return false;
+        xmlSAXHandlerPtr own = m_context->sax;
+        if (!cut) {
+            m_context->sax = &m_handler;
+            m_context->userData = this;
+        }
+        xmlCtxtUseOptions(m_context, XML_PARSE_NOENT | XML_PARSE_NONET | XML_PARSE_NOCDATA | XML_PARSE_HUGE
+                                         | XML_PARSE_IGNORE_ENC);
+        xmlSwitchEncoding(m_context, XML_CHAR_ENCODING_UTF8);
+        if (cut) {
+            const int chunk = 1 << 20;
+            for (int at = 0; at < text.size() && !m_stopped; at += chunk) {
+                if (xmlParseChunk(m_context, text.constData() + at, qMin(chunk, text.size() - at), 0) != 0)
+                    break;
+            }
+        } else {
+            xmlParseDocument(m_context);
+        }
+        m_wellFormed = m_context->wellFormed && m_context->nsWellFormed;
+        if (const xmlError *error = xmlCtxtGetLastError(m_context)) {
+            m_fault = xmlFault(error->line, error->int2, QString::fromUtf8(error->message).trimmed());
+        }
+        if (!cut)
+            m_context->sax = own;
+        xmlFreeParserCtxt(m_context);
+        m_context = nullptr;
+        return true;
+    }
+    void stop()
+    {
+        m_stopped = true;
+        xmlStopParser(m_context);
+    }
+    bool declared() const { return m_declared; }
+    // Not well-formed, and not stopped on purpose.
+    bool failed() const { return !m_stopped && !m_wellFormed; }
+    QString fault() const { return m_fault; }
+
+    static EventReader *of(void *reader) { return static_cast<EventReader *>(reader); }
+    template <typename Walk>
+    static Walk *walk(void *reader)
+    {
+        return static_cast<Walk *>(of(reader)->m_user);
+    }
+
+private:
+    static void declaration(void *reader, const xmlChar *, const xmlChar *, const xmlChar *)
+    {
+        of(reader)->m_declared = true;
+        of(reader)->stop();
+    }
+    static void quiet(void *, xmlErrorPtr) {}
+
+    void *m_user;
+    xmlSAXHandler m_handler;
+    xmlParserCtxtPtr m_context = nullptr;
+    bool m_stopped = false;
+    bool m_declared = false;
+    bool m_wellFormed = true;
+    QString m_fault;
+};
+
+struct TagCount
+{
+    int order;
+    int count;
+    bool record;
+};
+
+struct TagWalk
+{
+    // By libxml2's interned name: one pointer a name.
+    QHash<const xmlChar *, TagCount> tags;
+    QVector<const xmlChar *> open;
+};
+
+void tagStart(void *reader, const xmlChar *name, const xmlChar *, const xmlChar *, int, const xmlChar **,
+              int attributeCount, int, const xmlChar **)
+{
+    auto *walk = EventReader::walk<TagWalk>(reader);
+    if (!walk->open.isEmpty())
+        walk->tags[walk->open.last()].record = true;
+    auto it = walk->tags.find(name);
+    if (it == walk->tags.end())
+        it = walk->tags.insert(name, {walk->tags.size(), 0, false});
+    ++it->count;
+    it->record = it->record || attributeCount > 0;
+    walk->open.append(name);
+}
+
+void tagEnd(void *reader, const xmlChar *, const xmlChar *, const xmlChar *)
+{
+    auto *walk = EventReader::walk<TagWalk>(reader);
+    if (!walk->open.isEmpty())
+        walk->open.removeLast();
+}
+
+// What the record reader keeps while it walks the document.
+struct RecordWalk
+{
+    QByteArray tag;
+    NameIndex *names = nullptr;
+    const XmlSink *sink = nullptr;
+    // Elements open inside the current record; 0 outside records.
+    int depth = 0;
+    RecordBuilder record;
+    std::string text;
+};
+
+void recordStart(void *reader, const xmlChar *localName, const xmlChar *, const xmlChar *, int, const xmlChar **,
+                 int attributeCount, int, const xmlChar **attributes)
+{
+    auto *walk = EventReader::walk<RecordWalk>(reader);
+    const char *name = reinterpret_cast<const char *>(localName);
+    if (walk->depth == 0) {
+        if (walk->tag != name)
+            return;
+        walk->record.clear();
+        walk->text.clear();
+        // Five pointers an attribute: name, prefix, URI, value, value end.
+        for (int i = 0; i < attributeCount; ++i) {
+            const char *value = reinterpret_cast<const char *>(attributes[i * 5 + 3]);
+            const char *end = reinterpret_cast<const char *>(attributes[i * 5 + 4]);
+            walk->record.add(walk->names->indexOf(reinterpret_cast<const char *>(attributes[i * 5])), value,
+                             int(end - value));
+        }
+    } else if (walk->depth == 1) {
+        walk->record.begin(walk->names->indexOf(name));
+    }
+    ++walk->depth;
+}
+
+void recordEnd(void *reader, const xmlChar *, const xmlChar *, const xmlChar *)
+{
+    auto *walk = EventReader::walk<RecordWalk>(reader);
+    if (walk->depth == 0)
+        return;
+    --walk->depth;
+    if (walk->depth == 1) {
+        walk->record.end();
+    } else if (walk->depth == 0) {
+        // An element that holds only text is a record of one field.
+        if (walk->record.isEmpty()) {
+            int from = 0;
+            int to = int(walk->text.size());
+            trimUtf8(walk->text.data(), from, to);
+            if (from < to)
+                walk->record.add(walk->names->indexOf(walk->tag), walk->text.data() + from, to - from);
+        }
+        if (!walk->record.deliver(*walk->sink))
+            EventReader::of(reader)->stop();
+    }
+}
+
+void recordCharacters(void *reader, const xmlChar *characters, int length)
+{
+    auto *walk = EventReader::walk<RecordWalk>(reader);
+    if (walk->depth == 1)
+        walk->text.append(reinterpret_cast<const char *>(characters), size_t(length));
+    else if (walk->depth > 1)
+        walk->record.append(reinterpret_cast<const char *>(characters), length);
+}
+
+} // namespace
+
+QStringList xmlTags(const QByteArray &utf8, QString *error, int maxBytes)
+{
+    const bool cut = maxBytes >= 0 && utf8.size() > maxBytes;
+    const QByteArray text = cut ? QByteArray::fromRawData(utf8.constData(), maxBytes) : utf8;
+    TagWalk walk;
+    EventReader reader(&walk);
+    reader.handler().startElementNs = tagStart;
+    reader.handler().endElementNs = tagEnd;
+    if (!reader.read(text, cut) || reader.declared() || reader.failed()) {
+        const QStringList tags = xmlTagsDeclared(text, cut, error);
+        // Where only libxml2 minds, in its own words.
+        if (reader.failed() && !tags.isEmpty()) {
+            if (error)
+                *error = reader.fault();
+            return {};
+        }
+        return tags;
+    }
+    QVector<QPair<int, QString>> repeated;
+    QVector<QPair<int, QString>> single;
+    for (auto it = walk.tags.cbegin(); it != walk.tags.cend(); ++it) {
+        if (it->record)
+            (it->count > 1 ? repeated : single)
+                .append({it->order, QString::fromUtf8(reinterpret_cast<const char *>(it.key()))});
+    }
+    std::sort(repeated.begin(), repeated.end());
+    std::sort(single.begin(), single.end());
+    QStringList tags;
+    for (const auto &tag : qAsConst(repeated))
+        tags.append(tag.second);
+    for (const auto &tag : qAsConst(single))
+        tags.append(tag.second);
+    return tags;
+}
+
+QString readXml(const QByteArray &utf8, const QString &tag, QStringList &names, const XmlSink &sink, int maxBytes)
+{
+    const bool cut = maxBytes >= 0 && utf8.size() > maxBytes;
+    const QByteArray text = cut ? QByteArray::fromRawData(utf8.constData(), maxBytes) : utf8;
+    NameIndex index(names);
+    RecordWalk walk;
+    walk.tag = tag.toUtf8();
+    walk.names = &index;
+    walk.sink = &sink;
+    EventReader reader(&walk);
+    reader.handler().startElementNs = recordStart;
+    reader.handler().endElementNs = recordEnd;
+    reader.handler().characters = recordCharacters;
+    reader.handler().cdataBlock = recordCharacters;
+    reader.handler().ignorableWhitespace = recordCharacters;
+    if (!reader.read(text, cut))
+        return tr("The XML reader cannot start.");
+    if (reader.declared())
+        return readXmlDeclared(text, cut, tag, index, &sink);
+    if (!reader.failed())
+        return QString();
+    // Worded as Qt's reader words it; where only libxml2 minds, in its own
+    // words.
+    const QString fault = readXmlDeclared(text, cut, tag, index, nullptr);
+    return fault.isEmpty() ? reader.fault() : fault;
 }
 
 QString readHtml(const QByteArray &utf8, const Sink &sink)

@@ -37,11 +37,19 @@ QString readCsv(const QByteArray &utf8, char delimiter, char qualifier, const Si
 QStringList xmlTags(const QByteArray &utf8, QString *error, int maxBytes = -1);
 // The records under tag: for each element of that name, its attributes and
 // child elements as the index of their name in names (new names are
-// appended) and their text, in document order. Empty on success, else what
-// failed, with line and column.
-using XmlRecord = QVector<QPair<int, QString>>;
+// appended) and their UTF-8 text, in document order; the text lives until
+// the sink returns. Empty on success, else what failed, with line and
+// column. Only the first maxBytes are read when given.
+struct XmlField
+{
+    int name;
+    const char *data;
+    int size;
+};
+using XmlRecord = QVector<XmlField>;
 using XmlSink = std::function<bool(const XmlRecord &fields)>;
-QString readXml(const QByteArray &utf8, const QString &tag, QStringList &names, const XmlSink &sink);
+QString readXml(const QByteArray &utf8, const QString &tag, QStringList &names, const XmlSink &sink,
+                int maxBytes = -1);
 
 // HTML: the cells of the first table of the page, its first row as the
 // header record. Empty on success; else what failed (no table).

@@ -70,6 +70,8 @@ private slots:
     void csv_data();
     void csv();
     void xml();
+    void xmlRecords_data();
+    void xmlRecords();
     void html();
     void badFiles_data();
     void badFiles();
@@ -145,6 +147,66 @@ void TestDatabaseConverter::xml()
     QVERIFY(converter.fillDatabase());
     written = read(converter.databaseFileName());
     QCOMPARE(written.rows, QStringList{"1|A"});
+}
+
+void TestDatabaseConverter::xmlRecords_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QStringList>("records");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("attributes, children, entities, CDATA")
+        << QByteArray("<r><row a=\"x &amp; y\"><f>1 &lt; 2</f><g><![CDATA[<b>]]></g></row><row><f>  3 </f></row></r>")
+        << QStringList{"a=x & y;f=1 < 2;g=<b>", "f=3"} << QString();
+    QTest::newRow("a field's text from all its elements")
+        << QByteArray("<r><row><f>a<i>b</i><!-- no -->c</f></row></r>") << QStringList{"f=abc"} << QString();
+    QTest::newRow("a record of text only; non-ASCII spaces trimmed")
+        << QString::fromUtf8("<r><row>  hi  </row><row><f>\u00A0x y\u3000</f></row></r>").toUtf8()
+        << QStringList{"row=hi", "f=x y"} << QString();
+    QTest::newRow("namespaces: local names")
+        << QByteArray("<r xmlns:p=\"urn:p\"><p:row p:a=\"1\"><p:f>2</p:f></p:row></r>") << QStringList{"a=1;f=2"}
+        << QString();
+    QTest::newRow("the bytes are UTF-8 whatever the declaration says")
+        << QString::fromUtf8("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r><row><f>é</f></row></r>").toUtf8()
+        << QStringList{QString::fromUtf8("f=é")} << QString();
+    QTest::newRow("entities of a document type")
+        << QByteArray("<!DOCTYPE r [<!ENTITY e \"ent\">]><r><row><f>&e;</f></row></r>") << QStringList{"f=ent"}
+        << QString();
+    QTest::newRow("not well-formed: line and column")
+        << QByteArray("<r>\n<row><f>1</f></row>\n<row><f>2</row></r>") << QStringList()
+        << QStringLiteral("line 3, column 15");
+    QTest::newRow("an undeclared prefix") << QByteArray("<r><p:row><f>1</f></p:row></r>") << QStringList()
+                                          << QStringLiteral("line 1, column");
+}
+
+void TestDatabaseConverter::xmlRecords()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QStringList, records);
+    QFETCH(QString, error);
+
+    QStringList names;
+    QStringList seen;
+    const QString fault = CTableParsers::readXml(text, QStringLiteral("row"), names, [&](const CTableParsers::XmlRecord &fields) {
+        QStringList values;
+        for (const CTableParsers::XmlField &field : fields)
+            values.append(names.at(field.name) + QLatin1Char('=') + QString::fromUtf8(field.data, field.size));
+        seen.append(values.join(QLatin1Char(';')));
+        return true;
+    });
+    // The records before a fault are dropped by the caller.
+    if (error.isEmpty())
+        QCOMPARE(seen, records);
+    QVERIFY2(error.isEmpty() ? fault.isEmpty() : fault.contains(error), qPrintable(fault));
+
+    // The tags come from the same reader; only the head is read, so a cut
+    // text is no fault.
+    QString tagsFault;
+    const QStringList tags = CTableParsers::xmlTags(text, &tagsFault);
+    QCOMPARE(tags.isEmpty(), !error.isEmpty());
+    QVERIFY2(error.isEmpty() ? tagsFault.isEmpty() : tagsFault.contains(QLatin1String("line")), qPrintable(tagsFault));
+    if (error.isEmpty())
+        QCOMPARE(CTableParsers::xmlTags(text, &tagsFault, text.size() - 3), tags);
 }
 
 void TestDatabaseConverter::html()
