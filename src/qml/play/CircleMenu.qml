@@ -148,6 +148,9 @@ Item {
             readonly property real middle: (main ? (vertical ? 180 : 270) : (vertical ? 0 : 90))
                                            + (circle.cm ? (main ? circle.cm.angle : circle.cm.angleRight) : 0)
             readonly property bool reverse: circle.cm !== null && (main ? circle.cm.reverse : circle.cm.reverseRight)
+            // Entries in reading order: top to bottom beside the content,
+            // left to right above and below it.
+            readonly property real direction: (reverse ? -1 : 1) * (main || !vertical ? -1 : 1)
             readonly property real ox: (circle.cm ? (main ? circle.cm.leftMargin : circle.cm.rightMargin) : 0) * circle.s
             readonly property real oy: (circle.cm ? (main ? circle.cm.leftMarginY : circle.cm.rightMarginY) : 0) * circle.s
             readonly property int shown: Math.min(circle.fits, entries.length - first)
@@ -161,7 +164,7 @@ Item {
                     readonly property bool highlighted: entry && (pageIndex === contentController.currentIndex
                                                                   || (circle.chosen && circle.chosen.index === pageIndex))
                     // The middle of the ring's arc holds the middle entry.
-                    readonly property real angle: ring.middle + (ring.reverse ? -1 : 1) * circle.step * (index - (ring.shown - 1) / 2)
+                    readonly property real angle: ring.middle + ring.direction * circle.step * (index - (ring.shown - 1) / 2)
                     readonly property real rad: angle * Math.PI / 180
                     readonly property real r: circle.radius + circle.ringWidth / 2
                     width: circle.ringWidth
