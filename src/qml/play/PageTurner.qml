@@ -264,8 +264,10 @@ Item {
 
     // A change waits for the picture of the page left, then shows the page
     // entered and runs the animation. Without a frame to take it in (a
-    // hidden window) the change goes on after a short wait.
+    // hidden window) the change goes on after a short wait, without the
+    // page left.
     property bool takingPicture: false
+    property int picturesAsked: 0
     function showEntered() {
         if (!takingPicture)
             return;
@@ -281,8 +283,12 @@ Item {
     }
     Timer {
         id: pictureWait
-        interval: 200
-        onTriggered: turner.showEntered()
+        interval: 500
+        onTriggered: {
+            leftPage.source = "";
+            leftPage.grab = null;
+            turner.showEntered();
+        }
     }
 
     Connections {
@@ -308,12 +314,16 @@ Item {
                 if (!turner.takingPicture) {
                     turner.takingPicture = true;
                     pictureWait.restart();
+                    var asked = ++turner.picturesAsked;
                     if (!turner.pageView.grabToImage(function(result) {
+                        // A picture that comes after the wait is not used.
+                        if (!turner.takingPicture || asked !== turner.picturesAsked)
+                            return;
                         leftPage.grab = result;
                         leftPage.source = result.url;
                         turner.showEntered();
                     }))
-                        turner.showEntered();
+                        pictureWait.triggered();
                 }
             } else {
                 turner.takingPicture = false;
