@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QQuickItem>
 #include <QQuickView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -101,11 +102,15 @@ CPage *makePage(int count)
     return page;
 }
 
-// The median time between the frames the view draws from the first frame
-// of page on, while it fades in.
+// The median time between the frames the view draws while the page
+// turner moves the page left and page entered.
 double transitionFrame(QQuickView &view, CPage *page)
 {
     CContentController *controller = CContentController::instance();
+    QObject *turner = view.rootObject() ? view.rootObject()->findChild<QObject *>(QStringLiteral("pageTurner")) : nullptr;
+    if (!turner)
+        qFatal("play bench: no page turner");
+    auto moving = [turner] { return turner->property("moving").toBool(); };
     QVector<double> frames;
     for (int run = 0; run < 3; ++run) {
         controller->setCurrentPageNumber(0, false);
@@ -118,10 +123,11 @@ double transitionFrame(QQuickView &view, CPage *page)
         QEventLoop loop;
         const QMetaObject::Connection connection = QObject::connect(&view, &QQuickWindow::frameSwapped, &loop, [&] {
             const qint64 now = clock.nsecsElapsed();
-            if (last >= 0 && controller->currentPage() == page)
+            if (last >= 0 && moving())
                 frames << (now - last) / 1e9;
-            last = controller->currentPage() == page ? now : -1;
-            if (++drawn >= 20)
+            last = moving() ? now : -1;
+            if (++drawn >= 20 || (drawn > 2 && !moving() && last < 0 && controller->currentPage() == page
+                                  && frames.size() > 0))
                 loop.quit();
             view.update();
         });

@@ -8389,6 +8389,13 @@ Left</source>
     </message>
 </context>
 <context>
+    <name>CircleMenu</name>
+    <message>
+        <source>Page %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CMailSenderFile</name>
     <message>
         <source>%1 is not a file.</source>
@@ -8470,6 +8477,13 @@ Left</source>
     </message>
 </context>
 <context>
+    <name>ContentsMenu</name>
+    <message>
+        <source>Page %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CPackage</name>
     <message>
         <source>The operation was aborted.</source>
@@ -8513,6 +8527,25 @@ Left</source>
     </message>
     <message>
         <source>The package %1 has no entry &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPageOutput</name>
+    <message>
+        <source>Enter one mail address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No printer is set up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page cannot be printed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9381,6 +9414,38 @@ Property – widget property specified as value</source>
         <source>Visible</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Share</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send the page by mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn the screen a quarter turn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw on the page</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CUserQmlItem</name>
@@ -9576,6 +9641,33 @@ Property – widget property specified as value</source>
     <name>PdfKind</name>
     <message>
         <source>No pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlayControls</name>
+    <message>
+        <source>No printer is set up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter one mail address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page will be sent to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send this page to the mail address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -330,6 +330,7 @@ void CContentController::showPage(CPage *page, bool animated)
 {
     if (page == m_currentPage)
         return;
+    emit currentPageAboutToChange(animated);
     unwatchCurrentPage();
     CPage *previous = m_currentPage;
     m_currentPage = page;

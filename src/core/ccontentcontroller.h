@@ -139,6 +139,8 @@ public:
     QUrl cacheUrl() const;
 
 signals:
+    // Before the shown page changes; the view still shows the page left.
+    void currentPageAboutToChange(bool animated);
     void currentPageChanged(CPage *page);
     void currentIndexChanged(int index);
     void pageCountChanged(int count);

@@ -51,8 +51,8 @@ CToolBarModel::ToolBarItem makeItem(const char *action, const char *title, int h
 // The record whose values stand in for missing or bad ones of a button.
 CToolBarModel::ToolBarItem templateFor(const QString &action)
 {
-    const QList<CToolBarModel::ToolBarItem> defaults = CToolBarModel::defaultItems();
-    for (const CToolBarModel::ToolBarItem &item : defaults) {
+    const QList<CToolBarModel::ToolBarItem> known = CToolBarModel::knownItems();
+    for (const CToolBarModel::ToolBarItem &item : known) {
         if (item.action == action)
             return item;
     }
@@ -132,6 +132,33 @@ QList<CToolBarModel::ToolBarItem> CToolBarModel::defaultItems()
                  ":/qml/images/toolbar/close.svg",
                  QT_TRANSLATE_NOOP("CToolBarModel", "Close the presentation"), ""),
     };
+    return items;
+}
+
+QList<CToolBarModel::ToolBarItem> CToolBarModel::knownItems()
+{
+    static const QList<ToolBarItem> items = [] {
+        QList<ToolBarItem> list = defaultItems();
+        list << makeItem("share", QT_TRANSLATE_NOOP("CToolBarModel", "Share"), Center, Top,
+                         ":/qml/images/toolbar/share.svg",
+                         QT_TRANSLATE_NOOP("CToolBarModel", "Send the page by mail"), "")
+             << makeItem("print", QT_TRANSLATE_NOOP("CToolBarModel", "Print"), Center, Top,
+                         ":/qml/images/toolbar/print.svg",
+                         QT_TRANSLATE_NOOP("CToolBarModel", "Print the page"), "")
+             << makeItem("rotate", QT_TRANSLATE_NOOP("CToolBarModel", "Rotate"), Center, Top,
+                         ":/qml/images/toolbar/rotate.svg",
+                         QT_TRANSLATE_NOOP("CToolBarModel", "Turn the screen a quarter turn"), "")
+             << makeItem("marker", QT_TRANSLATE_NOOP("CToolBarModel", "Marker"), Center, Top,
+                         ":/qml/images/toolbar/marker.svg",
+                         QT_TRANSLATE_NOOP("CToolBarModel", "Draw on the page"), "");
+        for (int n = 1; n <= buttonsCount; ++n) {
+            ToolBarItem item = makeItem("", "", Center, Bottom, ":/qml/images/toolbar/button.svg", "", "");
+            item.action = QStringLiteral("button%1").arg(n);
+            item.title = QStringLiteral("Button %1").arg(n);
+            list << item;
+        }
+        return list;
+    }();
     return items;
 }
 

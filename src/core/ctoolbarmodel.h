@@ -83,7 +83,14 @@ public:
     explicit CToolBarModel(QObject *parent = nullptr);
     ~CToolBarModel() override;
 
+    // Numbered buttons ("button1" ...) whose press only raises its event.
+    static const int buttonsCount = 10;
+
     static QList<ToolBarItem> defaultItems();
+    // Every button the bars know: the defaults, then Share, Print, Rotate,
+    // Marker and the numbered buttons. A stored button with one of these
+    // actions takes its missing values from here.
+    static QList<ToolBarItem> knownItems();
     static bool isValidHorizontalAlignment(int value);
     static bool isValidVerticalAlignment(int value);
     // Whether name may be stored as a button image: empty, a resource path,

@@ -14,6 +14,14 @@ Rectangle {
     property var barValues: null
     property bool interactive: false
     property real pixelScale: 1
+    // The bar at the top of the screen (else at the bottom); it slides out
+    // of the screen while hidden.
+    property bool atTop: alignment === 32
+    property bool hidden: false
+    // What the bar covers, for its blurred background, and the part of it
+    // under the bar in that item's coordinates.
+    property Item behind: null
+    property rect behindRect: Qt.rect(0, 0, 0, 0)
 
     signal buttonPressed(string action)
 
@@ -25,6 +33,29 @@ Rectangle {
 
     color: barValues && barValues.aboveWidgets ? "transparent" : mainColor
     gradient: gradientStrength > 0 && !(barValues && barValues.aboveWidgets) ? shade : null
+    transform: Translate {
+        y: bar.hidden ? (bar.atTop ? -bar.height : bar.height) : 0
+        Behavior on y { NumberAnimation { duration: 200; easing.type: Easing.OutQuad } }
+    }
+
+    // Above the widgets, a blurred bar shows the page under it out of focus:
+    // a picture a sixteenth of its size, drawn smoothly at full size.
+    ShaderEffectSource {
+        objectName: "barBlur"
+        anchors.fill: parent
+        visible: bar.barValues !== null && bar.barValues.aboveWidgets && bar.barValues.toolbarBlurred
+                 && bar.behind !== null
+        sourceItem: visible ? bar.behind : null
+        sourceRect: bar.behindRect
+        textureSize: Qt.size(Math.max(1, Math.round(width / 16)), Math.max(1, Math.round(height / 16)))
+        smooth: true
+        Rectangle {
+            anchors.fill: parent
+            color: bar.mainColor
+            opacity: 0.5
+        }
+    }
+
     Gradient {
         id: shade
         GradientStop { position: 0; color: Qt.lighter(bar.mainColor, 1 + bar.gradientStrength) }
@@ -58,14 +89,25 @@ Rectangle {
                         sourceSize.width: width
                         sourceSize.height: height
                         // The model gives a loadable path: a resource or a file.
-                        source: parent.here && model.image !== "" ? (model.image.indexOf(":") === 0 ? "qrc" + model.image : "file://" + model.image) : ""
+                        // Built-in images take the bar style's buttons colour.
+                        source: parent.here ? runtime.toolbarIconUrl(model.image, bar.barValues ? bar.barValues.buttonsColor : "") : ""
                         fillMode: Image.PreserveAspectFit
                         smooth: true
                     }
-                    MouseArea {
-                        anchors.fill: parent
+                    // The numbered buttons show their number.
+                    Text {
+                        anchors.centerIn: parent
+                        visible: parent.here && /^button[0-9]+$/.test(model.action)
+                                 && model.image === ":/qml/images/toolbar/button.svg"
+                        text: visible ? model.action.substring(6) : ""
+                        color: bar.barValues ? bar.barValues.buttonsColor : "#ffffff"
+                        font.pixelSize: icon.height * 0.4
+                        font.bold: true
+                    }
+                    // A tap, not a press that swipes the bar.
+                    TapHandler {
                         enabled: bar.interactive
-                        onClicked: bar.buttonPressed(model.action)
+                        onTapped: bar.buttonPressed(model.action)
                     }
                 }
             }

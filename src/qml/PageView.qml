@@ -14,7 +14,9 @@ Item {
 
     // "editor": sized by the editor's preview and scale; "player": the window.
     property string sizing: "player"
-    readonly property var page: contentController.currentPage
+    // The page shown: the current page, held back for a moment by the page
+    // turner while it takes the picture of the page being left.
+    property var page: contentController.currentPage
     readonly property bool editing: contentController.appMode === 1
     readonly property bool playing: !editing
     readonly property var editorObject: typeof editor !== "undefined" ? editor : null
@@ -263,6 +265,11 @@ Item {
         NavigationBar {
             id: topBar
             visible: runtime.topBar
+            atTop: true
+            // Scrolling the page hides the bars while the bar style says so.
+            hidden: view.barValues !== null && view.barValues.hideOnScroll && flick.moving
+            behind: flick
+            behindRect: Qt.rect(x - flick.x, y - flick.y, width, height)
             width: screen.width
             height: runtime.barHeight * screen.height
             z: 10
@@ -275,6 +282,11 @@ Item {
         NavigationBar {
             id: bottomBar
             visible: runtime.bottomBar
+            atTop: false
+            // Scrolling the page hides the bars while the bar style says so.
+            hidden: view.barValues !== null && view.barValues.hideOnScroll && flick.moving
+            behind: flick
+            behindRect: Qt.rect(x - flick.x, y - flick.y, width, height)
             y: screen.height - height
             width: screen.width
             height: runtime.barHeight * screen.height

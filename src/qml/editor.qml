@@ -35,10 +35,19 @@ Item {
                 contentController.setCurrentPageNumber(0, true);
             else if (action === "close")
                 editor.leavePlayMode();
+            else
+                playControls.barAction(action);
         }
     }
 
     PageTurner {
+        anchors.fill: parent
+        pageView: presentation
+        active: root.playMode
+    }
+
+    PlayControls {
+        id: playControls
         anchors.fill: parent
         pageView: presentation
         active: root.playMode

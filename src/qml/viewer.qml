@@ -56,11 +56,19 @@ Item {
                 contentController.setCurrentPageNumber(0, true);
             else if (action === "close" && root.Window.window)
                 root.Window.window.close();
+            else
+                playControls.barAction(action);
         }
     }
 
     PageTurner {
         objectName: "pageTurner"
+        anchors.fill: parent
+        pageView: pageView
+    }
+
+    PlayControls {
+        id: playControls
         anchors.fill: parent
         pageView: pageView
     }

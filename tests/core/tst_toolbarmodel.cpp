@@ -5,6 +5,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QBuffer>
+#include <QFile>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -304,8 +305,8 @@ private slots:
             << "nextPage" << 2 << 64 << "" << true << true;
         QTest::newRow("image outside the cache")
             << "<button action=\"close\" image=\"../../etc/passwd\"/>" << "close" << 2 << 32 << "" << true << true;
-        QTest::newRow("unknown action") << "<button action=\"print\" image=\"p.png\" horizontalAlignment=\"132\"/>"
-                                        << "print" << 132 << 64 << "p.png" << true << false;
+        QTest::newRow("unknown action") << "<button action=\"fax\" image=\"p.png\" horizontalAlignment=\"132\"/>"
+                                        << "fax" << 132 << 64 << "p.png" << true << false;
         QTest::newRow("no buttons") << "" << "" << 0 << 0 << "" << false << false;
     }
 
@@ -342,6 +343,26 @@ private slots:
         readFrom(m_model.get(), QStringLiteral("<root><toolbar><button action=\"home\"></toolbar>"), &ok);
         QVERIFY(!ok);
         QVERIFY(m_model->isDefault());
+    }
+
+    // A stored Share or numbered button takes its missing values from the
+    // known buttons, as the defaults do.
+    void knownButtons()
+    {
+        bool ok = false;
+        readFrom(m_model.get(),
+                 QStringLiteral("<root><toolbar><button action=\"share\"/><button action=\"button7\"/>"
+                                "<button action=\"unknown\"/></toolbar><after/></root>"),
+                 &ok);
+        QVERIFY(ok);
+        QCOMPARE(actions(*m_model), QStringList({"share", "button7", "unknown"}));
+        QCOMPARE(m_model->items().at(0).defaultImage, QStringLiteral(":/qml/images/toolbar/share.svg"));
+        QCOMPARE(m_model->items().at(1).defaultImage, QStringLiteral(":/qml/images/toolbar/button.svg"));
+        QCOMPARE(m_model->items().at(1).title, QStringLiteral("Button 7"));
+        QVERIFY(m_model->items().at(2).defaultImage.isEmpty());
+        // Every known image is built in.
+        for (const CToolBarModel::ToolBarItem &item : CToolBarModel::knownItems())
+            QVERIFY2(QFile::exists(item.defaultImage), qPrintable(item.action));
     }
 
     void copyFrom()

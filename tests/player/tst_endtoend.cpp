@@ -11,9 +11,11 @@
 #include "cpage.h"
 #include "cproject.h"
 #include "cstyle.h"
+#include "cstylemagazine.h"
 #include "cvariables.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -68,8 +70,8 @@ class TestPlayerEndToEnd : public QObject
     }
 
     // With buttons, the cover holds a block whose click turns to the
-    // second page, which is red.
-    QString makePackage(bool buttons = false)
+    // second page, which is red. A turn of slowTurn ms swipes the pages.
+    QString makePackage(bool buttons = false, int slowTurn = 0)
     {
         CAppPaths::setCachePathOverride(m_dir.filePath(QStringLiteral("work")));
         QDir().mkpath(CAppPaths::cachePath());
@@ -91,6 +93,11 @@ class TestPlayerEndToEnd : public QObject
             auto *button = new CBlock(cover, CBlock::Text);
             button->setGeometry(0.05, 0.05, 0.4, 0.9);
             addNextPageClick(button);
+        }
+        if (slowTurn > 0) {
+            CStyleMagazine *style = project->magazine()->styleMagazine();
+            style->setProperty(style->propertyIndex(QStringLiteral("pageChangerType")), QStringLiteral("2"));
+            style->setProperty(style->propertyIndex(QStringLiteral("pageChangingDuration")), QString::number(slowTurn));
         }
         project->magazine()->setSavedFormat(QStringLiteral(QUILLON_VERSION));
         // The presentation's mail sender settings, with a folder to scan
@@ -210,6 +217,39 @@ private slots:
         QVERIFY(m_x.click(screen.width() / 4, screen.height() / 2));
         QTRY_VERIFY_WITH_TIMEOUT(XSession::countPixels(screen = m_x.grabScreen(), secondColour) > 10000, 20000);
         screen.save(QStringLiteral(QUILLON_BINARY_DIR "/artifacts/player-after-click.png"));
+        closeAndWait(player, window);
+    }
+
+    // Part-way through a slow swipe the page left and the page entered
+    // share the screen, the page left as it looked; then the entered one
+    // fills it.
+    void aTurnShowsThePageLeftAndThePageEntered()
+    {
+        const QString package = makePackage(true, 6000);
+        QVERIFY(!package.isEmpty());
+        QProcess *player = nullptr;
+        QString folder;
+        const unsigned long window = showExport(QStringLiteral("turning"), package, &player, &folder);
+        QVERIFY2(window, "the player's window did not appear");
+        QImage screen;
+        QTRY_VERIFY_WITH_TIMEOUT(XSession::countPixels(screen = m_x.grabScreen(), pageColour) > 10000, 20000);
+        const int whole = XSession::countPixels(screen, pageColour);
+        QVERIFY(m_x.click(screen.width() / 4, screen.height() / 2));
+        bool both = false;
+        QElapsedTimer clock;
+        clock.start();
+        while (!both && clock.elapsed() < 6000) {
+            screen = m_x.grabScreen();
+            const int left = XSession::countPixels(screen, pageColour);
+            const int entered = XSession::countPixels(screen, secondColour);
+            both = left > whole / 10 && left < whole * 9 / 10 && entered > whole / 10;
+            QTest::qWait(100);
+        }
+        screen.save(QStringLiteral(QUILLON_BINARY_DIR "/artifacts/player-turning.png"));
+        QVERIFY2(both, "no picture of the turn showed both pages");
+        QTRY_VERIFY_WITH_TIMEOUT(XSession::countPixels(screen = m_x.grabScreen(), pageColour) == 0
+                                     && XSession::countPixels(screen, secondColour) > whole * 9 / 10,
+                                 20000);
         closeAndWait(player, window);
     }
 

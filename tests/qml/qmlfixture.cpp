@@ -14,6 +14,7 @@
 #include "cstyle.h"
 #include "cstylebar.h"
 #include "cstylefont.h"
+#include "ctoolbarmodel.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -68,6 +69,30 @@ QObject *QmlFixture::newPage(bool bars)
 QObject *QmlFixture::addPage()
 {
     return new CPage(CProject::instance()->magazine());
+}
+
+QObject *QmlFixture::addChildPage(QObject *parent)
+{
+    auto *page = qobject_cast<CPage *>(parent);
+    return page ? new CPage(page) : nullptr;
+}
+
+void QmlFixture::setBarButtons(const QStringList &actions)
+{
+    CToolBarModel *model = CProject::instance()->magazine()->styleBar()->toolbarModel();
+    const QList<CToolBarModel::ToolBarItem> known = CToolBarModel::knownItems();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (row >= actions.size()) {
+            model->setItemVisible(row, false);
+            continue;
+        }
+        for (CToolBarModel::ToolBarItem item : known) {
+            if (item.action == actions.at(row)) {
+                item.verticalAlignment = CToolBarModel::Bottom;
+                model->setItem(row, item);
+            }
+        }
+    }
 }
 
 QObject *QmlFixture::addBlock(int kind, double x, double y, double width, double height, const QVariantMap &values)

@@ -23,6 +23,11 @@ public:
     Q_INVOKABLE QObject *newPage(bool bars = false);
     // Another page after the last one.
     Q_INVOKABLE QObject *addPage();
+    // A child page of parent, after its other child pages.
+    Q_INVOKABLE QObject *addChildPage(QObject *parent);
+    // The bars' buttons become the known buttons of actions, in order, on
+    // the bottom bar; the other rows are hidden.
+    Q_INVOKABLE void setBarButtons(const QStringList &actions);
     // A block of kind on the shown page at the fractions given, with the
     // content delegate's properties set by name from values.
     Q_INVOKABLE QObject *addBlock(int kind, double x, double y, double width, double height,

@@ -45,6 +45,8 @@ Item {
         function turnAndHold(progress) {
             verify(contentController.nextPage());
             verify(turner.changing);
+            // The page entered shows once the picture of the page left is taken.
+            tryVerify(function() { return turner.animation.running; });
             turner.animation.pause();
             turner.progress = progress;
             wait(50);
@@ -62,7 +64,15 @@ Item {
                 { tag: "card second half", type: 5, p: 0.8, points: [[320, 180, enteredColour]] },
                 { tag: "transform entered", type: 1, p: 0.9, points: [[320, 180, enteredColour]] },
                 { tag: "swipe", type: 2, p: 0.5, points: [[480, 180, enteredColour]] },
-                { tag: "flip", type: 0, p: 0.5, points: [[480, 180, enteredColour]] }
+                // Under the shade of the page turning away.
+                { tag: "flip", type: 0, p: 0.5, points: [[480, 180, "#0000bf"]] },
+                // The page left, part-way through: as it looked, not as the page entered.
+                { tag: "scale shrinking", type: 4, p: 0.25, points: [[320, 180, leftColour], [20, 20, "#000000"]] },
+                { tag: "card first half", type: 5, p: 0.2, points: [[320, 180, leftColour]] },
+                { tag: "swipe leaving", type: 2, p: 0.5, points: [[160, 180, leftColour], [480, 180, enteredColour]] },
+                { tag: "swipe vertical", type: 2, vertical: true, p: 0.5, points: [[320, 60, leftColour], [320, 300, enteredColour]] },
+                { tag: "flip leaving", type: 0, p: 0.5, points: [[100, 180, leftColour]] },
+                { tag: "transform leaving", type: 1, p: 0.1, points: [[320, 180, leftColour]] }
             ];
         }
 
@@ -79,6 +89,37 @@ Item {
             tryVerify(function() { return !turner.changing; });
             compare(view.opacity, 1);
             compare(fixture.pixel(fixture.grab(root), 320, 180), enteredColour);
+        }
+
+        function test_masks_data() {
+            var rows = [];
+            for (var m = 0; m <= 8; ++m)
+                rows.push({ tag: "mask " + m, mask: m });
+            return rows;
+        }
+
+        // Every mask starts on the page left and ends on the page entered.
+        function test_masks(data) {
+            twoPages();
+            fixture.set(fixture.magazine(), "presentation", "pageChangerType", "3");
+            fixture.set(fixture.magazine(), "presentation", "pageChangerVideoMaskType", String(data.mask));
+            var image = turnAndHold(0.02);
+            compare(fixture.pixel(image, 320, 180), leftColour, "at the start");
+            turner.progress = 0.999;
+            wait(50);
+            compare(fixture.pixel(fixture.grab(root), 320, 180), enteredColour, "at the end");
+            turner.animation.complete();
+            tryVerify(function() { return !turner.changing; });
+        }
+
+        // Part-way through a wipe across, one side shows each page.
+        function test_mask_part_way() {
+            twoPages();
+            fixture.set(fixture.magazine(), "presentation", "pageChangerType", "3");
+            fixture.set(fixture.magazine(), "presentation", "pageChangerVideoMaskType", "8");
+            var image = turnAndHold(0.5);
+            compare(fixture.pixel(image, 20, 180), enteredColour);
+            compare(fixture.pixel(image, 620, 180), leftColour);
         }
 
         function test_turning_controls() {

@@ -98,8 +98,9 @@ bool CEngineGuard::isAllowed(const QUrl &url, DataType type) const
         return isInsideFolders(url.toLocalFile(), true) || (type == UrlString && isBelow(canonicalOrClean(url.toLocalFile()), canonicalOrClean(CAppPaths::resourcesPath())));
     if (type != UrlString)
         return false;
+    // "itemgrabber": a picture the scene took of itself.
     return scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("data")
-        || scheme == QLatin1String("image");
+        || scheme == QLatin1String("image") || scheme == QLatin1String("itemgrabber");
 }
 
 QUrl CEngineGuard::intercept(const QUrl &url, DataType type)

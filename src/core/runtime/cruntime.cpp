@@ -10,6 +10,7 @@
 #include "cmapitemsmodel.h"
 #include "cpage.h"
 #include "cpagegeometry.h"
+#include "cpageoutput.h"
 #include "cruntimeurls.h"
 #include "cruntimevalues.h"
 #include "cscriptruntime.h"
@@ -52,6 +53,8 @@ CRuntime::CRuntime(CMagazine *magazine, QObject *parent)
     m_scripts = new CScriptRuntime(this);
     QQmlEngine::setObjectOwnership(m_scripts, QQmlEngine::CppOwnership);
     m_sensors = new CSensorHub(magazine, this);
+    m_output = new CPageOutput(this);
+    QQmlEngine::setObjectOwnership(m_output, QQmlEngine::CppOwnership);
     connect(m_scripts, &CScriptRuntime::playingChanged, m_sensors, &CSensorHub::setActive);
     if (magazine) {
         auto geometry = [this](int index) {
@@ -128,6 +131,11 @@ QObject *CRuntime::scriptsObject() const
     return m_scripts;
 }
 
+QObject *CRuntime::outputObject() const
+{
+    return m_output;
+}
+
 void CRuntime::resetPlayValues()
 {
     for (CRuntimeValues *values : qAsConst(m_values))
@@ -165,10 +173,22 @@ void CRuntime::setShownPage(CPage *page)
     QTimer::singleShot(0, this, [this] { release(m_shownPage); });
 }
 
+void CRuntime::holdPage(QObject *page)
+{
+    CPage *held = qobject_cast<CPage *>(page);
+    if (held == m_heldPage)
+        return;
+    m_heldPage = held;
+    if (!held)
+        QTimer::singleShot(0, this, [this] { release(m_shownPage); });
+}
+
 void CRuntime::release(CBase *keep)
 {
-    auto outside = [this, keep](CBase *base) {
-        return base != m_magazine && (!keep || !CBase::Container<const CBase *>::contains(keep, base));
+    const CBase *held = m_heldPage.data();
+    auto outside = [this, keep, held](CBase *base) {
+        return base != m_magazine && (!keep || !CBase::Container<const CBase *>::contains(keep, base))
+            && (!held || !CBase::Container<const CBase *>::contains(held, base));
     };
     for (auto it = m_values.begin(); it != m_values.end();) {
         if (outside(it.key())) {
@@ -267,6 +287,56 @@ QUrl CRuntime::blockIconUrl(int kind) const
         return QUrl();
     const QString name = QStringLiteral(":/resources/blocks/") + type + QStringLiteral(".png");
     return QFile::exists(name) ? QUrl(QStringLiteral("qrc") + name) : QUrl();
+}
+
+QUrl CRuntime::toolbarIconUrl(const QString &image, const QString &color) const
+{
+    if (image.isEmpty())
+        return QUrl();
+    if (!image.startsWith(QLatin1String(":/")))
+        return QUrl::fromLocalFile(image);
+    QFile file(image);
+    const QColor tint(color);
+    if (!tint.isValid() || !image.endsWith(QLatin1String(".svg")) || !file.open(QIODevice::ReadOnly))
+        return QUrl(QStringLiteral("qrc") + image);
+    // The built-in images draw in white; the tint replaces it.
+    QByteArray svg = file.readAll();
+    svg.replace("#ffffff", tint.name(QColor::HexRgb).toLatin1());
+    if (tint.alpha() < 255)
+        svg.replace("<svg ", "<svg opacity=\"" + QByteArray::number(tint.alphaF(), 'f', 3) + "\" ");
+    return QUrl(QStringLiteral("data:image/svg+xml;base64,") + QString::fromLatin1(svg.toBase64()));
+}
+
+namespace {
+
+void addPageEntries(QVariantList *list, const CPagesContainer *container, int depth, bool nested)
+{
+    for (int i = 0; i < container->pagesCount(); ++i) {
+        CPage *page = container->pageAt(i);
+        if (!page)
+            continue;
+        const QUrl icon = CRuntimeUrls::cacheFileUrl(page->icon());
+        list->append(QVariantMap{{QStringLiteral("index"), page->indexAbs()},
+                                 {QStringLiteral("title"), page->title()},
+                                 {QStringLiteral("icon"), icon},
+                                 {QStringLiteral("depth"), depth},
+                                 {QStringLiteral("children"), page->pagesCount()}});
+        if (nested)
+            addPageEntries(list, page, depth + 1, nested);
+    }
+}
+
+} // namespace
+
+QVariantList CRuntime::pageEntries(int parent, bool nested) const
+{
+    QVariantList list;
+    const CPagesContainer *pages = m_magazine.data();
+    if (pages && parent >= 0)
+        pages = parent < m_magazine->pagesCountAbs() ? m_magazine->pageAtAbs(parent) : nullptr;
+    if (pages)
+        addPageEntries(&list, pages, 0, nested);
+    return list;
 }
 
 QString CRuntime::basePath(QObject *base) const

@@ -14,6 +14,7 @@ class CEngineGuard;
 class CItemsModel;
 class CMagazine;
 class CPage;
+class CPageOutput;
 class CRuntimeValues;
 class CScriptRuntime;
 class CSensorHub;
@@ -37,6 +38,7 @@ class CRuntime : public QObject
     Q_PROPERTY(bool networkAvailable READ isNetworkAvailable NOTIFY networkAvailableChanged)
     Q_PROPERTY(QObject *toolbarModel READ toolbarModel CONSTANT)
     Q_PROPERTY(QObject *scripts READ scriptsObject CONSTANT)
+    Q_PROPERTY(QObject *output READ outputObject CONSTANT)
 
 public:
     CRuntime(CMagazine *magazine, QObject *parent = nullptr);
@@ -59,12 +61,17 @@ public:
     // The sensors, running while the presentation plays.
     CSensorHub *sensors() const { return m_sensors; }
     QObject *scriptsObject() const;
+    CPageOutput *output() const { return m_output; }
+    QObject *outputObject() const;
     // Every value kept is read again from its object, forgetting what
     // actions set.
     void resetPlayValues();
 
     // Forgets what belongs to pages other than page.
     void setShownPage(CPage *page);
+    // A view still shows page for a moment (the page turner's picture of
+    // the page left): its values stay until it is let go (null).
+    Q_INVOKABLE void holdPage(QObject *page);
 
     QRectF pageArea() const;
     QRectF maximizedRect() const;
@@ -83,6 +90,15 @@ public:
     // text when it names a colour, else fallback.
     Q_INVOKABLE QString color(const QString &text, const QString &fallback) const;
     Q_INVOKABLE QUrl blockIconUrl(int kind) const;
+    // A bar button's image: a built-in one drawn in color (the bar style's
+    // buttons colour), an author's file as it is.
+    Q_INVOKABLE QUrl toolbarIconUrl(const QString &image, const QString &color) const;
+    // The pages below the page of absolute index parent (the presentation
+    // when -1) for the contents and circle menus, each a map of index
+    // (absolute), title, icon (a URL or empty), depth and children (how
+    // many child pages it holds). nested: every page below, in reading
+    // order. No page object: the menus outlive the pages they list.
+    Q_INVOKABLE QVariantList pageEntries(int parent, bool nested) const;
     Q_INVOKABLE QString basePath(QObject *base) const;
     // The page, group or block at a path, or null.
     Q_INVOKABLE QObject *baseAt(const QString &path) const;
@@ -106,9 +122,11 @@ private:
     QPointer<CMagazine> m_magazine;
     CScriptRuntime *m_scripts = nullptr;
     CSensorHub *m_sensors = nullptr;
+    CPageOutput *m_output = nullptr;
     QHash<CBase *, CRuntimeValues *> m_values;
     QHash<CBase *, CItemsModel *> m_itemsModels;
     QPointer<CPage> m_shownPage;
+    QPointer<CPage> m_heldPage;
     QList<CEngineGuard *> m_guards;
     std::function<bool()> m_networkProbe;
     bool m_networkAvailable = true;

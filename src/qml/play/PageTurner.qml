@@ -29,7 +29,9 @@ Item {
     // 0 when a change starts, 1 when it is over.
     property real progress: 1
     property bool forward: true
-    readonly property bool changing: progress < 1
+    readonly property bool changing: progress < 1 || takingPicture
+    // Progress while the page left is drawn as its picture.
+    readonly property bool moving: progress < 1 && !takingPicture
     property int lastIndex: -1
     readonly property alias animation: animation
 
@@ -40,23 +42,24 @@ Item {
             contentController.previousPage();
     }
 
-    // The page left, as the audience last saw it. Always visible, so that
-    // its picture is taken; shown only while a change runs.
+    // The page left, as the audience last saw it: a picture taken at each
+    // change while the page view still shows it, then moved by the change.
     Item {
         id: leftHolder
         anchors.fill: parent
         z: 1
-        opacity: turner.changing && turner.changerType !== 3 ? 1 : 0
-    ShaderEffectSource {
+        rotation: turner.pageView ? turner.pageView.rotation : 0
+        opacity: turner.moving && turner.changerType !== 3 ? 1 : 0
+    Image {
         id: leftPage
         objectName: "leftPage"
         x: turner.pageView ? turner.pageView.x : 0
         y: turner.pageView ? turner.pageView.y : 0
         width: turner.pageView ? turner.pageView.width : 0
         height: turner.pageView ? turner.pageView.height : 0
-        sourceItem: turner.pageView
-        // Follows the page while nothing turns; a change keeps the last look.
-        live: turner.active && !turner.changing
+        smooth: true
+        // The grab the picture comes from; it lives as long as it is shown.
+        property var grab: null
         transform: [
             Rotation {
                 id: leftRotation
@@ -77,7 +80,7 @@ Item {
         anchors.fill: parent
         z: 0.5
         color: "black"
-        visible: turner.changing && turner.changerType === 0 && turner.shadow
+        visible: turner.moving && turner.changerType === 0 && turner.shadow
         opacity: 0.5 * (1 - turner.progress)
     }
 
@@ -86,8 +89,10 @@ Item {
         id: mask
         anchors.fill: parent
         z: 1
-        visible: turner.changing && turner.changerType === 3
-        readonly property var grid: [[1, 8], [8, 6], [6, 4], [8, 6], [16, 1], [8, 6], [8, 6], [8, 6], [12, 1]][Math.max(0, Math.min(8, turner.maskType))]
+        rotation: leftHolder.rotation
+        visible: turner.moving && turner.changerType === 3
+        readonly property int kind: Math.max(0, Math.min(8, turner.maskType))
+        readonly property var grid: [[1, 8], [8, 6], [6, 4], [8, 6], [16, 1], [8, 6], [8, 6], [8, 6], [12, 1]][kind]
         readonly property int cols: grid[0]
         readonly property int rows: grid[1]
         Repeater {
@@ -102,7 +107,7 @@ Item {
                 }
                 readonly property real delay: {
                     var cx = (col + 0.5) / mask.cols - 0.5, cy = (row + 0.5) / mask.rows - 0.5;
-                    switch (turner.maskType) {
+                    switch (mask.kind) {
                     case 0: return Math.abs(cy) * 2 * 0.5;
                     case 2: return index / (mask.cols * mask.rows) * 0.5;
                     case 3: return Math.min(1, Math.sqrt(cx * cx + cy * cy) * 1.4) * 0.5;
@@ -124,33 +129,32 @@ Item {
                 width: w
                 height: h
                 clip: true
-                opacity: [1, 1 - q, 1 - q, 1, 1, 1 - q, 1 - q, 1 - q, 1][turner.maskType] || 1
+                opacity: [1, 1 - q, 1 - q, 1, 1, 1 - q, 1 - q, 1 - q, 1][mask.kind]
                 transform: [
                     Scale {
                         origin.x: tile.w / 2
                         origin.y: tile.h / 2
-                        xScale: [1, 1, 1, 1 - tile.q, 1, 1 - tile.q, 1, 1 - tile.q, 1 - tile.q][turner.maskType]
-                        yScale: [1, 1, 1, 1 - tile.q, 1, 1 - tile.q, 1, 1 - tile.q, 1][turner.maskType]
+                        xScale: [1, 1, 1, 1 - tile.q, 1, 1 - tile.q, 1, 1 - tile.q, 1 - tile.q][mask.kind]
+                        yScale: [1, 1, 1, 1 - tile.q, 1, 1 - tile.q, 1, 1 - tile.q, 1][mask.kind]
                     },
                     Rotation {
                         origin.x: tile.w / 2
                         origin.y: tile.h / 2
-                        angle: turner.maskType === 6 ? tile.q * (tile.random > 0.5 ? 90 : -90)
-                                                     : (turner.maskType === 5 ? tile.q * 45 : 0)
+                        angle: mask.kind === 6 ? tile.q * (tile.random > 0.5 ? 90 : -90)
+                                                     : (mask.kind === 5 ? tile.q * 45 : 0)
                     },
                     Translate {
-                        x: turner.maskType === 0 ? -(turner.forward ? 1 : -1) * tile.q * mask.width : 0
-                        y: turner.maskType === 2 ? tile.q * tile.h
-                           : (turner.maskType === 4 || turner.maskType === 6 ? tile.q * mask.height : 0)
+                        x: mask.kind === 0 ? -(turner.forward ? 1 : -1) * tile.q * mask.width : 0
+                        y: mask.kind === 2 ? tile.q * tile.h
+                           : (mask.kind === 4 || mask.kind === 6 ? tile.q * mask.height : 0)
                     }
                 ]
-                ShaderEffectSource {
-                    x: -tile.x
-                    y: -tile.y
-                    width: mask.width
-                    height: mask.height
-                    sourceItem: leftPage
-                    sourceRect: Qt.rect(0, 0, mask.width, mask.height)
+                Image {
+                    x: leftPage.x - tile.x
+                    y: leftPage.y - tile.y
+                    width: leftPage.width
+                    height: leftPage.height
+                    source: leftPage.source
                 }
             }
         }
@@ -175,8 +179,8 @@ Item {
         var w = pageView ? pageView.width : 0, h = pageView ? pageView.height : 0;
         var lt = 0, ls = 1, la = 0, lox = 0, et = 0, es = 1, ea = 0, eo = 1;
         switch (changerType) {
-        case 0: // Flip: the page left turns away on its edge
-            la = -s * 90 * p;
+        case 0: // Flip: the page left turns away, into the screen, on its edge
+            la = s * 90 * p;
             lox = forward ? 0 : w;
             break;
         case 1: { // Transform: grows away, then the next shrinks into place
@@ -211,8 +215,9 @@ Item {
         leftScale.yScale = ls;
         leftTranslate.x = vertical ? 0 : lt * w;
         leftTranslate.y = vertical ? lt * h : 0;
+        // The page left is gone halfway through Transform and Card.
         leftPage.opacity = changerType === 1 && pres !== null && pres.pageAnimationFade ? 1 - Math.min(1, 2 * p)
-                         : (changerType === 5 && p >= 0.5 ? 0 : 1);
+                         : ((changerType === 5 || changerType === 1) && p >= 0.5 ? 0 : 1);
         enteredTranslate.x = vertical ? 0 : et * w;
         enteredTranslate.y = vertical ? et * h : 0;
         enteredScale.xScale = es;
@@ -220,6 +225,23 @@ Item {
         enteredRotation.angle = ea;
         if (pageView)
             pageView.opacity = eo;
+    }
+
+    // Both pages in place, as while the picture is taken.
+    function rest() {
+        leftRotation.angle = 0;
+        leftScale.xScale = 1;
+        leftScale.yScale = 1;
+        leftTranslate.x = 0;
+        leftTranslate.y = 0;
+        leftPage.opacity = 1;
+        enteredTranslate.x = 0;
+        enteredTranslate.y = 0;
+        enteredScale.xScale = 1;
+        enteredScale.yScale = 1;
+        enteredRotation.angle = 0;
+        if (pageView)
+            pageView.opacity = 1;
     }
 
     onProgressChanged: place(progress)
@@ -240,18 +262,73 @@ Item {
     }
     onPageViewChanged: attach()
 
+    // A change waits for the picture of the page left, then shows the page
+    // entered and runs the animation. Without a frame to take it in (a
+    // hidden window) the change goes on after a short wait, without the
+    // page left.
+    property bool takingPicture: false
+    property int picturesAsked: 0
+    function showEntered() {
+        if (!takingPicture)
+            return;
+        takingPicture = false;
+        pictureWait.stop();
+        follow();
+        animation.restart();
+    }
+    function follow() {
+        if (pageView)
+            pageView.page = Qt.binding(function() { return contentController.currentPage; });
+        runtime.holdPage(null);
+    }
+    Timer {
+        id: pictureWait
+        interval: 500
+        onTriggered: {
+            leftPage.source = "";
+            leftPage.grab = null;
+            turner.showEntered();
+        }
+    }
+
     Connections {
         target: contentController
+        // The page view keeps the page left until its picture is taken.
+        function onCurrentPageAboutToChange(animated) {
+            if (animated && turner.active && turner.duration > 0 && turner.pageView !== null && !turner.takingPicture) {
+                turner.pageView.page = turner.pageView.page;
+                runtime.holdPage(turner.pageView.page);
+            }
+        }
         function onCurrentPageChanged() {
             var index = contentController.currentIndex;
             var animated = turner.active && contentController.pageChangeAnimated && turner.duration > 0
-                           && turner.lastIndex >= 0 && index !== turner.lastIndex;
+                           && turner.lastIndex >= 0 && index !== turner.lastIndex && turner.pageView !== null
+                           && turner.pageView.page !== null;
             turner.forward = index >= turner.lastIndex;
             turner.lastIndex = index;
+            animation.stop();
             if (animated) {
-                animation.restart();
+                turner.progress = 1;
+                turner.rest();
+                if (!turner.takingPicture) {
+                    turner.takingPicture = true;
+                    pictureWait.restart();
+                    var asked = ++turner.picturesAsked;
+                    if (!turner.pageView.grabToImage(function(result) {
+                        // A picture that comes after the wait is not used.
+                        if (!turner.takingPicture || asked !== turner.picturesAsked)
+                            return;
+                        leftPage.grab = result;
+                        leftPage.source = result.url;
+                        turner.showEntered();
+                    }))
+                        pictureWait.triggered();
+                }
             } else {
-                animation.stop();
+                turner.takingPicture = false;
+                pictureWait.stop();
+                turner.follow();
                 turner.progress = 1;
                 turner.place(1);
             }
@@ -262,10 +339,11 @@ Item {
         attach();
     }
 
-    // Swipes on the bottom bar.
+    // Swipes on the bottom bar; its buttons' taps go first.
     Item {
         parent: turner.pageView ? turner.pageView.bottomBar : turner
         anchors.fill: parent
+        z: -1
         enabled: turner.active && turner.toolbarSwipe
         DragHandler {
             target: null
