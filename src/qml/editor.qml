@@ -53,6 +53,12 @@ Item {
         }
     }
 
+    PlayOverlay {
+        objectName: "playOverlay"
+        anchors.fill: parent
+        playing: root.playMode
+    }
+
     PointerMarks {
         anchors.fill: parent
     }

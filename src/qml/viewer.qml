@@ -65,6 +65,11 @@ Item {
         pageView: pageView
     }
 
+    PlayOverlay {
+        objectName: "playOverlay"
+        anchors.fill: parent
+    }
+
     PointerMarks {
         anchors.fill: parent
     }
