@@ -104,7 +104,8 @@ void CTableDownloads::converted(int index)
         const bool ok = d.conversion->result();
         done(index, ok, ok ? QString() : d.converter->errorString());
     });
-    download.conversion->setFuture(QtConcurrent::run([converter] { return converter->scan() && converter->fillDatabase(); }));
+    download.conversion->setFuture(
+        QtConcurrent::run([converter] { return converter->scan() && converter->fillDatabase(); }));
 }
 
 void CTableDownloads::done(int index, bool replaced, const QString &why)

@@ -29,9 +29,8 @@ Item {
     readonly property real magazineHeight: mag ? mag.height : 1080
 
     // The device the presentation is shown on: the preview resolution,
-    // scaled, in the editor; the window in the player.
-    // (An editor surface without its main window shows the presentation's
-    // own size.)
+    // scaled, in the editor (the presentation's own size without the main
+    // window); the window in the player.
     readonly property real previewWidth: sizing !== "editor" ? Math.max(1, width)
                                          : editorObject ? editorObject.previewWidth : magazineWidth
     readonly property real previewHeight: sizing !== "editor" ? Math.max(1, height)
@@ -126,264 +125,266 @@ Item {
             mode: view.ps ? view.ps.pageBackgroundFillMode : 2
             playing: view.playing
         }
+    }
 
-        Item {
-            id: screen
-            objectName: "pageArea"
-            width: view.screenWidth
-            height: view.screenHeight
-            x: view.fit.x * view.screenScale
-            y: view.fit.y * view.screenScale
+    // The presentation on the device, cut at its edges.
+    Item {
+        id: screen
+        objectName: "pageArea"
+        parent: device
+        width: view.screenWidth
+        height: view.screenHeight
+        x: view.fit.x * view.screenScale
+        y: view.fit.y * view.screenScale
+        clip: !view.maximizedOverDevice
+        visible: view.page !== null
+
+        readonly property rect area: runtime.pageArea
+
+        Rectangle {
+            anchors.fill: parent
+            visible: !view.backgroundOnDevice
+            color: view.ps ? view.ps.pageBackgroundColor : "white"
+        }
+
+        BackgroundMedia {
+            anchors.fill: parent
+            visible: view.ps !== null && !view.ps.pageBackgroundFlickable && !view.backgroundOnDevice
+            name: visible ? view.ps.pageBackgroundMedia : ""
+            mode: view.ps ? view.ps.pageBackgroundFillMode : 2
+            playing: view.playing
+        }
+
+        Flickable {
+            id: flick
+            objectName: "pageFlickable"
+            x: screen.area.x * screen.width
+            y: screen.area.y * screen.height
+            width: screen.area.width * screen.width
+            height: screen.area.height * screen.height
+            contentWidth: width * (view.ps ? view.ps.pageWidth : 100) / 100 * zoom.scale
+            contentHeight: height * (view.ps ? view.ps.pageHeight : 100) / 100 * zoom.scale
             clip: !view.maximizedOverDevice
-            visible: view.page !== null
+            // Over the bars while a widget is maximised over them.
+            z: view.maximizedOverDevice ? 15 : 0
+            boundsBehavior: Flickable.StopAtBounds
+            interactive: view.playing && (contentWidth > width + 1 || contentHeight > height + 1)
+                         && !(pagePlay !== null && pagePlay.verticalScroll === false && pagePlay.horizontalScroll === false)
+            // The editor shows a scrollable page whole; scrolling is the
+            // audience's.
+            flickableDirection: pagePlay === null || (pagePlay.verticalScroll !== false && pagePlay.horizontalScroll !== false)
+                                ? Flickable.AutoFlickIfNeeded
+                                : pagePlay.verticalScroll === false && pagePlay.horizontalScroll === false ? Flickable.AutoFlickIfNeeded
+                                : pagePlay.verticalScroll === false ? Flickable.HorizontalFlick : Flickable.VerticalFlick
 
-            readonly property rect area: runtime.pageArea
-
-            Rectangle {
-                anchors.fill: parent
-                visible: !view.backgroundOnDevice
-                color: view.ps ? view.ps.pageBackgroundColor : "white"
+            // Where the page starts (56, 57: per cent of the screen).
+            function home() {
+                contentX = Math.max(0, Math.min(contentWidth - width, (view.ps ? view.ps.pageX : 0) / 100 * width));
+                contentY = Math.max(0, Math.min(contentHeight - height, (view.ps ? view.ps.pageY : 0) / 100 * height));
             }
-
-            BackgroundMedia {
-                anchors.fill: parent
-                visible: view.ps !== null && !view.ps.pageBackgroundFlickable && !view.backgroundOnDevice
-                name: visible ? view.ps.pageBackgroundMedia : ""
-                mode: view.ps ? view.ps.pageBackgroundFillMode : 2
-                playing: view.playing
+            Connections {
+                target: view
+                function onPageChanged() { zoom.scale = 1; flick.home(); }
             }
+            Component.onCompleted: home()
 
-            Flickable {
-                id: flick
-                objectName: "pageFlickable"
-                x: screen.area.x * screen.width
-                y: screen.area.y * screen.height
-                width: screen.area.width * screen.width
-                height: screen.area.height * screen.height
-                contentWidth: width * (view.ps ? view.ps.pageWidth : 100) / 100 * zoom.scale
-                contentHeight: height * (view.ps ? view.ps.pageHeight : 100) / 100 * zoom.scale
-                clip: !view.maximizedOverDevice
-                // Over the bars while a widget is maximised over them.
-                z: view.maximizedOverDevice ? 15 : 0
-                boundsBehavior: Flickable.StopAtBounds
-                interactive: view.playing && (contentWidth > width + 1 || contentHeight > height + 1)
-                             && !(pagePlay !== null && pagePlay.verticalScroll === false && pagePlay.horizontalScroll === false)
-                // The editor shows a scrollable page whole; scrolling is the
-                // audience's.
-                flickableDirection: pagePlay === null || (pagePlay.verticalScroll !== false && pagePlay.horizontalScroll !== false)
-                                    ? Flickable.AutoFlickIfNeeded
-                                    : pagePlay.verticalScroll === false && pagePlay.horizontalScroll === false ? Flickable.AutoFlickIfNeeded
-                                    : pagePlay.verticalScroll === false ? Flickable.HorizontalFlick : Flickable.VerticalFlick
-
-                // Where the page starts (56, 57: per cent of the screen).
-                function home() {
-                    contentX = Math.max(0, Math.min(contentWidth - width, (view.ps ? view.ps.pageX : 0) / 100 * width));
-                    contentY = Math.max(0, Math.min(contentHeight - height, (view.ps ? view.ps.pageY : 0) / 100 * height));
-                }
-                Connections {
-                    target: view
-                    function onPageChanged() { zoom.scale = 1; flick.home(); }
-                }
-                Component.onCompleted: home()
-
-                // The page's actions: zoom, scrolling and its switches.
-                readonly property var pagePlay: view.page ? runtime.values(view.page).play : null
-                Connections {
-                    target: view.playing ? runtime.scripts : null
-                    function onPageCall(page, name, args) {
-                        if (page !== view.page)
-                            return;
-                        if (name === "zoomOut") {
-                            zoom.scale = 1;
-                        } else if (name === "scrollToPosition") {
-                            flick.contentX = Math.max(0, Math.min(flick.contentWidth - flick.width, args[0] * flick.contentWidth));
-                            flick.contentY = Math.max(0, Math.min(flick.contentHeight - flick.height, args[1] * flick.contentHeight));
-                        } else if (name === "scrollToWidget") {
-                            var item = items.itemAt(args[0]);
-                            if (item && item.b) {
-                                flick.contentX = Math.max(0, Math.min(flick.contentWidth - flick.width, item.b.x * flick.contentWidth));
-                                flick.contentY = Math.max(0, Math.min(flick.contentHeight - flick.height, item.b.y * flick.contentHeight));
-                            }
-                        }
-                    }
-                }
-
-                // Snapping a screen at a time (70, 71).
-                onMovementEnded: {
-                    if (!view.ps)
+            // The page's actions: zoom, scrolling and its switches.
+            readonly property var pagePlay: view.page ? runtime.values(view.page).play : null
+            Connections {
+                target: view.playing ? runtime.scripts : null
+                function onPageCall(page, name, args) {
+                    if (page !== view.page)
                         return;
-                    if (view.ps.pageSnapHorizontally) {
-                        snapX.to = Math.round(contentX / width) * width;
-                        snapX.restart();
-                    }
-                    if (view.ps.pageSnapVertically) {
-                        snapY.to = Math.round(contentY / height) * height;
-                        snapY.restart();
-                    }
-                }
-                NumberAnimation { id: snapX; target: flick; property: "contentX"; duration: 200; easing.type: Easing.OutQuad }
-                NumberAnimation { id: snapY; target: flick; property: "contentY"; duration: 200; easing.type: Easing.OutQuad }
-
-                Item {
-                    id: zoom
-                    width: flick.contentWidth / scale
-                    height: flick.contentHeight / scale
-                    transformOrigin: Item.TopLeft
-
-                    BackgroundMedia {
-                        anchors.fill: parent
-                        visible: view.ps !== null && view.ps.pageBackgroundFlickable
-                        name: visible ? view.ps.pageBackgroundMedia : ""
-                        mode: view.ps ? view.ps.pageBackgroundFillMode : 2
-                        playing: view.playing
-                    }
-
-                    // Presses on the page itself go to its entries.
-                    MouseArea {
-                        objectName: "pagePresses"
-                        anchors.fill: parent
-                        enabled: view.playing && runtime.scripts.playing && view.page !== null
-                        onPressed: {
-                            runtime.scripts.raise(view.page, 1, "eventTouchStarted");
-                            runtime.scripts.raise(view.page, 1, "eventItemPressed");
-                            mouse.accepted = false;
+                    if (name === "zoomOut") {
+                        zoom.scale = 1;
+                    } else if (name === "scrollToPosition") {
+                        flick.contentX = Math.max(0, Math.min(flick.contentWidth - flick.width, args[0] * flick.contentWidth));
+                        flick.contentY = Math.max(0, Math.min(flick.contentHeight - flick.height, args[1] * flick.contentHeight));
+                    } else if (name === "scrollToWidget") {
+                        var item = items.itemAt(args[0]);
+                        if (item && item.b) {
+                            flick.contentX = Math.max(0, Math.min(flick.contentWidth - flick.width, item.b.x * flick.contentWidth));
+                            flick.contentY = Math.max(0, Math.min(flick.contentHeight - flick.height, item.b.y * flick.contentHeight));
                         }
                     }
-
-                    ItemsLayer {
-                        id: items
-                        objectName: "itemsLayer"
-                        anchors.fill: parent
-                        container: view.page
-                        scene: view.scene
-                    }
-
-                    BackgroundMedia {
-                        anchors.fill: parent
-                        visible: view.ps !== null && view.ps.pageOverlayFlickable && !view.ps.pageOverlayAboveToolbars
-                        name: visible ? view.ps.pageOverlayMedia : ""
-                        mode: view.ps ? view.ps.pageOverlayFillMode : 0
-                        playing: view.playing
-                        z: 2000000
-                    }
                 }
+            }
 
-                PinchArea {
+            // Snapping a screen at a time (70, 71).
+            onMovementEnded: {
+                if (!view.ps)
+                    return;
+                if (view.ps.pageSnapHorizontally) {
+                    snapX.to = Math.round(contentX / width) * width;
+                    snapX.restart();
+                }
+                if (view.ps.pageSnapVertically) {
+                    snapY.to = Math.round(contentY / height) * height;
+                    snapY.restart();
+                }
+            }
+            NumberAnimation { id: snapX; target: flick; property: "contentX"; duration: 200; easing.type: Easing.OutQuad }
+            NumberAnimation { id: snapY; target: flick; property: "contentY"; duration: 200; easing.type: Easing.OutQuad }
+
+            Item {
+                id: zoom
+                width: flick.contentWidth / scale
+                height: flick.contentHeight / scale
+                transformOrigin: Item.TopLeft
+
+                BackgroundMedia {
                     anchors.fill: parent
-                    enabled: view.playing && view.ps !== null && view.ps.pageZoomable
-                    pinch.target: zoom
-                    pinch.minimumScale: view.ps ? Math.min(view.ps.pageMinZoom, view.ps.pageMaxZoom) : 1
-                    pinch.maximumScale: view.ps ? Math.max(view.ps.pageMinZoom, view.ps.pageMaxZoom) : 1
+                    visible: view.ps !== null && view.ps.pageBackgroundFlickable
+                    name: visible ? view.ps.pageBackgroundMedia : ""
+                    mode: view.ps ? view.ps.pageBackgroundFillMode : 2
+                    playing: view.playing
                 }
-            }
 
-            BackgroundMedia {
-                anchors.fill: flick
-                visible: view.ps !== null && !view.ps.pageOverlayFlickable && !view.ps.pageOverlayAboveToolbars
-                name: visible ? view.ps.pageOverlayMedia : ""
-                mode: view.ps ? view.ps.pageOverlayFillMode : 0
-                playing: view.playing
-            }
-
-            // The scroll bars of a page larger than the screen (60, 62-65).
-            Repeater {
-                model: view.ps && view.ps.pageShowScrollBar ? 2 : 0
-                Rectangle {
-                    readonly property bool across: index === 0
-                    readonly property real size: Math.max(3, (view.ps ? view.ps.pageScrollSize : 0.25) / 100 * Math.min(screen.width, screen.height) * 4)
-                    visible: across ? flick.contentWidth > flick.width + 1 : flick.contentHeight > flick.height + 1
-                    x: across ? flick.x : flick.x + flick.width - size
-                    y: across ? flick.y + flick.height - size : flick.y
-                    width: across ? flick.width : size
-                    height: across ? size : flick.height
-                    radius: size / 2 * (view.ps ? view.ps.pageScrollRadius : 100) / 100
-                    color: view.ps ? view.ps.pageScrollBackgroundColor : "#1a000000"
-                    Rectangle {
-                        radius: parent.radius
-                        color: view.ps ? view.ps.pageScrollColor : "#80000000"
-                        x: parent.across ? flick.visibleArea.xPosition * parent.width : 0
-                        y: parent.across ? 0 : flick.visibleArea.yPosition * parent.height
-                        width: parent.across ? flick.visibleArea.widthRatio * parent.width : parent.width
-                        height: parent.across ? parent.height : flick.visibleArea.heightRatio * parent.height
+                // Presses on the page itself go to its entries.
+                MouseArea {
+                    objectName: "pagePresses"
+                    anchors.fill: parent
+                    enabled: view.playing && runtime.scripts.playing && view.page !== null
+                    onPressed: {
+                        runtime.scripts.raise(view.page, 1, "eventTouchStarted");
+                        runtime.scripts.raise(view.page, 1, "eventItemPressed");
+                        mouse.accepted = false;
                     }
                 }
-            }
 
-            // The bars; "swap bars" exchanges their buttons.
-            readonly property bool swapped: view.mag !== null && view.mag.toolbarsSwap
-            readonly property bool titleShown: view.ps !== null && view.ps.pageShowTitle && view.pageValues !== null
-                                               && view.pageValues.base.title !== ""
-            NavigationBar {
-                id: topBar
-                visible: runtime.topBar
-                width: screen.width
-                height: runtime.barHeight * screen.height
-                z: 10
-                alignment: screen.swapped ? 64 : 32
-                barValues: view.barValues
-                interactive: view.playing
-                pixelScale: view.scene.pixelScale
-                onButtonPressed: { runtime.scripts.barButtonPressed(action); view.barButtonPressed(action); }
-            }
-            NavigationBar {
-                id: bottomBar
-                visible: runtime.bottomBar
-                y: screen.height - height
-                width: screen.width
-                height: runtime.barHeight * screen.height
-                z: 10
-                alignment: screen.swapped ? 32 : 64
-                barValues: view.barValues
-                interactive: view.playing
-                pixelScale: view.scene.pixelScale
-                onButtonPressed: { runtime.scripts.barButtonPressed(action); view.barButtonPressed(action); }
-            }
+                ItemsLayer {
+                    id: items
+                    objectName: "itemsLayer"
+                    anchors.fill: parent
+                    container: view.page
+                    scene: view.scene
+                }
 
-            // The page title, in the page font, at the top of the page.
-            StyledText {
-                id: floatingTitle
-                objectName: "pageTitle"
-                visible: screen.titleShown
-                x: flick.x
-                y: flick.y
-                z: 11
-                width: flick.width
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.NoWrap
-                elide: Text.ElideRight
-                padding: 8 * view.scene.pixelScale
-                text: visible ? view.pageValues.base.title : ""
-                fontValues: view.pageValues ? view.pageValues.pageFont : null
-                pixelScale: view.scene.pixelScale
-            }
-
-            BackgroundMedia {
-                anchors.fill: parent
-                visible: view.ps !== null && view.ps.pageOverlayAboveToolbars
-                name: visible ? view.ps.pageOverlayMedia : ""
-                mode: view.ps ? view.ps.pageOverlayFillMode : 0
-                playing: view.playing
-                z: 20
-            }
-
-            // The scripts of the presentation and of the page.
-            Loader {
-                anchors.fill: parent
-                z: 30
-                active: view.scene.qmlContent && view.mag !== null && view.mag.userQml !== ""
-                sourceComponent: UserQml {
-                    source: view.mag.userQml
-                    values: view.magazineValues
+                BackgroundMedia {
+                    anchors.fill: parent
+                    visible: view.ps !== null && view.ps.pageOverlayFlickable && !view.ps.pageOverlayAboveToolbars
+                    name: visible ? view.ps.pageOverlayMedia : ""
+                    mode: view.ps ? view.ps.pageOverlayFillMode : 0
+                    playing: view.playing
+                    z: 2000000
                 }
             }
-            Loader {
-                anchors.fill: flick
-                z: 30
-                active: view.scene.qmlContent && view.pageValues !== null && view.pageValues.base.userQml !== ""
-                sourceComponent: UserQml {
-                    source: view.pageValues.base.userQml
-                    values: view.pageValues
+
+            PinchArea {
+                anchors.fill: parent
+                enabled: view.playing && view.ps !== null && view.ps.pageZoomable
+                pinch.target: zoom
+                pinch.minimumScale: view.ps ? Math.min(view.ps.pageMinZoom, view.ps.pageMaxZoom) : 1
+                pinch.maximumScale: view.ps ? Math.max(view.ps.pageMinZoom, view.ps.pageMaxZoom) : 1
+            }
+        }
+
+        BackgroundMedia {
+            anchors.fill: flick
+            visible: view.ps !== null && !view.ps.pageOverlayFlickable && !view.ps.pageOverlayAboveToolbars
+            name: visible ? view.ps.pageOverlayMedia : ""
+            mode: view.ps ? view.ps.pageOverlayFillMode : 0
+            playing: view.playing
+        }
+
+        // The scroll bars of a page larger than the screen (60, 62-65).
+        Repeater {
+            model: view.ps && view.ps.pageShowScrollBar ? 2 : 0
+            Rectangle {
+                readonly property bool across: index === 0
+                readonly property real size: Math.max(3, (view.ps ? view.ps.pageScrollSize : 0.25) / 100 * Math.min(screen.width, screen.height) * 4)
+                visible: across ? flick.contentWidth > flick.width + 1 : flick.contentHeight > flick.height + 1
+                x: across ? flick.x : flick.x + flick.width - size
+                y: across ? flick.y + flick.height - size : flick.y
+                width: across ? flick.width : size
+                height: across ? size : flick.height
+                radius: size / 2 * (view.ps ? view.ps.pageScrollRadius : 100) / 100
+                color: view.ps ? view.ps.pageScrollBackgroundColor : "#1a000000"
+                Rectangle {
+                    radius: parent.radius
+                    color: view.ps ? view.ps.pageScrollColor : "#80000000"
+                    x: parent.across ? flick.visibleArea.xPosition * parent.width : 0
+                    y: parent.across ? 0 : flick.visibleArea.yPosition * parent.height
+                    width: parent.across ? flick.visibleArea.widthRatio * parent.width : parent.width
+                    height: parent.across ? parent.height : flick.visibleArea.heightRatio * parent.height
                 }
+            }
+        }
+
+        // The bars; "swap bars" exchanges their buttons.
+        readonly property bool swapped: view.mag !== null && view.mag.toolbarsSwap
+        readonly property bool titleShown: view.ps !== null && view.ps.pageShowTitle && view.pageValues !== null
+                                           && view.pageValues.base.title !== ""
+        NavigationBar {
+            id: topBar
+            visible: runtime.topBar
+            width: screen.width
+            height: runtime.barHeight * screen.height
+            z: 10
+            alignment: screen.swapped ? 64 : 32
+            barValues: view.barValues
+            interactive: view.playing
+            pixelScale: view.scene.pixelScale
+            onButtonPressed: { runtime.scripts.barButtonPressed(action); view.barButtonPressed(action); }
+        }
+        NavigationBar {
+            id: bottomBar
+            visible: runtime.bottomBar
+            y: screen.height - height
+            width: screen.width
+            height: runtime.barHeight * screen.height
+            z: 10
+            alignment: screen.swapped ? 32 : 64
+            barValues: view.barValues
+            interactive: view.playing
+            pixelScale: view.scene.pixelScale
+            onButtonPressed: { runtime.scripts.barButtonPressed(action); view.barButtonPressed(action); }
+        }
+
+        // The page title, in the page font, at the top of the page.
+        StyledText {
+            id: floatingTitle
+            objectName: "pageTitle"
+            visible: screen.titleShown
+            x: flick.x
+            y: flick.y
+            z: 11
+            width: flick.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.NoWrap
+            elide: Text.ElideRight
+            padding: 8 * view.scene.pixelScale
+            text: visible ? view.pageValues.base.title : ""
+            fontValues: view.pageValues ? view.pageValues.pageFont : null
+            pixelScale: view.scene.pixelScale
+        }
+
+        BackgroundMedia {
+            anchors.fill: parent
+            visible: view.ps !== null && view.ps.pageOverlayAboveToolbars
+            name: visible ? view.ps.pageOverlayMedia : ""
+            mode: view.ps ? view.ps.pageOverlayFillMode : 0
+            playing: view.playing
+            z: 20
+        }
+
+        // The scripts of the presentation and of the page.
+        Loader {
+            anchors.fill: parent
+            z: 30
+            active: view.scene.qmlContent && view.mag !== null && view.mag.userQml !== ""
+            sourceComponent: UserQml {
+                source: view.mag.userQml
+                values: view.magazineValues
+            }
+        }
+        Loader {
+            anchors.fill: flick
+            z: 30
+            active: view.scene.qmlContent && view.pageValues !== null && view.pageValues.base.userQml !== ""
+            sourceComponent: UserQml {
+                source: view.pageValues.base.userQml
+                values: view.pageValues
             }
         }
     }

@@ -5,6 +5,7 @@
 #include "cblockdelegates.h"
 #include "ccontentcontroller.h"
 #include "cdownloadmanager.h"
+#include "loopbackserver.h"
 #include "cmagazine.h"
 #include "cpage.h"
 #include "cproject.h"
@@ -17,55 +18,9 @@
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 
 namespace {
-
-// A web server on the loopback interface that answers every request with
-// one canned response (or, with an empty one, never answers).
-class Server : public QTcpServer
-{
-public:
-    QByteArray response;
-
-    Server()
-    {
-        listen(QHostAddress::LocalHost);
-        connect(this, &QTcpServer::newConnection, this, [this] {
-            QTcpSocket *socket = nextPendingConnection();
-            connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                socket->readAll();
-                if (!response.isEmpty()) {
-                    socket->write(response);
-                    socket->disconnectFromHost();
-                }
-            });
-        });
-    }
-    QString url(const QString &path) const
-    {
-        return QStringLiteral("http://user:secret@127.0.0.1:%1/%2").arg(serverPort()).arg(path);
-    }
-};
-
-QByteArray answer(const QByteArray &status, const QByteArray &body)
-{
-    return "HTTP/1.1 " + status + "\r\nContent-Length: " + QByteArray::number(body.size())
-        + "\r\nConnection: close\r\n\r\n" + body;
-}
-
-QStringList &logged()
-{
-    static QStringList lines;
-    return lines;
-}
-
-void keepMessage(QtMsgType, const QMessageLogContext &, const QString &message)
-{
-    logged().append(message);
-}
 
 int rowsOf(const QString &path)
 {
@@ -149,14 +104,14 @@ void TestTableDownloads::startDownloads_data()
     QTest::addColumn<bool>("replaced");
     QTest::addColumn<QString>("why");
 
-    QTest::newRow("a table") << answer("200 OK", "a,b\n1,2\n3,4\n5,6\n") << "table.csv" << true << QString();
-    QTest::newRow("an XML table") << answer("200 OK", "<rows><row><a>1</a></row><row><a>2</a></row></rows>")
+    QTest::newRow("a table") << httpAnswer("200 OK", "a,b\n1,2\n3,4\n5,6\n") << "table.csv" << true << QString();
+    QTest::newRow("an XML table") << httpAnswer("200 OK", "<rows><row><a>1</a></row><row><a>2</a></row></rows>")
                                   << "table.xml" << true << QString();
-    QTest::newRow("not found") << answer("404 Not Found", "gone") << "table.csv" << false << "error 404";
-    QTest::newRow("too large") << answer("200 OK", QByteArray(5000, 'x')) << "table.csv" << false << "larger than";
-    QTest::newRow("not a table") << answer("200 OK", QByteArray("PK\x03\x04", 4) + QByteArray(100, '\0'))
+    QTest::newRow("not found") << httpAnswer("404 Not Found", "gone") << "table.csv" << false << "error 404";
+    QTest::newRow("too large") << httpAnswer("200 OK", QByteArray(5000, 'x')) << "table.csv" << false << "larger than";
+    QTest::newRow("not a table") << httpAnswer("200 OK", QByteArray("PK\x03\x04", 4) + QByteArray(100, '\0'))
                                  << "table.csv" << false << "spreadsheet";
-    QTest::newRow("broken XML") << answer("200 OK", "<rows><row><a>1</row>") << "table.xml" << false << "";
+    QTest::newRow("broken XML") << httpAnswer("200 OK", "<rows><row><a>1</row>") << "table.xml" << false << "";
     QTest::newRow("no answer") << QByteArray() << "table.csv" << false << "did not answer";
     QTest::newRow("not a web address") << QByteArray() << "file:///etc/passwd" << false << "not a web address";
 }
@@ -168,7 +123,7 @@ void TestTableDownloads::startDownloads()
     QFETCH(bool, replaced);
     QFETCH(QString, why);
 
-    Server server;
+    LoopbackServer server;
     server.response = response;
     const QString bundled = QStringLiteral("bundled.sqlite");
     addTable(address.contains(QLatin1Char(':')) ? address : server.url(address), true, bundled);
@@ -176,11 +131,10 @@ void TestTableDownloads::startDownloads()
     QSignalSpy replacedSpy(&downloads, &CTableDownloads::tableReplaced);
     QSignalSpy keptSpy(&downloads, &CTableDownloads::tableKept);
     QSignalSpy finished(&downloads, &CTableDownloads::finished);
-    logged().clear();
-    const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
+    LoopbackServer::startLog();
     QCOMPARE(downloads.start(CProject::instance()->magazine()), 1);
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 8000);
-    qInstallMessageHandler(previous);
+    LoopbackServer::stopLog();
 
     QCOMPARE(replacedSpy.count(), replaced ? 1 : 0);
     QCOMPARE(keptSpy.count(), replaced ? 0 : 1);
@@ -194,14 +148,14 @@ void TestTableDownloads::startDownloads()
         QVERIFY2(text.contains(why), qPrintable(text));
     }
     // The address's password reaches no log line.
-    for (const QString &line : qAsConst(logged()))
+    for (const QString &line : qAsConst(LoopbackServer::logged()))
         QVERIFY2(!line.contains(QLatin1String("secret")), qPrintable(line));
 }
 
 void TestTableDownloads::onlyMarkedTablesAndTheNextPresentation()
 {
-    Server server;
-    server.response = answer("200 OK", "a\n1\n2\n");
+    LoopbackServer server;
+    server.response = httpAnswer("200 OK", "a\n1\n2\n");
     addTable(server.url("marked.csv"), true, QStringLiteral("marked.sqlite"));
     addTable(server.url("unmarked.csv"), false, QStringLiteral("unmarked.sqlite"));
     addTable(server.url("nameless.csv"), true, QString());
