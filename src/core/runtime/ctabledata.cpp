@@ -4,8 +4,8 @@
 #include "cruntimeurls.h"
 
 #include <QDebug>
-#include <QHash>
 #include <QFileInfo>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
