@@ -6,6 +6,7 @@
 #include "cexitguard.h"
 #include "cmailsenderfile.h"
 #include "cquickview.h"
+#include "ctabledownloads.h"
 #include "cviewereventsfilter.h"
 
 #include <QApplication>
@@ -159,8 +160,10 @@ int CPlayer::start()
                      [this](const QString &path) { openPackage(path); }, Qt::DirectConnection);
     QObject::connect(m_applicationFilter.get(), &CApplicationEventFilter::urlEvent, m_pointerFilter,
                      &CViewerEventsFilter::handleURL);
-    QObject::connect(controller, &CContentController::packageOpened, m_view, [controller](const QString &path) {
+    m_tableDownloads = new CTableDownloads(m_view);
+    QObject::connect(controller, &CContentController::packageOpened, m_view, [this, controller](const QString &path) {
         qInfo() << Q_FUNC_INFO << "presentation opened:" << path << controller->pageCount() << "pages";
+        m_tableDownloads->start(controller->magazine());
     });
     QObject::connect(controller, &CContentController::packageOpenFailed, m_view,
                      [](const QString &path, const QString &message) {

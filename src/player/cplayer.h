@@ -11,6 +11,7 @@
 
 class CApplicationEventFilter;
 class CExitGuard;
+class CTableDownloads;
 class CViewerEventsFilter;
 class QMessageBox;
 
@@ -53,6 +54,8 @@ public:
     // Asks for the exit password before the window closes or the program
     // quits.
     CExitGuard *exitGuard() const { return m_exitGuard; }
+    // The tables marked to be fetched each time the presentation opens.
+    CTableDownloads *tableDownloads() const { return m_tableDownloads; }
     CApplicationEventFilter *applicationFilter() const { return m_applicationFilter.get(); }
     // The process id of the mail sender started, 0 when none runs.
     qint64 mailerPid() const { return m_mailerPid; }
@@ -77,6 +80,7 @@ private:
     QPointer<CQuickView> m_view;
     CViewerEventsFilter *m_pointerFilter = nullptr;
     CExitGuard *m_exitGuard = nullptr;
+    CTableDownloads *m_tableDownloads = nullptr;
     std::unique_ptr<CApplicationEventFilter> m_applicationFilter;
     qint64 m_mailerPid = 0;
     QString m_mailerProgram;

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import Quillon.Runtime 1.0
 import "Runtime.js" as R
+import "play"
 
 // One block or group. This item covers the page (or the group's page
 // layer); the frame stands at the item's geometry, in fractions of the
@@ -29,6 +30,21 @@ Item {
     readonly property string path: base ? runtime.basePath(base) : ""
 
     visible: b ? b.visible : false
+    // The view lets a widget maximised over the whole screen out of the
+    // page area while any is.
+    property bool countedMaximized: false
+    function countMaximized() {
+        var now = showMaximized && scene !== null;
+        if (now !== countedMaximized && scene !== null) {
+            scene.maximizedCount += now ? 1 : -1;
+            countedMaximized = now;
+        }
+    }
+    onShowMaximizedChanged: countMaximized()
+    Component.onDestruction: {
+        if (countedMaximized && scene !== null)
+            scene.maximizedCount -= 1;
+    }
     z: (isGroup || !b ? 0 : b.zOrder) + (showMaximized ? 1000000 : 0)
     opacity: isGroup && st ? st.blockOpacity : 1
 
@@ -71,7 +87,10 @@ Item {
         placed = true;
         updateLoading();
     }
-    Component.onCompleted: scene && scene.lazyLoading ? Qt.callLater(place) : place()
+    Component.onCompleted: {
+        countMaximized();
+        scene && scene.lazyLoading ? Qt.callLater(place) : place();
+    }
 
     // A block bound to table cells takes its text or file from them.
     readonly property bool boundToTable: !isGroup && kind !== 13 && kind !== 15 && b !== null && b.database !== ""
@@ -120,10 +139,10 @@ Item {
             when: pageItem.showMaximized && scene !== null
             PropertyChanges {
                 target: frame
-                x: scene.viewX + frame.maxRect.x * scene.viewWidth
-                y: scene.viewY + frame.maxRect.y * scene.viewHeight
-                width: frame.maxRect.width * scene.viewWidth
-                height: frame.maxRect.height * scene.viewHeight
+                x: scene.maximizedArea.x + frame.maxRect.x * scene.maximizedArea.width
+                y: scene.maximizedArea.y + frame.maxRect.y * scene.maximizedArea.height
+                width: frame.maxRect.width * scene.maximizedArea.width
+                height: frame.maxRect.height * scene.maximizedArea.height
             }
         }
         transitions: Transition {
@@ -346,6 +365,14 @@ Item {
             onDoubleClicked: if (raises && !blocked) runtime.scripts.raise(pageItem.base, 1, "eventItemDoublePressed")
         }
         opacity: pl !== null && pl.enabled === false ? 0.5 : 1
+
+        // The audience drags a floating widget by its run-time position.
+        FloatingArea {
+            anchors.fill: parent
+            z: 4
+            pageItem: pageItem
+            contentArea: contentArea
+        }
 
         // The audience maximises an expansible widget by a tap or a double
         // tap, as the presentation allows, and puts it back the same way.

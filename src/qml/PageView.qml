@@ -30,16 +30,31 @@ Item {
     readonly property real magazineWidth: mag ? mag.width : 1920
     readonly property real magazineHeight: mag ? mag.height : 1080
 
-    // The screen's size: the preview resolution scaled in the editor, the
-    // magazine fitted into the window in the player.
-    readonly property real previewWidth: sizing === "editor" && editorObject ? editorObject.previewWidth : magazineWidth
-    readonly property real previewHeight: sizing === "editor" && editorObject ? editorObject.previewHeight : magazineHeight
+    // The device the presentation is shown on: the preview resolution,
+    // scaled, in the editor (the presentation's own size without the main
+    // window); the window in the player.
+    readonly property real previewWidth: sizing !== "editor" ? Math.max(1, width)
+                                         : editorObject ? editorObject.previewWidth : magazineWidth
+    readonly property real previewHeight: sizing !== "editor" ? Math.max(1, height)
+                                          : editorObject ? editorObject.previewHeight : magazineHeight
     readonly property real fitScale: Math.min(width / Math.max(1, previewWidth), height / Math.max(1, previewHeight))
     readonly property bool fitting: sizing !== "editor" || !editorObject || !editorObject.properties
                                     || editorObject.properties.scale === 0 || editorObject.playMode
     readonly property real screenScale: fitting ? fitScale : Math.max(0.01, editorObject.scale)
-    readonly property real screenWidth: previewWidth * screenScale
-    readonly property real screenHeight: previewHeight * screenScale
+    readonly property real deviceWidth: previewWidth * screenScale
+    readonly property real deviceHeight: previewHeight * screenScale
+    // Where the presentation stands on the device: stretched, fitted or at
+    // its own size (23), placed by the alignments (24, 25).
+    readonly property rect fit: runtime.fitRect(mag ? mag.ratioFillMode : 1, mag ? mag.ratioAnchorsHorizontal : 4,
+                                                mag ? mag.ratioAnchorsVertical : 128, magazineWidth, magazineHeight,
+                                                previewWidth, previewHeight)
+    readonly property real screenWidth: fit.width * screenScale
+    readonly property real screenHeight: fit.height * screenScale
+    // The page's background covers the whole device (27), not only the
+    // presentation's part of it.
+    readonly property bool backgroundOnDevice: mag !== null && mag.ratioBackground
+    // A widget is maximised over the whole device (26).
+    readonly property bool maximizedOverDevice: mag !== null && mag.ratioExpanded && scene.maximizedCount > 0
 
     readonly property alias screen: screen
     readonly property alias contentLayer: flick.contentItem
@@ -63,6 +78,15 @@ Item {
         readonly property real viewWidth: flick.width
         readonly property real viewHeight: flick.height
         readonly property bool moving: flick.moving
+        // Where a maximised widget is measured, in the page's content
+        // coordinates: the page area in view, or the whole screen when the
+        // presentation maximises over it (26).
+        readonly property rect maximizedArea: view.mag !== null && view.mag.ratioExpanded
+                                              ? Qt.rect(flick.contentX - flick.x - screen.x, flick.contentY - flick.y - screen.y,
+                                                        device.width, device.height)
+                                              : Qt.rect(flick.contentX, flick.contentY, flick.width, flick.height)
+        // How many widgets are shown maximised now.
+        property int maximizedCount: 0
         readonly property bool openGL: view.GraphicsInfo.api === GraphicsInfo.OpenGL
         readonly property bool mobileMode: view.editorObject !== null && view.editorObject.properties !== null
                                            && view.editorObject.properties.mobileOSCompatibilityMode
@@ -80,25 +104,54 @@ Item {
 
     signal barButtonPressed(string action)
 
+    // The device around the presentation: dark bands, or the page's
+    // background.
+    Item {
+        id: device
+        objectName: "deviceArea"
+        x: (view.width - view.deviceWidth) / 2
+        y: (view.height - view.deviceHeight) / 2
+        width: view.deviceWidth
+        height: view.deviceHeight
+        clip: true
+        visible: view.page !== null
+
+        Rectangle {
+            anchors.fill: parent
+            color: view.backgroundOnDevice && view.ps ? view.ps.pageBackgroundColor : "black"
+        }
+        BackgroundMedia {
+            anchors.fill: parent
+            visible: view.backgroundOnDevice && view.ps !== null && !view.ps.pageBackgroundFlickable
+            name: visible ? view.ps.pageBackgroundMedia : ""
+            mode: view.ps ? view.ps.pageBackgroundFillMode : 2
+            playing: view.playing
+        }
+    }
+
+    // The presentation on the device, cut at its edges.
     Item {
         id: screen
         objectName: "pageArea"
+        parent: device
         width: view.screenWidth
         height: view.screenHeight
-        anchors.centerIn: parent
-        clip: true
+        x: view.fit.x * view.screenScale
+        y: view.fit.y * view.screenScale
+        clip: !view.maximizedOverDevice
         visible: view.page !== null
 
         readonly property rect area: runtime.pageArea
 
         Rectangle {
             anchors.fill: parent
+            visible: !view.backgroundOnDevice
             color: view.ps ? view.ps.pageBackgroundColor : "white"
         }
 
         BackgroundMedia {
             anchors.fill: parent
-            visible: view.ps !== null && !view.ps.pageBackgroundFlickable
+            visible: view.ps !== null && !view.ps.pageBackgroundFlickable && !view.backgroundOnDevice
             name: visible ? view.ps.pageBackgroundMedia : ""
             mode: view.ps ? view.ps.pageBackgroundFillMode : 2
             playing: view.playing
@@ -113,7 +166,9 @@ Item {
             height: screen.area.height * screen.height
             contentWidth: width * (view.ps ? view.ps.pageWidth : 100) / 100 * zoom.scale
             contentHeight: height * (view.ps ? view.ps.pageHeight : 100) / 100 * zoom.scale
-            clip: true
+            clip: !view.maximizedOverDevice
+            // Over the bars while a widget is maximised over them.
+            z: view.maximizedOverDevice ? 15 : 0
             boundsBehavior: Flickable.StopAtBounds
             interactive: view.playing && (contentWidth > width + 1 || contentHeight > height + 1)
                          && !(pagePlay !== null && pagePlay.verticalScroll === false && pagePlay.horizontalScroll === false)

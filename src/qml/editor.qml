@@ -46,6 +46,16 @@ Item {
         active: root.playMode
     }
 
+    // Under the controls, so that their menus and notices stand over a
+    // drawing.
+    PlayOverlay {
+        objectName: "playOverlay"
+        anchors.fill: parent
+        playing: root.playMode
+        pageView: presentation
+        markerOn: playControls.markerActive
+    }
+
     PlayControls {
         id: playControls
         anchors.fill: parent

@@ -67,6 +67,15 @@ Item {
         pageView: pageView
     }
 
+    // Under the controls, so that their menus and notices stand over a
+    // drawing.
+    PlayOverlay {
+        objectName: "playOverlay"
+        anchors.fill: parent
+        pageView: pageView
+        markerOn: playControls.markerActive
+    }
+
     PlayControls {
         id: playControls
         anchors.fill: parent

@@ -103,6 +103,8 @@ private slots:
     void singleStatements();
 
     void maximizedRectAndPageArea();
+    void fitOnScreens_data();
+    void fitOnScreens();
     void itemAtStacksAndTurns();
     void groupsHandOnTheClickWhenSelected();
     void snapshotIsAProperty();
@@ -440,6 +442,55 @@ void TestPageRuntime::singleStatements()
     QFETCH(QString, sql);
     QFETCH(QString, statement);
     QCOMPARE(CRuntimeUrls::singleStatement(sql), statement);
+}
+
+void TestPageRuntime::fitOnScreens_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("horizontal");
+    QTest::addColumn<int>("vertical");
+    QTest::addColumn<QSizeF>("presentation");
+    QTest::addColumn<QSizeF>("screen");
+    QTest::addColumn<QRectF>("expected");
+
+    const int centre = Qt::AlignHCenter;
+    const int middle = Qt::AlignVCenter;
+    const QSizeF wide(1920, 1080);
+    QTest::newRow("stretch over a square screen") << 0 << centre << middle << wide << QSizeF(800, 800)
+                                                  << QRectF(0, 0, 800, 800);
+    QTest::newRow("fit, bands above and below") << 1 << centre << middle << wide << QSizeF(800, 600)
+                                                << QRectF(0, 75, 800, 450);
+    QTest::newRow("fit at the top") << 1 << centre << int(Qt::AlignTop) << wide << QSizeF(800, 600)
+                                    << QRectF(0, 0, 800, 450);
+    QTest::newRow("fit at the bottom") << 1 << centre << int(Qt::AlignBottom) << wide << QSizeF(800, 600)
+                                       << QRectF(0, 150, 800, 450);
+    QTest::newRow("fit, bands at the sides, left") << 1 << int(Qt::AlignLeft) << middle << wide
+                                                   << QSizeF(2560, 1080) << QRectF(0, 0, 1920, 1080);
+    QTest::newRow("fit on the right") << 1 << int(Qt::AlignRight) << middle << wide << QSizeF(2560, 1080)
+                                      << QRectF(640, 0, 1920, 1080);
+    QTest::newRow("fit a portrait presentation") << 1 << centre << middle << QSizeF(1080, 1920)
+                                                 << QSizeF(1920, 1080) << QRectF(656.25, 0, 607.5, 1080);
+    QTest::newRow("pad on a larger screen") << 2 << centre << middle << QSizeF(800, 600) << QSizeF(1920, 1080)
+                                            << QRectF(560, 240, 800, 600);
+    QTest::newRow("pad on a smaller screen, cut right and bottom")
+        << 2 << int(Qt::AlignLeft) << int(Qt::AlignTop) << wide << QSizeF(800, 600) << QRectF(0, 0, 1920, 1080);
+    QTest::newRow("pad on a smaller screen, centred") << 2 << centre << middle << wide << QSizeF(800, 600)
+                                                      << QRectF(-560, -240, 1920, 1080);
+    QTest::newRow("unknown mode stretches") << 7 << centre << middle << wide << QSizeF(800, 600)
+                                            << QRectF(0, 0, 800, 600);
+    QTest::newRow("empty presentation") << 1 << centre << middle << QSizeF(0, 1080) << QSizeF(800, 600)
+                                        << QRectF(0, 0, 800, 600);
+}
+
+void TestPageRuntime::fitOnScreens()
+{
+    QFETCH(int, mode);
+    QFETCH(int, horizontal);
+    QFETCH(int, vertical);
+    QFETCH(QSizeF, presentation);
+    QFETCH(QSizeF, screen);
+    QFETCH(QRectF, expected);
+    QCOMPARE(CPageGeometry::fitRect(mode, horizontal, vertical, presentation, screen), expected);
 }
 
 void TestPageRuntime::maximizedRectAndPageArea()

@@ -11,6 +11,7 @@
 #include "cscriptadaptor.h"
 #include "cscriptruntime.h"
 #include "cscripttables.h"
+#include "cstylemagazine.h"
 
 #include <QAnimationDriver>
 #include <QQmlPropertyMap>
@@ -112,6 +113,9 @@ private slots:
     void buttonsAndToggles();
     void barButtonsAndInactivity();
     void screensaverWraps();
+    void floatingDrags_data();
+    void floatingDrags();
+    void dragEventsAndSeveralUsers();
 
 private:
     void addEntry(const CScriptEntry &entry);
@@ -537,6 +541,83 @@ void TestScriptRuntime::screensaverWraps()
     }
     QCOMPARE(seen, (QList<int>{1, 2, 2, 0, 0, 1}));
     project->setScreensaverActivationTime(0);
+}
+
+
+void TestScriptRuntime::floatingDrags_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("stationary");
+    QTest::addColumn<bool>("toggledOff");
+    QTest::addColumn<bool>("moves");
+
+    QTest::newRow("whole widget") << 2 << false << false << true;
+    QTest::newRow("margins only") << 1 << false << false << true;
+    QTest::newRow("floating disabled") << 0 << false << false << false;
+    QTest::newRow("fixed widget") << 2 << true << false << false;
+    QTest::newRow("turned off by an action") << 2 << false << true << false;
+}
+
+void TestScriptRuntime::floatingDrags()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, stationary);
+    QFETCH(bool, toggledOff);
+    QFETCH(bool, moves);
+
+    CMagazine *project = CProject::instance()->magazine();
+    project->setFloatingBlocks(mode);
+    m_button->setStationary(stationary);
+    m_button->setGeometry(0.1, 0.2, 0.3, 0.4);
+    if (toggledOff) {
+        addEntry(connection(m_text, "eventItemClicked", project, "actionToggleFloatingWidgets"));
+        click(m_text);
+    }
+    QQmlPropertyMap *base = map(m_button, "base");
+    QCOMPARE(scripts()->beginDrag(m_button), moves);
+    scripts()->dragTo(m_button, 0.5, 0.25);
+    QCOMPARE(base->value("x").toDouble(), moves ? 0.5 : 0.1);
+    QCOMPARE(base->value("y").toDouble(), moves ? 0.25 : 0.2);
+    if (!moves)
+        return;
+    // Held on the page; NaN leaves it where it is.
+    scripts()->dragTo(m_button, 2.0, -1.0);
+    QCOMPARE(base->value("x").toDouble(), 0.7);
+    QCOMPARE(base->value("y").toDouble(), 0.0);
+    scripts()->dragTo(m_button, std::numeric_limits<double>::quiet_NaN(), 0.1);
+    QCOMPARE(base->value("x").toDouble(), 0.7);
+    scripts()->endDrag(m_button);
+    QCOMPARE(scripts()->draggedCount(), 0);
+    // The project keeps the author's place; ending play drops the audience's.
+    QCOMPARE(m_button->x(), 0.1);
+    scripts()->setPlaying(false);
+    QCOMPARE(base->value("x").toDouble(), 0.1);
+}
+
+void TestScriptRuntime::dragEventsAndSeveralUsers()
+{
+    CMagazine *project = CProject::instance()->magazine();
+    project->setFloatingBlocks(2);
+    addEntry(connection(m_button, "eventDragStart", m_text, "actionHide"));
+    addEntry(connection(m_button, "eventDragEnd", m_text, "actionShow"));
+    QQmlPropertyMap *text = map(m_text, "base");
+    QVERIFY(scripts()->beginDrag(m_button));
+    QCOMPARE(text->value("visible").toBool(), false);
+    // One widget at a time for one user, and never the same one twice.
+    QVERIFY(!scripts()->beginDrag(m_text));
+    QVERIFY(!scripts()->beginDrag(m_button));
+    scripts()->endDrag(m_text);
+    QCOMPARE(text->value("visible").toBool(), false);
+    scripts()->endDrag(m_button);
+    QCOMPARE(text->value("visible").toBool(), true);
+
+    project->styleMagazine()->setMultiUserEnabled(true);
+    QVERIFY(scripts()->beginDrag(m_button));
+    QVERIFY(scripts()->beginDrag(m_text));
+    QCOMPARE(scripts()->draggedCount(), 2);
+    // A page change lets go of every widget.
+    CContentController::instance()->setCurrentPageNumber(1, false);
+    QCOMPARE(scripts()->draggedCount(), 0);
 }
 
 QUILLON_TEST_MAIN(TestScriptRuntime)

@@ -1,62 +1,13 @@
 #include "cdatabaseconverter.h"
 #include "cdownloadmanager.h"
+#include "loopbackserver.h"
 
 #include <QNetworkAccessManager>
 
 #include <QSettings>
 #include <QSignalSpy>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QtTest>
 
-namespace {
-
-// A web server on the loopback interface that answers every request with
-// one canned response (or, with an empty one, never answers).
-class Server : public QTcpServer
-{
-public:
-    QByteArray response;
-
-    Server()
-    {
-        listen(QHostAddress::LocalHost);
-        connect(this, &QTcpServer::newConnection, this, [this] {
-            QTcpSocket *socket = nextPendingConnection();
-            connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                socket->readAll();
-                if (!response.isEmpty()) {
-                    socket->write(response);
-                    socket->disconnectFromHost();
-                }
-            });
-        });
-    }
-    QString url(const QString &path) const
-    {
-        return QStringLiteral("http://user:secret@127.0.0.1:%1/%2").arg(serverPort()).arg(path);
-    }
-};
-
-// What the run logged: a password in the address must reach none of it.
-QStringList &logged()
-{
-    static QStringList lines;
-    return lines;
-}
-
-void keepMessage(QtMsgType, const QMessageLogContext &, const QString &message)
-{
-    logged().append(message);
-}
-
-QByteArray answer(const QByteArray &status, const QByteArray &body, const QByteArray &headers = QByteArray())
-{
-    return "HTTP/1.1 " + status + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n" + headers
-        + "Connection: close\r\n\r\n" + body;
-}
-
-} // namespace
 
 class TestTableDownload : public QObject
 {
@@ -93,13 +44,13 @@ void TestTableDownload::download_data()
     QTest::addColumn<bool>("downloaded");
     QTest::addColumn<QString>("error");
 
-    QTest::newRow("a table") << answer("200 OK", "a,b\n1,2\n3,4\n") << true << QString();
-    QTest::newRow("a spreadsheet") << answer("200 OK", QByteArray("PK\x03\x04", 4) + QByteArray(100, '\0')) << false
+    QTest::newRow("a table") << httpAnswer("200 OK", "a,b\n1,2\n3,4\n") << true << QString();
+    QTest::newRow("a spreadsheet") << httpAnswer("200 OK", QByteArray("PK\x03\x04", 4) + QByteArray(100, '\0')) << false
                                    << "/table.csv is a spreadsheet";
-    QTest::newRow("404") << answer("404 Not Found", "gone") << false << "answered with error 404";
-    QTest::newRow("over the cap") << answer("200 OK", QByteArray(5000, 'x')) << false << "is larger than";
+    QTest::newRow("404") << httpAnswer("404 Not Found", "gone") << false << "answered with error 404";
+    QTest::newRow("over the cap") << httpAnswer("200 OK", QByteArray(5000, 'x')) << false << "is larger than";
     QTest::newRow("too slow") << QByteArray() << false << "did not answer in 2 s";
-    QTest::newRow("redirect to file:") << answer("302 Found", "", "Location: file:///etc/passwd\r\n") << false
+    QTest::newRow("redirect to file:") << httpAnswer("302 Found", "", "Location: file:///etc/passwd\r\n") << false
                                        << "not a web address";
 }
 
@@ -109,18 +60,17 @@ void TestTableDownload::download()
     QFETCH(bool, downloaded);
     QFETCH(QString, error);
 
-    Server server;
+    LoopbackServer server;
     server.response = response;
     CDatabaseConverter converter;
     QSignalSpy done(&converter, &CDatabaseConverter::fileDownloaded);
     QSignalSpy failed(&converter, &CDatabaseConverter::fileNetworkError);
-    logged().clear();
-    const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
+    LoopbackServer::startLog();
     QVERIFY(converter.downloadFile(server.url("table.csv")));
     QVERIFY(done.isEmpty() && failed.isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(done.count() + failed.count() == 1, 5000);
-    qInstallMessageHandler(previous);
-    for (const QString &line : qAsConst(logged()))
+    LoopbackServer::stopLog();
+    for (const QString &line : qAsConst(LoopbackServer::logged()))
         QVERIFY2(!line.contains(QLatin1String("secret")), qPrintable(line));
     QCOMPARE(done.count(), downloaded ? 1 : 0);
     if (downloaded) {

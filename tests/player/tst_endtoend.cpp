@@ -71,7 +71,9 @@ class TestPlayerEndToEnd : public QObject
 
     // With buttons, the cover holds a block whose click turns to the
     // second page, which is red. A turn of slowTurn ms swipes the pages.
-    QString makePackage(bool buttons = false, int slowTurn = 0)
+    // The presentation fits the screen by the fill mode and vertical
+    // alignment given.
+    QString makePackage(bool buttons = false, int slowTurn = 0, int fillMode = 1, int vertical = Qt::AlignVCenter)
     {
         CAppPaths::setCachePathOverride(m_dir.filePath(QStringLiteral("work")));
         QDir().mkpath(CAppPaths::cachePath());
@@ -99,6 +101,8 @@ class TestPlayerEndToEnd : public QObject
             style->setProperty(style->propertyIndex(QStringLiteral("pageChangerType")), QStringLiteral("2"));
             style->setProperty(style->propertyIndex(QStringLiteral("pageChangingDuration")), QString::number(slowTurn));
         }
+        project->magazine()->setRatioFillMode(fillMode);
+        project->magazine()->setRatioAnchorsVertical(vertical);
         project->magazine()->setSavedFormat(QStringLiteral(QUILLON_VERSION));
         // The presentation's mail sender settings, with a folder to scan
         // that the player must not take over.
@@ -251,6 +255,41 @@ private slots:
                                      && XSession::countPixels(screen, secondColour) > whole * 9 / 10,
                                  20000);
         closeAndWait(player, window);
+    }
+
+    // A 1920 x 1080 presentation on the 1024 x 768 screen: stretched over
+    // it, or fitted at the top with a dark band below.
+    void fillsTheScreenAsThePresentationSays_data()
+    {
+        QTest::addColumn<int>("fillMode");
+        QTest::addColumn<int>("vertical");
+        QTest::addColumn<QRgb>("top");
+        QTest::addColumn<QRgb>("bottom");
+        QTest::newRow("stretch") << 0 << int(Qt::AlignVCenter) << pageColour << pageColour;
+        QTest::newRow("fit at the top") << 1 << int(Qt::AlignTop) << pageColour << qRgb(0, 0, 0);
+    }
+
+    void fillsTheScreenAsThePresentationSays()
+    {
+        QFETCH(int, fillMode);
+        QFETCH(int, vertical);
+        QFETCH(QRgb, top);
+        QFETCH(QRgb, bottom);
+        const QString package = makePackage(false, 0, fillMode, vertical);
+        QVERIFY(!package.isEmpty());
+        QProcess *player = nullptr;
+        QString folder;
+        const unsigned long window = showExport(QStringLiteral("fill %1").arg(fillMode), package, &player, &folder);
+        QVERIFY2(window, "the player's window did not appear");
+        QImage screen;
+        QTRY_VERIFY_WITH_TIMEOUT(XSession::countPixels(screen = m_x.grabScreen(), pageColour) > 10000, 20000);
+        screen.save(QStringLiteral(QUILLON_BINARY_DIR "/artifacts/player-fill-%1.png").arg(fillMode));
+        closeAndWait(player, window);
+        // Below the top bar, and above where the bottom bar of a stretched
+        // presentation begins.
+        QCOMPARE(screen.size(), QSize(1024, 768));
+        QCOMPARE(screen.pixel(512, 80) & 0xffffff, top & 0xffffff);
+        QCOMPARE(screen.pixel(512, 700) & 0xffffff, bottom & 0xffffff);
     }
 
     void aMissingPresentationIsSaidSo()

@@ -71,6 +71,29 @@ QRectF CPageGeometry::maximizedRectInWindow(const CMagazine *magazine)
                   inArea.width() * area.width(), inArea.height() * area.height());
 }
 
+QRectF CPageGeometry::fitRect(int mode, int horizontal, int vertical, QSizeF presentation, QSizeF screen)
+{
+    const QRectF whole(QPointF(0, 0), screen);
+    if (!(presentation.width() > 0) || !(presentation.height() > 0) || !(screen.width() > 0) || !(screen.height() > 0))
+        return whole;
+    QSizeF size;
+    switch (mode) {
+    case 1:
+        size = presentation.scaled(screen, Qt::KeepAspectRatio);
+        break;
+    case 2:
+        size = presentation;
+        break;
+    default:
+        return whole;
+    }
+    const double spareX = screen.width() - size.width();
+    const double spareY = screen.height() - size.height();
+    const double x = (horizontal & Qt::AlignLeft) ? 0 : (horizontal & Qt::AlignRight) ? spareX : spareX / 2;
+    const double y = (vertical & Qt::AlignTop) ? 0 : (vertical & Qt::AlignBottom) ? spareY : spareY / 2;
+    return QRectF(QPointF(x, y), size);
+}
+
 QPointF CPageGeometry::rotationOrigin(int alignment)
 {
     double x = 0.5;

@@ -35,6 +35,14 @@ QRectF maximizedRect(const CMagazine *magazine);
 // The same in window fractions.
 QRectF maximizedRectInWindow(const CMagazine *magazine);
 
+// How a presentation of size presentation stands on a screen of size
+// screen (pixels) by the magazine's fill mode: 0 stretched over the whole
+// screen, 1 fitted in with its proportions kept, 2 at its own size; placed
+// by the horizontal and vertical alignments (Qt::Alignment values; centred
+// by default). A presentation larger than the screen at its own size is
+// cut at the sides the alignment leaves. An empty size gives the screen.
+QRectF fitRect(int mode, int horizontal, int vertical, QSizeF presentation, QSizeF screen);
+
 // The point of a block's rectangle named by its rotation snap (an
 // alignment), relative to the rectangle's own size.
 QPointF rotationOrigin(int alignment);

@@ -215,6 +215,13 @@ QRectF CRuntime::pageArea() const
     return CPageGeometry::pageArea(m_magazine);
 }
 
+QRectF CRuntime::fitRect(int mode, int horizontal, int vertical, double presentationWidth, double presentationHeight,
+                         double screenWidth, double screenHeight) const
+{
+    return CPageGeometry::fitRect(mode, horizontal, vertical, QSizeF(presentationWidth, presentationHeight),
+                                  QSizeF(screenWidth, screenHeight));
+}
+
 QRectF CRuntime::maximizedRect() const
 {
     return CPageGeometry::maximizedRect(m_magazine);

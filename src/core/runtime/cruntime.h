@@ -75,6 +75,9 @@ public:
 
     QRectF pageArea() const;
     QRectF maximizedRect() const;
+    // Where the presentation stands on a screen (CPageGeometry::fitRect).
+    Q_INVOKABLE QRectF fitRect(int mode, int horizontal, int vertical, double presentationWidth,
+                               double presentationHeight, double screenWidth, double screenHeight) const;
     bool hasTopBar() const;
     bool hasBottomBar() const;
     double barHeight() const;

@@ -166,6 +166,7 @@ void CScriptRuntime::dropValues()
     }
     m_animations.clear();
     m_runtime->resetPlayValues();
+    m_dragged.clear();
     m_logged.clear();
     m_depthLogged = false;
     if (!m_floating || !m_maximizing) {
@@ -300,6 +301,50 @@ void CScriptRuntime::toggleMaximized(QObject *block)
     raiseAt(base, CEnums::Self, QStringLiteral("eventToggleMaximize"), {after}, 1);
 }
 
+bool CScriptRuntime::beginDrag(QObject *block)
+{
+    auto *base = qobject_cast<CBlock *>(block);
+    QQmlPropertyMap *map = m_playing && m_floating && base ? mapOf(base, QStringLiteral("base")) : nullptr;
+    QQmlPropertyMap *magazine = m_root ? mapOf(m_root, QStringLiteral("base")) : nullptr;
+    QQmlPropertyMap *presentation = m_root ? mapOf(m_root, QStringLiteral("presentation")) : nullptr;
+    if (!map || !magazine || m_dragged.contains(base) || map->value(QStringLiteral("stationary")).toBool()
+        || magazine->value(QStringLiteral("floatingBlocks")).toInt() == CMagazine::FloatingDisabled)
+        return false;
+    if (!m_dragged.isEmpty() && !(presentation && presentation->value(QStringLiteral("multiUserEnabled")).toBool()))
+        return false;
+    // A running action's move of the widget gives way to the audience.
+    stopAnimation(map, QStringLiteral("x"));
+    stopAnimation(map, QStringLiteral("y"));
+    const double x = map->value(QStringLiteral("x")).toDouble();
+    const double y = map->value(QStringLiteral("y")).toDouble();
+    const double width = map->value(QStringLiteral("width")).toDouble();
+    const double height = map->value(QStringLiteral("height")).toDouble();
+    m_dragged.insert(base, QRectF(QPointF(qMin(0.0, x), qMin(0.0, y)),
+                                  QPointF(qMax(1.0 - width, x), qMax(1.0 - height, y))));
+    raiseAt(base, CEnums::Self, QStringLiteral("eventDragStart"), {}, 0);
+    return true;
+}
+
+void CScriptRuntime::dragTo(QObject *block, double x, double y)
+{
+    auto *base = qobject_cast<CBase *>(block);
+    const auto found = base ? m_dragged.constFind(base) : m_dragged.constEnd();
+    QQmlPropertyMap *map = found != m_dragged.constEnd() ? mapOf(base, QStringLiteral("base")) : nullptr;
+    if (!map || std::isnan(x) || std::isnan(y))
+        return;
+    const QRectF &room = found.value();
+    map->insert(QStringLiteral("x"), qBound(room.left(), x, room.right()));
+    map->insert(QStringLiteral("y"), qBound(room.top(), y, room.bottom()));
+}
+
+void CScriptRuntime::endDrag(QObject *block)
+{
+    auto *base = qobject_cast<CBase *>(block);
+    if (!base || !m_dragged.remove(base))
+        return;
+    raiseAt(base, CEnums::Self, QStringLiteral("eventDragEnd"), {}, 0);
+}
+
 void CScriptRuntime::noteActivity()
 {
     m_idleSeconds = 0;
@@ -348,6 +393,8 @@ void CScriptRuntime::pageShown(CPage *previous, CPage *page)
 {
     if (!m_playing)
         return;
+    // The widgets held went with the page left.
+    m_dragged.clear();
     if (previous) {
         const QVariantList carried{previous->indexAbs()};
         raiseAt(previous, CEnums::Self, QStringLiteral("eventLeaved"), carried, 0);

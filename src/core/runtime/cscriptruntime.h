@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QRectF>
 #include <QSet>
 #include <QStringList>
 #include <QVariantList>
@@ -80,6 +81,18 @@ public:
     Q_INVOKABLE void barButtonPressed(const QString &action);
     // The audience maximised or restored a widget (a tap, a double tap).
     Q_INVOKABLE void toggleMaximized(QObject *block);
+    // The audience drags a floating widget while the presentation plays.
+    // A widget floats when the presentation lets widgets float, no action
+    // turned floating off and the widget is not fixed; without several
+    // users only one widget moves at a time. beginDrag is false when the
+    // widget may not move now; dragTo puts it at (x, y), fractions of its
+    // page, as run-time values only, kept on the page as far as it was
+    // there when the drag began.
+    Q_INVOKABLE bool beginDrag(QObject *block);
+    Q_INVOKABLE void dragTo(QObject *block, double x, double y);
+    Q_INVOKABLE void endDrag(QObject *block);
+    int draggedCount() const { return m_dragged.size(); }
+
     // The audience touched, moved or typed: a new idle spell begins.
     Q_INVOKABLE void noteActivity();
     // One more second without activity (the idle timer's tick; tests call
@@ -161,6 +174,8 @@ private:
     bool m_floating = true;
     bool m_maximizing = true;
     QSet<int> m_hiddenButtons;
+    // The widgets being dragged, with the page rectangle each may move in.
+    QHash<CBase *, QRectF> m_dragged;
 
     QHash<Key, QVector<Indexed>> m_index;
     QPointer<CBase> m_root;

@@ -5,6 +5,7 @@
 
 #include <QDebug>
 #include <QFileInfo>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -15,13 +16,60 @@ namespace {
 
 const char *const defaultQuery = "SELECT * FROM data LIMIT 0, -1";
 
+// The replaced names and the views told of a change, on the GUI thread.
+class Replacements : public QObject
+{
+    Q_OBJECT
+
+public:
+    QHash<QString, QString> paths;
+
+signals:
+    void changed(const QString &name);
+};
+
+Replacements &replacements()
+{
+    static Replacements instance;
+    return instance;
+}
+
 } // namespace
+
+void CTableData::setReplacement(const QString &name, const QString &path)
+{
+    if (name.isEmpty() || replacements().paths.value(name) == path)
+        return;
+    if (path.isEmpty())
+        replacements().paths.remove(name);
+    else
+        replacements().paths.insert(name, path);
+    emit replacements().changed(name);
+}
+
+void CTableData::clearReplacements()
+{
+    const QStringList names = replacements().paths.keys();
+    replacements().paths.clear();
+    for (const QString &name : names)
+        emit replacements().changed(name);
+}
+
+QString CTableData::pathOf(const QString &name)
+{
+    const QString replaced = replacements().paths.value(name);
+    return replaced.isEmpty() ? CAppPaths::cacheFilePath(name) : replaced;
+}
 
 CTableData::CTableData(QObject *parent)
     : QAbstractListModel(parent)
     , m_query(QString::fromLatin1(defaultQuery))
 {
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &CTableData::scheduleRead);
+    connect(&replacements(), &Replacements::changed, this, [this](const QString &name) {
+        if (name == m_database)
+            scheduleRead();
+    });
 }
 
 CTableData::~CTableData() = default;
@@ -95,7 +143,7 @@ void CTableData::read()
         finish(NoDatabase, QString());
         return;
     }
-    const QString path = CAppPaths::cacheFilePath(m_database);
+    const QString path = pathOf(m_database);
     if (path.isEmpty()) {
         finish(Refused, tr("Not a file of the project: %1").arg(m_database));
         return;
@@ -222,3 +270,5 @@ QHash<int, QByteArray> CTableData::roleNames() const
 {
     return {{RecordRole, "record"}, {ValuesRole, "values"}, {RowRole, "row"}};
 }
+
+#include "ctabledata.moc"

@@ -38,6 +38,14 @@ public:
 
     QString database() const { return m_database; }
     void setDatabase(const QString &name);
+    // For this run, the table database name is read from path instead of
+    // the working folder (a table downloaded at start); every view of that
+    // name reads again. An empty path brings the working folder's back.
+    static void setReplacement(const QString &name, const QString &path);
+    static void clearReplacements();
+    // Where name is read from: its replacement, else the working folder's
+    // file (empty for a name that is none).
+    static QString pathOf(const QString &name);
     QString query() const { return m_query; }
     void setQuery(const QString &query);
     Status status() const { return m_status; }

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+// An HTTP response of status with body.
+inline QByteArray httpAnswer(const QByteArray &status, const QByteArray &body, const QByteArray &headers = QByteArray())
+{
+    return "HTTP/1.1 " + status + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n" + headers
+        + "Connection: close\r\n\r\n" + body;
+}
+
+// A web server on the loopback interface that answers every request with
+// one canned response (or, with an empty one, never answers), for the
+// tests of downloads; with the log lines of a run, to check that a
+// password in an address reaches none of them.
+class LoopbackServer : public QTcpServer
+{
+public:
+    QByteArray response;
+
+    LoopbackServer()
+    {
+        listen(QHostAddress::LocalHost);
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            QTcpSocket *socket = nextPendingConnection();
+            connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                socket->readAll();
+                if (!response.isEmpty()) {
+                    socket->write(response);
+                    socket->disconnectFromHost();
+                }
+            });
+        });
+    }
+    // An address of the server, with a login in it.
+    QString url(const QString &path) const
+    {
+        return QStringLiteral("http://user:secret@127.0.0.1:%1/%2").arg(serverPort()).arg(path);
+    }
+
+    // What the program logged between startLog and stopLog.
+    static QStringList &logged()
+    {
+        static QStringList lines;
+        return lines;
+    }
+    static void startLog()
+    {
+        logged().clear();
+        previousHandler() = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &message) { logged().append(message); });
+    }
+    static void stopLog() { qInstallMessageHandler(previousHandler()); }
+
+private:
+    static QtMessageHandler &previousHandler()
+    {
+        static QtMessageHandler handler = nullptr;
+        return handler;
+    }
+};
