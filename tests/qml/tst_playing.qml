@@ -88,7 +88,8 @@ Item {
             overlay.markerOn = true;
             tryVerify(function() { return area.enabled; });
             // The bars keep their presses: the marker can be turned off.
-            verify(view.topBar.visible && view.bottomBar.visible);
+            fixture.set(fixture.magazine(), "bar", "showBars", "true");
+            tryVerify(function() { return view.topBar.visible && view.bottomBar.visible && view.topBar.height > 0; });
             compare(area.mapToItem(root, 0, 0).y, view.topBar.mapToItem(root, 0, view.topBar.height).y);
             compare(area.mapToItem(root, 0, area.height).y, view.bottomBar.mapToItem(root, 0, 0).y);
             mouseDrag(area, 100, 100, 200, 0, Qt.LeftButton, Qt.NoModifier, 5);
