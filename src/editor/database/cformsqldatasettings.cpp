@@ -343,16 +343,39 @@ void CFormSqlDataSettings::setData(int column, const QVariant &value)
     m_settingsModel->setData(cell, value, Qt::EditRole);
 }
 
+bool CFormSqlDataSettings::showsStoredNumber(int column, double value, double minimum, double maximum,
+                                             int decimals) const
+{
+    const int modelColumn = this->modelColumn(column);
+    const QModelIndex current = form->dataSettingsView->selectionModel()
+                                    ? form->dataSettingsView->selectionModel()->currentIndex()
+                                    : QModelIndex();
+    if (!m_settingsModel || modelColumn < 0 || !current.isValid())
+        return false;
+    bool number = false;
+    const QModelIndex cell = m_settingsModel->index(current.row(), modelColumn);
+    const double stored = m_settingsModel->data(cell, Qt::DisplayRole).toString().toDouble(&number);
+    if (!number || !qIsFinite(stored))
+        return false;
+    return QString::number(qBound(minimum, stored, maximum), 'f', decimals) == QString::number(value, 'f', decimals);
+}
+
 void CFormSqlDataSettings::setData(int column, QDoubleSpinBox *control)
 {
-    if (Reason::getReason(control) != Reason::ProgrammaticalChange)
-        setData(column, QVariant(control->value()));
+    // Leaving a box that shows the stored number rounded or clamped is no
+    // edit.
+    if (Reason::getReason(control) == Reason::ProgrammaticalChange
+        || showsStoredNumber(column, control->value(), control->minimum(), control->maximum(), control->decimals()))
+        return;
+    setData(column, QVariant(control->value()));
 }
 
 void CFormSqlDataSettings::setData(int column, QSpinBox *control)
 {
-    if (Reason::getReason(control) != Reason::ProgrammaticalChange)
-        setData(column, QVariant(control->value()));
+    if (Reason::getReason(control) == Reason::ProgrammaticalChange
+        || showsStoredNumber(column, control->value(), control->minimum(), control->maximum(), 0))
+        return;
+    setData(column, QVariant(control->value()));
 }
 
 void CFormSqlDataSettings::setData(int column, QComboBox *control)

@@ -119,6 +119,9 @@ private:
     void setData(int column, QCheckBox *control);
     void setData(int column, CColoredButton *control);
 
+    // Whether value is the current row's stored number of column as a box
+    // of that range and precision shows it.
+    bool showsStoredNumber(int column, double value, double minimum, double maximum, int decimals) const;
     // The model's column of a settings column, found by name: -1 when the
     // table lacks it.
     int modelColumn(int column) const;

@@ -67,6 +67,7 @@ private slots:
     void editUnderFilterFindsItsRow();
     void controlEdits_data();
     void controlEdits();
+    void leavingARoundedBoxWritesNothing();
     void colourButton();
     void valuesOutsideTheVocabularies();
     void emptyTable();
@@ -346,6 +347,23 @@ void TestFormSqlDataSettings::controlEdits()
     // Another field is untouched.
     QCOMPARE(setting(QStringLiteral("Column 2"), QStringLiteral("id")), QStringLiteral("2"));
     QCOMPARE(setting(QStringLiteral("Column 2"), QStringLiteral("underline")), QStringLiteral("0"));
+}
+
+// A box shows the stored number rounded to its decimals or clamped to its
+// range; passing through it without a change writes nothing.
+void TestFormSqlDataSettings::leavingARoundedBoxWritesNothing()
+{
+    exec(QStringLiteral("UPDATE settings SET fontsize = '14.4', radius = '150' WHERE id = 1"));
+    m_form->show();
+    for (const char *name : {"y", "height", "fontSize", "radius"})
+        QVERIFY(QMetaObject::invokeMethod(m_form->findChild<QObject *>(QLatin1String(name)), "editingFinished"));
+    QCOMPARE(m_editor->stack.count(), 0);
+    QCOMPARE(setting(QStringLiteral("Column 1"), QStringLiteral("height")), QStringLiteral("33.3333333333333"));
+    auto *height = child<QDoubleSpinBox>("height");
+    height->setValue(33.34);
+    emit height->editingFinished();
+    QCOMPARE(setting(QStringLiteral("Column 1"), QStringLiteral("height")), QStringLiteral("33.34"));
+    QCOMPARE(m_editor->stack.count(), 1);
 }
 
 void TestFormSqlDataSettings::colourButton()
