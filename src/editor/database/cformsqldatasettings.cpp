@@ -333,6 +333,11 @@ void CFormSqlDataSettings::setData(int column, const QVariant &value)
 {
     if (m_loading || !m_settingsModel || !form->dataSettingsView->selectionModel())
         return;
+    // The block went while the dialog was open: nothing left to edit.
+    if (!m_block) {
+        deactiveForm();
+        return;
+    }
     const int row = form->dataSettingsView->selectionModel()->currentIndex().row();
     const int modelColumn = this->modelColumn(column);
     if (row < 0 || modelColumn < 0)

@@ -75,6 +75,7 @@ private slots:
     void emptyDatabaseName();
     void databaseRemoved();
     void blockDeletedWhileHidden();
+    void blockDeletedWhileShown();
     void manyFieldsAllListed();
     void help();
 
@@ -477,6 +478,19 @@ void TestFormSqlDataSettings::blockDeletedWhileHidden()
     m_form->show();
     QVERIFY(!child<QTabWidget>("tabWidget")->isEnabled());
     QCOMPARE(m_form->block(), nullptr);
+}
+
+void TestFormSqlDataSettings::blockDeletedWhileShown()
+{
+    m_form->show();
+    delete m_project->table;
+    m_project->table = nullptr;
+    auto *x = child<QDoubleSpinBox>("x");
+    x->setValue(20);
+    emit x->editingFinished();
+    QCOMPARE(m_editor->stack.count(), 0);
+    QVERIFY(!child<QTabWidget>("tabWidget")->isEnabled());
+    QCOMPARE(setting(QStringLiteral("Column 1"), QStringLiteral("x")), QStringLiteral("0"));
 }
 
 void TestFormSqlDataSettings::manyFieldsAllListed()
