@@ -3,8 +3,6 @@
 #include "cinspectorwidgetbindings.h"
 #include "cinspectorwidgetform.h"
 
-
-
 #include "cblock.h"
 #include "cblockdelegates.h"
 #include "cdocumentationsite.h"
