@@ -3,6 +3,7 @@
 
 #include "ccolordialogseam.h"
 #include "controls/ccoloredbutton.h"
+#include "csqlmodel.h"
 #include "database/cformsqldatasettings.h"
 
 #include <QAbstractSpinBox>
@@ -526,6 +527,8 @@ void TestFormSqlDataSettings::templateOne()
     QCOMPARE(m_form->templateIndex(), 1);
     QCOMPARE(child<QTabWidget>("tabWidget")->currentWidget()->objectName(), QStringLiteral("tabTemplate"));
     QCOMPARE(child<QLabel>("fieldNameLabel")->text(), QStringLiteral("Image"));
+    CSqlTableLayoutModel *drawn = m_project->table->sqlModel()->getSettings();
+    QCOMPARE(drawn->get(0).value(QStringLiteral("fillmode")).toString(), QStringLiteral("PreserveAspectFit"));
     walk({QStringLiteral("photo"), QStringLiteral("O'Neil")});
 
     const QStringList columns{"visible", "type", "x", "y", "width", "height", "position", "backgroundcolor",
@@ -558,6 +561,10 @@ void TestFormSqlDataSettings::templateOne()
     QCOMPARE(m_editor->outsideChanges, 1);
     QCOMPARE(selected.size(), 1);
     QCOMPARE(selected.first().first().toInt(), 1);
+    // The widget is drawn by the new settings at once.
+    QCOMPARE(drawn->get(0).value(QStringLiteral("fillmode")).toString(), QStringLiteral("PreserveAspectCrop"));
+    QCOMPARE(drawn->get(1).value(QStringLiteral("visible")).toString(), QStringLiteral("Selected"));
+    QCOMPARE(drawn->get(2).value(QStringLiteral("visible")).toString(), QStringLiteral("Never"));
     QCOMPARE(child<QTabWidget>("tabWidget")->currentWidget()->objectName(), QStringLiteral("tab"));
     QCOMPARE(child<QStackedWidget>("stackedWidget")->currentWidget()->objectName(), QStringLiteral("page"));
     // The list shows the new values.
