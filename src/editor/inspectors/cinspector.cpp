@@ -1,7 +1,6 @@
 #include "cinspector.h"
 
 #include "cinspectorform.h"
-#include "unbuiltcontrols.h"
 #include "widget/cinspectorwidget.h"
 
 #include "canalytics.h"
@@ -96,7 +95,6 @@ CInspector::CInspector(IEditor *editor, Type type, QWidget *parent)
     // The widget inspector is a child before the form is built, so the
     // form's connection by name reaches its buttons too.
     ui->setupUi(this);
-    takeOverDatabaseButtons();
 
     connect(m_inspectorWidget, &IInspector::execCommand, this, &IInspector::execCommand);
     connect(m_inspectorWidget, &CInspectorWidget::onControlsStyle, this, &CInspector::openControlsStyle);
@@ -218,20 +216,11 @@ CInspector::CInspector(IEditor *editor, Type type, QWidget *parent)
     if (CMagazine *shown = magazine())
         connect(shown, SIGNAL(userQmlChanged(QString)), this, SLOT(updateMagazineUserQmlWidgets()));
     updateMagazineUserQmlWidgets();
-
-    holdBackUnbuiltControls();
 }
 
 CInspector::~CInspector()
 {
     delete ui;
-}
-
-void CInspector::holdBackUnbuiltControls()
-{
-    // The field editor and its templates come later.
-    if (auto *fieldEditor = m_inspectorWidget->findChild<QWidget *>(QStringLiteral("sqlSettingsPushButton")))
-        disableUnbuiltControls({fieldEditor});
 }
 
 void CInspector::applyInspectorType()

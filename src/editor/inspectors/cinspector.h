@@ -199,6 +199,14 @@ private slots:
     void on_delegateTableSelectDatabase_clicked();
     void on_integrationSqlSettingsPushButton_clicked();
     void on_delegateTableSqlSettingsPushButton_clicked();
+    void on_sqlSettingsPushButton_clicked();
+    void on_pushButtonTemplate_1_clicked();
+    void on_pushButtonTemplate_2_clicked();
+    void on_pushButtonTemplate_3_clicked();
+    void on_pushButtonTemplate_4_clicked();
+    void on_pushButtonTemplate_5_clicked();
+    void on_pushButtonTemplate_6_clicked();
+    void on_pushButtonTemplate_7_clicked();
 
     // The Email page and the exit password.
     void saveSettings();
@@ -247,19 +255,16 @@ private:
     CQmlEditor *getQmlEditor();
     // Opens the script of base in the QML editor.
     void editUserQml(CBase *base);
-    // The database buttons of the widget inspector open this window's
-    // tools only.
-    void takeOverDatabaseButtons();
     void showSqlSettings();
+    // The field editor for the current widget, on template templateIndex
+    // (0: the field list).
+    void showDatabaseSettings(int templateIndex);
     // The toolbar row of the first selected button; -1 without one.
     int selectedToolbarRow() const;
 
     // Title, size and page of the window's kind; once, from the
     // constructor.
     void applyInspectorType();
-    // Disables, with a note in the tool tip, the controls whose work is not
-    // built yet.
-    void holdBackUnbuiltControls();
     // Moves the current group along one axis to a fraction of the page.
     void moveCurrentGroup(bool horizontally, double fraction);
     // The position and size fields write to the selected groups and

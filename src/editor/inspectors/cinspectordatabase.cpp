@@ -1,7 +1,8 @@
-// The database tools of a table widget: the import wizard and the SQL
-// designer, opened from the widget inspector's table page and from the
-// Interactive page. Each window makes its own, once, and shows them again
-// for the widget that is current at each click.
+// The database tools of a table widget: the import wizard, the SQL designer
+// and the field editor with its templates, opened from the widget
+// inspector's table page and from the Interactive page. Each window makes
+// its own, once, and shows them again for the widget that is current at
+// each click.
 
 #include "cinspector.h"
 
@@ -10,17 +11,13 @@
 
 #include "cblock.h"
 #include "database/cformimportdatabase.h"
+#include "database/cformsqldatasettings.h"
 #include "database/cformsqlsettings.h"
 
 #include <QGuiApplication>
-#include <QPushButton>
 #include <QScreen>
 
 namespace {
-
-// The widget inspector's buttons that this window's tools answer.
-const char *const databaseButtons[] = {"delegateTableSelectDatabase", "delegateTableSqlSettingsPushButton",
-                                       "sqlSettingsPushButton"};
 
 // Moves tool to the middle of the primary screen, by its present size.
 void centre(QDialog *tool)
@@ -46,16 +43,6 @@ void showCentred(QDialog *tool)
 }
 
 } // namespace
-
-// The widget inspector opens tools of its own from these buttons when it
-// stands alone; in a window, the window's tools answer them.
-void CInspector::takeOverDatabaseButtons()
-{
-    for (const char *name : databaseButtons) {
-        if (auto *button = m_inspectorWidget->findChild<QPushButton *>(QLatin1String(name)))
-            disconnect(button, &QAbstractButton::clicked, m_inspectorWidget, nullptr);
-    }
-}
 
 void CInspector::on_delegateTableSelectDatabase_clicked()
 {
@@ -92,4 +79,36 @@ void CInspector::showSqlSettings()
     }
     m_sqlSettingsForm->setBlock(block);
     showCentred(m_sqlSettingsForm);
+}
+
+void CInspector::on_sqlSettingsPushButton_clicked()
+{
+    showDatabaseSettings(0);
+}
+
+// clang-format off
+void CInspector::on_pushButtonTemplate_1_clicked() { showDatabaseSettings(1); }
+void CInspector::on_pushButtonTemplate_2_clicked() { showDatabaseSettings(2); }
+void CInspector::on_pushButtonTemplate_3_clicked() { showDatabaseSettings(3); }
+void CInspector::on_pushButtonTemplate_4_clicked() { showDatabaseSettings(4); }
+void CInspector::on_pushButtonTemplate_5_clicked() { showDatabaseSettings(5); }
+void CInspector::on_pushButtonTemplate_6_clicked() { showDatabaseSettings(6); }
+void CInspector::on_pushButtonTemplate_7_clicked() { showDatabaseSettings(7); }
+// clang-format on
+
+void CInspector::showDatabaseSettings(int templateIndex)
+{
+    CBlock *block = currentBlock();
+    if (!block)
+        return;
+    if (!m_sqlDataSettingsForm) {
+        m_sqlDataSettingsForm = new CFormSqlDataSettings(this);
+        // An applied template gives the table page its layout preset.
+        connect(m_sqlDataSettingsForm, &CFormSqlDataSettings::templateSelected, m_inspectorWidget,
+                &CInspectorWidget::whenSqlTemplateSelected);
+    }
+    m_sqlDataSettingsForm->setWindowModality(Qt::ApplicationModal);
+    m_sqlDataSettingsForm->setBlock(block);
+    m_sqlDataSettingsForm->setTemplateIndex(templateIndex);
+    showCentred(m_sqlDataSettingsForm);
 }

@@ -13,7 +13,6 @@
 #include "cproject.h"
 #include "ctabledata.h"
 #include "cvariables.h"
-#include "database/cdatabasetools.h"
 #include "database/cformimportdatabase.h"
 #include "import/ceditordataprocessor.h"
 #include "ieditor.h"
@@ -71,9 +70,9 @@ private slots:
         CBlock *table = firstTable();
         QVERIFY(table);
         QWidget owner;
-        CDatabaseTools::showImport(&owner, table);
-        auto *form = owner.findChild<CFormImportDatabase *>();
-        QVERIFY(form && form->isVisible());
+        auto *form = new CFormImportDatabase(&owner);
+        form->setBlock(table);
+        form->show();
         form->findChild<QPushButton *>(QStringLiteral("openFile"))->click();
         form->findChild<QPushButton *>(QStringLiteral("buttonGoToSettings"))->click();
         form->findChild<QComboBox *>(QStringLiteral("csvDelimitersComboBox"))->setCurrentIndex(1);

@@ -3,11 +3,26 @@
 #include "editorfixture.h"
 
 #include "database/cformimportdatabase.h"
+#include "database/cformsqldatasettings.h"
 #include "database/cformsqlsettings.h"
 
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpinBox>
+
+namespace {
+
+// How many connections a field editor's templateSelected has.
+struct ReceiverCount : CFormSqlDataSettings
+{
+    static int of(CFormSqlDataSettings *form)
+    {
+        return static_cast<ReceiverCount *>(form)->receivers(SIGNAL(templateSelected(int)));
+    }
+};
+
+} // namespace
 
 // The database tools that an inspector window opens for the current widget,
 // over the real main window: one of each per window, made once, modal,
@@ -123,14 +138,74 @@ private slots:
         QCOMPARE(everywhere<CFormSqlSettings>().size(), made);
     }
 
-    // The field editor is not there yet: its button says so.
-    void fieldEditorHeldBack()
+    // The table page's ten buttons each reach their slot of the window: the
+    // wizard, the designer, or the field editor on its template.
+    void tablePageButtons_data()
     {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<int>("templateIndex");
+        QTest::newRow("import") << "delegateTableSelectDatabase" << "CFormImportDatabase" << -1;
+        QTest::newRow("designer") << "delegateTableSqlSettingsPushButton" << "CFormSqlSettings" << -1;
+        QTest::newRow("field editor") << "sqlSettingsPushButton" << "CFormSqlDataSettings" << 0;
+        for (int n = 1; n <= 7; ++n)
+            QTest::newRow(qPrintable(QStringLiteral("template %1").arg(n)))
+                << QStringLiteral("pushButtonTemplate_%1").arg(n) << "CFormSqlDataSettings" << n;
+    }
+
+    void tablePageButtons()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, tool);
+        QFETCH(int, templateIndex);
         CInspector *w = m_fixture.window(IInspector::Widget);
         m_fixture.select(QStringLiteral("0 2"));
-        QWidget *button = child<QWidget>(w, "sqlSettingsPushButton");
-        QVERIFY(!button->isEnabled());
-        QVERIFY(button->toolTip().endsWith(QLatin1String("(not available yet)")));
+        auto *pushButton = child<QPushButton>(w, qPrintable(button));
+        QVERIFY(pushButton->isEnabled());
+        pushButton->click();
+        QList<QDialog *> shown;
+        for (QDialog *dialog : w->findChildren<QDialog *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (dialog->isVisible())
+                shown.append(dialog);
+        }
+        QCOMPARE(shown.size(), 1);
+        QDialog *dialog = shown.first();
+        QCOMPARE(QLatin1String(dialog->metaObject()->className()), tool);
+        QCOMPARE(dialog->pos(), centred(dialog->size()));
+        if (auto *fieldEditor = qobject_cast<CFormSqlDataSettings *>(dialog)) {
+            QCOMPARE(fieldEditor->templateIndex(), templateIndex);
+            QCOMPARE(fieldEditor->block(), block("0 2"));
+            QCOMPARE(fieldEditor->windowModality(), Qt::ApplicationModal);
+            QCOMPARE(w->findChildren<CFormSqlDataSettings *>().size(), 1);
+        }
+        dialog->hide();
+    }
+
+    // However often the field editor opened, an applied template reaches
+    // the table page once; every window has its own field editor, and
+    // none opens without a current widget.
+    void fieldEditorTemplates()
+    {
+        CInspector *w = m_fixture.window(IInspector::AllInOne);
+        m_fixture.select(QStringLiteral("0 2"));
+        for (int i = 0; i < 3; ++i) {
+            click(w, "pushButtonTemplate_5");
+            w->findChild<CFormSqlDataSettings *>()->hide();
+        }
+        auto *fieldEditor = w->findChild<CFormSqlDataSettings *>();
+        QCOMPARE(ReceiverCount::of(fieldEditor), 1);
+        emit fieldEditor->templateSelected(6);
+        QCOMPARE(child<QSpinBox>(w, "delegateTableDelegateRows")->value(), 12);
+
+        CInspector *other = m_fixture.window(IInspector::Widget);
+        click(other, "sqlSettingsPushButton");
+        QVERIFY(other->findChild<CFormSqlDataSettings *>() != fieldEditor);
+        other->findChild<CFormSqlDataSettings *>()->hide();
+
+        m_fixture.select(QStringLiteral("0"));
+        std::unique_ptr<CInspector> fresh(CInspectorFactory::createInspector(editor(), IInspector::Widget));
+        QVERIFY(QMetaObject::invokeMethod(fresh.get(), "on_pushButtonTemplate_1_clicked"));
+        QVERIFY(!fresh->findChild<CFormSqlDataSettings *>());
     }
 };
 

@@ -605,9 +605,6 @@ private slots:
     // the widget inspector's navigation work.
     void unbuiltControlsSaySo()
     {
-        QWidget *control = child<QWidget>("sqlSettingsPushButton");
-        QVERIFY(!control->isEnabledTo(m_window));
-        QVERIFY(control->toolTip().endsWith(QLatin1String("etc. (not available yet)")));
         QCOMPARE(child<QWidget>("spinBoxPort")->toolTip(), QStringLiteral("Standart port for ssl 465"));
         // The parts of a control keep quiet; the control speaks for them.
         QWidget frame;
@@ -622,7 +619,8 @@ private slots:
         for (const char *name : {"pushButtonInfo_2", "pushButtonInfo_11", "pushButtonInfo", "tabWidget_5", "tabWidget_3",
                                  "fontsStack", "pushButton_ControlsStyle", "pushButton_ControlsFont",
                                  "delegateTableSelectDatabase", "delegateTableSqlSettingsPushButton",
-                                 "integrationSqlSettingsPushButton"})
+                                 "integrationSqlSettingsPushButton", "sqlSettingsPushButton", "pushButtonTemplate_1",
+                                 "pushButtonTemplate_7"})
             QVERIFY2(child<QWidget>(name)->isEnabledTo(m_window), name);
         // What works: the style and font controls that show the current
         // object, the presentation, its contents menu and the mail sender.
@@ -640,8 +638,6 @@ private slots:
                                  "magazineUserQmlAdd", "styleSplashScreen", "toolbarSize", "toolbarMainColor",
                                  "toolbarButtonsView", "circleMenuEnabled"})
             QVERIFY2(child<QWidget>(name)->isEnabledTo(m_window), name);
-        for (const char *name : {"pushButtonTemplate_1", "pushButtonTemplate_7"})
-            QVERIFY2(!child<QWidget>(name)->isEnabledTo(m_window), name);
         auto *template7 = child<QAbstractButton>("pushButtonTemplate_7");
         QVERIFY(template7->isCheckable());
         QVERIFY(template7->autoExclusive());

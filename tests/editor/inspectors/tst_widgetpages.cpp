@@ -772,14 +772,14 @@ private slots:
         QCOMPARE(child<QSpinBox>("delegateTableDelegateRows")->value(), 12);
     }
 
-    // The layout templates come with the field editor, later: their buttons
-    // say so and are disabled.
-    void templatesNotYetAvailable()
+    // The template buttons open the field editor of the window; the source
+    // line shows the table's and cannot be typed into.
+    void templatesAndSource()
     {
         for (const char *name : {"pushButtonTemplate_1", "pushButtonTemplate_7"}) {
             QWidget *control = child<QWidget>(name);
-            QVERIFY2(!control->isEnabled(), name);
-            QVERIFY2(control->toolTip().contains(QLatin1String("available yet")), name);
+            QVERIFY2(control->isEnabled(), name);
+            QVERIFY2(!control->toolTip().contains(QLatin1String("available yet")), name);
         }
         QVERIFY(child<QWidget>("delegateTableResultPane")->isEnabled());
         QVERIFY(!child<QWidget>("delegateTableDatabaseSource")->isEnabled());

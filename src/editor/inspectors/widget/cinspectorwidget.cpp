@@ -3,10 +3,6 @@
 #include "cinspectorwidgetbindings.h"
 #include "cinspectorwidgetform.h"
 
-#include "database/cdatabasetools.h"
-
-#include "inspectors/unbuiltcontrols.h"
-
 #include "cblock.h"
 #include "cblockdelegates.h"
 #include "cdocumentationsite.h"
@@ -102,12 +98,6 @@ CInspectorWidget::CInspectorWidget(IEditor *editor, Type type, QWidget *parent)
     setupModel3DPage();
     setupTablePage();
     setupCalendarPage();
-    // The field templates come later.
-    disableUnbuiltControls({ui->tableTemplatesArea});
-    connect(ui->delegateTableSelectDatabase, &QPushButton::clicked, this,
-            [this] { CDatabaseTools::showImport(this, currentBlock()); });
-    for (QPushButton *button : {ui->delegateTableSqlSettingsPushButton, ui->sqlSettingsPushButton})
-        connect(button, &QPushButton::clicked, this, [this] { CDatabaseTools::showSqlSettings(this, currentBlock()); });
 
     m_bindings = inspectorWidgetBindings(*ui);
     bindUiToSelectedBlocks();
