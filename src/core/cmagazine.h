@@ -35,7 +35,7 @@ class CToolBarModel;
     X(25, ratioAnchorsHorizontal, RatioAnchorsHorizontal, int, "4", "Qt::Alignment")                  \
     X(26, ratioExpanded, RatioExpanded, bool, "false", nullptr)                                       \
     X(27, ratioBackground, RatioBackground, bool, "false", nullptr)                                   \
-    X(28, ratioFont, RatioFont, bool, "false", nullptr)                                               \
+    X(28, ratioFont, RatioFont, bool, "true", nullptr)                                                \
     X(29, accelerometrX, AccelerometrX, double, "0", nullptr)                                         \
     X(30, accelerometrY, AccelerometrY, double, "0", nullptr)                                         \
     X(31, accelerometrZ, AccelerometrZ, double, "0", nullptr)                                         \

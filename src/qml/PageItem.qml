@@ -27,6 +27,7 @@ Item {
     readonly property bool snapshot: !isGroup && base !== null && base.snapshotShown === true
     readonly property bool showMaximized: snapshot || (!isGroup && scene !== null && !scene.editing && b !== null && b.maximized)
     readonly property real pixelScale: scene ? scene.pixelScale : 1
+    readonly property real fontScale: scene ? scene.fontScale : 1
     readonly property string path: base ? runtime.basePath(base) : ""
 
     visible: b ? b.visible : false
@@ -225,11 +226,12 @@ Item {
                     color: st.blockTitleBackgroundColor
                     StyledText {
                         id: titleText
+                        objectName: "blockTitleText"
                         x: st.blockTitleMarginLeft * pageItem.pixelScale
                         y: st.blockTitleMarginTop * pageItem.pixelScale
                         width: Math.max(1, parent.width - x - st.blockTitleMarginRight * pageItem.pixelScale)
                         fontValues: rt.headerFont
-                        pixelScale: pageItem.pixelScale
+                        fontScale: pageItem.fontScale
                         text: b.title
                         wrapMode: st.blockTitleWrap ? Text.WordWrap : Text.NoWrap
                         elide: st.blockTitleWrap ? Text.ElideNone : Text.ElideRight

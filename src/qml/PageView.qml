@@ -68,9 +68,13 @@ Item {
     readonly property QtObject scene: QtObject {
         readonly property bool editing: view.editing
         readonly property bool playing: view.playing
-        // Screen pixels per magazine pixel: fonts, borders, radii.
+        // Screen pixels per magazine pixel: sizes, borders, radii.
         readonly property real pixelScale: Math.min(view.screenWidth / Math.max(1, view.magazineWidth),
                                                     view.screenHeight / Math.max(1, view.magazineHeight))
+        // The same for the size of text. With "scale fonts" off (28) the
+        // presentation's fit to the screen leaves text at its own size:
+        // only the editor's zoom of its preview still scales it.
+        readonly property real fontScale: view.mag === null || view.mag.ratioFont ? pixelScale : view.screenScale
         readonly property real contentWidth: flick.contentWidth
         readonly property real contentHeight: flick.contentHeight
         readonly property real viewX: flick.contentX
@@ -368,7 +372,7 @@ Item {
             padding: 8 * view.scene.pixelScale
             text: visible ? view.pageValues.base.title : ""
             fontValues: view.pageValues ? view.pageValues.pageFont : null
-            pixelScale: view.scene.pixelScale
+            fontScale: view.scene.fontScale
         }
 
         BackgroundMedia {

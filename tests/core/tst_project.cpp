@@ -319,6 +319,37 @@ private slots:
                  QString::fromUtf8("Bell and \xF0\x9F\x8E\xB5 note"));
     }
 
+    // Text scaled with the presentation before the switch existed, so a file
+    // that never stored it keeps scaling; a presentation that turns it off
+    // keeps it off through a save.
+    void scaleFontsSwitch_data()
+    {
+        QTest::addColumn<QByteArray>("attribute");
+        QTest::addColumn<bool>("scaled");
+
+        QTest::newRow("never stored") << QByteArray() << true;
+        QTest::newRow("off") << QByteArray(" ratioFont=\"false\"") << false;
+        QTest::newRow("on") << QByteArray(" ratioFont=\"true\"") << true;
+    }
+
+    void scaleFontsSwitch()
+    {
+        QFETCH(QByteArray, attribute);
+        QFETCH(bool, scaled);
+
+        CProject::instance()->reset();
+        CMagazine *m = CProject::instance()->magazine();
+        QVERIFY(m->ratioFont());
+        const QByteArray xml = "<quillon format=\"1\"><magazine id=\"1\"" + attribute + "><page id=\"2\"/></magazine></quillon>";
+        QVERIFY(CXmlData::readProject(xml, m));
+        QCOMPARE(m->ratioFont(), scaled);
+        const QByteArray saved = CProject::instance()->generateXmlContent();
+        CProject::instance()->reset();
+        QVERIFY(CXmlData::readProject(saved, m));
+        QCOMPARE(m->ratioFont(), scaled);
+        CProject::instance()->reset();
+    }
+
     void forgivingReader()
     {
         const QByteArray xml =

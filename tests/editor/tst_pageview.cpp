@@ -14,9 +14,11 @@
 #include "cproject.h"
 #include "cstyle.h"
 #include "cstylebar.h"
+#include "cstylefont.h"
 #include "layout/cpageitemeditor.h"
 #include "model/ccontentmodel.h"
 
+#include <QFont>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -203,6 +205,8 @@ private slots:
     void doubleClickOpensTheInspectorTab_data();
     void doubleClickOpensTheInspectorTab();
     void groupFieldsWriteThePosition();
+    void textFollowsTheEditorsZoom_data();
+    void textFollowsTheEditorsZoom();
 
 private:
     QPoint at(double fx, double fy) const;
@@ -518,6 +522,42 @@ void TestPageView::groupFieldsWriteThePosition()
     x->setProperty("text", QStringLiteral("25.5"));
     QMetaObject::invokeMethod(x, "editingFinished");
     QCOMPARE(m_surface->calls, QStringList{"groupX 25.5"});
+}
+
+void TestPageView::textFollowsTheEditorsZoom_data()
+{
+    QTest::addColumn<bool>("scaled");
+    // The presentation's fit into the preview, as text takes it.
+    QTest::addColumn<double>("fit");
+
+    QTest::newRow("fonts scaled") << true << 2.0;
+    QTest::newRow("fonts kept") << false << 1.0;
+}
+
+// The editor's zoom of its preview scales text with the page either way;
+// the presentation's fit into the preview (a presentation half the
+// preview's size) only while it scales its fonts.
+void TestPageView::textFollowsTheEditorsZoom()
+{
+    QFETCH(bool, scaled);
+    QFETCH(double, fit);
+
+    CMagazine *magazine = CProject::instance()->magazine();
+    magazine->setWidth(960);
+    magazine->setHeight(540);
+    magazine->setRatioFont(scaled);
+    for (const char *path : {"0 0", "0 1", "0 2 0", "0 3"})
+        block(QString::fromLatin1(path))->style()->font(2)->setSize(24);
+    QQuickItem *area = find("pageArea");
+    QTRY_VERIFY(area && std::abs(area->width() / area->height() - 1920.0 / 1080) < 0.01);
+    // The preview fitted into the editor's view.
+    const double zoom = area->width() / 1920;
+    QVERIFY2(zoom < 0.9, qPrintable(QString::number(zoom)));
+    QQuickItem *text = find("textColumn");
+    QVERIFY(text);
+    const double expected = 24 * zoom * fit;
+    QTRY_VERIFY2(std::abs(text->property("font").value<QFont>().pixelSize() - expected) <= 1,
+                 qPrintable(QStringLiteral("%1, not %2").arg(text->property("font").value<QFont>().pixelSize()).arg(expected)));
 }
 
 QUILLON_TEST_MAIN(TestPageView)

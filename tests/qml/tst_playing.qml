@@ -168,6 +168,49 @@ Item {
                 fixture.set(mag, "", "ratioBackground", "false");
             }
         }
+        function test_scaleFonts_data() {
+            // The fonts at 20 magazine pixels, the widget half the page wide;
+            // size: the text's pixel size, frame: the widget's width.
+            return [
+                { tag: "fit, own size", mode: 1, w: 640, h: 360, scaled: true, size: 20, frame: 320 },
+                { tag: "fit, own size, fonts kept", mode: 1, w: 640, h: 360, scaled: false, size: 20, frame: 320 },
+                { tag: "fit, half size", mode: 1, w: 320, h: 400, scaled: true, size: 10, frame: 160 },
+                { tag: "fit, half size, fonts kept", mode: 1, w: 320, h: 400, scaled: false, size: 20, frame: 160 },
+                { tag: "fit, double size", mode: 1, w: 1280, h: 900, scaled: true, size: 40, frame: 640 },
+                { tag: "fit, double size, fonts kept", mode: 1, w: 1280, h: 900, scaled: false, size: 20, frame: 640 },
+                { tag: "stretch, fonts kept", mode: 0, w: 1280, h: 720, scaled: false, size: 20, frame: 640 },
+                { tag: "own size, fonts kept", mode: 2, w: 1280, h: 720, scaled: false, size: 20, frame: 320 }
+            ];
+        }
+
+        // The switch takes the fit out of the size of text only: the page
+        // title, a widget's title and its text; the widget itself still
+        // follows the fit.
+        function test_scaleFonts(data) {
+            var page = fixture.newPage(false);
+            var mag = fixture.magazine();
+            fixture.set(mag, "", "ratioFillMode", String(data.mode));
+            fixture.set(mag, "", "ratioFont", String(data.scaled));
+            fixture.set(page, "", "title", "Title");
+            fixture.set(page, "font0", "size", "20");
+            var block = fixture.addBlock(0, 0.25, 0.25, 0.5, 0.5, { plainText: "Text" });
+            fixture.set(block, "font2", "size", "20");
+            fixture.set(block, "font1", "size", "20");
+            fixture.set(block, "", "title", "Heading");
+            fixture.set(block, "style", "blockShowTitle", "true");
+            root.width = data.w;
+            root.height = data.h;
+            var frame = null;
+            tryVerify(function() { frame = frameOf(block); return frame !== null && Math.abs(frame.width - data.frame) < 0.5; },
+                      1000, "widget " + (frame ? frame.width : "missing"));
+            var text = H.find(view, "textColumn");
+            var title = H.find(view, "blockTitle");
+            verify(text !== null && title !== null);
+            tryCompare(text.font, "pixelSize", data.size);
+            compare(H.find(title, "blockTitleText").font.pixelSize, data.size);
+            compare(view.pageTitle.font.pixelSize, data.size);
+        }
+
         function test_maximizedOverTheScreen_data() {
             return [
                 { tag: "within the page", expanded: false, rect: [80, 0, 640, 360] },

@@ -54,7 +54,7 @@ KindBase {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 fontValues: kind.rt ? kind.rt.bodyFont : null
-                pixelScale: kind.pixelScale
+                fontScale: kind.fontScale
                 font.bold: true
                 text: Qt.formatDate(kind.shown, "MMMM yyyy")
             }
@@ -72,7 +72,7 @@ KindBase {
             delegate: StyledText {
                 text: model.shortName
                 fontValues: kind.rt ? kind.rt.bodyFont : null
-                pixelScale: kind.pixelScale * 0.8
+                fontScale: kind.fontScale * 0.8
                 horizontalAlignment: Text.AlignHCenter
             }
         }
@@ -90,7 +90,7 @@ KindBase {
                 delegate: Text {
                     text: model.weekNumber
                     color: content ? content.inactiveColor : "#999"
-                    font.pixelSize: Math.max(6, 11 * kind.pixelScale)
+                    font.pixelSize: Math.max(6, 11 * kind.fontScale)
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                 }
@@ -114,8 +114,8 @@ KindBase {
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                         fontValues: kind.rt ? kind.rt.bodyFont : null
-                        pixelScale: kind.pixelScale
-                        font.pixelSize: Math.max(1, Math.min((fontValues ? fontValues.size : 16) * kind.pixelScale, parent.height * 0.7))
+                        fontScale: kind.fontScale
+                        font.pixelSize: Math.max(1, Math.min((fontValues ? fontValues.size : 16) * kind.fontScale, parent.height * 0.7))
                         wrapMode: Text.NoWrap
                         text: model.day
                         color: model.month === grid.month ? (content ? content.color : "black") : (content ? content.inactiveColor : "#999")
@@ -145,7 +145,7 @@ KindBase {
             visible: content ? content.showEventsField : true
             Layout.fillWidth: true
             fontValues: kind.rt ? kind.rt.bodyFont : null
-            pixelScale: kind.pixelScale
+            fontScale: kind.fontScale
             elide: Text.ElideRight
             text: content && content.selectedEvent !== "" ? content.selectedEvent
                   : (content && content.selectedDate !== "" ? content.selectedDate : "")

@@ -49,7 +49,7 @@ KindBase {
                 var a = content ? content.legendAlignment : Qt.AlignBottom;
                 return a & Qt.AlignTop ? Qt.AlignTop : (a & Qt.AlignLeft ? Qt.AlignLeft : (a & Qt.AlignRight ? Qt.AlignRight : Qt.AlignBottom));
             }
-            legend.font.pixelSize: Math.max(6, (content ? content.labelSize : 12) * kind.pixelScale)
+            legend.font.pixelSize: Math.max(6, (content ? content.labelSize : 12) * kind.fontScale)
     
             readonly property var barTypes: [ChartView.SeriesTypeHorizontalBar, ChartView.SeriesTypeBar,
                                              ChartView.SeriesTypeHorizontalPercentBar, ChartView.SeriesTypePercentBar,
@@ -57,7 +57,7 @@ KindBase {
             readonly property var lineTypes: [ChartView.SeriesTypeSpline, ChartView.SeriesTypeScatter, ChartView.SeriesTypeLine]
     
             function labelFont() {
-                return Qt.font({ pixelSize: Math.round(Math.max(6, (content ? content.labelSize : 12) * kind.pixelScale)) });
+                return Qt.font({ pixelSize: Math.round(Math.max(6, (content ? content.labelSize : 12) * kind.fontScale)) });
             }
     
             function rebuild() {

@@ -30,7 +30,7 @@ KindBase {
         id: fontProbe
         visible: false
         fontValues: kind.bodyFont
-        pixelScale: kind.pixelScale
+        fontScale: kind.fontScale
     }
 
     Loader {

@@ -216,7 +216,7 @@ KindBase {
             readonly property var f: kind.rt ? kind.rt.labelFont : null
             color: f ? f.color : "white"
             font.family: f && f.family !== "" ? f.family : "DejaVu Sans"
-            font.pixelSize: Math.max(1, (f ? f.size : 14) * kind.pixelScale)
+            font.pixelSize: Math.max(1, (f ? f.size : 14) * kind.fontScale)
             font.bold: f ? f.bold : false
             font.italic: f ? f.italic : false
         }

@@ -159,7 +159,7 @@ KindBase {
                         color: "white"
                         style: Text.Outline
                         styleColor: "black"
-                        font.pixelSize: Math.max(8, 14 * kind.pixelScale)
+                        font.pixelSize: Math.max(8, 14 * kind.fontScale)
                     }
                     MouseArea {
                         anchors.fill: parent

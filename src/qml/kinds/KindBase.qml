@@ -20,6 +20,7 @@ Item {
     readonly property bool editing: scene ? scene.editing : false
     readonly property bool playing: scene ? scene.playing : true
     readonly property real pixelScale: scene ? scene.pixelScale : 1
+    readonly property real fontScale: scene ? scene.fontScale : 1
 
     // The kind's events go to the presentation's action entries while it
     // plays.

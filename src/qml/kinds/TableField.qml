@@ -18,6 +18,7 @@ Item {
     property int fieldCount: 1
     property bool selected: false
     property real pixelScale: 1
+    property real fontScale: 1
     property real areaWidth: 0
     property real areaHeight: 0
     // What turns a cell into a picture address (the table's model).
@@ -78,10 +79,10 @@ Item {
             text: visible ? field.value : ""
             color: runtime.color(field.text("fontcolor", "black"), "black")
             font.family: field.text("font", Qt.application.font.family)
-            font.pixelSize: Math.max(1, field.number("fontsize", 14) * field.pixelScale)
+            font.pixelSize: Math.max(1, field.number("fontsize", 14) * field.fontScale)
             font.italic: field.s ? field.s.italic === true : false
             font.underline: field.s ? field.s.underline === true : false
-            font.letterSpacing: field.number("letterspacing", 0) * field.pixelScale
+            font.letterSpacing: field.number("letterspacing", 0) * field.fontScale
             font.weight: ({ "Thin": Font.Thin, "Light": Font.Light, "ExtraLight": Font.ExtraLight, "Normal": Font.Normal,
                             "Medium": Font.Medium, "DemiBold": Font.DemiBold, "Bold": Font.Bold,
                             "ExtraBold": Font.ExtraBold, "Black": Font.Black })[field.text("fontweight", "Normal")]
@@ -127,7 +128,7 @@ Item {
                 textFormat: Text.PlainText
                 text: parent.visible ? parent.captions[field.kindKey] + (field.value !== "" ? ": " + field.value : "") : ""
                 color: parent.border.color
-                font.pixelSize: Math.max(1, Math.min(field.number("fontsize", 14) * field.pixelScale, parent.height * 0.4))
+                font.pixelSize: Math.max(1, Math.min(field.number("fontsize", 14) * field.fontScale, parent.height * 0.4))
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideMiddle

@@ -32,6 +32,7 @@ Rectangle {
             value: record.valueOf(model.field)
             selected: record.selected
             pixelScale: record.owner.pixelScale
+            fontScale: record.owner.fontScale
             areaWidth: record.width
             areaHeight: record.height
             pictures: record.owner.table
@@ -45,6 +46,7 @@ Rectangle {
             fieldCount: record.owner.columns.length
             selected: record.selected
             pixelScale: record.owner.pixelScale
+            fontScale: record.owner.fontScale
             areaWidth: record.width
             areaHeight: record.height
         }

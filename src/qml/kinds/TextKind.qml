@@ -63,7 +63,7 @@ KindBase {
             id: probe
             visible: false
             fontValues: kind.rt ? kind.rt.bodyFont : null
-            pixelScale: kind.pixelScale
+            fontScale: kind.fontScale
             withLayout: true
         }
         FontMetrics {
@@ -85,7 +85,7 @@ KindBase {
                     height: kind.columns > 1 ? implicitHeight : parent.height
                     y: -index * textArea.columnHeight
                     fontValues: kind.rt ? kind.rt.bodyFont : null
-                    pixelScale: kind.pixelScale
+                    fontScale: kind.fontScale
                     withLayout: true
                     textFormat: kind.rich ? Text.RichText : Text.PlainText
                     text: kind.shownText

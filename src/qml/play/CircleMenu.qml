@@ -15,6 +15,7 @@ Item {
     readonly property var cm: contentController.magazine ? contentController.magazine.styleCircleMenu : null
     readonly property bool available: cm !== null && cm.enabled
     readonly property real s: pageView ? pageView.scene.pixelScale : 1
+    readonly property real fs: pageView ? pageView.scene.fontScale : 1
 
     property var mainEntries: []
     property var subEntries: []
@@ -122,7 +123,7 @@ Item {
             wrapMode: Text.Wrap
             elide: Text.ElideRight
             color: circle.cm ? circle.cm.fontColor : "white"
-            font.pixelSize: Math.max(6, (circle.cm ? circle.cm.fontSize : 14) * circle.s * 1.4)
+            font.pixelSize: Math.max(6, (circle.cm ? circle.cm.fontSize : 14) * circle.fs * 1.4)
             text: circle.chosen ? circle.chosen.title : ""
         }
         MouseArea {
@@ -191,7 +192,7 @@ Item {
                         elide: Text.ElideRight
                         color: circle.cm ? circle.cm.fontColor : "white"
                         font.family: circle.cm && circle.cm.fontFamily !== "" ? circle.cm.fontFamily : font.family
-                        font.pixelSize: Math.max(6, (circle.cm ? circle.cm.fontSize : 14) * circle.s)
+                        font.pixelSize: Math.max(6, (circle.cm ? circle.cm.fontSize : 14) * circle.fs)
                         font.bold: circle.cm !== null && circle.cm.fontBold
                         font.italic: circle.cm !== null && circle.cm.fontItalic
                         text: parent.entry ? (parent.entry.title !== "" ? parent.entry.title : qsTr("Page %1").arg(parent.pageIndex + 1)) : ""
@@ -279,7 +280,7 @@ Item {
                     Text {
                         anchors.centerIn: parent
                         color: circle.cm ? circle.cm.sliderFontColor : "white"
-                        font.pixelSize: Math.max(6, (circle.cm ? circle.cm.sliderFontSize : 12) * circle.s)
+                        font.pixelSize: Math.max(6, (circle.cm ? circle.cm.sliderFontSize : 12) * circle.fs)
                         text: (ring.first + 1) + "/" + (slider.range + 1)
                     }
                 }

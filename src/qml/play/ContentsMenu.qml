@@ -18,6 +18,7 @@ Item {
     readonly property bool atLeft: mag !== null && mag.navigatorOrientation === 1
     readonly property int effect: pres ? pres.contentMenuEffect : 1
     readonly property real pixelScale: pageView ? pageView.scene.pixelScale : 1
+    readonly property real fontScale: pageView ? pageView.scene.fontScale : 1
     readonly property real elementWidth: Math.max(40, (mag ? mag.navigatorElementsWidth : 160) * pixelScale)
     readonly property real elementHeight: Math.max(24, (icons ? (mag ? mag.navigatorElementsHeight : 120) : 48) * pixelScale)
     property var entries: []
@@ -140,7 +141,7 @@ Item {
                     elide: Text.ElideRight
                     color: menu.pres ? menu.pres.contentMenuFontColor : "#ffffff"
                     font.family: menu.pres && menu.pres.contentMenuFont !== "" ? menu.pres.contentMenuFont : font.family
-                    font.pixelSize: Math.max(6, (menu.pres ? menu.pres.contentMenuFontSize : 14) * menu.pixelScale)
+                    font.pixelSize: Math.max(6, (menu.pres ? menu.pres.contentMenuFontSize : 14) * menu.fontScale)
                     text: modelData.title !== "" ? modelData.title : qsTr("Page %1").arg(modelData.index + 1)
                 }
                 MouseArea {

@@ -271,6 +271,12 @@ private slots:
     void controlsWriteTheirProperties()
     {
         CInspector *window = m_fixture.window(IInspector::AllInOne);
+        // "scale fonts" shows a fresh project's switch on.
+        auto *scaleFonts = child<QCheckBox>(window, "magazineRatioFont");
+        QVERIFY(scaleFonts->isChecked());
+        scaleFonts->setChecked(false);
+        QVERIFY(!magazine()->ratioFont());
+        QCOMPARE(lastCommand()->property(), 28);
         child<QCheckBox>(window, "magazineTiltSensorEnabled")->setChecked(true);
         QVERIFY(magazine()->tiltSensorEnabled());
         QCOMPARE(lastCommand()->property(), 62);
