@@ -80,17 +80,7 @@ private slots:
         QVERIFY(QFileInfo(launcher).isExecutable());
         QProcess player;
         player.setProgram(launcher);
-        QProcessEnvironment environment = m_x.environment();
-        const QString home = m_dir.filePath(QStringLiteral("kiosk home"));
-        environment.insert(QStringLiteral("HOME"), home);
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
-        environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/run"));
-        QDir().mkpath(home + QStringLiteral("/run"));
-        QFile::setPermissions(home + QStringLiteral("/run"),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        player.setProcessEnvironment(environment);
+        player.setProcessEnvironment(m_x.environment(m_dir.filePath(QStringLiteral("kiosk home"))));
         player.setProcessChannelMode(QProcess::ForwardedChannels);
         player.start();
         QVERIFY(player.waitForStarted(10000));

@@ -19,6 +19,9 @@ public:
     QString display() const { return m_display; }
     // Environment for a program that should show its windows here.
     QProcessEnvironment environment() const;
+    // The same, with a home of the program's own: settings, data, cache and
+    // run-time folders below home (the last made, owner-only).
+    QProcessEnvironment environment(const QString &home) const;
 
     // The first top-level window whose title contains text, or 0.
     unsigned long findWindow(const QString &text) const;

@@ -123,13 +123,7 @@ class TestPlayerEndToEnd : public QObject
     {
         auto *player = new QProcess(this);
         player->setProgram(folder + QStringLiteral("/quillon-player"));
-        QProcessEnvironment environment = m_x.environment();
-        const QString home = m_dir.filePath(QStringLiteral("home of ") + name);
-        environment.insert(QStringLiteral("HOME"), home);
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
-        environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
-        player->setProcessEnvironment(environment);
+        player->setProcessEnvironment(m_x.environment(m_dir.filePath(QStringLiteral("home of ") + name)));
         player->setProcessChannelMode(QProcess::ForwardedChannels);
         player->start();
         return player;
