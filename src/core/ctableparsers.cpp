@@ -497,11 +497,15 @@ struct TagCount
     int order;
     int count;
     bool record;
+    // The interned name goes with the reader's dictionary when the reading
+    // ends; the tag keeps a copy.
+    QString name;
 };
 
 struct TagWalk
 {
-    // By libxml2's interned name: one pointer a name.
+    // By libxml2's interned name, one pointer a name, while the reading
+    // lasts.
     QHash<const xmlChar *, TagCount> tags;
     QVector<const xmlChar *> open;
 };
@@ -514,7 +518,7 @@ void tagStart(void *reader, const xmlChar *name, const xmlChar *, const xmlChar 
         walk->tags[walk->open.last()].record = true;
     auto it = walk->tags.find(name);
     if (it == walk->tags.end())
-        it = walk->tags.insert(name, {walk->tags.size(), 0, false});
+        it = walk->tags.insert(name, {walk->tags.size(), 0, false, QString::fromUtf8(reinterpret_cast<const char *>(name))});
     ++it->count;
     it->record = it->record || attributeCount > 0;
     walk->open.append(name);
@@ -618,7 +622,7 @@ QStringList xmlTags(const QByteArray &utf8, QString *error, int maxBytes)
     for (auto it = walk.tags.cbegin(); it != walk.tags.cend(); ++it) {
         if (it->record)
             (it->count > 1 ? repeated : single)
-                .append({it->order, QString::fromUtf8(reinterpret_cast<const char *>(it.key()))});
+                .append({it->order, it->name});
     }
     std::sort(repeated.begin(), repeated.end());
     std::sort(single.begin(), single.end());
