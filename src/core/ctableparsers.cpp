@@ -454,6 +454,12 @@ public:
         }
         if (!cut)
             m_context->sax = own;
+        // Entity declarations seen after a fault are kept in a document
+        // of the parser's own, which the context does not free.
+        if (m_context->myDoc) {
+            xmlFreeDoc(m_context->myDoc);
+            m_context->myDoc = nullptr;
+        }
         xmlFreeParserCtxt(m_context);
         m_context = nullptr;
         return true;
