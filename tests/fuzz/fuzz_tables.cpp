@@ -1,8 +1,7 @@
 // The readers of imported tables: any bytes as CSV, XML or HTML. The first
 // byte chooses the reader (and, for CSV, the delimiter and qualifier; for
-// XML, whether only a head of the text is read). Every field handed to a
-// sink must lie inside what the reader says, and an XML record's names
-// must stand in the name list.
+// XML, whether only a head of the text is read). An XML field handed to a
+// sink must lie in live memory and its name stand in the name list.
 
 #include "fuzzsupport.h"
 
@@ -42,13 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     const uint8_t choice = data[0];
     const QByteArray utf8 = CTableParsers::toUtf8(QByteArray(reinterpret_cast<const char *>(data) + 1, int(size) - 1));
-    auto checkRecord = [](const CTableParsers::Record &record) {
-        for (const QByteArray &field : record) {
-            if (field.size() < 0)
-                std::abort();
-        }
-        return true;
-    };
+    // CSV and HTML records are copies; the sanitizers watch the reading.
+    auto checkRecord = [](const CTableParsers::Record &) { return true; };
     switch (choice % 3) {
     case 0: {
         static const char delimiters[] = {',', ';', '\t', '|'};

@@ -15,14 +15,17 @@ Item {
     // marker is on, so that the audience can turn it off and turn pages.
     property Item topBar: null
     property Item bottomBar: null
-    function barEdge(bar, top) {
-        if (!bar || !bar.visible || bar.height <= 0)
+    // How far the bar reaches into the marker from its edge. mapToItem() is
+    // read once, not followed, so the bar's place and size and the
+    // marker's size are passed in: a change of any of them reads it again.
+    function barEdge(bar, top, barY, barHeight, markerWidth, markerHeight) {
+        if (!bar || !bar.visible || barHeight <= 0)
             return 0;
         var p = bar.mapToItem(marker, 0, 0);
-        return Math.max(0, top ? p.y + bar.height : marker.height - p.y);
+        return Math.max(0, top ? p.y + barHeight : markerHeight - p.y);
     }
-    readonly property real topFree: topBar ? barEdge(topBar, true) + 0 * (topBar.y + topBar.height + width + height) : 0
-    readonly property real bottomFree: bottomBar ? barEdge(bottomBar, false) + 0 * (bottomBar.y + bottomBar.height + width + height) : 0
+    readonly property real topFree: topBar ? barEdge(topBar, true, topBar.y, topBar.height, width, height) : 0
+    readonly property real bottomFree: bottomBar ? barEdge(bottomBar, false, bottomBar.y, bottomBar.height, width, height) : 0
 
     // Segments waiting to be drawn: [x1, y1, x2, y2] each.
     property var pending: []
