@@ -20,6 +20,16 @@ Display *dpy(void *connection)
     return static_cast<Display *>(connection);
 }
 
+// Windows come and go while a test looks at them: a tool tip or a closing
+// dialog may vanish between the listing of the windows and the question
+// about one of them. Xlib's own handler ends the process on such an error,
+// which would leave the programs under test running; here the call simply
+// fails and the caller treats the window as gone.
+int ignoreXError(Display *, XErrorEvent *)
+{
+    return 0;
+}
+
 } // namespace
 
 XSession::XSession() = default;
@@ -38,6 +48,7 @@ XSession::~XSession()
 
 bool XSession::start(const QString &size)
 {
+    XSetErrorHandler(ignoreXError);
     for (int number = 91; number < 140; ++number) {
         if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number))
             || QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)))
