@@ -236,7 +236,9 @@ private slots:
         const qint64 loading = tiles.at(2)->icon().cacheKey();
         // Off the https host: not downloaded.
         QCOMPARE(tiles.at(2)->property("sampleImage").toString(), QString());
-        QTRY_VERIFY(tiles.at(0)->icon().cacheKey() != tiles.at(1)->icon().cacheKey());
+        // Every picture asked for has come or failed, and been dealt with.
+        QCOMPARE(FakeNetwork::requests().size(), 5);
+        QTRY_COMPARE(FakeReply::finishedCount(), 5);
         QTest::qWait(50);
         QCOMPARE(tiles.at(1)->icon().pixmap(40, 30).toImage().pixelColor(10, 10), QColor(Qt::gray));
         QCOMPARE(tiles.at(0)->icon().pixmap(40, 30).toImage().pixelColor(10, 10), QColor(Qt::red));
