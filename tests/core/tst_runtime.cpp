@@ -238,8 +238,10 @@ void TestRuntime::fontThreadRegistersFonts()
     QSignalSpy loaded(&thread, &CCacheFonts::fontsLoaded);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("skipping unreadable font folder.*missing")));
     thread.start();
-    QVERIFY(loaded.wait(signalTimeout));
+    // The signal comes from the thread itself, perhaps before a wait on the
+    // spy could begin: the thread's end is what is waited for.
     QVERIFY(thread.wait(signalTimeout));
+    QCOMPARE(loaded.count(), 1);
     QCOMPARE(loaded.at(0).at(0).toInt(), 1);
     const QList<int> ids = thread.fontIds();
     QCOMPARE(ids.size(), 1);
@@ -254,9 +256,9 @@ void TestRuntime::fontThreadDeletesItself()
     thread->setCacheFontPath(empty.path());
     QSignalSpy loaded(thread.data(), &CCacheFonts::fontsLoaded);
     thread->start(QThread::LowPriority);
-    QVERIFY(loaded.wait(signalTimeout));
-    QCOMPARE(loaded.at(0).at(0).toInt(), 0);
     QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), signalTimeout);
+    QCOMPARE(loaded.count(), 1);
+    QCOMPARE(loaded.at(0).at(0).toInt(), 0);
     CCacheFonts::stopAll(); // nothing left to stop
 }
 
