@@ -20,8 +20,10 @@ function(quillon_add_test name)
     # Qt wants a private runtime folder.
     file(MAKE_DIRECTORY ${home}/run)
     execute_process(COMMAND chmod 0700 ${home}/run)
+    # Room for a loaded machine: the slowest window tests take 10-20 s
+    # alone and several times that when every core is busy.
     if(NOT ARG_TIMEOUT)
-        set(ARG_TIMEOUT 120)
+        set(ARG_TIMEOUT 240)
     endif()
     set_tests_properties(${name} PROPERTIES
         TIMEOUT ${ARG_TIMEOUT}

@@ -289,8 +289,11 @@ void TestQmlSurfaces::viewerOpensPackageAndTurnsPages()
     QCOMPARE(c->currentIndex(), 0);
 
     QVERIFY(c->setCurrentPageNumber(0, false));
-    QTest::qWait(1000); // the last turn's animation ends
-    const QImage image = grab(view.get());
+    // Once the last turn's animation has ended, the first page fills the view.
+    QImage image;
+    QTRY_VERIFY_WITH_TIMEOUT((image = grab(view.get()), QColor(image.pixel(400, 80)) == pageColor
+                                                            && QColor(image.pixel(5, 5)) == QColor(Qt::black)),
+                             signalTimeout);
     QCOMPARE(image.size(), QSize(800, 600));
     QCOMPARE(QColor(image.pixel(400, 80)), pageColor);
     QCOMPARE(QColor(image.pixel(5, 5)), QColor(Qt::black));

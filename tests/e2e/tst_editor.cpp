@@ -28,6 +28,9 @@ class TestEditorEndToEnd : public QObject
 
     XSession m_x;
 
+    // How long a page view may take to paint on a busy machine.
+    static constexpr int paintTimeoutMs = 30000;
+
     QTemporaryDir m_dir;
 
     // A small project: two pages, a text block and a chart.
@@ -140,6 +143,19 @@ class TestEditorEndToEnd : public QObject
     }
 
 private slots:
+    // An editor that a failed case left running would hold the instance
+    // lock, and the next case's editor would only say so.
+    void cleanup()
+    {
+        for (QProcess *process : findChildren<QProcess *>()) {
+            if (process->state() != QProcess::NotRunning) {
+                process->kill();
+                process->waitForFinished(10000);
+            }
+            delete process;
+        }
+    }
+
     void initTestCase()
     {
         if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
@@ -160,19 +176,25 @@ private slots:
         QVERIFY(editor->waitForStarted(10000));
         const unsigned long window = m_x.waitForWindow(QStringLiteral("Quillon Vurozire"), 30000);
         QVERIFY2(window, "the main window did not appear");
-        QTest::qWait(2000); // let the page view paint
-
-        const QImage screen = m_x.grabScreen();
+        // The page of the new project stands out from the workspace around
+        // it, once the page view has painted.
+        int colourCount = 0;
+        const QImage screen = m_x.grabScreenUntil(
+            [&colourCount](const QImage &shown) {
+                QSet<QRgb> colours;
+                for (int y = 0; y < shown.height(); y += 7) {
+                    for (int x = 0; x < shown.width(); x += 7)
+                        colours.insert(shown.pixel(x, y));
+                }
+                colourCount = colours.size();
+                return colourCount >= 2
+                       && shown.pixel(shown.width() / 2, shown.height() / 2) != shown.pixel(shown.width() / 2, 40);
+            },
+            paintTimeoutMs);
         QVERIFY(!screen.isNull());
         QDir().mkpath(QStringLiteral(QUILLON_BINARY_DIR "/artifacts"));
         screen.save(QStringLiteral(QUILLON_BINARY_DIR "/artifacts/editor-start.png"));
-        QSet<QRgb> colours;
-        for (int y = 0; y < screen.height(); y += 7) {
-            for (int x = 0; x < screen.width(); x += 7)
-                colours.insert(screen.pixel(x, y));
-        }
-        // The page of the new project stands out from the workspace around it.
-        QVERIFY2(colours.size() >= 2, "the screen is blank");
+        QVERIFY2(colourCount >= 2, "the screen is blank");
         QVERIFY(screen.pixel(screen.width() / 2, screen.height() / 2) != screen.pixel(screen.width() / 2, 40));
 
         // A second editor of the same user says so and gives up.
@@ -198,16 +220,13 @@ private slots:
         QVERIFY(editor->waitForStarted(10000));
         const unsigned long window = m_x.waitForWindow(QStringLiteral("small.qlp"), 30000);
         QVERIFY2(window, "the project did not open");
-        QTest::qWait(2500);
-        const QImage screen = m_x.grabScreen();
-        screen.save(QStringLiteral(QUILLON_BINARY_DIR "/artifacts/editor-small-project.png"));
         // The page's own background colour shows in the page view.
-        int pagePixels = 0;
-        for (int y = 0; y < screen.height(); y += 5) {
-            for (int x = 0; x < screen.width(); x += 5)
-                pagePixels += screen.pixel(x, y) == qRgb(0x20, 0x30, 0x40);
-        }
-        QVERIFY2(pagePixels > 500, "the page view does not show the project's page");
+        const QRgb pageColour = qRgb(0x20, 0x30, 0x40);
+        const QImage screen = m_x.grabScreenUntil(
+            [pageColour](const QImage &shown) { return XSession::countPixels(shown, pageColour) > 800; },
+            paintTimeoutMs);
+        screen.save(QStringLiteral(QUILLON_BINARY_DIR "/artifacts/editor-small-project.png"));
+        QVERIFY2(XSession::countPixels(screen, pageColour) > 800, "the page view does not show the project's page");
         QVERIFY(m_x.closeWindow(window));
         QVERIFY(editor->waitForFinished(20000));
         QCOMPARE(editor->exitCode(), 0);

@@ -16,7 +16,6 @@
 #include "cvariables.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -259,13 +258,12 @@ QRect TestPageViewEndToEnd::grabUntil(const std::function<bool(const QImage &, c
                                       const QString &name, QImage *screen)
 {
     QRect page;
-    QElapsedTimer timer;
-    timer.start();
-    do {
-        QTest::qWait(1000);
-        *screen = m_x.grabScreen();
-        page = pageRect(*screen);
-    } while (!done(*screen, page) && timer.elapsed() < timeoutMs);
+    *screen = m_x.grabScreenUntil(
+        [&page, &done](const QImage &shown) {
+            page = pageRect(shown);
+            return done(shown, page);
+        },
+        timeoutMs, 1000);
     screen->save(QStringLiteral(QUILLON_BINARY_DIR "/artifacts/") + name);
     return page;
 }
@@ -304,7 +302,7 @@ void TestPageViewEndToEnd::editorDrawsEveryKind()
         return page.width() > 300 && missing.isEmpty();
     };
     QImage screen;
-    const QRect page = grabUntil(everyKindDrawn, 45000, QStringLiteral("pageview-editor.png"), &screen);
+    const QRect page = grabUntil(everyKindDrawn, 90000, QStringLiteral("pageview-editor.png"), &screen);
     QVERIFY2(page.width() > 300 && page.height() > 150, "the page is not in view");
     QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("kinds without content: ") + missing.join(QLatin1Char(' '))));
 

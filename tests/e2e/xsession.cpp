@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
+#include <QTest>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -208,6 +209,19 @@ QImage XSession::grabScreen() const
     }
     XDestroyImage(image);
     return result;
+}
+
+QImage XSession::grabScreenUntil(const std::function<bool(const QImage &)> &ready, int timeoutMs,
+                                 int intervalMs) const
+{
+    QElapsedTimer timer;
+    timer.start();
+    QImage screen;
+    do {
+        QTest::qWait(intervalMs);
+        screen = grabScreen();
+    } while (!ready(screen) && timer.elapsed() < timeoutMs);
+    return screen;
 }
 
 bool XSession::closeWindow(unsigned long window) const

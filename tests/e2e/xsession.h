@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
+
 // A private X server (Xvfb) for end-to-end tests of the real programs, and
 // the few things a test does with its windows: find them by title, grab the
 // screen, ask a window to close as a window manager would.
@@ -30,6 +32,10 @@ public:
     // Where the window stands on the screen and its size; null when unknown.
     QRect geometry(unsigned long window) const;
     QImage grabScreen() const;
+    // Grabs the screen every intervalMs until ready says yes or the time is
+    // up; the last grab either way.
+    QImage grabScreenUntil(const std::function<bool(const QImage &)> &ready, int timeoutMs,
+                           int intervalMs = 500) const;
     // How many pixels of a screen grab have exactly this colour, counting
     // every fourth pixel of every fourth row.
     static int countPixels(const QImage &image, QRgb colour);
