@@ -1,3 +1,4 @@
+#include "namedchild.h"
 #include "databasehelpers.h"
 #include "editor/fakeeditor.h"
 
@@ -93,9 +94,7 @@ private:
     template <typename T>
     T *child(const char *name) const
     {
-        T *widget = m_form->findChild<T *>(QLatin1String(name));
-        Q_ASSERT(widget);
-        return widget;
+        return namedChild<T>(m_form, name);
     }
     QTableView *view() const { return child<QTableView>("dataSettingsView"); }
     void exec(const QString &sql) const

@@ -1,3 +1,4 @@
+#include "namedchild.h"
 #include "databasehelpers.h"
 #include "editor/fakeeditor.h"
 
@@ -44,9 +45,7 @@ private:
     template <typename T>
     T *child(const char *name) const
     {
-        T *widget = m_form->findChild<T *>(QLatin1String(name));
-        Q_ASSERT(widget);
-        return widget;
+        return namedChild<T>(m_form, name);
     }
     QStringList history() const
     {

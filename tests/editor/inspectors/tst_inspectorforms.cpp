@@ -1,3 +1,4 @@
+#include "namedchild.h"
 #include "testmain.h"
 
 #include "editorfixture.h"
@@ -447,13 +448,10 @@ class TestInspectorForms : public QObject
     EditorFixture m_fixture;
     CInspector *m_window = nullptr;
 
-    template<class T>
+    template <typename T>
     T *child(const char *name) const
     {
-        T *found = m_window->findChild<T *>(QLatin1String(name));
-        if (!found)
-            qWarning("no %s", name);
-        return found;
+        return namedChild<T>(m_window, name);
     }
 
 private slots:

@@ -1,3 +1,4 @@
+#include "namedchild.h"
 #include "testmain.h"
 
 #include "widgetinspectorhelpers.h"
@@ -73,10 +74,7 @@ class TestWidgetPages : public QObject
     template <typename T>
     T *child(const char *name) const
     {
-        T *found = m_widget->findChild<T *>(QLatin1String(name));
-        if (!found)
-            qWarning() << "no" << name;
-        return found;
+        return namedChild<T>(m_widget, name);
     }
 
     CBlock *block(const QString &path) const { return CProject::instance()->blockByPath(path); }
