@@ -5,8 +5,8 @@
 // tree and its selection.
 #include "capppaths.h"
 #include "ccontentcontroller.h"
-#include "ceditor.h"
-#include "citemclipboard.h"
+#include "window/ceditor.h"
+#include "project/citemclipboard.h"
 #include "cmagazine.h"
 #include "cpage.h"
 #include "cproject.h"

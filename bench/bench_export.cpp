@@ -1,6 +1,6 @@
 #include "bench.h"
 
-#include "cformexport.h"
+#include "dialogs/cformexport.h"
 
 #include "capppaths.h"
 #include "ccachecontroller.h"

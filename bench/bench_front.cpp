@@ -13,7 +13,7 @@
 #include "import/cdatacollection.h"
 #include "import/cdataprocessor.h"
 #include "import/ceditordataprocessor.h"
-#include "layout/cblockplacer.h"
+#include "model/cplacementcommands.h"
 #include "model/ccreateitemcommand.h"
 #include "model/ceditorcontentmodel.h"
 
@@ -110,9 +110,9 @@ double frontCost(int count, bool asFolder)
         const double time = bench::seconds([&] {
             std::unique_ptr<CPage> working(static_cast<CPage *>(page->clone(true)));
             front.processNewBlocks(tree.get(), working.get());
-            CBlockPlacer::setLayout(working.get(), CEnums::Symmetric);
+            CPlacementCommands::setLayout(working.get(), CEnums::Symmetric);
             for (int i = 0; i < working->pagesCountAbs(); ++i)
-                CBlockPlacer::setLayout(working->pageAtAbs(i), CEnums::Symmetric);
+                CPlacementCommands::setLayout(working->pageAtAbs(i), CEnums::Symmetric);
             stack.push(CCreateItemCommand::replacePage(page, working.get(), nullptr));
         });
         const int expected = asFolder ? 1 : count;

@@ -5,7 +5,7 @@
 #include "capppaths.h"
 #include "cblock.h"
 #include "ccontentcontroller.h"
-#include "ceditor.h"
+#include "window/ceditor.h"
 #include "cmagazine.h"
 #include "cpage.h"
 #include "cproject.h"

@@ -1,4 +1,4 @@
-#include "cstartup.h"
+#include "window/cstartup.h"
 
 int main(int argc, char **argv)
 {

@@ -5,7 +5,7 @@
 #include "cmagazine.h"
 #include "cpage.h"
 #include "cproject.h"
-#include "csaveworker.h"
+#include "project/csaveworker.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -5,7 +5,7 @@
 #include "capppaths.h"
 #include "ccontentcontroller.h"
 #include "ceditorproperties.h"
-#include "cselection.h"
+#include "project/cselection.h"
 #include "model/ceditorcontentmodel.h"
 
 #include <QDir>

@@ -7,7 +7,7 @@
 #include "cproject.h"
 #include "ieditor.h"
 #include "catalogue/cintrospection.h"
-#include "controls/mimetype.h"
+#include "model/mimetype.h"
 #include "model/ccontentmodel.h"
 
 #include <QDataStream>

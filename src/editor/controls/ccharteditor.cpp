@@ -1,7 +1,7 @@
 #include "ccharteditor.h"
 #include "ui_ccharteditor.h"
 
-#include "ccolordialogseam.h"
+#include "seams/ccolordialogseam.h"
 #include "cchartmodel.h"
 #include "ceditorutils.h"
 #include "ieditor.h"

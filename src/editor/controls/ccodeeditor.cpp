@@ -2,7 +2,7 @@
 #include "ui_ccodeeditor.h"
 
 #include "ccodehighlighter.h"
-#include "cmodalseam.h"
+#include "seams/cmodalseam.h"
 
 #include <QDebug>
 #include <QFile>

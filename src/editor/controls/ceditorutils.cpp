@@ -1,9 +1,9 @@
 #include "ceditorutils.h"
 
 #include "ccoloredbutton.h"
-#include "ccolordialogseam.h"
-#include "cmodalseam.h"
-#include "cprintdialogseam.h"
+#include "seams/ccolordialogseam.h"
+#include "seams/cmodalseam.h"
+#include "seams/cprintdialogseam.h"
 #include "cstyle.h"
 #include "model/cundocommand.h"
 #include "ieditor.h"

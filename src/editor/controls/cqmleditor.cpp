@@ -3,7 +3,7 @@
 
 #include "capppaths.h"
 #include "clogger.h"
-#include "cmodalseam.h"
+#include "seams/cmodalseam.h"
 #include "cqmsyntaxhighlighter.h"
 #include "ieditor.h"
 

@@ -1,6 +1,6 @@
 #include "ctexteditor.h"
 
-#include "ccolordialogseam.h"
+#include "seams/ccolordialogseam.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -7,7 +7,7 @@
 #include "cblockdelegates.h"
 #include "cdatabaseconverter.h"
 #include "cdocumentationsite.h"
-#include "cfiledialogseam.h"
+#include "seams/cfiledialogseam.h"
 #include "controls/cbindingprocessor.h"
 #include "controls/ceditorutils.h"
 #include "ieditor.h"

@@ -1,7 +1,7 @@
 #include "cdndwidget.h"
 #include "ui_cdndwidget.h"
 
-#include "cfiledialogseam.h"
+#include "seams/cfiledialogseam.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>

@@ -6,7 +6,7 @@
 #include "cdataconverter.h"
 #include "cdataprocessor.h"
 #include "cdatatype.h"
-#include "cfiledialogseam.h"
+#include "seams/cfiledialogseam.h"
 #include "cgenericmapmodel.h"
 #include "cproject.h"
 #include "cpsdimporter.h"

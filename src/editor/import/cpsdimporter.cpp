@@ -3,7 +3,7 @@
 
 #include "capppaths.h"
 #include "cdataconverter.h"
-#include "cmodalseam.h"
+#include "seams/cmodalseam.h"
 
 #include <QDebug>
 #include <QFile>

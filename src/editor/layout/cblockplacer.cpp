@@ -4,11 +4,9 @@
 
 #include "cblock.h"
 #include "ccontentcontroller.h"
-#include "model/ceditorcontentmodel.h"
 #include "citemscontainer.h"
 #include "cmagazine.h"
 #include "cpage.h"
-#include "model/cpageitemgeometrycommand.h"
 #include "cproject.h"
 #include "ieditor.h"
 
@@ -43,35 +41,6 @@ QSize pageSize()
     CMagazine *magazine = CContentController::instance() ? CContentController::instance()->magazine()
                                                          : CProject::instance()->magazine();
     return magazine ? QSize(magazine->width(), magazine->height()) : QSize();
-}
-
-// Items outside the project tree (a working page of the import, say) have
-// no path that names them; they are placed directly.
-bool inProject(const CPageItem *item)
-{
-    return item->rootBase() == CProject::instance()->magazine();
-}
-
-void apply(const QList<CPageItem *> &items, const QList<QRectF> &rects)
-{
-    if (items.isEmpty() || rects.size() != items.size())
-        return;
-    if (!inProject(items.first())) {
-        for (int i = 0; i < items.size(); ++i) {
-            const QRectF &r = rects.at(i);
-            items.at(i)->setGeometry(r.x(), r.y(), r.width(), r.height());
-        }
-        return;
-    }
-    QStringList paths;
-    for (const CPageItem *item : items)
-        paths.append(CEditorContentModel::pathOf(item));
-    auto *command = new CPageItemGeometryCommand(paths, nullptr);
-    if (!command->setGeometries(rects) || !IEditor::instance) {
-        delete command;
-        return;
-    }
-    IEditor::instance->execCommand(command);
 }
 
 QList<CPageItem *> nonShadowItems(const CItemsContainer *container)
@@ -324,30 +293,28 @@ QList<QRectF> CBlockPlacer::placeTableXTo3(unsigned int count)
     return rects;
 }
 
-void CBlockPlacer::setLayout(CItemsContainer *container, CEnums::PageLayout layout)
+CBlockPlacement CBlockPlacer::layout(CItemsContainer *container, CEnums::PageLayout layout)
 {
     if (!container)
-        return;
+        return {};
     const QList<CPageItem *> items = nonShadowItems(container);
-    if (container->base()->objectType() == CEnums::Group) {
-        setLayout(items, layout);
-        return;
-    }
-    apply(items, generateLayout(items.size(), layout));
+    if (container->base()->objectType() == CEnums::Group)
+        return CBlockPlacer::layout(items, layout);
+    return {items, generateLayout(items.size(), layout)};
 }
 
-void CBlockPlacer::setLayout(const QList<CPageItem *> &items, CEnums::PageLayout layout)
+CBlockPlacement CBlockPlacer::layout(const QList<CPageItem *> &items, CEnums::PageLayout layout)
 {
     QList<QRectF> rects = generateLayout(items.size(), layout);
     if (rects.isEmpty())
-        return;
+        return {};
     const double left = getLeft(items);
     const double top = getTop(items);
     const double width = getRight(items) - left;
     const double height = getBottom(items) - top;
     for (QRectF &r : rects)
         r = QRectF(r.x() * width + left, r.y() * height + top, r.width() * width, r.height() * height);
-    apply(items, rects);
+    return {items, rects};
 }
 
 void CBlockPlacer::transpose(CPage *page)
@@ -411,7 +378,7 @@ double getMaxHeight(const QList<CPageItem *> &items)
     return extreme(items, [](const CPageItem *i) { return i->height(); }, std::greater<double>());
 }
 
-void CBlockPlacer::align(const QList<CPageItem *> &items, Qt::Alignment alignment)
+CBlockPlacement CBlockPlacer::alignment(const QList<CPageItem *> &items, Qt::Alignment alignment)
 {
     const bool page = items.size() == 1;
     const double left = page ? 0 : getLeft(items);
@@ -428,17 +395,17 @@ void CBlockPlacer::align(const QList<CPageItem *> &items, Qt::Alignment alignmen
         case Qt::AlignTop: r.moveTop(top); break;
         case Qt::AlignBottom: r.moveTop(bottom - r.height()); break;
         case Qt::AlignVCenter: r.moveTop((top + bottom) * 0.5 - 0.5 * r.height()); break;
-        default: return;
+        default: return {};
         }
         rects.append(r);
     }
-    apply(items, rects);
+    return {items, rects};
 }
 
-void CBlockPlacer::distribute(const QList<CPageItem *> &items, Qt::Orientation orientation)
+CBlockPlacement CBlockPlacer::distribution(const QList<CPageItem *> &items, Qt::Orientation orientation)
 {
     if (items.size() < 3)
-        return;
+        return {};
     const IDistributer &axis = IDistributer::of(orientation);
     const double start = axis.start(items);
     const double span = axis.end(items) - start;
@@ -446,7 +413,7 @@ void CBlockPlacer::distribute(const QList<CPageItem *> &items, Qt::Orientation o
     for (const CPageItem *item : items)
         total += axis.size(item);
     if (total > span)
-        return;
+        return {};
     QList<CPageItem *> middle = items;
     axis.sort(middle);
     middle.removeLast();
@@ -457,10 +424,10 @@ void CBlockPlacer::distribute(const QList<CPageItem *> &items, Qt::Orientation o
         rects.append(axis.rectAt(item, position));
         position += axis.size(item) + gap;
     }
-    apply(middle, rects);
+    return {middle, rects};
 }
 
-void CBlockPlacer::resize(const QList<CPageItem *> &items, Qt::Orientation orientation)
+CBlockPlacement CBlockPlacer::sizes(const QList<CPageItem *> &items, Qt::Orientation orientation)
 {
     const double width = getMaxWidth(items);
     const double height = getMaxHeight(items);
@@ -471,10 +438,10 @@ void CBlockPlacer::resize(const QList<CPageItem *> &items, Qt::Orientation orien
         else
             rects.append(QRectF(item->x(), item->y(), item->width(), height));
     }
-    apply(items, rects);
+    return {items, rects};
 }
 
-void CBlockPlacer::fitPage(const QList<CPageItem *> &items, Qt::Orientation orientation)
+QList<CBlockPlacement> CBlockPlacer::pageFit(const QList<CPageItem *> &items, Qt::Orientation orientation)
 {
     const bool horizontal = orientation == Qt::Horizontal;
     QList<CPageItem *> sorted = items;
@@ -492,6 +459,5 @@ void CBlockPlacer::fitPage(const QList<CPageItem *> &items, Qt::Orientation orie
         else
             rects.append(QRectF(item->x(), start, item->width(), size));
     }
-    distribute(sorted, orientation);
-    apply(sorted, rects);
+    return {distribution(sorted, orientation), {sorted, rects}};
 }

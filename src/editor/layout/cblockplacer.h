@@ -52,9 +52,18 @@ public:
     static QList<QRectF> castBlockSetToRectList(const CBlockPlacerBlockSet &set, double width, double height);
 };
 
-// The automatic page layouts, as lists of rectangles in page fractions
-// whose i-th entry is for the i-th item. Everything is static and runs on
-// the GUI thread.
+// Where page items go: the items and one rectangle each, in page fractions.
+// Empty when there is nothing to move.
+struct CBlockPlacement
+{
+    QList<CPageItem *> items;
+    QList<QRectF> rects;
+};
+
+// The automatic page layouts and arrangements, as lists of rectangles in
+// page fractions whose i-th entry is for the i-th item. Pure geometry:
+// nothing here changes the project (CPlacementCommands turns a placement
+// into an undo step). Everything is static and runs on the GUI thread.
 class CBlockPlacer
 {
 public:
@@ -62,25 +71,26 @@ public:
     static QList<QRectF> generateLayout(int count, CEnums::PageLayout layout);
     static QList<QRectF> generateLayout_helper(int count, CEnums::PageLayout layout);
 
-    // Issue at most one geometry command through the editor.
-    static void setLayout(CItemsContainer *container, CEnums::PageLayout layout);
-    static void setLayout(const QList<CPageItem *> &items, CEnums::PageLayout layout);
+    // A page's items over the whole page, a group's inside its own frame;
+    // a list of items inside their bounding box.
+    static CBlockPlacement layout(CItemsContainer *container, CEnums::PageLayout layout);
+    static CBlockPlacement layout(const QList<CPageItem *> &items, CEnums::PageLayout layout);
     // Swaps the axes of the page's non-shadow blocks directly, without a
     // command.
     static void transpose(CPage *page);
 
-    // Arrangements of selected page items, each issued as one geometry
-    // command. align takes exactly one of the six edge and centre flags and
-    // lines one item up on the page, several on their bounding box.
-    static void align(const QList<CPageItem *> &items, Qt::Alignment alignment);
+    // Arrangements of selected page items. alignment takes exactly one of
+    // the six edge and centre flags and lines one item up on the page,
+    // several on their bounding box.
+    static CBlockPlacement alignment(const QList<CPageItem *> &items, Qt::Alignment alignment);
     // Even gaps between three or more items that fit side by side along
-    // the axis; the outermost ones stay.
-    static void distribute(const QList<CPageItem *> &items, Qt::Orientation orientation);
+    // the axis; the outermost ones stay (and are not in the placement).
+    static CBlockPlacement distribution(const QList<CPageItem *> &items, Qt::Orientation orientation);
     // The largest width (horizontal) or height (vertical) for all.
-    static void resize(const QList<CPageItem *> &items, Qt::Orientation orientation);
-    // Equal slices of the page along the axis, in the items' order on it.
-    // The distribution runs first and stays in the history as its own step.
-    static void fitPage(const QList<CPageItem *> &items, Qt::Orientation orientation);
+    static CBlockPlacement sizes(const QList<CPageItem *> &items, Qt::Orientation orientation);
+    // Equal slices of the page along the axis, in the items' order on it:
+    // two placements, the distribution first, then the slices.
+    static QList<CBlockPlacement> pageFit(const QList<CPageItem *> &items, Qt::Orientation orientation);
 
     static QList<QRectF> placeRandom(int count);
     static QList<QRectF> placeSymmetric(unsigned int count);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ccontentmodel.h"
-#include "controls/mimetype.h"
+#include "mimetype.h"
 
 class CPage;
 class CUndoCommand;

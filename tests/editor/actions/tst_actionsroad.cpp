@@ -2,8 +2,8 @@
 
 #include "editor/inspectors/editorfixture.h"
 
-#include "cfiledialogseam.h"
-#include "cprojectfiles.h"
+#include "seams/cfiledialogseam.h"
+#include "project/cprojectfiles.h"
 #include "cscriptadaptor.h"
 #include "actions/cscriptseditor.h"
 #include "actions/cscriptsfiltermodel.h"

@@ -3,7 +3,7 @@
 #include "editor/actions/scriptsfixture.h"
 
 #include "actions/cscriptsfiltermodel.h"
-#include "controls/mimetype.h"
+#include "model/mimetype.h"
 
 #include <QMimeData>
 #include <QSignalSpy>

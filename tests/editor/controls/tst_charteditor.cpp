@@ -2,7 +2,7 @@
 
 #include "editor/fakeeditor.h"
 
-#include "ccolordialogseam.h"
+#include "seams/ccolordialogseam.h"
 #include "cchartmodel.h"
 #include "controls/ccharteditor.h"
 #include "controls/ceditorutils.h"

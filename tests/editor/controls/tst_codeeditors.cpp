@@ -5,7 +5,7 @@
 #include "capppaths.h"
 #include "clogger.h"
 #include "cmagazine.h"
-#include "cmodalseam.h"
+#include "seams/cmodalseam.h"
 #include "controls/cqmleditor.h"
 #include "controls/cqmsyntaxhighlighter.h"
 #include "controls/cxmleditor.h"

@@ -4,7 +4,7 @@
 
 #include "capppaths.h"
 #include "cblock.h"
-#include "ccolordialogseam.h"
+#include "seams/ccolordialogseam.h"
 #include "controls/cbindingprocessor.h"
 #include "controls/ccoloredbutton.h"
 #include "controls/ceditorbinder.h"

@@ -1,8 +1,8 @@
 #include "testmain.h"
 
-#include "cmodalseam.h"
+#include "seams/cmodalseam.h"
 #include "controls/ceditorutils.h"
-#include "cprintdialogseam.h"
+#include "seams/cprintdialogseam.h"
 
 #include <QPrinter>
 #include <QProcess>

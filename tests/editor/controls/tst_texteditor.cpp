@@ -1,6 +1,6 @@
 #include "testmain.h"
 
-#include "ccolordialogseam.h"
+#include "seams/ccolordialogseam.h"
 #include "controls/ctexteditor.h"
 
 #include <QAction>

@@ -7,7 +7,7 @@
 #include "import/cdataprocessor.h"
 #include "import/ceditordataprocessor.h"
 
-#include "cfiledialogseam.h"
+#include "seams/cfiledialogseam.h"
 
 #include <QComboBox>
 #include <QDesktopServices>

@@ -2,7 +2,7 @@
 #include "databasehelpers.h"
 #include "editor/fakeeditor.h"
 
-#include "ccolordialogseam.h"
+#include "seams/ccolordialogseam.h"
 #include "controls/ccoloredbutton.h"
 #include "csqlmodel.h"
 #include "database/cformsqldatasettings.h"

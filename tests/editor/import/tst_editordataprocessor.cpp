@@ -5,7 +5,7 @@
 #include "../fakeeditor.h"
 
 #include "cblockdelegates.h"
-#include "cfiledialogseam.h"
+#include "seams/cfiledialogseam.h"
 #include "cgenericmapmodel.h"
 #include "cpage.h"
 #include "import/cdatacollection.h"

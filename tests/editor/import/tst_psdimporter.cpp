@@ -4,8 +4,8 @@
 
 #include "../fakeeditor.h"
 
-#include "cfiledialogseam.h"
-#include "cmodalseam.h"
+#include "seams/cfiledialogseam.h"
+#include "seams/cmodalseam.h"
 #include "import/cdatacollection.h"
 #include "import/cdataprocessor.h"
 #include "import/ceditordataprocessor.h"

@@ -2,7 +2,7 @@
 
 #include "editorfixture.h"
 
-#include "cfiledialogseam.h"
+#include "seams/cfiledialogseam.h"
 #include "cstyle.h"
 #include "cstylefont.h"
 #include "import/ceditordataprocessor.h"

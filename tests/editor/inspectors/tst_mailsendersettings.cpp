@@ -2,7 +2,7 @@
 
 #include "editorfixture.h"
 
-#include "cfiledialogseam.h"
+#include "seams/cfiledialogseam.h"
 #include "cmailsenderfile.h"
 #include "cpackage.h"
 #include "cvariables.h"

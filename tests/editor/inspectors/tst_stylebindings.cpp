@@ -2,7 +2,7 @@
 
 #include "editorfixture.h"
 
-#include "ccolordialogseam.h"
+#include "seams/ccolordialogseam.h"
 #include "controls/ccoloredbutton.h"
 #include "controls/ceditorutils.h"
 #include "cstyle.h"

@@ -2,7 +2,7 @@
 
 #include "editorfixture.h"
 
-#include "cfiledialogseam.h"
+#include "seams/cfiledialogseam.h"
 #include "controls/ctoolbarmodeleditor.h"
 #include "cstylebar.h"
 #include "import/cdataprocessor.h"

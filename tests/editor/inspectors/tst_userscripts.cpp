@@ -3,7 +3,7 @@
 #include "editorfixture.h"
 #include "../fakeeditor.h"
 
-#include "cfiledialogseam.h"
+#include "seams/cfiledialogseam.h"
 #include "controls/cbindingprocessor.h"
 #include "controls/cqmleditor.h"
 #include "cstyle.h"

@@ -5,10 +5,10 @@
 
 #include "capppaths.h"
 #include "cblockdelegates.h"
-#include "ccolordialogseam.h"
+#include "seams/ccolordialogseam.h"
 #include "cdocumentationsite.h"
 #include "cgenericmapmodel.h"
-#include "cmodalseam.h"
+#include "seams/cmodalseam.h"
 #include "cpage.h"
 #include "controls/ccoloredbutton.h"
 #include "controls/ceditorbinder.h"

@@ -5,10 +5,10 @@
 #include "cblockdelegates.h"
 #include "cdocumentationsite.h"
 #include "ceditorproperties.h"
-#include "cfiledialogseam.h"
+#include "seams/cfiledialogseam.h"
 #include "cgenericmapmodel.h"
 #include "controls/ctableview.h"
-#include "curlseam.h"
+#include "seams/curlseam.h"
 #include "import/ceditordataprocessor.h"
 #include "inspectors/widget/ccamerasource.h"
 

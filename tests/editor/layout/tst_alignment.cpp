@@ -2,7 +2,7 @@
 
 #include "editor/model/treefakeeditor.h"
 
-#include "layout/cblockplacer.h"
+#include "model/cplacementcommands.h"
 #include "layout/cdistributer.h"
 
 using namespace treetest;
@@ -156,10 +156,10 @@ private slots:
         QFETCH(int, steps);
         const QList<CPageItem *> items = place(before);
         switch (operation) {
-        case Align: CBlockPlacer::align(items, Qt::Alignment(argument)); break;
-        case Distribute: CBlockPlacer::distribute(items, Qt::Orientation(argument)); break;
-        case Resize: CBlockPlacer::resize(items, Qt::Orientation(argument)); break;
-        case FitPage: CBlockPlacer::fitPage(items, Qt::Orientation(argument)); break;
+        case Align: CPlacementCommands::align(items, Qt::Alignment(argument)); break;
+        case Distribute: CPlacementCommands::distribute(items, Qt::Orientation(argument)); break;
+        case Resize: CPlacementCommands::resize(items, Qt::Orientation(argument)); break;
+        case FitPage: CPlacementCommands::fitPage(items, Qt::Orientation(argument)); break;
         }
         QCOMPARE(editor->stack.count(), steps);
         QVERIFY2(near(geometry(items), after), qPrintable(describe(geometry(items))));

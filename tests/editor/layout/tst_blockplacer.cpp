@@ -3,6 +3,7 @@
 #include "editor/model/treefakeeditor.h"
 
 #include "layout/cblockplacer.h"
+#include "model/cplacementcommands.h"
 #include "model/ceditorcontentmodel.h"
 #include "model/cupdatepagelayoutcommand.h"
 
@@ -172,14 +173,14 @@ private slots:
     {
         mag->setWidth(0);
         QVERIFY(CBlockPlacer::generateLayout(4, CEnums::Random).isEmpty());
-        CBlockPlacer::setLayout(p, CEnums::Random);
+        CPlacementCommands::setLayout(p, CEnums::Random);
         QCOMPARE(editor->stack.count(), 0);
         QCOMPARE(rect(static_cast<CPageItem *>(p->childAt(0))), QRectF(0.1, 0.1, 0.1, 0.1));
     }
 
     void pageLayoutIsOneUndoStep()
     {
-        CBlockPlacer::setLayout(p, CEnums::TableXTo2);
+        CPlacementCommands::setLayout(p, CEnums::TableXTo2);
         QCOMPARE(editor->stack.count(), 1);
         QVERIFY(near(rect(g), QRectF(0.5, 0.5, 0.5, 0.5)));
         QVERIFY(near(rect(static_cast<CPageItem *>(p->childAt(1))), QRectF(0, 0.5, 0.5, 0.5)));
@@ -189,16 +190,16 @@ private slots:
 
     void nothingToPlaceIssuesNothing()
     {
-        CBlockPlacer::setLayout(model->itemsContainerByPath("1 0"), CEnums::Symmetric);
-        CBlockPlacer::setLayout(p, CEnums::Free);
-        CBlockPlacer::setLayout(static_cast<CItemsContainer *>(nullptr), CEnums::Symmetric);
-        CBlockPlacer::setLayout(QList<CPageItem *>(), CEnums::Symmetric);
+        CPlacementCommands::setLayout(model->itemsContainerByPath("1 0"), CEnums::Symmetric);
+        CPlacementCommands::setLayout(p, CEnums::Free);
+        CPlacementCommands::setLayout(static_cast<CItemsContainer *>(nullptr), CEnums::Symmetric);
+        CPlacementCommands::setLayout(QList<CPageItem *>(), CEnums::Symmetric);
         QCOMPARE(editor->stack.count(), 0);
     }
 
     void groupStaysInItsBox()
     {
-        CBlockPlacer::setLayout(g, CEnums::TableXTo1);
+        CPlacementCommands::setLayout(g, CEnums::TableXTo1);
         QCOMPARE(editor->stack.count(), 1);
         QVERIFY(near(rect(static_cast<CPageItem *>(g->childAt(0))), QRectF(0.2, 0.4, 0.2, 0.4)));
         QVERIFY(near(rect(static_cast<CPageItem *>(g->childAt(1))), QRectF(0.4, 0.4, 0.2, 0.4)));

@@ -3,7 +3,7 @@
 #include "editor/model/treefakeeditor.h"
 
 #include "model/ceditorcontentmodel.h"
-#include "layout/cpageitemeditor.h"
+#include "model/cpageitemeditor.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,7 +8,7 @@
 #include "cbinder.h"
 #include "cblock.h"
 #include "cblockdelegates.h"
-#include "cmodalseam.h"
+#include "seams/cmodalseam.h"
 #include "cproject.h"
 #include "cstyle.h"
 #include "controls/ceditorutils.h"

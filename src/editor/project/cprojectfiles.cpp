@@ -1,0 +1,558 @@
+#include "cprojectfiles.h"
+
+#include "canalytics.h"
+#include "capppaths.h"
+#include "ccontentcontroller.h"
+#include "seams/cfiledialogseam.h"
+#include "cmagazine.h"
+#include "ceditortexts.h"
+#include "seams/cmodalseam.h"
+#include "cobjectpropertyselector.h"
+#include "cproject.h"
+#include "csaveworker.h"
+#include "cselection.h"
+#include "cvariables.h"
+#include "import/cdatacollection.h"
+#include "model/ceditorcontentmodel.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTimer>
+#include <QUndoStack>
+#include <QWidget>
+
+#include <utility>
+
+CProjectFiles::CProjectFiles(CProject *project, QUndoStack *undoStack, CEditorContentModel *model,
+                             CSelection *selection, QWidget *window, QObject *parent)
+    : QObject(parent)
+    , m_project(project)
+    , m_undoStack(undoStack)
+    , m_model(model)
+    , m_selection(selection)
+    , m_window(window)
+{
+    connect(m_undoStack, &QUndoStack::cleanChanged, this, &CProjectFiles::updateCaption);
+    connect(m_undoStack, &QUndoStack::indexChanged, this, &CProjectFiles::doAutosave);
+}
+
+void CProjectFiles::setCacheController(CCacheController *cache)
+{
+    if (m_cache)
+        disconnect(m_cache, nullptr, this, nullptr);
+    m_cache = cache;
+    if (!m_cache)
+        return;
+    connect(m_cache, &CCacheController::cacheImported, this, &CProjectFiles::onImportFinished);
+    connect(m_cache, &CCacheController::exportFinished, this, &CProjectFiles::whenExportFinished);
+    connect(m_cache, &CCacheController::currentOperationChanged, this,
+            &CProjectFiles::whenCacheControllerOperationChanged);
+    connect(m_cache, &CCacheController::cacheCleaned, this, &CProjectFiles::whenCleanupFinished);
+    connect(m_cache, &CCacheController::importFailed, this, &CProjectFiles::whenImportFailed);
+    connect(m_cache, &CCacheController::exportFailed, this, &CProjectFiles::whenExportFailed);
+}
+
+void CProjectFiles::setSaveWorker(CSaveWorker *worker)
+{
+    m_saveWorker = worker;
+}
+
+bool CProjectFiles::isProjectModified() const
+{
+    return !m_undoStack->isClean() || m_outsideChanges > 0 || m_restoredUnsaved;
+}
+
+void CProjectFiles::setResetInProgress(bool inProgress)
+{
+    if (m_resetInProgress == inProgress)
+        return;
+    m_resetInProgress = inProgress;
+    emit resetInProgressChanged(inProgress);
+}
+
+int CProjectFiles::compareVersions(const QString &a, const QString &b)
+{
+    const QStringList left = a.split(QLatin1Char('.'));
+    const QStringList right = b.split(QLatin1Char('.'));
+    for (int i = 0; i < qMax(left.size(), right.size()); ++i) {
+        const qlonglong l = left.value(i).trimmed().toLongLong();
+        const qlonglong r = right.value(i).trimmed().toLongLong();
+        if (l != r)
+            return l < r ? -1 : 1;
+    }
+    return 0;
+}
+
+// ---- new, open ------------------------------------------------------------------
+
+void CProjectFiles::newMagazine()
+{
+    if (settleChanges(NewProjectFollowUp))
+        replaceByNewProject();
+}
+
+void CProjectFiles::replaceByNewProject()
+{
+    setResetInProgress(true);
+    m_selection->setSelectedPaths(QStringList{QString()});
+    m_cleanupFollowUp = FirstPageFollowUp;
+    resetMagazine();
+}
+
+void CProjectFiles::resetMagazine()
+{
+    m_project->reset();
+    m_undoStack->clear();
+    emit resetting();
+    m_selection->setCurrentPath(QString());
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (CContentController *controller = CContentController::m_instance)
+        controller->unloadCustomFonts();
+    if (m_cache)
+        m_cache->cleanupCache();
+    else
+        whenCleanupFinished();
+    CDataCollection::instance()->clear();
+}
+
+void CProjectFiles::whenCleanupFinished()
+{
+    const int followUp = m_cleanupFollowUp;
+    m_cleanupFollowUp = NoCleanupFollowUp;
+    if (followUp == LoadFollowUp)
+        loadCachePackage(m_fileName);
+    else if (followUp == FirstPageFollowUp)
+        startNewProject();
+}
+
+void CProjectFiles::startNewProject()
+{
+    m_newProject = true;
+    attachFirstPage();
+}
+
+void CProjectFiles::attachFirstPage()
+{
+    if (m_model) {
+        if (CBase *page = m_model->attachPage(QModelIndex()))
+            page->setTitle(CEditorTexts::tr("The New Page", "Default title of new page"));
+    }
+    m_customCaption.clear();
+    m_fileName.clear();
+    updateCaption();
+    m_selection->doDelayedSelection(QStringLiteral("0"));
+    if (std::exchange(m_newProject, false))
+        emit newProjectMade();
+    setResetInProgress(false);
+}
+
+void CProjectFiles::openMagazineDialog()
+{
+    const QString fileName = CFileDialogSeam::getOpenFileName(m_window, CEditorTexts::tr("Open Magazine..."),
+                                                              m_fileName, CVariables::cachePackageFileFilter());
+    openMagazine(fileName);
+    CAnalytics::sendEvent(QStringLiteral("Form"), QStringLiteral("Open"), QString(), 0);
+}
+
+void CProjectFiles::openMagazine(const QString &fileName)
+{
+    if (fileName.isEmpty())
+        return;
+    if (m_cache && m_cache->currentOperation() != CCacheController::Idle) {
+        CModalSeam::Box box;
+        box.text = CEditorTexts::tr("Unable to open the project");
+        box.informativeText = CEditorTexts::tr("Another project operation is still running.");
+        CModalSeam::exec(box, m_window);
+        return;
+    }
+    m_pendingOpen = fileName;
+    if (settleChanges(OpenFollowUp))
+        startOpen(fileName);
+}
+
+void CProjectFiles::startOpen(const QString &fileName)
+{
+    emit recentFileUsed(fileName);
+    m_fileName = fileName;
+    m_pendingOpen.clear();
+    m_cleanupFollowUp = LoadFollowUp;
+    resetMagazine();
+}
+
+void CProjectFiles::reloadPackage()
+{
+    loadCachePackage(m_fileName);
+}
+
+void CProjectFiles::loadCachePackage(const QString &fileName)
+{
+    if (!m_cache)
+        return;
+    if (!fileName.endsWith(CVariables::cacheFileExtension(), Qt::CaseInsensitive)) {
+        whenImportFailed(CEditorTexts::tr("\"%1\" is not a project package.").arg(fileName));
+        return;
+    }
+    m_cache->loadCacheFile(fileName);
+}
+
+void CProjectFiles::onImportFinished(const QString &xmlFilename)
+{
+    if (!m_project->loadFromFile(xmlFilename)) {
+        whenImportFailed(m_project->lastError());
+        return;
+    }
+    updateVersionInfo();
+    resetUndoState();
+    updateCaption();
+}
+
+void CProjectFiles::whenImportFailed(const QString &message)
+{
+    qWarning() << Q_FUNC_INFO << m_fileName << message;
+    CModalSeam::Box box;
+    box.text = CEditorTexts::tr("<h3>Unable to open the project</h3>");
+    box.informativeText = CEditorTexts::tr("%1<br><br>%2").arg(m_fileName.toHtmlEscaped(), message.toHtmlEscaped());
+    box.buttons = QMessageBox::Ok;
+    CModalSeam::exec(box, m_window);
+    // The failed file is not this project: a later save must never
+    // overwrite it. Leave an empty, untitled project.
+    m_fileName.clear();
+    if (m_project->magazine()->pagesCount() == 0)
+        attachFirstPage();
+    updateCaption();
+}
+
+void CProjectFiles::updateVersionInfo()
+{
+    if (!m_resetInProgress)
+        return;
+    CMagazine *magazine = m_project->magazine();
+    const QString saved = magazine->savedFormat();
+    const QString version = QCoreApplication::applicationVersion();
+    const int order = compareVersions(saved, version);
+    if (order != 0) {
+        const QString application = QCoreApplication::applicationName();
+        CModalSeam::Box box;
+        box.text = (order > 0 ? CEditorTexts::tr("<h3>This file was created by a newer version of ")
+                              : CEditorTexts::tr("<h3>This file was created by a older version of "))
+                   + application + QLatin1Char(' ') + saved.toHtmlEscaped() + QStringLiteral("</h3>");
+        box.informativeText =
+            application + QLatin1Char(' ')
+            + CEditorTexts::tr(
+                "will now convert your file to a current version. Project might not look exactly like the "
+                "original version.");
+        box.buttons = QMessageBox::Ok;
+        CModalSeam::exec(box, m_window);
+    }
+    magazine->setSavedFormat(version);
+}
+
+void CProjectFiles::whenCacheControllerOperationChanged(CCacheController::CacheControllerState op)
+{
+    const bool busy = op != CCacheController::Idle;
+    setResetInProgress(busy);
+    emit busyChanged(busy);
+}
+
+// ---- save -------------------------------------------------------------------------
+
+bool CProjectFiles::saveMagazine()
+{
+    m_project->magazine()->setSavedFormat(QCoreApplication::applicationVersion());
+    if (m_fileName.isEmpty())
+        return saveAsMagazine();
+    if (!isProjectModified())
+        return true;
+    saveCachePackage(m_fileName);
+    return true;
+}
+
+bool CProjectFiles::saveAsMagazine()
+{
+    QString fileName = CFileDialogSeam::getSaveFileName(m_window, CEditorTexts::tr("Save Magazine..."), m_fileName,
+                                                        CVariables::cachePackageFileFilter());
+    if (fileName.isEmpty())
+        return false;
+    if (!fileName.endsWith(CVariables::cacheFileExtension(), Qt::CaseInsensitive))
+        fileName += CVariables::cacheFileExtension();
+    m_fileName = fileName;
+    emit recentFileUsed(fileName);
+    updateCaption();
+    saveCachePackage(m_fileName);
+    return true;
+}
+
+void CProjectFiles::exportMagazine(SaveFollowUp followUp)
+{
+    m_saveFollowUp = followUp;
+    if (m_undoStack->isClean() && !m_fileName.isEmpty()) {
+        saveCachePackage(m_fileName);
+        return;
+    }
+    if (!saveMagazine() || m_savingIndex < 0)
+        m_saveFollowUp = NoSaveFollowUp;
+}
+
+void CProjectFiles::saveCachePackage(const QString &fileName)
+{
+    if (!fileName.endsWith(CVariables::cacheFileExtension(), Qt::CaseInsensitive))
+        return;
+    CObjectPropertySelector::instance()->setType(CObjectPropertySelector::NoPick);
+    if (!m_project->saveToFile(CAppPaths::cachePath() + CVariables::magazineFilename()) || !m_cache) {
+        whenExportFailed(fileName, m_project->lastError());
+        return;
+    }
+    // The project counts as saved only once the package is written.
+    m_savingIndex = m_undoStack->index();
+    m_savingOutsideChanges = m_outsideChanges;
+    m_cache->saveCacheFile(fileName);
+}
+
+void CProjectFiles::whenExportFinished(const QString &package)
+{
+    Q_UNUSED(package)
+    if (m_savingIndex == m_undoStack->index())
+        m_undoStack->setClean();
+    if (m_savingOutsideChanges == m_outsideChanges)
+        m_outsideChanges = 0;
+    m_restoredUnsaved = false;
+    m_savingIndex = -1;
+    updateCaption();
+    const int followUp = m_saveFollowUp;
+    m_saveFollowUp = NoSaveFollowUp;
+    switch (followUp) {
+    case CloseFollowUp:
+        emit closeRequested();
+        break;
+    case NewProjectFollowUp:
+        replaceByNewProject();
+        break;
+    case OpenFollowUp:
+        startOpen(m_pendingOpen);
+        break;
+    case ExportWindowsFollowUp:
+    case ExportMacFollowUp:
+        emit standaloneRequested();
+        break;
+    default:
+        break;
+    }
+}
+
+void CProjectFiles::whenExportFailed(const QString &package, const QString &message)
+{
+    m_savingIndex = -1;
+    m_saveFollowUp = NoSaveFollowUp;
+    m_pendingOpen.clear();
+    qWarning() << Q_FUNC_INFO << package << message;
+    CModalSeam::Box box;
+    box.icon = QMessageBox::Warning;
+    box.text = CEditorTexts::tr("<h3>The project was not saved</h3>");
+    box.informativeText = CEditorTexts::tr("%1<br><br>%2").arg(package.toHtmlEscaped(), message.toHtmlEscaped());
+    box.buttons = QMessageBox::Ok;
+    CModalSeam::exec(box, m_window);
+    updateCaption();
+}
+
+bool CProjectFiles::settleChanges(SaveFollowUp followUp)
+{
+    if (!isProjectModified())
+        return true;
+    emit aboutToAsk();
+    CModalSeam::Box box;
+    box.text = CEditorTexts::tr("<h3>Do you want to save the changes?</h3>");
+    box.informativeText = CEditorTexts::tr("<nobr>Your changes will be lost if you don't save them.</nobr>");
+    box.buttons = QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
+    box.buttonTexts.insert(QMessageBox::Save, CEditorTexts::tr("Yes"));
+    box.buttonTexts.insert(QMessageBox::Discard, CEditorTexts::tr("No"));
+    box.buttonTexts.insert(QMessageBox::Cancel, CEditorTexts::tr("Cancel"));
+    const QMessageBox::StandardButton answer = CModalSeam::exec(box, m_window);
+    if (answer == QMessageBox::Discard)
+        return true;
+    if (answer == QMessageBox::Save) {
+        m_saveFollowUp = followUp;
+        saveMagazine();
+        // A cancelled name dialog or a failed write keeps the project: the
+        // follow-up waits for a save that never comes.
+        if (m_savingIndex < 0)
+            m_saveFollowUp = NoSaveFollowUp;
+    }
+    if (m_saveFollowUp == NoSaveFollowUp)
+        m_pendingOpen.clear();
+    return false;
+}
+
+void CProjectFiles::resetUndoState()
+{
+    m_undoStack->setClean();
+    m_outsideChanges = 0;
+    m_restoredUnsaved = false;
+}
+
+void CProjectFiles::whenProjectReset()
+{
+    resetUndoState();
+    updateCaption();
+}
+
+// ---- caption and modified state ----------------------------------------------------
+
+void CProjectFiles::markModifiedOutsideHistory()
+{
+    ++m_outsideChanges;
+    updateCaption();
+    doAutosave();
+}
+
+void CProjectFiles::setCustomCaption(const QString &caption)
+{
+    m_customCaption = caption;
+    updateCaption();
+}
+
+void CProjectFiles::updateCaption()
+{
+    if (!m_window)
+        return;
+    const QString dash = QString(QChar(0x2013));
+    const QString application = QCoreApplication::applicationName();
+    if (!m_customCaption.isEmpty()) {
+        m_window->setWindowTitle(QStringLiteral("%1 %2 %3").arg(m_customCaption, dash, application));
+    } else if (!m_fileName.isEmpty()) {
+        m_window->setWindowTitle(QStringLiteral("%1[*] %2 %3").arg(m_fileName, dash, application));
+        m_window->setWindowModified(isProjectModified());
+    } else {
+        m_window->setWindowTitle(QStringLiteral("%1[*] %2 %3")
+                                     .arg(CEditorTexts::tr("Untitled project", "new project name"), dash, application));
+        m_window->setWindowModified(true);
+    }
+    emit captionChanged(m_window->windowTitle());
+}
+
+// ---- autosave and restore ------------------------------------------------------------
+
+void CProjectFiles::doAutosave()
+{
+    if (!isProjectModified() || m_resetInProgress || !m_saveWorker)
+        return;
+    m_saveWorker->doAutosave();
+}
+
+bool CProjectFiles::tryToRestoreSession()
+{
+    if (!CCacheController::isDirty()) {
+        startNewProject();
+        return false;
+    }
+    if (!m_project->testModelFile(CAutosaver::autosavePath())) {
+        // Nothing to restore, but the folder may hold the crashed session's
+        // media and databases: never delete them without asking.
+        CModalSeam::Box box;
+        box.icon = QMessageBox::Warning;
+        box.text = CEditorTexts::tr("Your last session closed unexpectedly, and its work cannot be restored.");
+        box.informativeText =
+            CEditorTexts::tr("Discard the files it left behind? Choose No to keep them in a folder of "
+                             "their own.");
+        box.buttons = QMessageBox::Yes | QMessageBox::No;
+        box.defaultButton = QMessageBox::No;
+        if (CModalSeam::exec(box, m_window) == QMessageBox::Yes)
+            replaceByNewProject();
+        else
+            keepCrashedSession(CEditorTexts::tr("The files of the last session were kept."));
+        return false;
+    }
+    CAnalytics::sendAppview(QStringLiteral("restore"), QString(), QString());
+    QTimer::singleShot(0, this, SLOT(askForRestore()));
+    return true;
+}
+
+void CProjectFiles::askForRestore()
+{
+    CModalSeam::Box box;
+    box.text = CEditorTexts::tr("Your last session closed unexpectedly.\nRestore previous session?");
+    box.buttons = QMessageBox::Yes | QMessageBox::No;
+    box.buttonTexts.insert(QMessageBox::Yes, CEditorTexts::tr("Restore"));
+    box.buttonTexts.insert(QMessageBox::No, CEditorTexts::tr("New"));
+    if (CModalSeam::exec(box, m_window) != QMessageBox::Yes) {
+        replaceByNewProject();
+        return;
+    }
+    if (CContentController *controller = CContentController::m_instance)
+        controller->reloadCustomFonts();
+    if (!m_project->loadFromFile(CAutosaver::autosavePath())) {
+        keepCrashedSession(CEditorTexts::tr("The last session could not be restored. Its files were kept."));
+        return;
+    }
+    // The restored work has no file yet, and nothing but the working folder
+    // holds it: it counts as unsaved until it is saved under a name.
+    m_fileName.clear();
+    m_undoStack->clear();
+    m_restoredUnsaved = true;
+    updateCaption();
+}
+
+void CProjectFiles::keepCrashedSession(const QString &text)
+{
+    const QString reason = m_project->lastError();
+    const QString kept = setAsideWorkingFolder();
+    m_project->reset();
+    m_undoStack->clear();
+    attachFirstPage();
+    CModalSeam::Box box;
+    box.icon = QMessageBox::Warning;
+    box.text = text;
+    if (kept.isEmpty()) {
+        // They could not be moved: the project's next save packs them, and
+        // until then closing asks before the working folder is emptied.
+        m_restoredUnsaved = true;
+        updateCaption();
+        box.informativeText = CEditorTexts::tr("They could not be moved and stay in %1. Save the project to keep them.")
+                                  .arg(QDir::toNativeSeparators(CAppPaths::cachePath()));
+    } else {
+        box.informativeText = QDir::toNativeSeparators(kept);
+    }
+    qWarning() << Q_FUNC_INFO << text << reason << box.informativeText;
+    CModalSeam::exec(box, m_window);
+}
+
+QString CProjectFiles::setAsideWorkingFolder()
+{
+    QString folder = CAppPaths::cachePath();
+    folder.chop(1);
+    const QString stem = CAppPaths::appDataPath() + QStringLiteral("recovered-")
+                         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    QString target = stem;
+    for (int n = 2; QFileInfo::exists(target); ++n)
+        target = stem + QStringLiteral("-%1").arg(n);
+    if (!QDir().rename(folder, target)) {
+        qWarning() << Q_FUNC_INFO << "cannot move" << folder << "to" << target;
+        return QString();
+    }
+    QDir().mkpath(folder);
+    return target;
+}
+
+// ---- close -------------------------------------------------------------------------
+
+bool CProjectFiles::mayClose()
+{
+    return settleChanges(CloseFollowUp);
+}
+
+void CProjectFiles::shutDown()
+{
+    if (m_saveWorker)
+        m_saveWorker->setEnabled(false);
+    replaceByNewProject();
+    QElapsedTimer timer;
+    timer.start();
+    while (m_cache && m_cache->currentOperation() != CCacheController::Idle && timer.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (CContentController *controller = CContentController::m_instance)
+        controller->unloadCustomFonts();
+    QDir(CAppPaths::tempPath()).removeRecursively();
+}

@@ -1,0 +1,269 @@
+#include "cinspectorwindows.h"
+
+#include "canalytics.h"
+#include "cmagazine.h"
+#include "project/cselection.h"
+#include "cwindowplacement.h"
+#include "actions/cscriptseditor.h"
+#include "model/cundocommand.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QScreen>
+
+namespace {
+
+const int inspectorKinds = IInspector::AllInOne + 1;
+// No tool window opens above this line, under the screen's top bar.
+const int topmostY = 30;
+
+// The split view: a strip of toolbars at the top of the screen, the page
+// view and the content tree below it.
+const int splitWidth = 1400;
+const int splitHeight = 120;
+const QRect splitPageView(100, 100, 1300, 760);
+const QRect splitTree(10, 100, 330, 760);
+const int unsplitMinimumHeight = 480;
+const int unsplitMaximumHeight = 1234567;
+
+bool isKind(int type)
+{
+    return type >= 0 && type < inspectorKinds;
+}
+
+} // namespace
+
+void splitHelper(QWidget *widget, bool window, bool show)
+{
+    Qt::WindowFlags flags = widget->windowFlags();
+    if (window)
+        flags |= Qt::Window;
+    else
+        flags &= ~Qt::WindowFlags(Qt::Window);
+    widget->setWindowFlags(flags);
+    if (show)
+        widget->show();
+}
+
+CInspectorWindows::CInspectorWindows(QMainWindow *window, const Factory &factory, const CWindowPlacement *placement,
+                                     CSelection *selection, CMagazine *magazine, const Controls &controls,
+                                     QObject *parent)
+    : QObject(parent)
+    , m_window(window)
+    , m_factory(factory)
+    , m_placement(placement)
+    , m_selection(selection)
+    , m_magazine(magazine)
+    , m_controls(controls)
+    , m_windows(inspectorKinds)
+    , m_shown(inspectorKinds, false)
+{
+}
+
+CInspectorWindows::~CInspectorWindows() = default;
+
+QWidget *CInspectorWindows::window(IInspector::Type type) const
+{
+    return isKind(type) ? m_windows.at(type).data() : nullptr;
+}
+
+bool CInspectorWindows::isShown(IInspector::Type type) const
+{
+    return isKind(type) && m_shown.at(type);
+}
+
+QWidget *CInspectorWindows::getInspector(IInspector::Type type)
+{
+    if (!isKind(type))
+        return nullptr;
+    if (m_windows.at(type))
+        return m_windows.at(type);
+    QWidget *inspector = m_factory(type);
+    m_windows[type] = inspector;
+    if (!inspector)
+        return nullptr;
+    // A window that stood somewhere before comes back there.
+    if (m_placement && m_placement->restoreToolWindow(type, inspector))
+        return inspector;
+    const QRect area = m_window->geometry();
+    // The window's own left edge, frame included; with the window's top at
+    // 0 the two bottoms are level.
+    if (type == IInspector::AllInOne)
+        inspector->move(m_window->x() - 3, area.height() - inspector->geometry().height());
+    else
+        inspector->move(area.right() - inspector->width() - 10, area.top() + 140);
+    return inspector;
+}
+
+void CInspectorWindows::showInspector(IInspector::Type type)
+{
+    if (!isKind(type) || m_shown.at(type))
+        return;
+    QWidget *inspector = getInspector(type);
+    if (!inspector)
+        return;
+    inspector->showNormal();
+    inspector->raise();
+    inspector->activateWindow();
+    const QRect geometry = inspector->geometry();
+    if (geometry.y() < topmostY)
+        inspector->setGeometry(geometry.x(), topmostY, geometry.width(), geometry.height());
+    m_shown[type] = true;
+    CAnalytics::sendEvent(QStringLiteral("Inspector"), QString::number(int(type)), QString(), 0);
+    CAnalytics::sendAppview(QStringLiteral("inspector"));
+}
+
+void CInspectorWindows::hideInspector(IInspector::Type type)
+{
+    if (!isShown(type))
+        return;
+    // Closing reports back through whenInspectorClosed as well.
+    if (QWidget *inspector = getInspector(type))
+        inspector->close();
+    m_shown[type] = false;
+}
+
+void CInspectorWindows::toggleInspector(IInspector::Type type)
+{
+    if (isShown(type))
+        hideInspector(type);
+    else
+        showInspector(type);
+}
+
+void CInspectorWindows::whenInspectorClosed(IInspector::Type type)
+{
+    if (isKind(type))
+        m_shown[type] = false;
+    if (type == IInspector::AllInOne && m_controls.inspector)
+        m_controls.inspector->setChecked(false);
+}
+
+void CInspectorWindows::hideInspectors()
+{
+    for (int type = 0; type < inspectorKinds; ++type) {
+        if (m_shown.at(type) && m_windows.at(type))
+            m_windows.at(type)->hide();
+    }
+    if (m_controls.showInspectors)
+        m_controls.showInspectors->setEnabled(true);
+    if (m_controls.hideInspectors)
+        m_controls.hideInspectors->setEnabled(false);
+}
+
+void CInspectorWindows::showInspectors()
+{
+    for (int type = 0; type < inspectorKinds; ++type) {
+        if (!m_shown.at(type))
+            continue;
+        if (QWidget *inspector = getInspector(IInspector::Type(type)))
+            inspector->showNormal();
+    }
+    if (m_controls.inspectorButton && m_controls.inspectorButton->isChecked()) {
+        if (QWidget *inspector = getInspector(IInspector::AllInOne))
+            inspector->showNormal();
+    }
+    if (m_controls.showInspectors)
+        m_controls.showInspectors->setEnabled(false);
+    if (m_controls.hideInspectors)
+        m_controls.hideInspectors->setEnabled(true);
+}
+
+void CInspectorWindows::closeAllPanels()
+{
+    // The widget inspector and the actions editor stay as they are.
+    for (int type = IInspector::AllInOne; type > IInspector::Widget; --type) {
+        if (m_windows.at(type))
+            m_windows.at(type)->close();
+    }
+    if (m_controls.undoView)
+        m_controls.undoView->close();
+}
+
+// ---- the actions editor -----------------------------------------------------------
+
+void CInspectorWindows::toggleActionsEditorVisible()
+{
+    if (m_controls.actions && m_controls.actions->isChecked())
+        showScriptEditor();
+    else
+        hideScriptEditor();
+}
+
+void CInspectorWindows::showScriptEditor()
+{
+    if (!m_scriptsEditor) {
+        m_scriptsEditor = new CScriptsEditor(m_window);
+        m_scriptsEditor->resize(640, 490);
+        m_scriptsEditor->setWindowFlags(Qt::Tool);
+        if (QAction *actions = m_controls.actions) {
+            connect(m_scriptsEditor, &CScriptsEditor::showed, actions, [actions] { actions->setChecked(true); },
+                    Qt::DirectConnection);
+            connect(m_scriptsEditor, &CScriptsEditor::closed, actions, [actions] { actions->setChecked(false); },
+                    Qt::DirectConnection);
+        }
+        connect(m_scriptsEditor, &CScriptsEditor::execCommand, this, &CInspectorWindows::execCommand);
+        connect(m_scriptsEditor, &CScriptsEditor::showHelp, this, &CInspectorWindows::showHelp);
+        emit scriptsEditorMade(m_scriptsEditor);
+        updateScriptEditorBase();
+    }
+    m_scriptsEditor->showNormal();
+    m_scriptsEditor->raise();
+    m_scriptsEditor->activateWindow();
+    CAnalytics::sendEvent(QStringLiteral("Form"), QStringLiteral("Actions"), QString(), 0);
+    CAnalytics::sendAppview(QStringLiteral("actions"));
+}
+
+void CInspectorWindows::hideScriptEditor()
+{
+    if (m_scriptsEditor)
+        m_scriptsEditor->close();
+}
+
+void CInspectorWindows::updateScriptEditorBase()
+{
+    if (!m_scriptsEditor)
+        return;
+    CBase *base = m_selection->currentBase();
+    if (base == m_magazine)
+        m_scriptsEditor->setBase(m_selection->shownPage());
+    else
+        m_scriptsEditor->setBase(base);
+}
+
+// ---- split view -------------------------------------------------------------------
+
+void CInspectorWindows::setSplittedView(bool split)
+{
+    CAnalytics::sendEvent(QStringLiteral("Menu"), QStringLiteral("Splitted"), QString(), 0);
+    QWidget *pageView = m_controls.presentationFrame;
+    QWidget *tree = m_controls.navigationFrame;
+    if (split) {
+        splitHelper(pageView, true, true);
+        splitHelper(tree, true, true);
+        m_unsplitSize = m_window->size();
+        m_window->setMinimumHeight(splitHeight);
+        m_window->setMaximumHeight(splitHeight);
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        const int screenWidth = screen ? screen->geometry().width() : splitWidth;
+        const int x = (screenWidth - splitWidth) / 2;
+        m_window->setGeometry(x, topmostY, splitWidth, splitHeight);
+        const int height = m_window->height();
+        pageView->setGeometry(splitPageView.translated(x, height));
+        tree->setGeometry(splitTree.translated(0, height));
+        if (QWidget *inspector = getInspector(IInspector::AllInOne))
+            inspector->raise();
+        m_window->showNormal();
+    } else {
+        splitHelper(pageView, false, true);
+        splitHelper(tree, false, true);
+        m_window->setMaximumHeight(unsplitMaximumHeight);
+        m_window->setMinimumHeight(unsplitMinimumHeight);
+        if (m_unsplitSize.isValid())
+            m_window->setGeometry(0, 20, m_unsplitSize.width(), m_unsplitSize.height());
+        m_window->showMaximized();
+    }
+    m_split = split;
+}

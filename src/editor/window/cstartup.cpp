@@ -1,0 +1,166 @@
+#include "cstartup.h"
+
+#include "capplicationeventfilter.h"
+#include "ccontentcontroller.h"
+#include "ceditor.h"
+#include "ceditorproperties.h"
+#include "cvariables.h"
+#include "model/cpageitemeditor.h"
+#include "seams/cmodalseam.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QFileOpenEvent>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QProcess>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickView>
+#include <QScreen>
+#include <QSettings>
+#include <QStyleFactory>
+#include <QTranslator>
+
+namespace {
+
+const QString moveToApplicationsKey = QStringLiteral("QuillonMoveToApplications");
+const char *const openGlHelpUrl = "https://help.quillon.app/editor/opengl";
+
+} // namespace
+
+QString CStartup::packageArgument(const QStringList &arguments)
+{
+    const QString extension = CVariables::cacheFileExtension();
+    for (int i = 1; i < arguments.size(); ++i) {
+        if (arguments.at(i).endsWith(extension, Qt::CaseInsensitive))
+            return arguments.at(i);
+    }
+    return QString();
+}
+
+CStartup::TranslationFiles CStartup::translationFiles(const QString &localeName, const QString &programFolder)
+{
+    if (localeName == QLatin1String("ru_RU"))
+        return {programFolder + QStringLiteral("/magazine_ru.qm"), QStringLiteral("qt_") + localeName};
+    return {programFolder + QStringLiteral("/magazine_en.qm"), QStringLiteral("qt_en_US")};
+}
+
+QString CStartup::initFailureText(int result)
+{
+    return CContentController::initFailureText(result, QLatin1String(openGlHelpUrl));
+}
+
+int CStartup::reportInitFailure(int result)
+{
+    CModalSeam::Box box;
+    box.title = QApplication::translate("QApplication", "Quillon: Unable to init");
+    box.text = initFailureText(result);
+    box.textFormat = Qt::RichText;
+    CModalSeam::exec(box);
+    return -1;
+}
+
+void CStartup::offerMoveToApplications()
+{
+#ifdef Q_OS_MACOS
+    const QString path = QCoreApplication::applicationDirPath();
+    QSettings settings;
+    if (path.contains(QLatin1String("/Applications/")) || settings.value(moveToApplicationsKey).toBool())
+        return;
+    qApp->setStyle(QStyleFactory::create(QStringLiteral("macintosh")));
+    qApp->setPalette(QPalette(QColor(QStringLiteral("#eee"))));
+    CModalSeam::Box box;
+    box.iconPixmap = QPixmap(QStringLiteral(":/src/editor/editor.png"));
+    box.text = QStringLiteral("<h3>Move to Applications Folder?</h3>");
+    box.informativeText = QStringLiteral("<nobr>I can move myself to the Applications folder if you'd like.</nobr><br>"
+                                         "This will keep your Downloads folder uncluttered.");
+    box.styleSheet = QStringLiteral("QWidget { font: 14px;}");
+    box.checkBoxText = QStringLiteral("Don't ask me again");
+    box.buttons = QMessageBox::Yes | QMessageBox::No;
+    box.buttonTexts.insert(QMessageBox::Yes, QStringLiteral("Move to Applications Folder"));
+    box.buttonTexts.insert(QMessageBox::No, QStringLiteral("Do Not Move"));
+    bool dontAsk = false;
+    if (CModalSeam::exec(box, nullptr, &dontAsk) == QMessageBox::Yes) {
+        QString bundle = path;
+        bundle.remove(QStringLiteral("Contents/MacOS"));
+        QProcess::startDetached(QStringLiteral("mv"), {bundle, QStringLiteral("/Applications")});
+    } else {
+        settings.setValue(moveToApplicationsKey, dontAsk);
+    }
+#endif
+}
+
+void CStartup::applyLook(QApplication *app)
+{
+    app->setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    app->setPalette(QPalette(QColor(QStringLiteral("#444"))));
+    app->setStyleSheet(QStringLiteral("QWidget { font: 11px; }"));
+}
+
+int CStartup::run(int argc, char **argv)
+{
+    CContentController::prepareProcess();
+    QApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    applyLook(&app);
+
+    CContentController::prepare(&app, CContentController::Editing);
+
+    const QString localeName = QLocale::system().name();
+    QTranslator editorTranslator;
+    QTranslator qtTranslator;
+    const TranslationFiles files = translationFiles(localeName, QCoreApplication::applicationDirPath());
+    if (editorTranslator.load(files.editorCatalogue) && !editorTranslator.isEmpty())
+        app.installTranslator(&editorTranslator);
+    qtTranslator.load(files.qtCatalogue, QLibraryInfo::location(QLibraryInfo::TranslationsPath));
+    app.installTranslator(&qtTranslator);
+
+    const int result = CContentController::init(CContentController::Editing, &app, nullptr);
+    if (result != 0)
+        return reportInitFailure(result);
+    CContentController *controller = CContentController::m_instance;
+
+    // What the page view's QML sees of the editor: the main window as
+    // "editor", and the types of the editing layer.
+    qmlRegisterType<CPageItemEditor>("BlockEditor", 1, 0, "BlockEditor");
+    qmlRegisterType<CEditorProperties>("CEditorProperties", 1, 0, "CEditorProperties");
+    auto *editor = new CEditor;
+    controller->engine()->rootContext()->setContextProperty(QStringLiteral("editor"), editor);
+
+    auto *view = new QQuickView(controller->engine(), nullptr);
+    view->setResizeMode(QQuickView::SizeRootObjectToView);
+    view->setSource(QUrl(QStringLiteral("qrc:/qml/editor.qml")));
+    controller->setView(view);
+
+    // The window comes back where it stood at the end of the last run.
+    // Without such a place and without a window manager there is nobody to
+    // maximise the window: give it the whole screen ourselves first.
+    if (!editor->loadSettings()) {
+        if (QScreen *screen = QGuiApplication::primaryScreen())
+            editor->setGeometry(screen->availableGeometry());
+    }
+    editor->showMaximized();
+    editor->setViewer(view);
+
+    auto *filter = new CApplicationEventFilter(nullptr);
+    app.installEventFilter(filter);
+    QObject::connect(filter, &CApplicationEventFilter::fileEvent, editor, &CEditor::openMagazine);
+    QObject::connect(filter, &CApplicationEventFilter::pressedOutOfQuickView, editor,
+                     &CEditor::onClickedOutOfQuickView);
+
+    const QString package = packageArgument(arguments);
+    if (!package.isEmpty())
+        QCoreApplication::postEvent(&app, new QFileOpenEvent(package));
+    else
+        editor->tryToRestoreSession();
+
+    const int code = app.exec();
+
+    controller->shutdown();
+    editor->hide();
+    offerMoveToApplications();
+    delete filter;
+    delete editor;
+    return code;
+}

@@ -1,0 +1,156 @@
+#include "testmain.h"
+
+#include "capppaths.h"
+#include "cmagazine.h"
+#include "cpage.h"
+#include "cproject.h"
+#include "project/csaveworker.h"
+#include "cvariables.h"
+
+#include <QElapsedTimer>
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <atomic>
+
+// The autosave driver: throttling, hand-over to the writer's thread, and
+// the file it leaves.
+class TestAutosave : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        CAppPaths::setCachePathOverride(m_dir.filePath(QStringLiteral("work")));
+        QDir().mkpath(CAppPaths::cachePath());
+    }
+
+    void init()
+    {
+        QFile::remove(CAutosaver::autosavePath());
+        CProject::instance()->reset();
+        CProject::instance()->magazine()->createPage()->setTitle(QStringLiteral("first"));
+    }
+
+    void burstGivesOneWrite()
+    {
+        CSaveWorker worker;
+        worker.setEnabled(true);
+        QSignalSpy done(&worker, &CSaveWorker::autosaveFinished);
+        for (int i = 0; i < 10; ++i)
+            worker.doAutosave();
+        QVERIFY(done.wait(5000));
+        QTest::qWait(300);
+        QCOMPARE(done.count(), 1);
+        QVERIFY(done.at(0).at(0).toBool());
+        QVERIFY(CProject::instance()->testModelFile(CAutosaver::autosavePath()));
+    }
+
+    void editDuringWriteGivesExactlyOneMore()
+    {
+        CSaveWorker worker;
+        worker.setEnabled(true);
+        QSignalSpy done(&worker, &CSaveWorker::autosaveFinished);
+        // The first write waits on the writer's thread until the edit came.
+        QSemaphore writing;
+        QSemaphore release;
+        int writes = 0;
+        CAutosaver::setBeforeWriteHook([&] {
+            if (++writes == 1) {
+                writing.release();
+                release.acquire();
+            }
+        });
+        worker.doAutosave();
+        QTRY_COMPARE(writing.available(), 1);
+        QVERIFY(worker.isWriteInProgress());
+        CProject::instance()->magazine()->childAt(0)->setTitle(QStringLiteral("second"));
+        worker.doAutosave();
+        worker.doAutosave();
+        QVERIFY(worker.isRequestPending());
+        QTest::qWait(250); // no write starts while one runs
+        QCOMPARE(done.count(), 0);
+        release.release();
+
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, 5000);
+        QTest::qWait(300);
+        CAutosaver::setBeforeWriteHook({});
+        QCOMPARE(done.count(), 2);
+        QCOMPARE(writes, 2);
+        // The writer has stopped and left a whole file with the last state.
+        QVERIFY(!worker.isWriteInProgress());
+        QVERIFY(!worker.isRequestPending());
+        QVERIFY2(CProject::instance()->testModelFile(CAutosaver::autosavePath()),
+                 qPrintable(CProject::instance()->lastError()));
+        QFile file(CAutosaver::autosavePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("second"));
+    }
+
+    void disabledWorkerDropsRequests()
+    {
+        CSaveWorker worker;
+        QSignalSpy done(&worker, &CSaveWorker::autosaveFinished);
+        worker.doAutosave();
+        QTest::qWait(300);
+        QCOMPARE(done.count(), 0);
+        QVERIFY(!worker.isRequestPending());
+        QVERIFY(!QFile::exists(CAutosaver::autosavePath()));
+    }
+
+    void failedWriteEndsTheWrite()
+    {
+        CSaveWorker worker;
+        worker.setEnabled(true);
+        QSignalSpy done(&worker, &CSaveWorker::autosaveFinished);
+        // The working folder is gone: the write cannot open its file.
+        const QString saved = CAppPaths::cachePath();
+        CAppPaths::setCachePathOverride(m_dir.filePath(QStringLiteral("missing/deeper")));
+        worker.doAutosave();
+        QVERIFY(done.wait(5000));
+        QCOMPARE(done.at(0).at(0).toBool(), false);
+        QVERIFY(!worker.isWriteInProgress());
+        // And the next request writes again.
+        CAppPaths::setCachePathOverride(saved);
+        worker.doAutosave();
+        QVERIFY(done.wait(5000));
+        QCOMPARE(done.at(1).at(0).toBool(), true);
+    }
+
+    void destructionWaitsForTheWriter()
+    {
+        // The write is held until well after the worker's deletion began.
+        QSemaphore writing;
+        std::atomic<bool> written{false};
+        CAutosaver::setBeforeWriteHook([&] {
+            writing.release();
+            QThread::msleep(300);
+            written = true;
+        });
+        CProject::instance()->magazine()->childAt(0)->setTitle(QStringLiteral("last words"));
+        auto *worker = new CSaveWorker;
+        worker->setEnabled(true);
+        worker->doAutosave();
+        QTRY_COMPARE(writing.available(), 1);
+        QElapsedTimer timer;
+        timer.start();
+        delete worker;
+        CAutosaver::setBeforeWriteHook({});
+        // The deletion waited for the writer, which finished its file.
+        QVERIFY(written);
+        QVERIFY(timer.elapsed() >= 200);
+        QVERIFY(CProject::instance()->testModelFile(CAutosaver::autosavePath()));
+        QFile file(CAutosaver::autosavePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("last words"));
+    }
+};
+
+QUILLON_TEST_MAIN(TestAutosave)
+#include "tst_autosave.moc"

@@ -1,0 +1,119 @@
+#include "testmain.h"
+
+#include "capplicationeventfilter.h"
+#include "capppaths.h"
+#include "ccachecontroller.h"
+#include "ccontentcontroller.h"
+#include "window/ceditor.h"
+#include "cmagazine.h"
+#include "seams/cmodalseam.h"
+#include "cpage.h"
+#include "cproject.h"
+#include "cvariables.h"
+
+#include <QFileOpenEvent>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+// Opening packages the way the command line and the system do.
+class TestOpenMagazine : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    CEditor *m_editor = nullptr;
+    QStringList m_boxes;
+    QMessageBox::StandardButton m_answer = QMessageBox::Yes;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        CAppPaths::setCachePathOverride(m_dir.filePath(QStringLiteral("work")));
+        CContentController::prepare(qApp, CContentController::Editing);
+        QCOMPARE(CContentController::init(CContentController::Editing, qApp, nullptr), 0);
+        m_editor = new CEditor;
+        CModalSeam::setHandler([this](const CModalSeam::Box &box, QWidget *, bool *) {
+            m_boxes << box.text + QLatin1Char('|') + box.informativeText;
+            return m_answer;
+        });
+    }
+
+    void cleanupTestCase()
+    {
+        CModalSeam::setHandler({});
+        delete m_editor;
+        CContentController::m_instance->shutdown();
+    }
+
+    void missingPackageLeavesEmptyProject()
+    {
+        m_boxes.clear();
+        m_editor->openMagazine(m_dir.filePath(QStringLiteral("missing.qlp")));
+        QTRY_COMPARE(m_boxes.size(), 1);
+        QVERIFY(m_boxes.first().contains(QLatin1String("Unable to open")));
+        QTRY_VERIFY(!m_editor->isBusy());
+        QCOMPARE(CProject::instance()->magazine()->pagesCount(), 1);
+        QVERIFY(m_editor->fileName().isEmpty());
+    }
+
+    void openedPackageBecomesTheProject()
+    {
+        // Make a package of a project with two pages.
+        CProject *project = CProject::instance();
+        project->reset();
+        project->magazine()->createPage()->setTitle(QStringLiteral("first"));
+        project->magazine()->createPage()->setTitle(QStringLiteral("second"));
+        project->magazine()->setSavedFormat(QCoreApplication::applicationVersion());
+        QVERIFY(project->saveToFile(CAppPaths::cachePath() + CVariables::magazineFilename()));
+        CCacheController *cache = CContentController::m_instance->cacheController();
+        QSignalSpy saved(cache, &CCacheController::exportFinished);
+        const QString package = m_dir.filePath(QStringLiteral("Show.QLP"));
+        cache->saveCacheFile(package);
+        QVERIFY(saved.wait(10000));
+
+        m_answer = QMessageBox::Discard;
+        m_editor->newMagazine();
+        QTRY_VERIFY(cache->currentOperation() == CCacheController::Idle && !m_editor->isBusy());
+        m_boxes.clear();
+        m_editor->openMagazine(package);
+        QTRY_COMPARE(project->magazine()->pagesCount(), 2);
+        QTRY_VERIFY(!m_editor->isBusy());
+        QCOMPARE(project->magazine()->childAt(1)->title(), QStringLiteral("second"));
+        QCOMPARE(m_editor->fileName(), package);
+        QVERIFY(m_editor->windowTitle().contains(QLatin1String("Show.QLP")));
+        QVERIFY(m_boxes.isEmpty());
+    }
+
+    // A package the system hands over (a double click, a drop on the
+    // program) asks before it replaces unsaved work.
+    void systemOpenAsksFirst()
+    {
+        CProject *project = CProject::instance();
+        const QString package = m_dir.filePath(QStringLiteral("Show.QLP"));
+        CApplicationEventFilter filter;
+        qApp->installEventFilter(&filter);
+        connect(&filter, &CApplicationEventFilter::fileEvent, m_editor, &CEditor::openMagazine);
+        m_editor->addPage();
+        QCOMPARE(project->magazine()->pagesCount(), 3);
+        m_boxes.clear();
+        m_answer = QMessageBox::Cancel;
+        QFileOpenEvent cancelled(package);
+        QCoreApplication::sendEvent(qApp, &cancelled);
+        QCOMPARE(m_boxes.size(), 1);
+        QVERIFY(m_boxes.first().contains(QLatin1String("save the changes")));
+        QCOMPARE(project->magazine()->pagesCount(), 3);
+        QVERIFY(m_editor->isProjectModified());
+
+        m_answer = QMessageBox::Discard;
+        QFileOpenEvent discarded(package);
+        QCoreApplication::sendEvent(qApp, &discarded);
+        QTRY_VERIFY(!m_editor->isBusy() && !m_editor->isResetInProgress());
+        QCOMPARE(project->magazine()->pagesCount(), 2);
+        QVERIFY(!m_editor->isProjectModified());
+        qApp->removeEventFilter(&filter);
+    }
+};
+
+QUILLON_TEST_MAIN(TestOpenMagazine)
+#include "tst_openmagazine.moc"
