@@ -2,7 +2,7 @@
 
 #include "xsession.h"
 
-#include "cformexport.h"
+#include "dialogs/cformexport.h"
 
 #include "capppaths.h"
 #include "cblock.h"
@@ -76,7 +76,12 @@ private slots:
                          QString(), QString());
         QVERIFY2(form.startExport(), qPrintable(form.errorText()));
 
-        const QString launcher = m_dir.filePath(QStringLiteral("kiosk/Spring fair/Spring fair"));
+        // A kiosk gets the folder, not the build: the bundle runs from
+        // wherever it is put, on what it carries.
+        QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("elsewhere"))));
+        QVERIFY(QDir().rename(m_dir.filePath(QStringLiteral("kiosk/Spring fair")),
+                              m_dir.filePath(QStringLiteral("elsewhere/Spring fair"))));
+        const QString launcher = m_dir.filePath(QStringLiteral("elsewhere/Spring fair/Spring fair"));
         QVERIFY(QFileInfo(launcher).isExecutable());
         QProcess player;
         player.setProgram(launcher);

@@ -50,10 +50,15 @@ class TestPlayerEndToEnd : public QObject
         const QString root = m_dir.filePath(name);
         const QString macos = root + QStringLiteral("/Spring fair.app/Contents/MacOS");
         QDir().mkpath(macos);
-        if (!QFile::copy(QStringLiteral(QUILLON_BINARY_DIR "/bin/quillon-player"), macos + QStringLiteral("/quillon-player")))
+        // The player and the libraries it carries, as the export lays them.
+        const QDir player(QStringLiteral(QUILLON_BINARY_DIR "/Resources/Player/Quillon Player.app/Contents/MacOS"));
+        const QStringList files = player.entryList(QDir::Files);
+        if (!files.contains(QStringLiteral("quillon-player")))
             return QString();
-        QFile::setPermissions(macos + QStringLiteral("/quillon-player"),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        for (const QString &file : files) {
+            if (!QFile::copy(player.filePath(file), macos + QLatin1Char('/') + file))
+                return QString();
+        }
         // It keeps the modes and a copy of the settings file it is given.
         const QByteArray mailer = "#!/bin/sh\n"
                                   "[ -f \"$1\" ] && stat -c %a \"$1\" > \"$0.mode\" && cp \"$1\" \"$0.settings\"\n"
