@@ -209,12 +209,15 @@ void CBase::detachFromParent()
         // The parent is deleting all its children and has cleared its rows.
         parent->m_leaving->remove(this);
         m_parent = nullptr;
+        m_row = -1;
         QObject::setParent(nullptr);
         return;
     }
-    const int row = parent->m_children.indexOf(this);
+    const int row = m_row;
     parent->m_children.remove(row);
+    parent->renumberChildren(row);
     m_parent = nullptr;
+    m_row = -1;
     QObject::setParent(nullptr);
     if (!parent->m_goingDown) {
         parent->childrenChanged(this, false);
@@ -224,7 +227,13 @@ void CBase::detachFromParent()
 
 int CBase::indexInParent() const
 {
-    return m_parent ? m_parent->m_children.indexOf(const_cast<CBase *>(this)) : -1;
+    return m_parent ? m_row : -1;
+}
+
+void CBase::renumberChildren(int from)
+{
+    for (int row = from; row < m_children.size(); ++row)
+        m_children.at(row)->m_row = row;
 }
 
 CBase *CBase::childAt(int row) const
@@ -288,6 +297,7 @@ bool CBase::insertChild(int row, CBase *child)
     if (!canInsertChild(row, child))
         return false;
     m_children.insert(row, child);
+    renumberChildren(row);
     child->m_parent = this;
     child->QObject::setParent(this);
     childrenChanged(child, true);

@@ -165,6 +165,8 @@ private:
     // changed.
     void announceScriptContentChange();
     void detachFromParent();
+    // Gives the children from row on their rows again.
+    void renumberChildren(int from);
 
     CEnums::ObjectType m_type;
     unsigned int m_id;
@@ -174,6 +176,9 @@ private:
     // The children that deleteChildren() has still to delete.
     QSet<const QObject *> *m_leaving = nullptr;
     CBase *m_parent = nullptr;
+    // The row in the parent's children, kept by every change of them, so
+    // that a base knows its place without looking for itself.
+    int m_row = -1;
     QVector<CBase *> m_children;
     mutable CStyle *m_style = nullptr;
     mutable CScriptAdaptor *m_scriptAdaptor = nullptr;

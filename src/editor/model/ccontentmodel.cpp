@@ -310,27 +310,11 @@ void CContentModel::rebuildIdHints() const
 
 int CContentModel::rowOf(const CBase *base) const
 {
-    const CBase *parent = base->parentBase();
-    if (!parent)
-        return -1;
-    auto it = m_rowHints.constFind(base);
-    if (it != m_rowHints.constEnd() && parent->childAt(*it) == base)
-        return *it;
-    // Refresh the hints of all siblings at once: after a change of the
-    // container they are all stale alike.
-    int row = -1;
-    const QVector<CBase *> &children = parent->children();
-    for (int i = 0; i < children.size(); ++i) {
-        m_rowHints.insert(children.at(i), i);
-        if (children.at(i) == base)
-            row = i;
-    }
-    return row;
+    return base->indexInParent();
 }
 
 void CContentModel::clearLookupHints()
 {
-    m_rowHints.clear();
     m_idHints.clear();
 }
 

@@ -110,7 +110,6 @@ protected:
 private:
     void rebuildIdHints() const;
 
-    // Lookup accelerators; every hit is verified against the tree.
-    mutable QHash<const CBase *, int> m_rowHints;
+    // Lookup accelerator; every hit is verified against the tree.
     mutable QHash<unsigned int, QPointer<CBase>> m_idHints;
 };
