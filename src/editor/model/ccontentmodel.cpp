@@ -283,39 +283,13 @@ CBase *CContentModel::baseById(unsigned int id, CBase *scope) const
 {
     if (scope)
         return CProject::instance()->baseById(id, scope);
-    // A hint counts only while its object lives, keeps the id and stands in
-    // the project tree.
-    auto valid = [this, id](const QPointer<CBase> &hint) {
-        return hint && hint->id() == id && hint->rootBase() == m_magazine;
-    };
-    auto it = m_idHints.constFind(id);
-    if (it != m_idHints.constEnd() && valid(*it))
-        return *it;
-    rebuildIdHints();
-    it = m_idHints.constFind(id);
-    return it != m_idHints.constEnd() && valid(*it) ? it->data() : nullptr;
-}
-
-void CContentModel::rebuildIdHints() const
-{
-    m_idHints.clear();
-    if (!m_magazine)
-        return;
-    for (CBase::Container<CBase *>::iterator it(m_magazine, 0), end(m_magazine, -1); it != end; ++it) {
-        // The first base in tree order wins, as in the project's own lookup.
-        if (!m_idHints.contains((*it)->id()))
-            m_idHints.insert((*it)->id(), *it);
-    }
+    // The core's registry of ids: a look-up costs the same in any project.
+    return CBase::findById(id, m_magazine);
 }
 
 int CContentModel::rowOf(const CBase *base) const
 {
     return base->indexInParent();
-}
-
-void CContentModel::clearLookupHints()
-{
-    m_idHints.clear();
 }
 
 void CContentModel::removeShadowsAnnounced(CBlock *master)
@@ -394,7 +368,6 @@ void CContentModel::setResetInProgress(bool newState)
     if (newState == m_resetInProgress)
         return;
     m_resetInProgress = newState;
-    clearLookupHints();
     if (m_resetInProgress)
         beginResetModel();
     else
@@ -406,14 +379,12 @@ void CContentModel::reset()
 {
     if (!m_resetInProgress) {
         m_resetInProgress = true;
-        clearLookupHints();
-        beginResetModel();
+            beginResetModel();
         emit resetInProgressChanged(true);
         if (!m_resetInProgress)
             return;
     }
     m_resetInProgress = false;
-    clearLookupHints();
     endResetModel();
     emit resetInProgressChanged(false);
 }

@@ -3,7 +3,6 @@
 #include "cbase.h"
 
 #include <QAbstractItemModel>
-#include <QHash>
 #include <QPointer>
 #include <QStringList>
 
@@ -99,17 +98,10 @@ protected:
     // Announces the shadows that the core made for the master blocks of an
     // inserted base, which it put into other containers by itself.
     void announceNewShadows(CBase *inserted);
-    void clearLookupHints();
 
     QStringList m_heldStructurePaths;
     CMagazine *m_magazine = nullptr;
     QPointer<CBase> m_lastInsertedBase;
     bool m_resetInProgress = false;
     bool m_holdStructureChanged = false;
-
-private:
-    void rebuildIdHints() const;
-
-    // Lookup accelerator; every hit is verified against the tree.
-    mutable QHash<unsigned int, QPointer<CBase>> m_idHints;
 };

@@ -515,7 +515,6 @@ void CEditorContentModel::replacePage(CPage *page, const CPage *source)
     if (inserted != arriving.size()) {
         qWarning() << Q_FUNC_INFO << "Page content did not copy as announced";
         beginResetModel();
-        clearLookupHints();
         endResetModel();
     } else {
         for (CPageItem *item : page->items())
