@@ -273,7 +273,17 @@ bool CEditorContentModel::takeBases(const QList<CBase *> &bases)
             return false;
         }
     }
-    for (CBase *base : bases) {
+    // Last row first: a take then leaves the rows of the siblings before it
+    // as they were, where taking many children of one container first to
+    // last would number all the rest again at every take.
+    QVector<QPair<int, CBase *>> order;
+    order.reserve(bases.size());
+    for (CBase *base : bases)
+        order.append({rowOf(base), base});
+    std::stable_sort(order.begin(), order.end(),
+                     [](const QPair<int, CBase *> &a, const QPair<int, CBase *> &b) { return a.first > b.first; });
+    for (const auto &entry : qAsConst(order)) {
+        CBase *base = entry.second;
         CBase *parentBase = base->parentBase();
         // The shadows of a master would be dropped by the core without a
         // word when it lands elsewhere; they go now, announced, and come
