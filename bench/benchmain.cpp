@@ -12,6 +12,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <ctime>
 #include <limits>
 
 namespace {
@@ -87,6 +88,32 @@ double bench::seconds(const std::function<void()> &work)
     timer.start();
     work();
     return timer.nsecsElapsed() / 1e9;
+}
+
+double bench::threadSeconds(const std::function<void()> &work)
+{
+    timespec start{};
+    timespec end{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+    work();
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+    return double(end.tv_sec - start.tv_sec) + double(end.tv_nsec - start.tv_nsec) / 1e9;
+}
+
+double bench::median(QVector<double> values)
+{
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+double bench::medianRatio(const QVector<double> &numerators, const QVector<double> &denominators)
+{
+    QVector<double> ratios;
+    for (int i = 0; i < std::min(numerators.size(), denominators.size()); ++i)
+        ratios.append(denominators.at(i) > 0 ? numerators.at(i) / denominators.at(i) : 1e9);
+    return ratios.isEmpty() ? 1e9 : median(ratios);
 }
 
 double bench::best(int runs, const std::function<void()> &prepare, const std::function<void()> &work)
