@@ -306,6 +306,8 @@ void CProjectFiles::saveCachePackage(const QString &fileName)
         whenExportFailed(fileName, m_project->lastError());
         return;
     }
+    // The package takes the import index as its last import left it.
+    CDataCollection::instance()->waitForSaved();
     // The project counts as saved only once the package is written.
     m_savingIndex = m_undoStack->index();
     m_savingOutsideChanges = m_outsideChanges;
