@@ -67,6 +67,10 @@ void evictCaches();
 // each page, with titles and geometry set.
 void buildProject(int blocks);
 
+// Writes the open project's model file into the working folder and packs
+// the folder into package, as the editor saves; false when it fails.
+bool savePackage(const QString &package);
+
 // Replaces the open project by one page of blocks widgets, text and video
 // in turn, for the actions cases; the blocks in page order.
 QVector<CBlock *> buildActionsPage(int blocks);

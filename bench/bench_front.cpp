@@ -2,12 +2,10 @@
 
 #include "capppaths.h"
 #include "cblock.h"
-#include "ccachecontroller.h"
 #include "cgenericmapmodel.h"
 #include "cmagazine.h"
 #include "cpage.h"
 #include "cproject.h"
-#include "cvariables.h"
 #include "editor/fakeeditor.h"
 #include "import/cdatablocktreeitem.h"
 #include "import/cdatacollection.h"
@@ -186,20 +184,8 @@ QString writePresentation(const Workspace &workspace, int megabytes)
             return QString();
         gallery->mapModel()->addData(0.5, 0.5, QString(), name);
     }
-    if (!project->saveToFile(CAppPaths::cachePath() + CVariables::magazineFilename()))
-        return QString();
-    CCacheController cache;
-    QEventLoop loop;
-    bool saved = false;
-    QObject::connect(&cache, &CCacheController::exportFinished, &loop, [&] {
-        saved = true;
-        loop.quit();
-    });
-    QObject::connect(&cache, &CCacheController::exportFailed, &loop, &QEventLoop::quit);
     const QString package = workspace.path(QStringLiteral("show.qlp"));
-    cache.saveCacheFile(package);
-    loop.exec();
-    return saved ? package : QString();
+    return bench::savePackage(package) ? package : QString();
 }
 
 // The player in an exported folder, from its start until the presentation

@@ -1,13 +1,19 @@
 #include "bench.h"
 
+#include "capppaths.h"
 #include "cblock.h"
+#include "ccachecontroller.h"
 #include "cmagazine.h"
 #include "cpage.h"
 #include "cproject.h"
+#include "cvariables.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <QVector>
 
@@ -173,6 +179,23 @@ void bench::buildProject(int blocks)
     }
 }
 
+bool bench::savePackage(const QString &package)
+{
+    if (!CProject::instance()->saveToFile(CAppPaths::cachePath() + CVariables::magazineFilename()))
+        return false;
+    CCacheController cache;
+    QEventLoop loop;
+    bool saved = false;
+    QObject::connect(&cache, &CCacheController::exportFinished, &loop, [&] {
+        saved = true;
+        loop.quit();
+    });
+    QObject::connect(&cache, &CCacheController::exportFailed, &loop, &QEventLoop::quit);
+    cache.saveCacheFile(package);
+    loop.exec();
+    return saved;
+}
+
 QVector<CBlock *> bench::buildActionsPage(int blocks)
 {
     CProject::instance()->reset();
@@ -190,6 +213,16 @@ QVector<CBlock *> bench::buildActionsPage(int blocks)
 int main(int argc, char **argv)
 {
     QStandardPaths::setTestModeEnabled(true);
+    // A run-time folder of the run's own: the editor's instance lock lives
+    // there, and a bench or an editor running beside this one must not
+    // hold it.
+    QTemporaryDir runtime;
+    if (!runtime.isValid() || !QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                                        | QFileDevice::ExeOwner)) {
+        out() << "quillon-bench: no run-time folder" << Qt::endl;
+        return 2;
+    }
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                    : qgetenv("QT_QPA_PLATFORM"));
     // The offscreen platform has no OpenGL: the scene graph draws in software there.
