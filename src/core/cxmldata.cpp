@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 static_assert(CXmlData::maximumElementDepth == 2 + CBase::maximumDepth + 16,
               "the model file must carry every tree that CBase allows");
@@ -162,13 +163,55 @@ void renewDuplicateIds(CBase *root)
     }
 }
 
+// The element depth of the element handed to a class's readXmlExtra while
+// a model is read, so that CXmlData::readObject, called from there, goes on
+// counting from it; 0 outside a read.
+thread_local int extraDepth = 0;
+
+// Reads bases and objects, counting the depth of every element it meets: a
+// file nested deeper than CXmlData::maximumElementDepth is refused (the
+// reader's error says where) as it is read, and no recursion goes deeper.
 struct BaseReader
 {
     QXmlStreamReader &reader;
+    // The depth of the element the reader stands on.
+    int depth;
 
+    bool tooDeep()
+    {
+        if (depth <= CXmlData::maximumElementDepth)
+            return false;
+        reader.raiseError(QStringLiteral("elements nested deeper than %1 levels").arg(CXmlData::maximumElementDepth));
+        return true;
+    }
+
+    // Skips the element the reader stands on, counting the depth of what it
+    // holds.
+    void skipElement()
+    {
+        const int start = depth;
+        while (!reader.atEnd()) {
+            const QXmlStreamReader::TokenType token = reader.readNext();
+            if (token == QXmlStreamReader::StartElement) {
+                ++depth;
+                if (tooDeep())
+                    break;
+            } else if (token == QXmlStreamReader::EndElement) {
+                if (depth == start)
+                    break;
+                --depth;
+            }
+        }
+        depth = start;
+    }
+
+    // The reader stands on the object's element; reads through its end.
     void readChildren(CGeneratedClass *object, CBase *base)
     {
+        ++depth;
         while (reader.readNextStartElement()) {
+            if (tooDeep())
+                break;
             const QStringRef name = reader.name();
             if (base && (name == QLatin1String("page") || name == QLatin1String("group")
                          || name == QLatin1String("block"))) {
@@ -182,14 +225,20 @@ struct BaseReader
                 } else {
                     qWarning().noquote() << Q_FUNC_INFO << "line" << reader.lineNumber() << ": no object plugged as"
                                          << plugName << "; skipped";
-                    reader.skipCurrentElement();
+                    skipElement();
                 }
-            } else if (!object->readXmlExtra(reader)) {
-                qWarning().noquote() << Q_FUNC_INFO << "line" << reader.lineNumber() << ": unknown element"
-                                     << name.toString() << "skipped";
-                reader.skipCurrentElement();
+            } else {
+                const int outer = std::exchange(extraDepth, depth);
+                const bool read = object->readXmlExtra(reader);
+                extraDepth = outer;
+                if (!read) {
+                    qWarning().noquote() << Q_FUNC_INFO << "line" << reader.lineNumber() << ": unknown element"
+                                         << name.toString() << "skipped";
+                    skipElement();
+                }
             }
         }
+        --depth;
     }
 
     void readChildBase(CBase *parent)
@@ -213,7 +262,7 @@ struct BaseReader
                 if (!CBlock::typeFromString(kind, &type)) {
                     qWarning().noquote() << Q_FUNC_INFO << "line" << reader.lineNumber() << ": unknown block kind"
                                          << kind << "; block skipped";
-                    reader.skipCurrentElement();
+                    skipElement();
                     return;
                 }
                 child = new CBlock(nullptr, type, nullptr);
@@ -233,7 +282,7 @@ struct BaseReader
             qWarning().noquote() << Q_FUNC_INFO << "line" << reader.lineNumber() << ":" << name
                                  << "cannot stand in" << elementName(parent->objectType()) << "; skipped";
             delete child;
-            reader.skipCurrentElement();
+            skipElement();
             return;
         }
         readChildren(child, child);
@@ -401,7 +450,8 @@ bool CXmlData::readProject(const QByteArray &xml, CBase *magazine, QString *mess
     QXmlStreamReader reader(xml);
     if (readRoot(reader, message) != NoError)
         return false;
-    BaseReader baseReader{reader};
+    // The root stands at depth 1, the magazine at 2.
+    BaseReader baseReader{reader, 2};
     bool seenMagazine = false;
     while (reader.readNextStartElement()) {
         if (reader.name() == QLatin1String("magazine") && !seenMagazine) {
@@ -415,7 +465,7 @@ bool CXmlData::readProject(const QByteArray &xml, CBase *magazine, QString *mess
         } else {
             qWarning().noquote() << Q_FUNC_INFO << "line" << reader.lineNumber() << ": unknown element"
                                  << reader.name().toString() << "skipped";
-            reader.skipCurrentElement();
+            baseReader.skipElement();
         }
     }
     if (readToEnd(reader, message)) {
@@ -426,6 +476,12 @@ bool CXmlData::readProject(const QByteArray &xml, CBase *magazine, QString *mess
     while (magazine->childrenCount() > 0)
         delete magazine->childAt(magazine->childrenCount() - 1);
     return false;
+}
+
+CXmlData::Error CXmlData::checkRoot(const QByteArray &content, QString *message)
+{
+    QXmlStreamReader reader(content);
+    return readRoot(reader, message);
 }
 
 void CXmlData::writeObject(QXmlStreamWriter &writer, const CGeneratedClass *object, const QString &element)
@@ -442,6 +498,8 @@ void CXmlData::writeObject(QXmlStreamWriter &writer, const CGeneratedClass *obje
 void CXmlData::readObject(QXmlStreamReader &reader, CGeneratedClass *object)
 {
     readAttributes(reader, object, false);
-    BaseReader baseReader{reader};
+    // Called from a class's own reading while a model is read, the depth
+    // goes on from the class's element.
+    BaseReader baseReader{reader, extraDepth};
     baseReader.readChildren(object, nullptr);
 }

@@ -202,7 +202,11 @@ void CProjectFiles::loadCachePackage(const QString &fileName)
 void CProjectFiles::onImportFinished(const QString &xmlFilename)
 {
     if (!m_project->loadFromFile(xmlFilename)) {
-        whenImportFailed(m_project->lastError());
+        // The package is unpacked by now: its files must not stay behind for
+        // the empty project that follows. The working folder is emptied as
+        // soon as the load operation has ended.
+        m_clearAfterFailedLoad = true;
+        whenImportFailed(CEditorTexts::tr("The project in the package cannot be read: %1").arg(m_project->lastError()));
         return;
     }
     updateVersionInfo();
@@ -256,6 +260,8 @@ void CProjectFiles::whenCacheControllerOperationChanged(CCacheController::CacheC
     const bool busy = op != CCacheController::Idle;
     setResetInProgress(busy);
     emit busyChanged(busy);
+    if (!busy && std::exchange(m_clearAfterFailedLoad, false) && m_cache)
+        m_cache->cleanupCache();
 }
 
 // ---- save -------------------------------------------------------------------------
