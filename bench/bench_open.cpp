@@ -216,8 +216,8 @@ QUILLON_BENCH(open)
                      bench::median(many.open) / large / (bench::median(few.open) / small), 1.5);
     }
     editor.startAnew();
+    // The window holds its page view and deletes it.
     delete main.editor;
-    delete main.view;
     CModalSeam::setHandler(CModalSeam::Handler());
     CProject::instance()->reset();
 }

@@ -46,7 +46,7 @@ struct MainWindow
 // The main window around its page view, shown as the program shows it: the
 // QML types of the editing layer registered, the window as "editor" in the
 // view's QML, where it stood at the end of the last run or over the whole
-// screen. The caller deletes the window, then the view.
+// screen. The window holds the view: deleting the window deletes both.
 MainWindow showMainWindow(CContentController *controller);
 
 // The whole program.
