@@ -5,15 +5,17 @@
 #include "cpage.h"
 #include "cpageitem.h"
 
+#include <algorithm>
+
 int CPagesContainer::pagesCount() const
 {
-    int count = 0;
-    for (const CBase *child : m_self->children()) {
-        if (child->objectType() != CEnums::Page)
-            break;
-        ++count;
-    }
-    return count;
+    // The child pages come first (insertChild keeps them there): where they
+    // end is found by halving, not by walking past every page, which made
+    // adding pages one by one cost the square of their number.
+    const QVector<CBase *> &children = m_self->children();
+    const auto end = std::partition_point(children.cbegin(), children.cend(),
+                                          [](const CBase *child) { return child->objectType() == CEnums::Page; });
+    return int(end - children.cbegin());
 }
 
 CPage *CPagesContainer::pageAt(int index) const
