@@ -11,6 +11,8 @@
 #include <QDebug>
 #include <QHash>
 #include <QMutex>
+#include "cmodelreader.h"
+
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -388,7 +390,7 @@ void CBase::writeXmlExtra(QXmlStreamWriter &writer) const
         m_scriptAdaptor->writeXml(writer);
 }
 
-bool CBase::readXmlExtra(QXmlStreamReader &reader)
+bool CBase::readXmlExtra(CModelReader &reader)
 {
     if (reader.name() == QLatin1String("style")) {
         CXmlData::readObject(reader, style());

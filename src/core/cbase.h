@@ -125,7 +125,7 @@ public:
     void reset() override;
     QStringList filesRecursive() const override;
     void writeXmlExtra(QXmlStreamWriter &writer) const override;
-    bool readXmlExtra(QXmlStreamReader &reader) override;
+    bool readXmlExtra(CModelReader &reader) override;
 
     // Project-wide id allocation: fresh ids stay above every id seen.
     static unsigned int allocateId();

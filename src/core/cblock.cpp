@@ -11,6 +11,8 @@
 #include "cstylefont.h"
 #include "cxmldata.h"
 
+#include "cmodelreader.h"
+
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -225,7 +227,7 @@ void CBlock::writeXmlExtra(QXmlStreamWriter &writer) const
         m_chartModel->writeXml(writer);
 }
 
-bool CBlock::readXmlExtra(QXmlStreamReader &reader)
+bool CBlock::readXmlExtra(CModelReader &reader)
 {
     if (reader.name() == QLatin1String("delegate")) {
         CXmlData::readObject(reader, m_delegate);

@@ -128,7 +128,7 @@ protected:
 public:
     void reset() override;
     void writeXmlExtra(QXmlStreamWriter &writer) const override;
-    bool readXmlExtra(QXmlStreamReader &reader) override;
+    bool readXmlExtra(CModelReader &reader) override;
 
     // Makes or removes the shadows of this master block on the child pages
     // of its page, so they match the master flag.

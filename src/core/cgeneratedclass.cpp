@@ -462,7 +462,7 @@ void CGeneratedClass::writeXmlExtra(QXmlStreamWriter &) const
 {
 }
 
-bool CGeneratedClass::readXmlExtra(QXmlStreamReader &)
+bool CGeneratedClass::readXmlExtra(CModelReader &)
 {
     return false;
 }

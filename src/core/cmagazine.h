@@ -132,7 +132,7 @@ public:
     void reset() override;
     QStringList filesRecursive() const override;
     void writeXmlExtra(QXmlStreamWriter &writer) const override;
-    bool readXmlExtra(QXmlStreamReader &reader) override;
+    bool readXmlExtra(CModelReader &reader) override;
 
     QObject *styleMagazineObject() const;
     QObject *styleBarObject() const;

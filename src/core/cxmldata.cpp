@@ -5,6 +5,7 @@
 #include "cbase.h"
 #include "cgeneratedclass.h"
 #include "cmagazine.h"
+#include "cmodelreader.h"
 #include "cpage.h"
 #include "cvariables.h"
 
@@ -100,13 +101,13 @@ void writeBase(QXmlStreamWriter &writer, const CBase *base, int depth)
         writer.setAutoFormatting(true);
 }
 
-void readAttributes(QXmlStreamReader &reader, CGeneratedClass *object, bool isBase)
+void readAttributes(CModelReader &reader, CGeneratedClass *object, bool isBase)
 {
-    const QXmlStreamAttributes attributes = reader.attributes();
+    const CModelReader::Attributes attributes = reader.attributes();
     // Numbers and flags are read straight from the reader's text; only
     // texts that stay in the object are copied.
     QString number;
-    for (const QXmlStreamAttribute &a : attributes) {
+    for (const CModelReader::Attribute &a : attributes) {
         const QStringRef name = a.name();
         if (isBase && (name == idAttribute || name == kindAttribute))
             continue;
@@ -173,7 +174,7 @@ thread_local int extraDepth = 0;
 // reader's error says where) as it is read, and no recursion goes deeper.
 struct BaseReader
 {
-    QXmlStreamReader &reader;
+    CModelReader &reader;
     // The depth of the element the reader stands on.
     int depth;
 
@@ -248,9 +249,7 @@ struct BaseReader
         bool ok = false;
         unsigned int id = 0;
         {
-            // Held no longer than needed: while a copy of the attributes
-            // lives, the reader copies its own at every step.
-            const QXmlStreamAttributes attributes = reader.attributes();
+            const CModelReader::Attributes attributes = reader.attributes();
             id = attributes.value(idAttribute).toUInt(&ok);
             if (name == QLatin1String("page")) {
                 child = new CPage(nullptr);
@@ -356,7 +355,8 @@ namespace {
 
 // Reads up to the root element and checks it: the model root, with a
 // format we read.
-CXmlData::Error readRoot(QXmlStreamReader &reader, QString *message)
+template <typename Reader>
+CXmlData::Error readRoot(Reader &reader, QString *message)
 {
     if (!reader.readNextStartElement()) {
         if (message)
@@ -386,7 +386,8 @@ CXmlData::Error readRoot(QXmlStreamReader &reader, QString *message)
 
 // Reads what is left of the document: false, with the reason, when it is
 // not well-formed.
-bool readToEnd(QXmlStreamReader &reader, QString *message)
+template <typename Reader>
+bool readToEnd(Reader &reader, QString *message)
 {
     while (!reader.atEnd())
         reader.readNext();
@@ -446,8 +447,9 @@ QByteArray CXmlData::writeProject(const CBase *magazine)
 bool CXmlData::readProject(const QByteArray &xml, CBase *magazine, QString *message)
 {
     // One pass: the document is read into the magazine as it is checked,
-    // and a fault found on the way empties the magazine again.
-    QXmlStreamReader reader(xml);
+    // and a fault found on the way empties the magazine again. The reader
+    // tokenizes ahead on a thread of its own while the objects are made.
+    CModelReader reader(xml);
     if (readRoot(reader, message) != NoError)
         return false;
     // The root stands at depth 1, the magazine at 2.
@@ -495,7 +497,7 @@ void CXmlData::writeObject(QXmlStreamWriter &writer, const CGeneratedClass *obje
     writer.writeEndElement();
 }
 
-void CXmlData::readObject(QXmlStreamReader &reader, CGeneratedClass *object)
+void CXmlData::readObject(CModelReader &reader, CGeneratedClass *object)
 {
     readAttributes(reader, object, false);
     // Called from a class's own reading while a model is read, the depth

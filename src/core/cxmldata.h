@@ -6,6 +6,7 @@
 class CBase;
 class CGeneratedClass;
 class QIODevice;
+class CModelReader;
 class QXmlStreamReader;
 class QXmlStreamWriter;
 
@@ -55,7 +56,7 @@ public:
     // One object: properties, plugged objects, class extras.
     static void writeObject(QXmlStreamWriter &writer, const CGeneratedClass *object, const QString &element);
     // The reader stands on the object's start element; reads through its end.
-    static void readObject(QXmlStreamReader &reader, CGeneratedClass *object);
+    static void readObject(CModelReader &reader, CGeneratedClass *object);
 
     static QString rootElementName() { return QStringLiteral("quillon"); }
     // text without the characters that XML 1.0 cannot carry at all; one of
