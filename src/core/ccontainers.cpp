@@ -65,8 +65,9 @@ CPage *CPagesContainer::createPage()
 
 int CItemsContainer::firstItemRow() const
 {
-    if (auto *pages = dynamic_cast<const CPagesContainer *>(m_self))
-        return pages->pagesCount();
+    // Of the containers of items only a page holds pages too.
+    if (m_self->objectType() == CEnums::Page)
+        return static_cast<const CPage *>(m_self)->pagesCount();
     return 0;
 }
 
