@@ -16,6 +16,8 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <utility>
+
 namespace {
 
 struct KindName
@@ -82,6 +84,22 @@ bool CBlock::typeFromString(const QString &text, DelegateType *type)
 }
 
 CBlock::CBlock(CItemsContainer *container, DelegateType type, CBlock *master)
+    : CBlock(container, type, master, true)
+{
+}
+
+CBlock *CBlock::makeForReading(DelegateType type)
+{
+    return new CBlock(nullptr, type, nullptr, false);
+}
+
+void CBlock::finishReading()
+{
+    if (std::exchange(m_sampleDataWaiting, false))
+        m_chartModel->loadDefaultData();
+}
+
+CBlock::CBlock(CItemsContainer *container, DelegateType type, CBlock *master, bool sampleData)
     : CPageItem(CEnums::Block)
     , m_delegateType(type)
     , m_master(master)
@@ -96,7 +114,10 @@ CBlock::CBlock(CItemsContainer *container, DelegateType type, CBlock *master)
             m_chartModel->setChartType(chart->chartType());
             connect(chart, &CChartDelegate::chartTypeChanged, m_chartModel, &CChartModel::setChartType);
         }
-        m_chartModel->loadDefaultData();
+        if (sampleData)
+            m_chartModel->loadDefaultData();
+        else
+            m_sampleDataWaiting = true;
     }
     if (master)
         followMaster();
@@ -235,8 +256,10 @@ bool CBlock::readXmlExtra(CModelReader &reader)
     }
     if (m_mapModel && reader.name() == CGenericMapModel::xmlElementName())
         return m_mapModel->readXml(reader);
-    if (m_chartModel && reader.name() == CChartModel::xmlElementName())
+    if (m_chartModel && reader.name() == CChartModel::xmlElementName()) {
+        m_sampleDataWaiting = false;
         return m_chartModel->readXml(reader);
+    }
     return CPageItem::readXmlExtra(reader);
 }
 

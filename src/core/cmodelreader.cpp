@@ -364,6 +364,7 @@ CModelReader::Attribute CModelReader::Attributes::at(const AttributeRecord *reco
 {
     Attribute attribute;
     attribute.m_name = QStringRef(&m_names->at(size_t(record->name)));
+    attribute.m_nameId = record->name;
     attribute.m_value = QStringRef(m_text, record->valueOffset, record->valueSize);
     return attribute;
 }

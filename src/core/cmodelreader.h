@@ -36,11 +36,15 @@ public:
     public:
         QStringRef name() const { return m_name; }
         QStringRef value() const { return m_value; }
+        // The name's number: the same for the same name throughout one
+        // reader's document.
+        int nameId() const { return m_nameId; }
 
     private:
         friend class CModelReader;
         QStringRef m_name;
         QStringRef m_value;
+        int m_nameId = -1;
     };
 
     // The attributes of the start element the reader stands on.

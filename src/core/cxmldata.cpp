@@ -11,6 +11,8 @@
 
 #include <QBuffer>
 #include <QDebug>
+#include <QHash>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSignalBlocker>
 #include <QXmlStreamReader>
@@ -18,6 +20,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <vector>
 #include <utility>
 
 static_assert(CXmlData::maximumElementDepth == 2 + CBase::maximumDepth + 16,
@@ -101,6 +104,40 @@ void writeBase(QXmlStreamWriter &writer, const CBase *base, int depth)
         writer.setAutoFormatting(true);
 }
 
+// The property numbers of the attribute names of one model file, class by
+// class: a name the reader has numbered is looked up in its class's table
+// once, and then by its number.
+struct PropertyNumbers
+{
+    QHash<const CPropertyTable *, std::vector<int>> byTable;
+    const CPropertyTable *lastTable = nullptr;
+    std::vector<int> *lastNumbers = nullptr;
+
+    int find(const CGeneratedClass *object, const CModelReader::Attribute &a)
+    {
+        const CPropertyTable &table = object->propertyTable();
+        // A class that answers the numbered interface by itself.
+        if (table.count() != object->propertiesCount())
+            return object->propertyIndex(a.name());
+        if (&table != lastTable) {
+            lastTable = &table;
+            lastNumbers = &byTable[&table];
+        }
+        const size_t id = size_t(a.nameId());
+        if (id >= lastNumbers->size())
+            lastNumbers->resize(id + 1, unknownNumber);
+        int &number = (*lastNumbers)[id];
+        if (number == unknownNumber)
+            number = table.indexOf(a.name());
+        return number;
+    }
+
+    static constexpr int unknownNumber = -2;
+};
+
+// Those of the model file being read on this thread, if one is.
+thread_local PropertyNumbers *propertyNumbers = nullptr;
+
 void readAttributes(CModelReader &reader, CGeneratedClass *object, bool isBase)
 {
     const CModelReader::Attributes attributes = reader.attributes();
@@ -113,7 +150,7 @@ void readAttributes(CModelReader &reader, CGeneratedClass *object, bool isBase)
             continue;
         if (!isBase && name == plugNameAttribute)
             continue;
-        const int index = object->propertyIndex(name);
+        const int index = propertyNumbers ? propertyNumbers->find(object, a) : object->propertyIndex(name);
         if (index < 0 || object->isPropertyReadOnly(index)) {
             qWarning().noquote() << Q_FUNC_INFO << "line" << reader.lineNumber() << ": unknown property" << name
                                  << "of" << object->metaObject()->className() << "skipped";
@@ -264,7 +301,7 @@ struct BaseReader
                     skipElement();
                     return;
                 }
-                child = new CBlock(nullptr, type, nullptr);
+                child = CBlock::makeForReading(type);
             }
         }
         // A duplicate gets a fresh id once the whole tree is read.
@@ -285,6 +322,8 @@ struct BaseReader
             return;
         }
         readChildren(child, child);
+        if (child->objectType() == CEnums::Block)
+            static_cast<CBlock *>(child)->finishReading();
     }
 };
 
@@ -452,6 +491,9 @@ bool CXmlData::readProject(const QByteArray &xml, CBase *magazine, QString *mess
     CModelReader reader(xml);
     if (readRoot(reader, message) != NoError)
         return false;
+    PropertyNumbers numbers;
+    PropertyNumbers *const outer = std::exchange(propertyNumbers, &numbers);
+    const auto restore = qScopeGuard([outer] { propertyNumbers = outer; });
     // The root stands at depth 1, the magazine at 2.
     BaseReader baseReader{reader, 2};
     bool seenMagazine = false;

@@ -2,6 +2,7 @@
 
 #include "capppaths.h"
 #include "cblock.h"
+#include "cchartmodel.h"
 #include "cblockgroup.h"
 #include "cmagazine.h"
 #include "cpage.h"
@@ -394,6 +395,32 @@ private slots:
         QCOMPARE(one->itemAt(0)->id(), 6u);
         QVERIFY(one->itemAt(1)->id() != 6u); // the duplicate got a fresh id
         QCOMPARE(m->childAt(1)->title(), QStringLiteral("two"));
+    }
+
+    // A chart read from a file has the file's data; one whose file holds
+    // none gets a new chart's sample data, as a chart made in the editor.
+    void chartsGetSampleDataOnlyWithoutTheirOwn()
+    {
+        const QByteArray xml =
+            "<quillon format=\"1\"><magazine id=\"1\"><page id=\"2\">"
+            "<block id=\"3\" kind=\"chart\"><chartModel type=\"2\" columns=\"2\">"
+            "<row><cell type=\"number\" value=\"1\"/><cell type=\"number\" value=\"5\"/></row></chartModel></block>"
+            "<block id=\"4\" kind=\"chart\"/>"
+            "</page></magazine></quillon>";
+        CProject::instance()->reset();
+        CMagazine *m = CProject::instance()->magazine();
+        QVERIFY(CXmlData::readProject(xml, m));
+        auto *page = static_cast<CPage *>(m->childAt(0));
+        const CChartModel *own = static_cast<CBlock *>(page->blockAt(0))->chartModel();
+        QCOMPARE(own->rowCount(), 1);
+        QCOMPARE(own->columnCount(), 2);
+        QCOMPARE(own->index(0, 1).data().toDouble(), 5.0);
+        const CChartModel *sample = static_cast<CBlock *>(page->blockAt(1))->chartModel();
+        CChartModel fresh;
+        fresh.loadDefaultData();
+        QCOMPARE(sample->rowCount(), fresh.rowCount());
+        QCOMPARE(sample->columnCount(), fresh.columnCount());
+        CProject::instance()->reset();
     }
 };
 
