@@ -326,6 +326,17 @@ void CBase::announceScriptContentChange()
     }
 }
 
+void CBase::valueStored(int index)
+{
+    CGeneratedClass::valueStored(index);
+    // One signal for the whole tree: a view of the tree follows every title
+    // without a connection to each of its bases.
+    if (index == TitleProperty && !signalsBlocked()) {
+        if (CMagazine *m = magazine())
+            emit m->baseTitleChanged(this);
+    }
+}
+
 void CBase::childrenChanged(CBase *child, bool inserted)
 {
     if (!child)

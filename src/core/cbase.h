@@ -149,6 +149,8 @@ protected:
     virtual void copyContentTo(CBase *target) const;
     // Called after a child was inserted or removed.
     virtual void childrenChanged(CBase *child, bool inserted);
+    // Tells the magazine of a changed title too.
+    void valueStored(int index) override;
     // Deletes every child in one sweep, in time linear in their number. The
     // children leave the list at once; no child's removal is announced, as
     // the caller tells what happened as a whole.

@@ -140,6 +140,9 @@ public:
 
 signals:
     void pagesCountAbsChanged(int count);
+    // A base of this magazine's tree, the magazine itself included, has a
+    // new title.
+    void baseTitleChanged(CBase *base);
     void pageTurningInteractionsChanged(CMagazine::TurningInteractionOptions options);
 
 protected:

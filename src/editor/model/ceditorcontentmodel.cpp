@@ -47,9 +47,9 @@ bool hasAncestorIn(const CBase *base, const QSet<const CBase *> &set)
 CEditorContentModel::CEditorContentModel(QObject *parent, bool registerInstance)
     : CContentModel(parent, registerInstance)
 {
-    connect(this, &QAbstractItemModel::modelReset, this, &CEditorContentModel::whenModelReset);
-    connect(this, &QAbstractItemModel::rowsInserted, this, &CEditorContentModel::whenRowsAdded);
-    connect(this, &QAbstractItemModel::rowsAboutToBeRemoved, this, &CEditorContentModel::whenRowsAboutToBeRemoved);
+    // One connection follows every title: a project opened no longer makes
+    // one connection to each of its bases.
+    connect(m_magazine, &CMagazine::baseTitleChanged, this, &CEditorContentModel::whenTitleChanged);
 }
 
 CEditorContentModel::~CEditorContentModel() = default;
@@ -562,45 +562,10 @@ CBase *CEditorContentModel::attachPage(const QModelIndex &index)
     return page;
 }
 
-void CEditorContentModel::protectedConnectBaseRecursive(const CBase *base)
+void CEditorContentModel::whenTitleChanged(CBase *base)
 {
-    if (!base)
-        return;
-    for (CBase::Container<const CBase *>::iterator it(base, 0), end(base, -1); it != end; ++it)
-        connect(*it, &CBase::titleChanged, this, &CEditorContentModel::whenTitleChanged, Qt::UniqueConnection);
-}
-
-void CEditorContentModel::protectedDisconnectBaseRecursive(const CBase *base)
-{
-    if (!base)
-        return;
-    for (CBase::Container<const CBase *>::iterator it(base, 0), end(base, -1); it != end; ++it)
-        disconnect(*it, &CBase::titleChanged, this, &CEditorContentModel::whenTitleChanged);
-}
-
-void CEditorContentModel::whenModelReset()
-{
-    protectedConnectBaseRecursive(m_magazine);
-}
-
-void CEditorContentModel::whenRowsAdded(const QModelIndex &parent, int first, int last)
-{
-    const CBase *parentBase = baseByIndex(parent);
-    for (int row = first; row <= last; ++row)
-        protectedConnectBaseRecursive(parentBase->childAt(row));
-}
-
-void CEditorContentModel::whenRowsAboutToBeRemoved(const QModelIndex &parent, int first, int last)
-{
-    const CBase *parentBase = baseByIndex(parent);
-    for (int row = first; row <= last; ++row)
-        protectedDisconnectBaseRecursive(parentBase->childAt(row));
-}
-
-void CEditorContentModel::whenTitleChanged()
-{
-    const CBase *base = qobject_cast<const CBase *>(sender());
-    if (!base)
+    // The rows come back whole at the end of a reset.
+    if (m_resetInProgress || base == m_magazine)
         return;
     const QModelIndex index = indexOfItem(base, 0);
     if (index.isValid())
