@@ -524,7 +524,12 @@ bool CXmlData::readProject(const QByteArray &xml, CBase *magazine, QString *mess
 
 CXmlData::Error CXmlData::checkRoot(const QByteArray &content, QString *message)
 {
-    QXmlStreamReader reader(content);
+    // Through a device the reader decodes only the first few kilobytes; on
+    // the bytes themselves it would decode the whole document first.
+    QBuffer buffer;
+    buffer.setData(content);
+    buffer.open(QIODevice::ReadOnly);
+    QXmlStreamReader reader(&buffer);
     return readRoot(reader, message);
 }
 
