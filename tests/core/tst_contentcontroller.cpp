@@ -87,6 +87,7 @@ private slots:
     void prepareNamesTheApplication_data();
     void prepareNamesTheApplication();
     void prepareAppliesStoredRenderLoop();
+    void videoSinksProbeNoHardwareUnlessNamed();
     void initRefusesWhileAnotherEditorHoldsTheLock();
     void initIgnoresTheLockOfADeadProcess();
     void initTwiceFails();
@@ -140,6 +141,19 @@ void TestContentController::prepareNamesTheApplication()
     QCOMPARE(QCoreApplication::applicationName(), name);
     QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral(QUILLON_VERSION));
     QVERIFY(!QCoreApplication::applicationVersion().isEmpty());
+}
+
+void TestContentController::videoSinksProbeNoHardwareUnlessNamed()
+{
+    // A sink named in the environment is the user's choice and stays.
+    qunsetenv("QT_GSTREAMER_WINDOW_VIDEOSINK");
+    qputenv("QT_GSTREAMER_WIDGET_VIDEOSINK", "xvimagesink");
+    CContentController::chooseVideoSinks();
+    QCOMPARE(qgetenv("QT_GSTREAMER_WINDOW_VIDEOSINK"), QByteArray("fakesink"));
+    QCOMPARE(qgetenv("QT_GSTREAMER_WIDGET_VIDEOSINK"), QByteArray("xvimagesink"));
+    qunsetenv("QT_GSTREAMER_WIDGET_VIDEOSINK");
+    CContentController::chooseVideoSinks();
+    QCOMPARE(qgetenv("QT_GSTREAMER_WIDGET_VIDEOSINK"), QByteArray("fakesink"));
 }
 
 void TestContentController::prepareAppliesStoredRenderLoop()
