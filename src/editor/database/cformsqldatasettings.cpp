@@ -93,11 +93,11 @@ void updateField(QSqlDatabase db, const QVector<QPair<QString, QString>> &values
 {
     QStringList assignments;
     for (const auto &value : values)
-        assignments.append(CTableDatabase::identifier(db, value.first) + QStringLiteral(" = ?"));
+        assignments.append(CTableDatabase::identifier(value.first) + QStringLiteral(" = ?"));
     QSqlQuery query(db);
     if (!query.prepare(QStringLiteral("UPDATE settings SET %1 WHERE %2 = ?")
                            .arg(assignments.join(QLatin1Char(',')),
-                                CTableDatabase::identifier(db, QStringLiteral("field")))))
+                                CTableDatabase::identifier(QStringLiteral("field")))))
         return;
     for (const auto &value : values)
         query.addBindValue(value.second);
