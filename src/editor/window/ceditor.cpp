@@ -604,7 +604,17 @@ void CEditor::whenCurrentPageChanged()
 {
     CPage *page = m_selection->currentPage();
     m_dataProcessor->setOriginalPage(page);
-    m_ui->dndWidget->setEnabled(page != nullptr);
+    updateDropArea();
+}
+
+void CEditor::updateDropArea()
+{
+    const bool page = m_selection && m_selection->currentPage();
+    m_ui->dndWidget->setEnabled(page && !m_busy);
+    m_ui->actionSelect->setEnabled(page && !m_busy);
+    const QString why = page ? QString() : tr("Files are added to the current page: choose a page first.");
+    m_ui->dndWidget->setToolTip(why);
+    m_ui->actionSelect->setToolTip(why);
 }
 
 void CEditor::whenPagesCountAbsChanged()
@@ -720,7 +730,7 @@ void CEditor::setEditorBusy(bool busy)
     m_busy = busy;
     if (centralWidget())
         centralWidget()->setEnabled(!busy);
-    m_ui->dndWidget->setEnabled(!busy);
+    updateDropArea();
     menuBar()->setEnabled(!busy);
     emit busyChanged(busy);
 }
