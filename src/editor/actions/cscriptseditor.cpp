@@ -223,7 +223,7 @@ void CScriptsEditor::updateRowDetails()
     ui->dataWidget->setEnabled(found);
     if (!found)
         return;
-    // A copy: writes below may rebuild the table's rows.
+    // A copy of the row the panel shows.
     const CScriptEntry entry = *found;
     ui->dataArgumentsGroup->setTitle(m_model->index(m_currentRow, CScriptsModel::ActionColumn).data().toString());
     ui->dataArgumentsGroup->setEnabled(entry.argumentsCount() > 0);
@@ -243,14 +243,8 @@ void CScriptsEditor::updateRowDetails()
         ChangeHelper::setProgrammatically(ui->dataAnimationDuration, entry.animationDuration());
     }
     ChangeHelper::setProgrammatically(ui->dataDelay, int(qMin(entry.delay(), uint(ui->dataDelay->maximum()))));
-
-    // What the typed editors show goes back as the argument, when it is the
-    // argument: an editor that had to limit or could not read the stored
-    // value leaves it as it is.
-    for (const QPointer<QWidget> &editor : m_argumentEditorsToApply) {
-        if (editor && editorShowsStoredValue(editor))
-            applyArgumentDataFromUi(editor);
-    }
+    // Showing a row writes nothing: an argument the editors cannot show as
+    // it is stays as it is until the author changes it.
 }
 
 bool CScriptsEditor::writeCell(int column, const QVariant &value)

@@ -104,9 +104,6 @@ private:
                         QWidget *placeholder);
     void setPropertyEditor(const CScriptEntry &entry, int position, const CScriptsModel *model,
                            QWidget *editorPlaceholder, QWidget *basePlaceholder);
-    // Whether a typed editor, read back, gives the argument as it is stored:
-    // only then does the panel write it back by itself.
-    bool editorShowsStoredValue(QObject *editor) const;
     // Changes the property reference that the sender of a base or property
     // change edits and writes it; without a reference to edit nothing is
     // written and the reason is logged under function.
@@ -126,7 +123,6 @@ private:
     CScriptsFilterModel *m_filterModel;
     QPointer<CBase> m_base;
     QModelIndex m_activeIndex;
-    QPointer<QWidget> m_argumentEditorsToApply[2];
     int m_currentRow = -1;
 
     // The texts of the argument kinds, "Invalid" to "Animation"; filled by

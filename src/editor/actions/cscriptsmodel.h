@@ -127,6 +127,9 @@ public:
     QVariantList getArgument1DataList(const CScriptEntry &entry) const;
     QVariantList getArgument2DataList(const CScriptEntry &entry) const;
     QVariant getArgumentDisplayValue(const CScriptEntry &entry, int index) const;
+    // How a list editor names a stored value that its list does not offer,
+    // such as a page that is gone.
+    QString getMissingArgumentText(const CScriptEntry &entry, int index) const;
     QVariant getArgumentEditValue(const CScriptEntry &entry, int index) const;
     QString getArgumentValueType(const CScriptEntry &entry, int index) const;
     QString baseIdToText(unsigned int id, bool inSentence) const;

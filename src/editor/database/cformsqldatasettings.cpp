@@ -93,11 +93,11 @@ void updateField(QSqlDatabase db, const QVector<QPair<QString, QString>> &values
 {
     QStringList assignments;
     for (const auto &value : values)
-        assignments.append(CTableDatabase::identifier(db, value.first) + QStringLiteral(" = ?"));
+        assignments.append(CTableDatabase::identifier(value.first) + QStringLiteral(" = ?"));
     QSqlQuery query(db);
     if (!query.prepare(QStringLiteral("UPDATE settings SET %1 WHERE %2 = ?")
                            .arg(assignments.join(QLatin1Char(',')),
-                                CTableDatabase::identifier(db, QStringLiteral("field")))))
+                                CTableDatabase::identifier(QStringLiteral("field")))))
         return;
     for (const auto &value : values)
         query.addBindValue(value.second);
@@ -138,6 +138,13 @@ CFormSqlDataSettings::CFormSqlDataSettings(QWidget *parent)
     connect(form->backgroundColor, &CColoredButton::colorChanged, this,
             &CFormSqlDataSettings::on_backgroundColorChanged);
     connect(form->bordercolor, &CColoredButton::colorChanged, this, &CFormSqlDataSettings::on_bordercolorChanged);
+    // Every edit is written as it is made: there is nothing left to apply.
+    form->pushButton->setEnabled(false);
+    form->pushButton->setToolTip(tr("Every change takes effect as it is made."));
+    // The picture of the template being mapped is shown, not pressed.
+    form->pushButtonTemplateCurrent->setCheckable(false);
+    form->pushButtonTemplateCurrent->setEnabled(false);
+    form->pushButtonTemplateCurrent->setToolTip(tr("The template whose fields you are choosing."));
     setTemplateIndex(1);
 }
 
@@ -554,8 +561,13 @@ void CFormSqlDataSettings::setTemplateIndex(int templateIndex)
     if (items.isEmpty())
         return;
     setTemplate(items, templateIndex);
-    if (auto *button = findChild<QPushButton *>(QStringLiteral("pushButtonTemplate_%1").arg(templateIndex)))
-        form->pushButtonTemplateCurrent->setIcon(button->icon());
+    if (auto *button = findChild<QPushButton *>(QStringLiteral("pushButtonTemplate_%1").arg(templateIndex))) {
+        // In full colour, though the button takes no clicks.
+        QIcon icon = button->icon();
+        const QSize size = form->pushButtonTemplateCurrent->iconSize();
+        icon.addPixmap(icon.pixmap(size), QIcon::Disabled);
+        form->pushButtonTemplateCurrent->setIcon(icon);
+    }
 }
 
 void CFormSqlDataSettings::setTemplate(const QVector<BlockLayoutTemplateItem> &items, int templateIndex)

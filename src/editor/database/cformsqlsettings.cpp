@@ -280,7 +280,9 @@ void CFormSqlSettings::updateEditorView()
     }
     if (m_dataModel && m_dataModel->select()) {
         ui->databaseEditor->setModel(m_dataModel);
-        ui->databaseEditor->setCurrentIndex(m_dataModel->index(0, 0));
+        // The first cell is current for the keyboard, not chosen: only a row
+        // the author selects is one Delete row takes.
+        ui->databaseEditor->selectionModel()->setCurrentIndex(m_dataModel->index(0, 1), QItemSelectionModel::NoUpdate);
         ui->databaseEditor->hideColumn(0);
     } else {
         qDebug() << Q_FUNC_INFO << "No data to select";

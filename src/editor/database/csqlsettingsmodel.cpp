@@ -10,7 +10,6 @@
 
 namespace {
 
-
 // Hands a cell edit to the editor as one undo step.
 template <typename Command>
 void pushEdit(CBlock *block, const QModelIndex &index, const QVariant &value)
@@ -48,7 +47,7 @@ QL_KEY_TEXT(getCapializationName, CapitalizationType)
 #undef QL_KEY_TEXT
 
 CSqlSettingsModel::CSqlSettingsModel(CBlock *block, QObject *parent, QSqlDatabase db)
-    : QSqlTableModel(parent, db)
+    : CTableDatabaseModel(parent, db)
     , m_block(block)
 {
 }
@@ -98,7 +97,7 @@ QStringList CSqlSettingsModel::getFieldValues() const
 }
 
 CSqlDataModel::CSqlDataModel(CBlock *block, QObject *parent, QSqlDatabase db)
-    : QSqlTableModel(parent, db)
+    : CTableDatabaseModel(parent, db)
     , m_block(block)
 {
 }

@@ -2,7 +2,8 @@
 
 #include <QMetaEnum>
 #include <QPointer>
-#include <QSqlTableModel>
+
+#include "ctabledatabasemodel.h"
 
 class CBlock;
 
@@ -10,7 +11,7 @@ class CBlock;
 // it is drawn. An edit becomes an undo step that writes the file; the
 // model itself only keeps the edited value for display. The enums are the
 // vocabularies of the settings columns; the file stores their key texts.
-class CSqlSettingsModel : public QSqlTableModel
+class CSqlSettingsModel : public CTableDatabaseModel
 {
     Q_OBJECT
 
@@ -70,7 +71,7 @@ private:
 // The grid of a table database's "data", in row-id order; the row id in
 // column 0 is not editable. An edit becomes an undo step that writes the
 // file.
-class CSqlDataModel : public QSqlTableModel
+class CSqlDataModel : public CTableDatabaseModel
 {
     Q_OBJECT
 

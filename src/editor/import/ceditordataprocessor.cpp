@@ -333,12 +333,27 @@ bool CEditorDataProcessor::browseForFile(QueriedFileType askType, const QStringL
     return true;
 }
 
+bool CEditorDataProcessor::hasPageToFill() const
+{
+    if (m_originalPage)
+        return true;
+    // Nothing is copied for an import that has nowhere to land.
+    qCWarning(lcImport) << Q_FUNC_INFO << "no current page: nothing is imported";
+    if (IEditor::instance)
+        IEditor::instance->viewWarning(tr("The files cannot be added."),
+                                       tr("Imported files become widgets of the current page, and no page is "
+                                          "chosen. Choose a page in the content tree, or add one, and try again."));
+    return false;
+}
+
 void CEditorDataProcessor::processAddFiles(const QStringList &files)
 {
     if (m_state == StateBusy) {
         qCDebug(lcImport) << Q_FUNC_INFO << "an import runs; the files are not added" << files;
         return;
     }
+    if (!hasPageToFill())
+        return;
     setProcessingState(StateBusy, ChangeReasonAddFiles);
     checkVideoFiles(files);
     whenEngineIdle([this, files] {
@@ -353,6 +368,8 @@ void CEditorDataProcessor::processDragNDropData(const QMimeData *data)
         qCDebug(lcImport) << Q_FUNC_INFO << "an import runs; the drop is left out";
         return;
     }
+    if (!hasPageToFill())
+        return;
     setProcessingState(StateBusy, ChangeReasonDragNDrop);
     if (data && data->hasUrls()) {
         // Only the dropped items themselves: a video inside a dropped folder
@@ -522,7 +539,8 @@ void CEditorDataProcessor::whenBlocksFinished(CDataBlockTreeItem *root)
     QStringList failures;
     takeFailures(failures);
     if (!m_originalPage) {
-        qCWarning(lcImport) << Q_FUNC_INFO << "no current page: the import is left out";
+        // The page went while the files were prepared.
+        failures.prepend(tr("The page the files were for is gone; choose a page and add them again."));
     } else if (root && !root->children.isEmpty()) {
         auto *page = qobject_cast<CPage *>(m_originalPage->clone(true));
         if (!page) {

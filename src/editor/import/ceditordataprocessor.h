@@ -155,6 +155,8 @@ protected slots:
 private:
     enum RunKind { NoRun, QueryRun, BlocksRun };
 
+    // Whether a drop or an addition has a page to land on; says why not.
+    bool hasPageToFill() const;
     void checkVideoFiles(const QStringList &files);
     void doProgressInQueue();
     void doProgressInQueryFiles();

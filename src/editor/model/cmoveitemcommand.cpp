@@ -77,6 +77,11 @@ CMoveItemCommand *CMoveItemCommand::moveBases(const QStringList &paths, const QS
             qDebug() << Q_FUNC_INFO << "One base is named twice" << path;
             return nullptr;
         }
+        // A shadow shows its master on a child page and goes where it goes.
+        if (base->objectType() != CEnums::Page && static_cast<const CPageItem *>(base)->isShadow()) {
+            qDebug() << Q_FUNC_INFO << "A shadow block moves only with its master" << path;
+            return nullptr;
+        }
         normalized.append(parsed.toString());
         ids.append(base->id());
         bases.insert(base);

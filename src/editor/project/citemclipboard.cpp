@@ -60,6 +60,9 @@ bool fitsAt(const CBase *object, const CBase *newParent, int row)
 {
     if (!object || !newParent || row < 0 || row > newParent->childrenCount())
         return false;
+    // A shadow stands where its master's page puts it.
+    if (isPageItem(object) && static_cast<const CPageItem *>(object)->isShadow())
+        return false;
     for (const CBase *b = newParent; b; b = b->parentBase()) {
         if (b == object)
             return false;

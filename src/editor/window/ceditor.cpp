@@ -24,6 +24,7 @@
 #include "seams/cmodalseam.h"
 #include "cobjectpropertyselector.h"
 #include "cpage.h"
+#include "cpageitem.h"
 #include "project/cpagelayouts.h"
 #include "project/cprojectfiles.h"
 #include "cproject.h"
@@ -593,8 +594,11 @@ void CEditor::whenDoubleClickOnContentTree(const QModelIndex &index)
 void CEditor::whenSelectionChanged()
 {
     const bool one = m_selection->selectedPaths().size() == 1;
-    m_ui->commandLinkButtonItemUp->setEnabled(one);
-    m_ui->commandLinkButtonItemDown->setEnabled(one);
+    // A shadow block goes where its master goes, never on its own.
+    const auto *item = qobject_cast<const CPageItem *>(one ? m_selection->currentBase() : nullptr);
+    const bool movable = one && !(item && item->isShadow());
+    m_ui->commandLinkButtonItemUp->setEnabled(movable);
+    m_ui->commandLinkButtonItemDown->setEnabled(movable);
     m_ui->frameAlign->setEnabled(m_selection->currentPageHaveSelectedItem());
     m_ui->frameResize->setEnabled(m_selection->currentPageHaveSelectedItem());
     m_ui->actionCreateGroupFromSelection->setEnabled(!m_selection->selectedPaths().isEmpty());
@@ -604,7 +608,17 @@ void CEditor::whenCurrentPageChanged()
 {
     CPage *page = m_selection->currentPage();
     m_dataProcessor->setOriginalPage(page);
-    m_ui->dndWidget->setEnabled(page != nullptr);
+    updateDropArea();
+}
+
+void CEditor::updateDropArea()
+{
+    const bool page = m_selection && m_selection->currentPage();
+    m_ui->dndWidget->setEnabled(page && !m_busy);
+    m_ui->actionSelect->setEnabled(page && !m_busy);
+    const QString why = page ? QString() : tr("Files are added to the current page: choose a page first.");
+    m_ui->dndWidget->setToolTip(why);
+    m_ui->actionSelect->setToolTip(why);
 }
 
 void CEditor::whenPagesCountAbsChanged()
@@ -720,7 +734,7 @@ void CEditor::setEditorBusy(bool busy)
     m_busy = busy;
     if (centralWidget())
         centralWidget()->setEnabled(!busy);
-    m_ui->dndWidget->setEnabled(!busy);
+    updateDropArea();
     menuBar()->setEnabled(!busy);
     emit busyChanged(busy);
 }

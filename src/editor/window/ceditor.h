@@ -423,6 +423,9 @@ protected slots:
     void whenDoubleClickOnContentTree(const QModelIndex &index);
     void whenSelectionChanged();
     void whenCurrentPageChanged();
+    // The drop area and "Select file" take files while a page is current
+    // and the editor is not busy.
+    void updateDropArea();
     void whenPagesCountAbsChanged();
     void whenMagazineGeometryChanged();
     void reconnectAndUpdateActionsNumber();

@@ -61,6 +61,7 @@ private slots:
     void ranges_data();
     void ranges();
     void templateButtonsExclusive();
+    void buttonsWithoutAnActionAreDisabled();
     void textsUnderTheirContext();
 
     // The "Fields" tab.
@@ -200,7 +201,6 @@ void TestFormSqlDataSettings::ranges()
 void TestFormSqlDataSettings::templateButtonsExclusive()
 {
     auto *current = child<QPushButton>("pushButtonTemplateCurrent");
-    current->setChecked(true);
     QList<QPushButton *> buttons;
     for (int n = 1; n <= 7; ++n) {
         buttons.append(child<QPushButton>(qPrintable(QStringLiteral("pushButtonTemplate_%1").arg(n))));
@@ -212,11 +212,25 @@ void TestFormSqlDataSettings::templateButtonsExclusive()
         clicked->click();
         for (QPushButton *button : qAsConst(buttons))
             QCOMPARE(button->isChecked(), button == clicked);
-        QVERIFY(current->isChecked());
     }
-    // The current template's picture is the chosen one's.
-    QCOMPARE(current->icon().cacheKey(), buttons.last()->icon().cacheKey());
+    // The current template's picture is the chosen one's, not greyed.
+    const QSize size = current->iconSize();
+    QCOMPARE(current->icon().pixmap(size, QIcon::Disabled).toImage(),
+             buttons.last()->icon().pixmap(size).toImage());
     QCOMPARE(m_form->templateIndex(), 7);
+}
+
+// Buttons that have nothing to do here take no clicks and say why.
+void TestFormSqlDataSettings::buttonsWithoutAnActionAreDisabled()
+{
+    m_form->setBlock(m_project->table);
+    m_form->show();
+    for (const char *name : {"pushButton", "pushButtonTemplateCurrent"}) {
+        auto *button = child<QPushButton>(name);
+        QVERIFY2(!button->isEnabled(), name);
+        QVERIFY2(!button->isCheckable(), name);
+        QVERIFY2(!button->toolTip().isEmpty(), name);
+    }
 }
 
 void TestFormSqlDataSettings::textsUnderTheirContext()

@@ -184,11 +184,18 @@ void TestFormSqlSettings::rows()
     m_form->setBlock(m_project->table);
     m_form->show();
     m_editor->stack.clear();
+    // As the designer opens: a current cell, but no row the author chose.
     auto *grid = child<QTableView>("databaseEditor");
-    grid->clearSelection();
+    QVERIFY(grid->currentIndex().isValid());
     child<QPushButton>("deleteRowButton")->click();
     QCOMPARE(history(), QStringList{"Delete row"});
-    QCOMPARE(cell(m_path, "SELECT MAX(id) FROM data"), QStringLiteral("4"));
+    QCOMPARE(cell(m_path, "SELECT group_concat(id) FROM data"), QStringLiteral("1,2,3,4"));
+    // A chosen row is the one that goes.
+    grid = child<QTableView>("databaseEditor");
+    grid->selectionModel()->select(grid->model()->index(1, 2), QItemSelectionModel::ClearAndSelect);
+    child<QPushButton>("deleteRowButton")->click();
+    QCOMPARE(cell(m_path, "SELECT group_concat(id) FROM data"), QStringLiteral("1,3,4"));
+    m_editor->stack.undo();
     child<QPushButton>("addRowButton")->click();
     QCOMPARE(cell(m_path, "SELECT COUNT(*) FROM data"), QStringLiteral("5"));
     QCOMPARE(child<QTableView>("result")->model()->rowCount(), 5);

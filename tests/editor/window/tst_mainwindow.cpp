@@ -268,6 +268,29 @@ private slots:
         QVERIFY(m_editor->form()->dndWidget->isEnabled());
     }
 
+    // Up and down move one object; a shadow block moves only with its
+    // master, so the buttons do not offer it.
+    void shadowsHaveNoMoveButtons()
+    {
+        freshProject();
+        auto *first = static_cast<CPage *>(magazine()->childAt(0));
+        CPage *child = first->createPage();
+        auto *master = new CBlock(first, CBlock::Text);
+        master->setMasterBlock(true);
+        QCOMPARE(child->childrenCount(), 1);
+        auto *shadow = static_cast<CBlock *>(child->childAt(0));
+        QVERIFY(shadow->isShadow());
+        QWidget *up = m_editor->form()->commandLinkButtonItemUp;
+        QWidget *down = m_editor->form()->commandLinkButtonItemDown;
+        m_editor->setSelectedPath(pathByBase(shadow));
+        QCOMPARE(m_editor->currentBlock(), shadow);
+        QVERIFY(!up->isEnabled());
+        QVERIFY(!down->isEnabled());
+        m_editor->setSelectedPath(pathByBase(master));
+        QVERIFY(up->isEnabled());
+        QVERIFY(down->isEnabled());
+    }
+
     void formInserts()
     {
         freshProject();
