@@ -323,6 +323,7 @@ void CEditor::connectCollaborators()
     connect(m_files, &CProjectFiles::closeRequested, this, &QWidget::close);
     connect(m_files, &CProjectFiles::standaloneRequested, this, &CEditor::saveStandaloneProject);
     connect(m_files, &CProjectFiles::recentFileUsed, this, &CEditor::addRecentFile);
+    connect(m_files, &CProjectFiles::templatesWizardWanted, this, &CEditor::showTemplatesWizard);
     // A new project starts from the default style set, which makes it no
     // less new.
     connect(m_files, &CProjectFiles::newProjectMade, this, [this] {
