@@ -138,8 +138,8 @@ void TestContentController::prepareNamesTheApplication()
     CContentController::prepare(qApp, CContentController::AppMode(mode));
     QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Quillon"));
     QCOMPARE(QCoreApplication::applicationName(), name);
-    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral(QUILLON_VERSION));
-    QVERIFY(!QCoreApplication::applicationVersion().isEmpty());
+    // The About box, the update request and the saved files all give it.
+    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.5.0809.16"));
 }
 
 void TestContentController::prepareAppliesStoredRenderLoop()
