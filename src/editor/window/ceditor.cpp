@@ -343,7 +343,6 @@ void CEditor::connectCollaborators()
 
     m_insertion->setAlignmentQuery([this] { return needAlignment(); });
     connect(m_insertion, &CInsertion::execCommand, this, &CEditor::execCommand);
-    connect(m_insertion, &CInsertion::firstPageNeeded, m_files, &CProjectFiles::attachFirstPage);
     connect(m_insertion, &CInsertion::videoCompatibilityRemembered, m_ui->actionConvert, &QAction::setChecked);
 
     m_clipboard->setAlignmentQuery([this] { return needAlignment(); });

@@ -456,6 +456,35 @@ private slots:
         QVERIFY(m_editor->fileName().isEmpty());
     }
 
+    // A widget added to a named project without pages brings its page in
+    // its own undo step: the project keeps its name and counts as changed
+    // until that step is undone.
+    void widgetIntoAProjectWithoutPages()
+    {
+        freshProject();
+        const QString package = m_dir.filePath(QStringLiteral("no pages.qlp"));
+        CFileDialogSeam::setHandler([package](CFileDialogSeam::Mode, QWidget *, const QString &, const QString &,
+                                              const QString &) { return QStringList{package}; });
+        m_editor->setSelectedPath(QStringLiteral("0"));
+        m_editor->deleteSelectedItems();
+        QCOMPARE(magazine()->pagesCount(), 0);
+        QVERIFY(m_editor->saveAsMagazine());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_editor->isBusy() && !m_editor->isProjectModified(), 30000);
+        CFileDialogSeam::setHandler({});
+        QCOMPARE(m_editor->fileName(), package);
+
+        m_editor->addBlock(CBlock::Text);
+        QCOMPARE(magazine()->pagesCount(), 1);
+        QCOMPARE(static_cast<CPage *>(magazine()->childAt(0))->blocksCount(), 1);
+        QCOMPARE(m_editor->fileName(), package);
+        QVERIFY(m_editor->isProjectModified());
+        QVERIFY(m_editor->isWindowModified());
+        QVERIFY(m_editor->windowTitle().startsWith(package));
+        m_editor->undoStack()->undo();
+        QCOMPARE(magazine()->pagesCount(), 0);
+        QVERIFY(!m_editor->isProjectModified());
+    }
+
     void closeAsksBeforeTheProjectGoes()
     {
         freshProject();
