@@ -788,6 +788,10 @@ void CEditor::setPlayMode(bool newPlaymode)
     m_ui->frameStatus->setVisible(!m_playMode);
     m_ui->frameNavigation->setVisible(!m_playMode);
     menuBar()->setVisible(!m_playMode);
+    // The show changes nothing in the project, also where a menu bar that
+    // is not shown still answers its keys.
+    for (QAction *edit : {m_ui->actionPaste, m_ui->actionDelete})
+        edit->setEnabled(!m_playMode);
     // In the split view the page view is a window of its own: it is the one
     // that covers the screen for the show.
     QWidget *stage = m_windows->isSplit() ? m_ui->presentationFrame : static_cast<QWidget *>(this);
@@ -881,7 +885,7 @@ void CEditor::selectQmlPage() { emit currentQmlElementChanged(IInspector::Page);
 
 void CEditor::keyPressEvent(QKeyEvent *event)
 {
-    if (event->matches(QKeySequence::Delete))
+    if (event->matches(QKeySequence::Delete) && !m_playMode)
         deleteSelectedItems();
     if (event->key() == Qt::Key_Escape) {
         CCacheController *cache = cacheController();

@@ -196,6 +196,48 @@ private slots:
         QCOMPARE(CContentController::m_instance->appMode(), CContentController::Editing);
     }
 
+    // Play mode shows the presentation: the editing keys change nothing in
+    // the project, wherever they are typed.
+    void playModeIgnoresEditingKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("delete") << int(Qt::Key_Delete) << int(Qt::NoModifier);
+        QTest::newRow("backspace") << int(Qt::Key_Backspace) << int(Qt::NoModifier);
+        QTest::newRow("cut") << int(Qt::Key_X) << int(Qt::ControlModifier);
+        QTest::newRow("paste") << int(Qt::Key_V) << int(Qt::ControlModifier);
+    }
+
+    void playModeIgnoresEditingKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        freshProject();
+        m_editor->addBlock(CBlock::Text);
+        m_editor->copyItem();
+        m_editor->undoStack()->clear();
+        m_editor->show();
+        auto typeKey = [this, key, modifiers] {
+            QApplication::setActiveWindow(m_editor);
+            QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(m_editor));
+            for (QWidget *target : {static_cast<QWidget *>(m_editor), QApplication::focusWidget()}) {
+                if (target)
+                    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            }
+        };
+        m_editor->setPlayMode(true);
+        typeKey();
+        m_editor->setPlayMode(false);
+        QCOMPARE(m_editor->undoStack()->count(), 0);
+        QCOMPARE(static_cast<CPage *>(magazine()->childAt(0))->blocksCount(), 1);
+
+        // Out of play mode the keys that edit do so again.
+        if (key == Qt::Key_Delete || key == Qt::Key_V) {
+            typeKey();
+            QVERIFY(m_editor->undoStack()->count() > 0);
+        }
+    }
+
     void playModeMakesNoUndoStep()
     {
         freshProject();
