@@ -1,4 +1,5 @@
 #include "testmain.h"
+#include "testcontroller.h"
 
 #include "editor/fakeeditor.h"
 
@@ -74,7 +75,7 @@ private slots:
         CAppPaths::setCachePathOverride(m_dir.filePath(QStringLiteral("work")));
         QDir().mkpath(CAppPaths::cachePath());
         CContentController::prepare(qApp, CContentController::Editing);
-        QCOMPARE(CContentController::init(CContentController::Editing, qApp, nullptr), 0);
+        QCOMPARE(TestController::start(CContentController::Editing), 0);
         m_stack = new QUndoStack;
         m_model = new CEditorContentModel(nullptr, true);
         m_editorInterface = new FakeEditor;
@@ -112,7 +113,7 @@ private slots:
         delete m_stack;
         delete m_editorInterface;
         delete m_model;
-        CContentController::m_instance->shutdown();
+        TestController::stop();
     }
 
     void widgetsGoWhereTheSelectionSays()

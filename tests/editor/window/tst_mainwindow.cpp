@@ -1,4 +1,5 @@
 #include "testmain.h"
+#include "testcontroller.h"
 
 #include "capppaths.h"
 #include "cblock.h"
@@ -122,7 +123,7 @@ private slots:
         QSettings().clear();
         QSettings().setValue(QStringLiteral("firstRun"), true);
         QSettings().setValue(QStringLiteral("dontAskAlignment2"), true);
-        QCOMPARE(CContentController::init(CContentController::Editing, qApp, nullptr), 0);
+        QCOMPARE(TestController::start(CContentController::Editing), 0);
         CModalSeam::setHandler([this](const CModalSeam::Box &box, QWidget *, bool *) {
             m_boxes << box.text;
             return m_answer;
@@ -141,7 +142,7 @@ private slots:
     {
         CModalSeam::setHandler({});
         delete m_editor;
-        CContentController::m_instance->shutdown();
+        TestController::stop();
     }
 
     void constructionSetsTheGlobals()

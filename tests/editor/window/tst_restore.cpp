@@ -1,4 +1,5 @@
 #include "testmain.h"
+#include "testcontroller.h"
 
 #include "capppaths.h"
 #include "ccachecontroller.h"
@@ -60,7 +61,7 @@ private slots:
         CAppPaths::setCachePathOverride(m_dir.filePath(QStringLiteral("work")));
         CContentController::prepare(qApp, CContentController::Editing);
         QSettings().setValue(QStringLiteral("firstRun"), true);
-        QCOMPARE(CContentController::init(CContentController::Editing, qApp, nullptr), 0);
+        QCOMPARE(TestController::start(CContentController::Editing), 0);
         CModalSeam::setHandler([this](const CModalSeam::Box &box, QWidget *, bool *) {
             m_boxes << box.text;
             m_informative << box.informativeText;
@@ -73,7 +74,7 @@ private slots:
     {
         CModalSeam::setHandler({});
         delete m_editor;
-        CContentController::m_instance->shutdown();
+        TestController::stop();
     }
 
     void restoresTheLastAutosavedState()
