@@ -96,18 +96,7 @@ CCreateItemCommand *CCreateItemCommand::addBlock(const CBase *container, int row
         qWarning() << Q_FUNC_INFO << "Blocks go into pages and groups only";
         return nullptr;
     }
-    if (geometry.size() < 4) {
-        qWarning() << Q_FUNC_INFO << "Block area needs x, y, width and height, got" << geometry.size() << "values";
-        return nullptr;
-    }
-    auto *command = new CCreateItemCommand(parent);
-    command->setId(CommandAddBlock);
-    command->m_containerPath = CEditorContentModel::pathOf(container);
-    command->m_item = newBlock(type, geometry);
-    command->setText(tr("Add %1 block").arg(static_cast<CBlock *>(command->m_item)->typeStr()));
-    command->m_row = itemRow(container, row);
-    command->m_itemPath = childPath(command->m_containerPath, command->m_row);
-    return command;
+    return blockCommand(CEditorContentModel::pathOf(container), itemRow(container, row), type, geometry, parent);
 }
 
 CCreateItemCommand *CCreateItemCommand::addBlockOnNewPage(CBlock::DelegateType type, QList<double> geometry,
@@ -119,30 +108,36 @@ CCreateItemCommand *CCreateItemCommand::addBlockOnNewPage(CBlock::DelegateType t
         qWarning() << Q_FUNC_INFO << "No content model to add a page and a block to";
         return nullptr;
     }
+    CCreateItemCommand *command =
+        blockCommand(childPath(QString(), magazine->pagesCount()), 0, type, geometry, parent);
+    if (!command)
+        return nullptr;
+    command->m_page = new CPage(nullptr);
+    setPageDefaults(command->m_page);
+    command->m_newPagePath = command->m_containerPath;
+    return command;
+}
+
+CCreateItemCommand *CCreateItemCommand::blockCommand(const QString &containerPath, int row,
+                                                     CBlock::DelegateType type, const QList<double> &geometry,
+                                                     CUndoCommand *parent)
+{
     if (geometry.size() < 4) {
         qWarning() << Q_FUNC_INFO << "Block area needs x, y, width and height, got" << geometry.size() << "values";
         return nullptr;
     }
     auto *command = new CCreateItemCommand(parent);
     command->setId(CommandAddBlock);
-    command->m_page = new CPage(nullptr);
-    setPageDefaults(command->m_page);
-    command->m_newPagePath = childPath(QString(), magazine->pagesCount());
-    command->m_containerPath = command->m_newPagePath;
-    command->m_item = newBlock(type, geometry);
-    command->setText(tr("Add %1 block").arg(static_cast<CBlock *>(command->m_item)->typeStr()));
-    command->m_row = 0;
-    command->m_itemPath = childPath(command->m_containerPath, command->m_row);
-    return command;
-}
-
-CBlock *CCreateItemCommand::newBlock(CBlock::DelegateType type, const QList<double> &geometry)
-{
+    command->m_containerPath = containerPath;
     auto *block = new CBlock(nullptr, type, nullptr);
     const double x = geometry.at(0), y = geometry.at(1), width = geometry.at(2), height = geometry.at(3);
     block->setGeometry(x + 0.25 * width, y + 0.25 * height, 0.5 * width, 0.5 * height);
     setBlockDefaults(block);
-    return block;
+    command->m_item = block;
+    command->setText(tr("Add %1 block").arg(block->typeStr()));
+    command->m_row = row;
+    command->m_itemPath = childPath(containerPath, row);
+    return command;
 }
 
 CCreateItemCommand *CCreateItemCommand::addBlockGroup(const CBase *container, int row, CUndoCommand *parent)

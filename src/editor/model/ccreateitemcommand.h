@@ -65,8 +65,10 @@ private:
     // when the tree refuses it.
     CBase *insertCopy(const CBase *templateBase, const QString &containerPath, int row);
     CBase *insertCopy(const CBase *templateBase) { return insertCopy(templateBase, m_containerPath, m_row); }
-    // The block's geometry, title and defaults from the area given.
-    static CBlock *newBlock(CBlock::DelegateType type, const QList<double> &geometry);
+    // A new block of the kind at row below containerPath, taking the middle
+    // half of the area geometry gives; null without four numbers.
+    static CCreateItemCommand *blockCommand(const QString &containerPath, int row, CBlock::DelegateType type,
+                                            const QList<double> &geometry, CUndoCommand *parent);
     void removeAt(const QString &path);
 
     CPageItem *m_item = nullptr;
