@@ -1,4 +1,5 @@
 #include "testmain.h"
+#include "testcontroller.h"
 
 #include "capppaths.h"
 #include "caudiolevels.h"
@@ -129,7 +130,7 @@ void TestPageRuntime::initTestCase()
     QVERIFY(m_cache.isValid());
     CAppPaths::setCachePathOverride(m_cache.path());
     CContentController::prepare(qApp, CContentController::Player);
-    QCOMPARE(CContentController::init(CContentController::Player, qApp, nullptr), 0);
+    QCOMPARE(TestController::start(CContentController::Player), 0);
     QImage picture(4, 4, QImage::Format_RGB32);
     picture.fill(Qt::red);
     QVERIFY(picture.save(CAppPaths::cachePath() + QStringLiteral("red.png")));

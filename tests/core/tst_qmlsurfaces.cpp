@@ -1,4 +1,5 @@
 #include "testmain.h"
+#include "testcontroller.h"
 
 #include "capppaths.h"
 #include "cblock.h"
@@ -142,7 +143,7 @@ void TestQmlSurfaces::initTestCase()
     QVERIFY(m_cache.isValid());
     CAppPaths::setCachePathOverride(m_cache.path());
     CContentController::prepare(qApp, CContentController::Player);
-    QCOMPARE(CContentController::init(CContentController::Player, qApp, nullptr), 0);
+    QCOMPARE(TestController::start(CContentController::Player), 0);
     connect(CContentController::instance()->engine(), &QQmlEngine::warnings, this,
             [this](const QList<QQmlError> &warnings) { m_warnings << warnings; });
 }

@@ -1,4 +1,5 @@
 #include "testmain.h"
+#include "testcontroller.h"
 
 #include "capppaths.h"
 #include "cblock.h"
@@ -135,7 +136,7 @@ void TestScriptRuntime::initTestCase()
     QVERIFY(m_cache.isValid());
     CAppPaths::setCachePathOverride(m_cache.path());
     CContentController::prepare(qApp, CContentController::Player);
-    QCOMPARE(CContentController::init(CContentController::Player, qApp, nullptr), 0);
+    QCOMPARE(TestController::start(CContentController::Player), 0);
     QVERIFY(scripts()->isPlaying());
 }
 

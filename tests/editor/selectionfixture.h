@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fakeeditor.h"
+#include "testcontroller.h"
 
 #include "capppaths.h"
 #include "ccontentcontroller.h"
@@ -30,7 +31,7 @@ public:
         CAppPaths::setCachePathOverride(m_dir.filePath(QStringLiteral("work")));
         QDir().mkpath(CAppPaths::cachePath());
         CContentController::prepare(qApp, CContentController::Editing);
-        if (CContentController::init(CContentController::Editing, qApp, nullptr) != 0)
+        if (TestController::start(CContentController::Editing) != 0)
             return false;
         model = new CEditorContentModel(nullptr, true);
         editor = new FakeEditor;
@@ -48,7 +49,7 @@ public:
         delete selection;
         delete editor;
         delete model;
-        CContentController::m_instance->shutdown();
+        TestController::stop();
     }
 
 private:

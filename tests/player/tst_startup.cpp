@@ -1,4 +1,5 @@
 #include "testmain.h"
+#include "testcontroller.h"
 
 #include "capppaths.h"
 #include "ccachecontroller.h"
@@ -173,7 +174,7 @@ private slots:
     void aViewThatDoesNotLoadIsStillHandedToTheCore()
     {
         m_boxes.clear();
-        CPlayer::seams().init = [] { return CContentController::init(CContentController::Player, qApp, nullptr); };
+        CPlayer::seams().init = [] { return TestController::start(CContentController::Player); };
         CPlayer::seams().viewSource = QUrl(QStringLiteral("qrc:/qml/no-such-surface.qml"));
         CPlayer player;
         QCOMPARE(player.start(), -1);

@@ -1,4 +1,5 @@
 #include "testmain.h"
+#include "testcontroller.h"
 
 #include "capppaths.h"
 #include "cblock.h"
@@ -65,7 +66,7 @@ void TestTableDownloads::initTestCase()
     QCoreApplication::setApplicationName(QStringLiteral("tabledownloads-%1").arg(QCoreApplication::applicationPid()));
     CAppPaths::setCachePathOverride(m_cache.path());
     CContentController::prepare(qApp, CContentController::Player);
-    QCOMPARE(CContentController::init(CContentController::Player, qApp, nullptr), 0);
+    QCOMPARE(TestController::start(CContentController::Player), 0);
     QSettings().setValue(QStringLiteral("tableDownloadMaxBytes"), 1000);
     QSettings().setValue(QStringLiteral("tableDownloadTimeoutMs"), 1500);
     // The harness keeps programs offline; this test talks to its own
@@ -77,7 +78,7 @@ void TestTableDownloads::cleanupTestCase()
 {
     CDownloadManager::setNetworkFactory({});
     QSettings().clear();
-    CContentController::instance()->shutdown();
+    TestController::stop();
 }
 
 void TestTableDownloads::init()

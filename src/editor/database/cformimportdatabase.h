@@ -3,9 +3,11 @@
 #include <QDialog>
 #include <QMap>
 #include <QMetaObject>
+#include <QPair>
 #include <QPointer>
 #include <QVector>
 
+class CBindingProcessor;
 class CBlock;
 class CDatabaseConverter;
 class CTableDelegate;
@@ -70,6 +72,14 @@ private:
     void selectXml();
     void selectCsv();
     void whenCsvQualiferChanged();
+    // The block's delimiter changed: the list and the preview follow it.
+    void whenBlockDelimiterChanged();
+    // Puts the list on the block's delimiter, "Other" for one it does not
+    // hold; a block without one leaves the list as it is.
+    void showBlockDelimiter();
+    // The delimiter a CSV text's first line shows: tab, semicolon or
+    // comma, whichever it holds most of; the comma when it holds none.
+    static QString proposedDelimiter(const QString &text);
     // Writes an import setting on the delegate: no undo step, but the
     // project is modified.
     template <typename Write>
@@ -78,6 +88,8 @@ private:
     bool cacheImages(const QStringList &images);
     void dropBlockConnections();
     void dropTagForwarding();
+    // The fields bound to the block's table delegate, with its properties.
+    QVector<QPair<QWidget *, int>> boundFields() const;
     static void fillPreview(QTableWidget *table, const QStringList &headers, const QVector<QStringList> &rows);
 
     Ui::CFormImportDatabase *ui;
@@ -90,5 +102,12 @@ private:
     QVector<QMetaObject::Connection> m_blockConnections;
     QMetaObject::Connection m_tagForwarding;
     QPointer<QEventLoop> m_wait;
+    // The dialog's own bindings: the fields write to the selected table
+    // widgets for as long as the dialog lives, and show the block's values
+    // while it is shown.
+    CBindingProcessor *m_bindings;
     bool m_closed = false;
+    // A local file was opened since the dialog was shown: the table no
+    // longer comes from its download address.
+    bool m_openedLocalFile = false;
 };

@@ -5,6 +5,7 @@
 #include <QVector>
 
 class CColoredButton;
+class CDrawnFont;
 class CFormImportDatabase;
 class CMailSenderSettings;
 class CStyle;
@@ -233,8 +234,9 @@ private:
     void setUpStyleBindings();
     // Every style control writes to the styles of the selection.
     void bindUiToSelectedStyle();
-    // The controls of reader show style, in the binding list bindingType.
-    void bindStyleToUi(CStyle *style, StyleBinding::Reader reader, int bindingType);
+    // The controls of reader show base's style and the fonts base is drawn
+    // with, in the binding list bindingType.
+    void bindStyleToUi(CBase *base, StyleBinding::Reader reader, int bindingType);
     // The permanent bindings of the presentation style and of the magazine.
     void bindMagazineStyleUi();
     void bindMagazine();
@@ -299,6 +301,8 @@ private:
     // finds it wherever it has moved since.
     unsigned int m_qmlEditorBaseId = 0;
     QVector<StyleBinding> m_styleBindings;
+    // What the font rows show, per reader and font; made on first need.
+    CDrawnFont *m_drawnFonts[2][3] = {};
     // The loading controls write to the selected pages from the first page
     // that was current on.
     bool m_pageControlsBound = false;

@@ -42,7 +42,7 @@ void CInspector::updateContainerToUiBindings()
     if (!container)
         container = magazine();
     if (container)
-        bindStyleToUi(container->style(), StyleBinding::ReadsPagesContainer,
+        bindStyleToUi(container, StyleBinding::ReadsPagesContainer,
                       CBindingProcessor::BindingCurrentPagesContainer);
 }
 

@@ -6,6 +6,8 @@
 
 #include "cinspectorform.h"
 
+#include "cdrawnfont.h"
+
 #include "cbase.h"
 #include "controls/cbindingprocessor.h"
 #include "controls/ceditorutils.h"
@@ -146,26 +148,38 @@ void CInspector::bindUiToSelectedStyle()
     }
 }
 
-void CInspector::bindStyleToUi(CStyle *style, StyleBinding::Reader reader, int bindingType)
+void CInspector::bindStyleToUi(CBase *base, StyleBinding::Reader reader, int bindingType)
 {
     CBindingProcessor *processor = bindingProcessor();
+    CStyle *style = base ? base->style() : nullptr;
     if (!processor || !style)
         return;
+    int followed = 0;
     for (const StyleBinding &binding : qAsConst(m_styleBindings)) {
         if (binding.reader != reader)
             continue;
-        // A style without that font leaves its controls as they were.
         CGeneratedClass *object = style;
-        if (binding.font != StyleBinding::NoFont)
-            object = style->font(binding.font);
-        if (object)
-            processor->bindGeneratedClassToUiComponent(object, binding.property, binding.control,
-                                                       CBindingProcessor::BindingType(bindingType));
+        if (binding.font != StyleBinding::NoFont) {
+            // A style without that font leaves its controls as they were.
+            if (!style->font(binding.font))
+                continue;
+            // The font rows show the font the base is drawn with.
+            CDrawnFont *&drawn = m_drawnFonts[reader][binding.font];
+            if (!drawn)
+                drawn = new CDrawnFont(binding.font, this);
+            if (!(followed & (1 << binding.font))) {
+                followed |= 1 << binding.font;
+                drawn->setBase(base);
+            }
+            object = drawn;
+        }
+        processor->bindGeneratedClassToUiComponent(object, binding.property, binding.control,
+                                                   CBindingProcessor::BindingType(bindingType));
     }
 }
 
 void CInspector::updateBaseToUiBindings()
 {
     if (CBase *base = currentBase())
-        bindStyleToUi(base->style(), StyleBinding::ReadsCurrentBase, CBindingProcessor::BindingCurrentBase);
+        bindStyleToUi(base, StyleBinding::ReadsCurrentBase, CBindingProcessor::BindingCurrentBase);
 }

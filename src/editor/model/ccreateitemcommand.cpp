@@ -96,21 +96,47 @@ CCreateItemCommand *CCreateItemCommand::addBlock(const CBase *container, int row
         qWarning() << Q_FUNC_INFO << "Blocks go into pages and groups only";
         return nullptr;
     }
+    return blockCommand(CEditorContentModel::pathOf(container), itemRow(container, row), type, geometry, parent);
+}
+
+CCreateItemCommand *CCreateItemCommand::addBlockOnNewPage(CBlock::DelegateType type, QList<double> geometry,
+                                                          CUndoCommand *parent)
+{
+    CEditorContentModel *contentModel = model();
+    CPagesContainer *magazine = contentModel ? contentModel->containerByPath(QString()) : nullptr;
+    if (!magazine) {
+        qWarning() << Q_FUNC_INFO << "No content model to add a page and a block to";
+        return nullptr;
+    }
+    CCreateItemCommand *command =
+        blockCommand(childPath(QString(), magazine->pagesCount()), 0, type, geometry, parent);
+    if (!command)
+        return nullptr;
+    command->m_page = new CPage(nullptr);
+    setPageDefaults(command->m_page);
+    command->m_newPagePath = command->m_containerPath;
+    return command;
+}
+
+CCreateItemCommand *CCreateItemCommand::blockCommand(const QString &containerPath, int row,
+                                                     CBlock::DelegateType type, const QList<double> &geometry,
+                                                     CUndoCommand *parent)
+{
     if (geometry.size() < 4) {
         qWarning() << Q_FUNC_INFO << "Block area needs x, y, width and height, got" << geometry.size() << "values";
         return nullptr;
     }
     auto *command = new CCreateItemCommand(parent);
     command->setId(CommandAddBlock);
-    command->m_containerPath = CEditorContentModel::pathOf(container);
+    command->m_containerPath = containerPath;
     auto *block = new CBlock(nullptr, type, nullptr);
     const double x = geometry.at(0), y = geometry.at(1), width = geometry.at(2), height = geometry.at(3);
     block->setGeometry(x + 0.25 * width, y + 0.25 * height, 0.5 * width, 0.5 * height);
     setBlockDefaults(block);
     command->m_item = block;
     command->setText(tr("Add %1 block").arg(block->typeStr()));
-    command->m_row = itemRow(container, row);
-    command->m_itemPath = childPath(command->m_containerPath, command->m_row);
+    command->m_row = row;
+    command->m_itemPath = childPath(containerPath, row);
     return command;
 }
 
@@ -282,16 +308,16 @@ bool CCreateItemCommand::mergeWith(const QUndoCommand *other)
     return protectedGrabPlacement(next);
 }
 
-CBase *CCreateItemCommand::insertCopy(const CBase *templateBase)
+CBase *CCreateItemCommand::insertCopy(const CBase *templateBase, const QString &containerPath, int row)
 {
     CEditorContentModel *contentModel = model();
-    CBase *container = contentModel ? contentModel->baseByPath(m_containerPath) : nullptr;
+    CBase *container = contentModel ? contentModel->baseByPath(containerPath) : nullptr;
     if (!container) {
-        qWarning() << Q_FUNC_INFO << "Container does not resolve" << m_containerPath;
+        qWarning() << Q_FUNC_INFO << "Container does not resolve" << containerPath;
         return nullptr;
     }
     CBase *copy = templateBase->clone(true);
-    if (!contentModel->insertItem(contentModel->indexOfItem(container), copy, m_row)) {
+    if (!contentModel->insertItem(contentModel->indexOfItem(container), copy, row)) {
         delete copy;
         return nullptr;
     }
@@ -322,7 +348,10 @@ void CCreateItemCommand::redoImplementation()
         contentModel->replacePage(contentModel->pageByPath(m_itemPath), m_replacementPage);
         break;
     case CommandAddBlock:
-        if (m_item) {
+        if (m_page)
+            m_pageInserted =
+                insertCopy(m_page, QString(), CBasePath::fromString(m_newPagePath).lastRow()) != nullptr;
+        if (m_item && (!m_page || m_pageInserted)) {
             lockBlockPlacementUpdate();
             m_inserted = insertCopy(m_item) != nullptr;
             unlockBlockPlacementUpdate();
@@ -370,6 +399,9 @@ void CCreateItemCommand::undoImplementation()
             removeAt(m_itemPath);
         m_inserted = false;
         unlockBlockPlacementUpdate();
+        if (m_pageInserted)
+            removeAt(m_newPagePath);
+        m_pageInserted = false;
         break;
     case CommandAddBlockGroup: {
         lockBlockPlacementUpdate();

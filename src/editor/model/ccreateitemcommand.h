@@ -31,6 +31,10 @@ public:
     // group and geometry has four entries.
     static CCreateItemCommand *addBlock(const CBase *container, int row, CBlock::DelegateType type,
                                         QList<double> geometry, CUndoCommand *parent = nullptr);
+    // A block on a new last top-level page that the same step makes, for a
+    // project without a page to put it on. Undo takes both away.
+    static CCreateItemCommand *addBlockOnNewPage(CBlock::DelegateType type, QList<double> geometry,
+                                                 CUndoCommand *parent = nullptr);
     static CCreateItemCommand *addBlockGroup(const CBase *container, int row, CUndoCommand *parent = nullptr);
     static CCreateItemCommand *addBlockGroupWithItems(const CBase *container, const QList<CPageItem *> &items,
                                                       CUndoCommand *parent = nullptr);
@@ -57,9 +61,14 @@ protected:
 
 private:
     static int itemRow(const CBase *container, int row);
-    // Inserts a copy of a template under the container path; null when the
-    // tree refuses it.
-    CBase *insertCopy(const CBase *templateBase);
+    // Inserts a copy of a template at row below the container path; null
+    // when the tree refuses it.
+    CBase *insertCopy(const CBase *templateBase, const QString &containerPath, int row);
+    CBase *insertCopy(const CBase *templateBase) { return insertCopy(templateBase, m_containerPath, m_row); }
+    // A new block of the kind at row below containerPath, taking the middle
+    // half of the area geometry gives; null without four numbers.
+    static CCreateItemCommand *blockCommand(const QString &containerPath, int row, CBlock::DelegateType type,
+                                            const QList<double> &geometry, CUndoCommand *parent);
     void removeAt(const QString &path);
 
     CPageItem *m_item = nullptr;
@@ -72,5 +81,9 @@ private:
     int m_row = -1;
     // Whether the last redo inserted the new base; undo removes only that.
     bool m_inserted = false;
+    // A block's own page (m_page), made before it: its path, and whether
+    // the last redo inserted it.
+    QString m_newPagePath;
+    bool m_pageInserted = false;
     bool m_moved = false;
 };

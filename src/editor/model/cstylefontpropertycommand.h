@@ -3,6 +3,10 @@
 #include "cabstractgeneratedclasscommand.h"
 
 #include <QCoreApplication>
+#include <QVector>
+
+class CBase;
+class CStyleFont;
 
 // Edits one property of font N of the styles of the bases at given paths
 // (0 the page font, 1 and 2 the block fonts).
@@ -17,6 +21,11 @@ public:
     int fontIndex() const { return m_fontIndex; }
 
 protected:
+    // A target whose font has no settings of its own first takes the values
+    // of the font it is drawn with, so that one edit changes one value of
+    // what the author sees; undo returns it to having none.
+    void redoImplementation() override;
+    void undoImplementation() override;
     void updateCommandName() override;
     // The family (a text) merges as well, so a run of choices in a font
     // box is one step.
@@ -27,5 +36,9 @@ private:
     // The generic font texts; every font index uses them.
     void updateCommandNamePageFont();
 
+    CStyleFont *targetFont(const CBase *base) const;
+
     int m_fontIndex;
+    // The targets that the last redo gave a font of their own, by index.
+    QVector<int> m_filled;
 };

@@ -145,13 +145,15 @@ void CStyleSetCommand::saveStylesOfPage()
     }
 }
 
-void CStyleSetCommand::resetBase(CBase *base) const
+void CStyleSetCommand::changeBelow(CBase *base) const
 {
     if (m_kind == StyleKind) {
         if (base->style())
             base->style()->reset();
     } else if (CStyleFont *font = fontOf(base)) {
-        font->reset();
+        // Each base below gets the font's values themselves, not a font
+        // that only stands for the one above.
+        font->copy(m_newFont, true);
     }
 }
 
@@ -196,14 +198,14 @@ void CStyleSetCommand::redoImplementation()
         if (const CPage *page = CProject::instance()->pageByPath(m_path)) {
             for (int i = 0; i < page->blocksCountWithoutShadows(); ++i) {
                 if (CBlock *block = page->blockAtIndexWithoutShadows(i))
-                    resetBase(block);
+                    changeBelow(block);
             }
         }
         break;
     case FullRecursion:
         forEachBelow(root, [this](CBase *base) {
             if (styleIsNeeded(base))
-                resetBase(base);
+                changeBelow(base);
         });
         break;
     }

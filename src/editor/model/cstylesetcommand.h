@@ -9,9 +9,10 @@ class CBase;
 class CStyle;
 class CStyleFont;
 
-// Replaces a whole style, or one whole font, of a root base, and resets it
-// on the page's blocks or on the root's whole subtree. Keeps a copy of
-// everything it changes for undo. Never merges.
+// Replaces a whole style, or one whole font, of a root base. Below the root,
+// on the page's blocks or on the root's whole subtree, a style is reset so
+// that it shows the root's, and a font is given the same values. Keeps a
+// copy of everything it changes for undo. Never merges.
 class CStyleSetCommand : public CUndoCommand
 {
 public:
@@ -51,7 +52,8 @@ private:
     void saveBase(const CBase *base);
     // Writes saved entry index into base; false when there is no such entry.
     bool restoreBase(CBase *base, int index) const;
-    void resetBase(CBase *base) const;
+    // The change of a base below the root.
+    void changeBelow(CBase *base) const;
     CStyleFont *fontOf(const CBase *base) const;
 
     QString m_path;

@@ -179,34 +179,38 @@ void CInsertion::addBlock(CBlock::DelegateType type)
         message3dWidget();
         return;
     }
-    // A project without pages gets its first page now, so the widget has
-    // somewhere to go.
-    if (m_magazine->pagesCount() == 0) {
-        emit firstPageNeeded();
-        m_selection->setCurrentPath(QStringLiteral("0"));
-    }
-    CBase *current = m_selection->currentBase();
-    CBlock *currentBlock = m_selection->currentBlock();
-    CBase *container = nullptr;
-    int row = -1;
-    if (dynamic_cast<CItemsContainer *>(current)) {
-        container = current;
-    } else if (currentBlock && currentBlock->parentBase()) {
-        container = currentBlock->parentBase();
-        row = currentBlock->blockIndexInPage() + 1;
-    } else {
-        container = m_selection->currentPage() ? m_selection->currentPage() : m_selection->shownPage();
-    }
-    if (!container)
-        return;
-
     const CEditorDataProcessor::QueriedFileType role = fileRoleOf(type);
     const CBlock::DelegateType created = type == CBlock::Pdf ? CBlock::Gallery : type;
-    CCreateItemCommand *command = CCreateItemCommand::addBlock(container, row, created, newBlockGeometry(), nullptr);
+    CBase *container = nullptr;
+    CCreateItemCommand *command = nullptr;
+    if (m_magazine->pagesCount() == 0) {
+        // A project without pages gets its first page in the widget's step.
+        command = CCreateItemCommand::addBlockOnNewPage(created, newBlockGeometry(), nullptr);
+    } else {
+        CBase *current = m_selection->currentBase();
+        CBlock *currentBlock = m_selection->currentBlock();
+        int row = -1;
+        if (dynamic_cast<CItemsContainer *>(current)) {
+            container = current;
+        } else if (currentBlock && currentBlock->parentBase()) {
+            container = currentBlock->parentBase();
+            row = currentBlock->blockIndexInPage() + 1;
+        } else {
+            container = m_selection->currentPage() ? m_selection->currentPage() : m_selection->shownPage();
+        }
+        if (!container)
+            return;
+        command = CCreateItemCommand::addBlock(container, row, created, newBlockGeometry(), nullptr);
+    }
     if (!command)
         return;
     const QString createdPath = command->createdPath();
+    const QString containerPath = command->containerPath();
     emit execCommand(command);
+    if (!container)
+        container = baseAt(containerPath);
+    if (!container)
+        return;
     if (container->objectType() == CEnums::Page && needAlignment()) {
         if (CCreateItemCommand *placement = CCreateItemCommand::updatePlacement(static_cast<CPage *>(container),
                                                                                 m_properties->pageLayout(), nullptr))

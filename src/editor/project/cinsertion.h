@@ -57,9 +57,6 @@ public slots:
 
 signals:
     void execCommand(CUndoCommand *command);
-    // The project has no page to put a widget on: a new project's first page
-    // is wanted, now.
-    void firstPageNeeded();
     // The author chose, and asked to remember, whether videos are converted.
     void videoCompatibilityRemembered(bool compatibility);
 

@@ -478,7 +478,18 @@ void CProjectFiles::askForRestore()
     box.buttonTexts.insert(QMessageBox::Yes, CEditorTexts::tr("Restore"));
     box.buttonTexts.insert(QMessageBox::No, CEditorTexts::tr("New"));
     if (CModalSeam::exec(box, m_window) != QMessageBox::Yes) {
-        replaceByNewProject();
+        // The author starts anew, through the templates wizard as New does;
+        // what the crashed session left is kept aside until then and after.
+        const QString kept = setAsideWorkingFolder();
+        if (kept.isEmpty()) {
+            const CModalSeam::Box failed =
+                crashedSessionBox(CEditorTexts::tr("The files of the last session were not set aside."), kept);
+            qWarning() << Q_FUNC_INFO << failed.informativeText;
+            CModalSeam::exec(failed, m_window);
+        } else {
+            qInfo() << Q_FUNC_INFO << "the files of the last session were kept in" << kept;
+        }
+        emit templatesWizardWanted();
         return;
     }
     if (CContentController *controller = CContentController::m_instance)
@@ -502,6 +513,13 @@ void CProjectFiles::keepCrashedSession(const QString &text)
     m_project->reset();
     m_undoStack->clear();
     attachFirstPage();
+    const CModalSeam::Box box = crashedSessionBox(text, kept);
+    qWarning() << Q_FUNC_INFO << text << reason << box.informativeText;
+    CModalSeam::exec(box, m_window);
+}
+
+CModalSeam::Box CProjectFiles::crashedSessionBox(const QString &text, const QString &kept)
+{
     CModalSeam::Box box;
     box.icon = QMessageBox::Warning;
     box.text = text;
@@ -515,8 +533,7 @@ void CProjectFiles::keepCrashedSession(const QString &text)
     } else {
         box.informativeText = QDir::toNativeSeparators(kept);
     }
-    qWarning() << Q_FUNC_INFO << text << reason << box.informativeText;
-    CModalSeam::exec(box, m_window);
+    return box;
 }
 
 QString CProjectFiles::setAsideWorkingFolder()

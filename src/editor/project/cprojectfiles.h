@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ccachecontroller.h"
+#include "seams/cmodalseam.h"
 
 #include <QObject>
 #include <QPointer>
@@ -126,6 +127,9 @@ signals:
     void recentFileUsed(const QString &fileName);
     // A new project has its first page; the end of its reset follows.
     void newProjectMade();
+    // The author asked for a new project at the restore question: the
+    // templates wizard is to ask which.
+    void templatesWizardWanted();
 
 private:
     // Settles unsaved changes before the project goes. True: go on now.
@@ -139,6 +143,9 @@ private:
     void keepCrashedSession(const QString &reason);
     // Moves the working folder aside; the new folder's path, or empty.
     QString setAsideWorkingFolder();
+    // What the author is told about the files set aside in kept; when
+    // they could not be moved (kept empty) they count as unsaved work.
+    CModalSeam::Box crashedSessionBox(const QString &text, const QString &kept);
     void resetUndoState();
     void startNewProject();
 

@@ -196,7 +196,9 @@ void CStyleSets::setCurrentPageFontAsDefault()
     CPage *page = m_editor->currentPage();
     if (!page || !page->style() || !page->style()->font(0))
         return;
-    CUndoCommand *command = CStyleSetCommand::setStyleFont(QString(), page->style()->font(0), 0,
+    // The font the page shows, which may be one it takes from above; null
+    // stands for the defaults.
+    CUndoCommand *command = CStyleSetCommand::setStyleFont(QString(), page->drawnFont(0), 0,
                                                            CStyleSetCommand::FullRecursion, true);
     command->setText(CEditorTexts::tr("Set magazine pages font"));
     m_editor->execCommand(command);

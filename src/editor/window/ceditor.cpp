@@ -324,6 +324,7 @@ void CEditor::connectCollaborators()
     connect(m_files, &CProjectFiles::closeRequested, this, &QWidget::close);
     connect(m_files, &CProjectFiles::standaloneRequested, this, &CEditor::saveStandaloneProject);
     connect(m_files, &CProjectFiles::recentFileUsed, this, &CEditor::addRecentFile);
+    connect(m_files, &CProjectFiles::templatesWizardWanted, this, &CEditor::showTemplatesWizard);
     // A new project starts from the default style set, which makes it no
     // less new.
     connect(m_files, &CProjectFiles::newProjectMade, this, [this] {
@@ -343,7 +344,6 @@ void CEditor::connectCollaborators()
 
     m_insertion->setAlignmentQuery([this] { return needAlignment(); });
     connect(m_insertion, &CInsertion::execCommand, this, &CEditor::execCommand);
-    connect(m_insertion, &CInsertion::firstPageNeeded, m_files, &CProjectFiles::attachFirstPage);
     connect(m_insertion, &CInsertion::videoCompatibilityRemembered, m_ui->actionConvert, &QAction::setChecked);
 
     m_clipboard->setAlignmentQuery([this] { return needAlignment(); });
@@ -802,6 +802,10 @@ void CEditor::setPlayMode(bool newPlaymode)
     m_ui->frameStatus->setVisible(!m_playMode);
     m_ui->frameNavigation->setVisible(!m_playMode);
     menuBar()->setVisible(!m_playMode);
+    // The show changes nothing in the project, also where a menu bar that
+    // is not shown still answers its keys.
+    for (QAction *edit : {m_ui->actionPaste, m_ui->actionDelete})
+        edit->setEnabled(!m_playMode);
     // In the split view the page view is a window of its own: it is the one
     // that covers the screen for the show.
     QWidget *stage = m_windows->isSplit() ? m_ui->presentationFrame : static_cast<QWidget *>(this);
@@ -895,7 +899,7 @@ void CEditor::selectQmlPage() { emit currentQmlElementChanged(IInspector::Page);
 
 void CEditor::keyPressEvent(QKeyEvent *event)
 {
-    if (event->matches(QKeySequence::Delete))
+    if (event->matches(QKeySequence::Delete) && !m_playMode)
         deleteSelectedItems();
     if (event->key() == Qt::Key_Escape) {
         CCacheController *cache = cacheController();

@@ -6,6 +6,7 @@
 #include "import/cdatacollection.h"
 #include "import/cdataprocessor.h"
 #include "import/ceditordataprocessor.h"
+#include "controls/ceditorbinder.h"
 
 #include "seams/cfiledialogseam.h"
 
@@ -52,6 +53,11 @@ private slots:
     void cleanup();
     void xmlTags();
     void csvDelimiters();
+    void delimiterOfferedForTheFile_data();
+    void delimiterOfferedForTheFile();
+    void openingChangesNothing_data();
+    void openingChangesNothing();
+    void bindingsLiveAsLongAsTheDialog();
     void createBlank();
     void imagesNamedTwice();
     void badFiles();
@@ -70,6 +76,12 @@ private:
         child<QPushButton>("openFile")->click();
     }
     CTableDelegate *delegate() const { return qobject_cast<CTableDelegate *>(m_project->table->delegate()); }
+    void reopen(CBlock *block)
+    {
+        m_form->close();
+        m_form->setBlock(block);
+        m_form->show();
+    }
     bool waitForIdle()
     {
         return QTest::qWaitFor([this] { return !m_editor->front->isBusy() && !m_editor->front->engine()->isRunning(); },
@@ -105,6 +117,7 @@ void TestFormImportDatabase::init()
 
 void TestFormImportDatabase::cleanup()
 {
+    CEditorBinder::editor = nullptr;
     delete m_form;
     CFileDialogSeam::setHandler({});
     QVERIFY(waitForIdle());
@@ -186,6 +199,95 @@ void TestFormImportDatabase::csvDelimiters()
     QCOMPARE(databasetest::cell(CAppPaths::cachePath() + name, "SELECT COUNT(*) FROM data"), QStringLiteral("3"));
     // The short record was padded, and the author is told.
     QVERIFY(m_editor->warnings.contains(QStringLiteral("The table was imported with changes")));
+}
+
+void TestFormImportDatabase::delimiterOfferedForTheFile_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("delimiter");
+    QTest::newRow("commas") << QByteArray("name,town\nJosé,Köln\n") << ",";
+    QTest::newRow("semicolons") << QByteArray("name;price\n\"Tea, green\";3\n") << ";";
+    QTest::newRow("tabs") << QByteArray("name\ttown\nA\tB\n") << "\t";
+    QTest::newRow("one column") << QByteArray("name\nA\n") << ",";
+}
+
+// A table without a delimiter of its own is offered the comma, or what
+// the file's first line shows, and the list shows the one chosen.
+void TestFormImportDatabase::delimiterOfferedForTheFile()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, delimiter);
+    QTemporaryDir dir;
+    m_chosen = dir.filePath(QStringLiteral("table.csv"));
+    QFile file(m_chosen);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    child<QPushButton>("openFile")->click();
+    child<QPushButton>("buttonGoToSettings")->click();
+    QCOMPARE(delegate()->csvDelimiter(), delimiter);
+    QCOMPARE(child<QComboBox>("csvDelimitersComboBox")->currentData().toString(), delimiter);
+    QCOMPARE(child<QTableWidget>("csvParsePreview")->rowCount(), 1);
+}
+
+void TestFormImportDatabase::openingChangesNothing_data()
+{
+    QTest::addColumn<QString>("delimiter");
+    QTest::newRow("comma") << ",";
+    QTest::newRow("tab") << "\t";
+    QTest::newRow("not in the list") << "|";
+}
+
+// Opening and closing the wizard leaves a table's import settings as they
+// are, also after a file of another table was opened in it before: the
+// player downloads with them.
+void TestFormImportDatabase::openingChangesNothing()
+{
+    QFETCH(QString, delimiter);
+    open("semicolon.csv");
+    auto *other = new CBlock(m_project->page, CBlock::Table);
+    auto *stored = qobject_cast<CTableDelegate *>(other->delegate());
+    const QString address = QStringLiteral("https://example.com/table.csv");
+    stored->setCsvDelimiter(delimiter);
+    stored->setCsvQualifer(QStringLiteral("'"));
+    stored->setDownloadUrl(address);
+    stored->setDownloadOnStartup(true);
+    m_editor->selection = QStringList{pathByBase(other)};
+    const int outside = m_editor->outsideChanges;
+    const int steps = m_editor->stack.count();
+
+    reopen(other);
+    QCOMPARE(child<QLineEdit>("downloadUrl")->text(), address);
+    auto *delimiters = child<QComboBox>("csvDelimitersComboBox");
+    if (delimiters->findData(delimiter) >= 0)
+        QCOMPARE(delimiters->currentData().toString(), delimiter);
+    else
+        QCOMPARE(child<QLineEdit>("csvDelimiterOther")->text(), delimiter);
+    child<QPushButton>("buttonClose1")->click();
+
+    QCOMPARE(stored->csvDelimiter(), delimiter);
+    QCOMPARE(stored->csvQualifer(), QStringLiteral("'"));
+    QCOMPARE(stored->downloadUrl(), address);
+    QVERIFY(stored->downloadOnStartup());
+    QCOMPARE(m_editor->outsideChanges, outside);
+    QCOMPARE(m_editor->stack.count(), steps);
+}
+
+// However often the wizard was opened, one keystroke in a bound field is
+// one undo step.
+void TestFormImportDatabase::bindingsLiveAsLongAsTheDialog()
+{
+    CEditorBinder::editor = m_editor;
+    for (int i = 0; i < 3; ++i)
+        reopen(m_project->table);
+    const int steps = m_editor->stack.count();
+    auto *address = child<QLineEdit>("downloadUrl");
+    QTest::keyClick(address, Qt::Key_A);
+    QCOMPARE(m_editor->stack.count(), steps + 1);
+    QCOMPARE(delegate()->downloadUrl(), QStringLiteral("a"));
+    m_editor->stack.undo();
+    QCOMPARE(delegate()->downloadUrl(), QString());
+    QCOMPARE(address->text(), QString());
 }
 
 void TestFormImportDatabase::createBlank()

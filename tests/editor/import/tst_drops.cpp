@@ -1,4 +1,5 @@
 #include "testmain.h"
+#include "testcontroller.h"
 
 #include "importhelpers.h"
 
@@ -89,7 +90,7 @@ private slots:
         QSettings().setValue(QStringLiteral("firstRun"), true);
         QSettings().setValue(QStringLiteral("dontAskAlignment2"), true);
         QSettings().setValue(QStringLiteral("dontAskMp4"), true);
-        QCOMPARE(CContentController::init(CContentController::Editing, qApp, nullptr), 0);
+        QCOMPARE(TestController::start(CContentController::Editing), 0);
         CModalSeam::setHandler([this](const CModalSeam::Box &box, QWidget *, bool *) {
             m_boxes << box.text;
             return QMessageBox::Ok;
@@ -113,7 +114,7 @@ private slots:
         CModalSeam::setHandler({});
         CFileDialogSeam::setHandler({});
         delete m_editor;
-        CContentController::m_instance->shutdown();
+        TestController::stop();
     }
 
     void init()

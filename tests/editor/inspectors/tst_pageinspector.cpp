@@ -322,10 +322,11 @@ private slots:
         QCOMPARE(asked.count(), 1);
         QCOMPARE(stack()->count(), 1);
         QCOMPARE(stack()->text(0), QStringLiteral("Set magazine pages font"));
-        // The presentation holds the font, and the pages take it from there.
-        QCOMPARE(m_fixture.magazine()->style()->font(0)->size(), otherSize + 7);
-        QVERIFY(!base("1")->style()->font(0)->isCustom());
+        // The presentation and every page hold the font.
+        for (const char *path : {"", "1", "2"})
+            QCOMPARE(base(path)->style()->font(0)->size(), otherSize + 7);
         stack()->undo();
+        QCOMPARE(base("2")->style()->font(0)->size(), otherSize);
         QCOMPARE(base("1")->style()->font(0)->size(), otherSize + 7);
         QVERIFY(base("1")->style()->font(0)->isCustom());
         QCOMPARE(m_fixture.magazine()->style()->font(0)->size(), magazineSize);

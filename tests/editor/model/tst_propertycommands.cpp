@@ -295,6 +295,35 @@ private slots:
         QCOMPARE(snapshot(), original);
     }
 
+    // A font without settings of its own is drawn with the nearest one
+    // above: an edit keeps everything else of that one, and undo, also of
+    // merged edits, leaves the font without settings again.
+    void fontEditStartsFromTheDrawnFont()
+    {
+        p->style()->font(1)->setSize(30);
+        t1->style()->font(1)->setSize(12);
+        QVERIFY(!t0->style()->font(1)->isCustom());
+        auto letterSpacing = [](const QString &value) {
+            auto *command = new CStyleFontPropertyCommand(QStringList{"0 0", "0 1"}, 1);
+            command->setProperty(8, value);
+            return command;
+        };
+        editor->execCommand(letterSpacing("2"));
+        editor->execCommand(letterSpacing("3"));
+        QCOMPARE(editor->stack.count(), 1);
+        for (int round = 0; round < 2; ++round) {
+            QCOMPARE(t0->style()->font(1)->size(), 30);
+            QCOMPARE(t0->style()->font(1)->letterspacing(), 3.0);
+            QCOMPARE(t1->style()->font(1)->size(), 12);
+            QCOMPARE(t1->style()->font(1)->letterspacing(), 3.0);
+            editor->stack.undo();
+            QVERIFY(!t0->style()->font(1)->isCustom());
+            QCOMPARE(t1->style()->font(1)->size(), 12);
+            QCOMPARE(t1->style()->font(1)->letterspacing(), 0.0);
+            editor->stack.redo();
+        }
+    }
+
     void deletedTargetIsPassedBy()
     {
         CAbstractGeneratedClassCommand *command = new CStylePropertyCommand(QStringList{"0 0", "1 0"});

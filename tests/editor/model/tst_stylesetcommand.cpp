@@ -161,10 +161,9 @@ private slots:
         const QStringList original = snapshot();
         const QString block = styleOf(b0);
         push(CStyleSetCommand::setStyleFont(QString(), sourceFont, 0, CStyleSetCommand::FullRecursion, true));
-        QCOMPARE(m->style()->font(0)->size(), 55);
-        QCOMPARE(m->style()->font(0)->family(), QStringLiteral("Serif"));
-        QVERIFY(!p->style()->font(0)->isCustom());
-        QVERIFY(!p1->style()->font(0)->isCustom());
+        // The root and every page below hold the font itself.
+        for (CBase *base : {static_cast<CBase *>(m), static_cast<CBase *>(p), static_cast<CBase *>(p1)})
+            QCOMPARE(dump(base->style()->font(0)), dump(sourceFont));
         // Blocks do not use the page font.
         QCOMPARE(styleOf(b0), block);
         // The rest of the styles stay.

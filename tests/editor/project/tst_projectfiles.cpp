@@ -1,4 +1,5 @@
 #include "testmain.h"
+#include "testcontroller.h"
 
 #include "editor/fakeeditor.h"
 
@@ -79,7 +80,7 @@ private slots:
         QVERIFY(m_dir.isValid());
         CAppPaths::setCachePathOverride(m_dir.filePath(QStringLiteral("work")));
         CContentController::prepare(qApp, CContentController::Editing);
-        QCOMPARE(CContentController::init(CContentController::Editing, qApp, nullptr), 0);
+        QCOMPARE(TestController::start(CContentController::Editing), 0);
         CModalSeam::setHandler([this](const CModalSeam::Box &box, QWidget *, bool *) {
             m_boxes << box.text;
             return m_answer;
@@ -111,7 +112,7 @@ private slots:
         delete m_stack;
         delete m_editorInterface;
         delete m_model;
-        CContentController::m_instance->shutdown();
+        TestController::stop();
     }
 
     void newProjectOnACleanFolder()

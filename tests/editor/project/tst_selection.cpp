@@ -1,4 +1,5 @@
 #include "testmain.h"
+#include "testcontroller.h"
 
 #include "capppaths.h"
 #include "cblock.h"
@@ -62,7 +63,7 @@ private slots:
         QVERIFY(m_dir.isValid());
         CAppPaths::setCachePathOverride(m_dir.filePath(QStringLiteral("work")));
         CContentController::prepare(qApp, CContentController::Editing);
-        QCOMPARE(CContentController::init(CContentController::Editing, qApp, nullptr), 0);
+        QCOMPARE(TestController::start(CContentController::Editing), 0);
         m_model = new CEditorContentModel(nullptr, true);
         m_tree = new QTreeView;
         m_tree->setModel(m_model);
@@ -77,7 +78,7 @@ private slots:
         delete m_selection;
         delete m_tree;
         delete m_model;
-        controller()->shutdown();
+        TestController::stop();
     }
 
     void listsByKind()

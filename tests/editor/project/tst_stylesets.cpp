@@ -211,9 +211,22 @@ private slots:
         select(b);
         sets->setCurrentPageFontAsDefault();
         QCOMPARE(editor->stack.undoText(), QStringLiteral("Set magazine pages font"));
-        QCOMPARE(value(m->style()->font(0), "family"), QStringLiteral("DejaVu Serif"));
-        QVERIFY(!q->style()->font(0)->isCustom());
+        for (CBase *base : {static_cast<CBase *>(m), static_cast<CBase *>(p), static_cast<CBase *>(q)})
+            QCOMPARE(value(base->style()->font(0), "family"), QStringLiteral("DejaVu Serif"));
         editor->stack.undo();
+        QCOMPARE(value(q->style()->font(0), "family"), QStringLiteral("DejaVu Sans"));
+
+        // A page that shows the presentation's font hands that one on, not
+        // its own defaults.
+        editor->stack.clear();
+        p->style()->font(0)->reset();
+        set(m->style()->font(0), "size", QStringLiteral("31"));
+        sets->setCurrentPageFontAsDefault();
+        for (CBase *base : {static_cast<CBase *>(m), static_cast<CBase *>(p), static_cast<CBase *>(q)})
+            QCOMPARE(value(base->style()->font(0), "size"), QStringLiteral("31"));
+        QCOMPARE(value(q->style()->font(0), "family"), value(m->style()->font(0), "family"));
+        editor->stack.undo();
+        QVERIFY(!p->style()->font(0)->isCustom());
         QCOMPARE(value(q->style()->font(0), "family"), QStringLiteral("DejaVu Sans"));
         // Without a current page: nothing.
         editor->selection.clear();

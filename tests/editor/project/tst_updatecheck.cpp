@@ -8,6 +8,7 @@
 #include "seams/curlseam.h"
 #include "cweblinks.h"
 
+#include "ccontentcontroller.h"
 #include "cdownloadmanager.h"
 
 #include <QAction>
@@ -43,7 +44,8 @@ class TestUpdateCheck : public QObject
 private slots:
     void initTestCase()
     {
-        QCoreApplication::setApplicationVersion(QStringLiteral("1.5.0809.16"));
+        // The program's own version, as its start sets it.
+        CContentController::prepare(qApp, CContentController::Editing);
         CDownloadManager::setNetworkFactory([](QObject *parent) { return new FakeNetwork(parent); });
     }
 

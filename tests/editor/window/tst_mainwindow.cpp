@@ -1,4 +1,5 @@
 #include "testmain.h"
+#include "testcontroller.h"
 
 #include "capppaths.h"
 #include "cblock.h"
@@ -122,7 +123,7 @@ private slots:
         QSettings().clear();
         QSettings().setValue(QStringLiteral("firstRun"), true);
         QSettings().setValue(QStringLiteral("dontAskAlignment2"), true);
-        QCOMPARE(CContentController::init(CContentController::Editing, qApp, nullptr), 0);
+        QCOMPARE(TestController::start(CContentController::Editing), 0);
         CModalSeam::setHandler([this](const CModalSeam::Box &box, QWidget *, bool *) {
             m_boxes << box.text;
             return m_answer;
@@ -141,7 +142,7 @@ private slots:
     {
         CModalSeam::setHandler({});
         delete m_editor;
-        CContentController::m_instance->shutdown();
+        TestController::stop();
     }
 
     void constructionSetsTheGlobals()
@@ -194,6 +195,48 @@ private slots:
         QVERIFY(!m_editor->form()->frame->isHidden());
         QVERIFY(!m_editor->menuBar()->isHidden());
         QCOMPARE(CContentController::m_instance->appMode(), CContentController::Editing);
+    }
+
+    // Play mode shows the presentation: the editing keys change nothing in
+    // the project, wherever they are typed.
+    void playModeIgnoresEditingKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("delete") << int(Qt::Key_Delete) << int(Qt::NoModifier);
+        QTest::newRow("backspace") << int(Qt::Key_Backspace) << int(Qt::NoModifier);
+        QTest::newRow("cut") << int(Qt::Key_X) << int(Qt::ControlModifier);
+        QTest::newRow("paste") << int(Qt::Key_V) << int(Qt::ControlModifier);
+    }
+
+    void playModeIgnoresEditingKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        freshProject();
+        m_editor->addBlock(CBlock::Text);
+        m_editor->copyItem();
+        m_editor->undoStack()->clear();
+        m_editor->show();
+        auto typeKey = [this, key, modifiers] {
+            QApplication::setActiveWindow(m_editor);
+            QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(m_editor));
+            for (QWidget *target : {static_cast<QWidget *>(m_editor), QApplication::focusWidget()}) {
+                if (target)
+                    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            }
+        };
+        m_editor->setPlayMode(true);
+        typeKey();
+        m_editor->setPlayMode(false);
+        QCOMPARE(m_editor->undoStack()->count(), 0);
+        QCOMPARE(static_cast<CPage *>(magazine()->childAt(0))->blocksCount(), 1);
+
+        // Out of play mode the keys that edit do so again.
+        if (key == Qt::Key_Delete || key == Qt::Key_V) {
+            typeKey();
+            QVERIFY(m_editor->undoStack()->count() > 0);
+        }
     }
 
     void playModeMakesNoUndoStep()
@@ -477,6 +520,35 @@ private slots:
         QCOMPARE(magazine()->pagesCount(), 1);
         QCOMPARE(static_cast<CPage *>(magazine()->childAt(0))->blocksCount(), 0);
         QVERIFY(m_editor->fileName().isEmpty());
+    }
+
+    // A widget added to a named project without pages brings its page in
+    // its own undo step: the project keeps its name and counts as changed
+    // until that step is undone.
+    void widgetIntoAProjectWithoutPages()
+    {
+        freshProject();
+        const QString package = m_dir.filePath(QStringLiteral("no pages.qlp"));
+        CFileDialogSeam::setHandler([package](CFileDialogSeam::Mode, QWidget *, const QString &, const QString &,
+                                              const QString &) { return QStringList{package}; });
+        m_editor->setSelectedPath(QStringLiteral("0"));
+        m_editor->deleteSelectedItems();
+        QCOMPARE(magazine()->pagesCount(), 0);
+        QVERIFY(m_editor->saveAsMagazine());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_editor->isBusy() && !m_editor->isProjectModified(), 30000);
+        CFileDialogSeam::setHandler({});
+        QCOMPARE(m_editor->fileName(), package);
+
+        m_editor->addBlock(CBlock::Text);
+        QCOMPARE(magazine()->pagesCount(), 1);
+        QCOMPARE(static_cast<CPage *>(magazine()->childAt(0))->blocksCount(), 1);
+        QCOMPARE(m_editor->fileName(), package);
+        QVERIFY(m_editor->isProjectModified());
+        QVERIFY(m_editor->isWindowModified());
+        QVERIFY(m_editor->windowTitle().startsWith(package));
+        m_editor->undoStack()->undo();
+        QCOMPARE(magazine()->pagesCount(), 0);
+        QVERIFY(!m_editor->isProjectModified());
     }
 
     void closeAsksBeforeTheProjectGoes()

@@ -1,4 +1,5 @@
 #include "testmain.h"
+#include "testcontroller.h"
 
 #include "editor/fakeeditor.h"
 
@@ -226,7 +227,7 @@ void TestPageView::initTestCase()
     QVERIFY(m_cache.isValid());
     CAppPaths::setCachePathOverride(m_cache.path());
     CContentController::prepare(qApp, CContentController::Editing);
-    QCOMPARE(CContentController::init(CContentController::Editing, qApp, nullptr), 0);
+    QCOMPARE(TestController::start(CContentController::Editing), 0);
     QImage picture(40, 30, QImage::Format_RGB32);
     picture.fill(Qt::darkCyan);
     QVERIFY(picture.save(CAppPaths::cachePath() + QStringLiteral("back.png")));

@@ -1,4 +1,5 @@
 #include "testmain.h"
+#include "testcontroller.h"
 
 #include "capppaths.h"
 #include "cbasepath.h"
@@ -65,7 +66,7 @@ private slots:
         QSettings().setValue(QStringLiteral("firstRun"), true);
         QSettings().setValue(QStringLiteral("dontAskAlignment2"), true);
         CContentController::prepare(qApp, CContentController::Editing);
-        QCOMPARE(CContentController::init(CContentController::Editing, qApp, nullptr), 0);
+        QCOMPARE(TestController::start(CContentController::Editing), 0);
         CModalSeam::setHandler([](const CModalSeam::Box &, QWidget *, bool *) { return QMessageBox::Ok; });
         m_editor = new CEditor;
         QQmlEngine *engine = CContentController::m_instance->engine();
@@ -85,7 +86,7 @@ private slots:
     {
         CModalSeam::setHandler({});
         delete m_editor;
-        CContentController::m_instance->shutdown();
+        TestController::stop();
     }
 
     void clicksSelectInTheTreeAndDragsAreSteps()
