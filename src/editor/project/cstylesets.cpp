@@ -225,12 +225,15 @@ bool CStyleSets::saveSet(const QString &name)
 void CStyleSets::saveGeneratedClassAsStyle(const CGeneratedClass *object, const QString &path,
                                            const QString &name) const
 {
-    walkPlugged(object, path, [&name](const CGeneratedClass *target, const QString &group) {
-        QSettings settings;
+    // One settings object for the whole walk: the file is written once.
+    QSettings settings;
+    walkPlugged(object, path, [&name, &settings](const CGeneratedClass *target, const QString &group) {
         settings.beginGroup(name);
         settings.beginGroup(group);
         for (int i = 0; i < target->propertiesCount(); ++i)
             settings.setValue(target->propertyName(i), target->getProperty(i));
+        settings.endGroup();
+        settings.endGroup();
     });
 }
 
