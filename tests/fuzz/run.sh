@@ -18,7 +18,7 @@ cmake --build "$build" -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS="suppressions=$root/tests/fuzz/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 mkdir -p "$build/artifacts"
-for target in model package drag tables; do
+for target in model package drag tables index actions styles mail; do
     corpus="$build/corpus/$target"
     QUILLON_FUZZ_SEEDS="$corpus" "$build/bin/fuzz_$target"
     log="$build/fuzz_$target.log"
