@@ -183,6 +183,16 @@ bool isNameStart(char c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':' || (c & 0x80);
 }
 
+// The first "</name" from at on, in any case, or end.
+const char *closingTag(const char *at, const char *end, const char *name, size_t length)
+{
+    for (; size_t(end - at) >= length + 2; ++at) {
+        if (at[0] == '<' && at[1] == '/' && qstrnicmp(at + 2, name, uint(length)) == 0)
+            return at;
+    }
+    return end;
+}
+
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
@@ -235,6 +245,7 @@ int mostAttributes(const QByteArray &utf8)
             ++at;
         } else {
             // A tag: each token after a blank may be an attribute.
+            const char *name = at + 1;
             int tokens = 0;
             char quote = 0;
             bool blank = false;
@@ -254,6 +265,15 @@ int mostAttributes(const QByteArray &utf8)
                 blank = isBlank(c);
             }
             most = qMax(most, tokens);
+            // The text of an HTML script or style is no markup.
+            for (const char *raw : {"script", "style"}) {
+                const size_t length = strlen(raw);
+                if (size_t(end - name) > length && qstrnicmp(name, raw, uint(length)) == 0
+                    && !isNameStart(name[length]) && !(name[length] >= '0' && name[length] <= '9')
+                    && name[length] != '-') {
+                    at = closingTag(at, end, raw, length);
+                }
+            }
         }
     }
     return most;

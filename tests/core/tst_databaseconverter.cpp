@@ -384,6 +384,11 @@ void TestDatabaseConverter::wideTables_data()
     QTest::newRow("XML, the most attributes") << "xml" << xml(most, true) << true << true;
     QTest::newRow("XML, 100000 distinct attributes") << "xml" << xml(100000, true) << false << false;
     QTest::newRow("XML, 100000 declared attributes") << "xml" << declared(100000) << false << false;
+    // The words of a page's script are no attributes, whatever it compares.
+    const QByteArray script = "<html><head><script>" + QByteArray("if (a <b) { c = '<d'; } ").repeated(3000)
+                              + "</SCRIPT></head><body><table><tr>" + QByteArray("<td>h</td>").repeated(most)
+                              + "</tr></table></body></html>";
+    QTest::newRow("HTML with a long script") << "html" << script << true << true;
 }
 
 void TestDatabaseConverter::wideTables()
@@ -403,7 +408,7 @@ void TestDatabaseConverter::wideTables()
     clock.start();
     CDatabaseConverter converter;
     QCOMPARE(converter.openFile(path), opens);
-    const QStringList headers = suffix == QLatin1String("csv") ? converter.csvHeaders() : converter.xmlHeaders();
+    const QStringList headers = suffix == QLatin1String("xml") ? converter.xmlHeaders() : converter.csvHeaders();
     if (opens)
         QCOMPARE(converter.fillDatabase(), fills);
     QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
