@@ -273,8 +273,7 @@ bool CDatabaseConverter::open(const QString &path, bool downloaded)
     // more than a table has columns are refused before they start.
     if (source != Csv && CTableParsers::mostAttributes(utf8) > maxColumns()) {
         m_error = tr("%1 has an element with more than %2 attributes; a table can have at most %2 columns.")
-                      .arg(name)
-                      .arg(maxColumns());
+                      .arg(name, QString::number(maxColumns()));
         return false;
     }
     QStringList tags;
