@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
@@ -117,6 +118,9 @@ private slots:
     void fullDisk();
     void isDirty_data();
     void isDirty();
+    void expansionLimit_data();
+    void expansionLimit();
+    void mailSettingsMakeThePackageOwnersOnly();
 
 private:
     QString work() const { return CAppPaths::cachePath(); }
@@ -713,6 +717,83 @@ void TestCacheController::isDirty()
         QVERIFY(QDir().mkpath(work() + QLatin1String("media")));
 
     QCOMPARE(CCacheController::isDirty(), dirty);
+}
+
+
+// A package that unpacks to far more than its size is refused before
+// anything is written, once it declares more than a size; both limits are
+// settings. Media are stored, near 1 to 1, and always open.
+void TestCacheController::expansionLimit_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("method");
+    QTest::addColumn<qint64>("checkBytes");
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<bool>("opens");
+
+    const QByteArray zeros(8 * 1024 * 1024, '\0');
+    const qint64 mebibyte = 1024 * 1024;
+    // 0: the default.
+    QTest::newRow("deflated about 1000 to 1") << zeros << int(Z_DEFLATED) << mebibyte << 0.0 << false;
+    QTest::newRow("the same with a higher ratio allowed") << zeros << int(Z_DEFLATED) << mebibyte << 5000.0 << true;
+    QTest::newRow("the same below the size") << zeros << int(Z_DEFLATED) << 16 * mebibyte << 0.0 << true;
+    QTest::newRow("the same under the default size") << zeros << int(Z_DEFLATED) << qint64(0) << 0.0 << true;
+    QTest::newRow("stored media") << randomBytes(4 * 1024 * 1024, 9) << 0 << mebibyte << 1.01 << true;
+}
+
+void TestCacheController::expansionLimit()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(int, method);
+    QFETCH(qint64, checkBytes);
+    QFETCH(double, ratio);
+    QFETCH(bool, opens);
+
+    QSettings().setValue(QStringLiteral("packageExpansionCheckBytes"), checkBytes);
+    QSettings().setValue(QStringLiteral("packageMaxExpansionRatio"), ratio);
+    const QString package = packages() + QLatin1String("expands.qlp");
+    QVERIFY(writeZip(package, {{CVariables::magazineFilename(), "<quillon format=\"1\"/>"},
+                               {QStringLiteral("media/big.bin"), data, 0100644, method}}));
+    populate();
+    const QMap<QString, QByteArray> before = snapshot(work());
+
+    CCacheController controller;
+    QSignalSpy imported(&controller, &CCacheController::cacheImported);
+    QSignalSpy failed(&controller, &CCacheController::importFailed);
+    controller.loadCacheFile(package);
+    QTRY_COMPARE_WITH_TIMEOUT(imported.count() + failed.count(), 1, signalTimeout);
+    QSettings().remove(QStringLiteral("packageExpansionCheckBytes"));
+    QSettings().remove(QStringLiteral("packageMaxExpansionRatio"));
+    QCOMPARE(imported.count(), opens ? 1 : 0);
+    if (opens) {
+        QCOMPARE(readFile(work() + QLatin1String("media/big.bin")), data);
+        return;
+    }
+    const QString text = failed.at(0).at(0).toString();
+    QVERIFY2(text.contains(QLatin1String("times its size")), qPrintable(text));
+    QCOMPARE(snapshot(work()), before);
+    QCOMPARE(leftovers(), QStringList());
+}
+
+// The mail sender's settings hold its scrambled password: a package that
+// carries them is the owner's alone, one without keeps the usual modes.
+void TestCacheController::mailSettingsMakeThePackageOwnersOnly()
+{
+    const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+    populate();
+    CCacheController controller;
+    QSignalSpy finished(&controller, &CCacheController::exportFinished);
+    const QString plain = packages() + QLatin1String("plain.qlp");
+    controller.saveCacheFile(plain);
+    QVERIFY(finished.wait(signalTimeout));
+    QVERIFY(QFile(plain).permissions() & QFile::ReadGroup);
+
+    QVERIFY(writeFile(work() + CVariables::mailConfigFilename(), "[AuthInfo]\nEncodedPassword=2abc\n"));
+    for (const QString &name : QStringList{plain, packages() + QLatin1String("mail.qlp")}) {
+        controller.saveCacheFile(name);
+        QVERIFY(finished.wait(signalTimeout));
+        QCOMPARE(QFile(name).permissions(), ownerOnly);
+    }
 }
 
 QUILLON_TEST_MAIN(TestCacheController)

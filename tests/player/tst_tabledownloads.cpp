@@ -5,6 +5,7 @@
 #include "cblock.h"
 #include "cblockdelegates.h"
 #include "ccontentcontroller.h"
+#include "cdatabaseconverter.h"
 #include "cdownloadmanager.h"
 #include "loopbackserver.h"
 #include "cmagazine.h"
@@ -20,6 +21,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThread>
 
 namespace {
 
@@ -128,6 +130,14 @@ void TestTableDownloads::startDownloads()
     server.response = response;
     const QString bundled = QStringLiteral("bundled.sqlite");
     addTable(address.contains(QLatin1Char(':')) ? address : server.url(address), true, bundled);
+    // Reading the downloaded file, its preview included, is no work of the
+    // window's thread.
+    QAtomicInt readsOnTheWindowThread = 0;
+    QThread *window = QThread::currentThread();
+    CDatabaseConverter::setReadObserver([&] {
+        if (QThread::currentThread() == window)
+            readsOnTheWindowThread.ref();
+    });
     CTableDownloads downloads;
     QSignalSpy replacedSpy(&downloads, &CTableDownloads::tableReplaced);
     QSignalSpy keptSpy(&downloads, &CTableDownloads::tableKept);
@@ -136,6 +146,8 @@ void TestTableDownloads::startDownloads()
     QCOMPARE(downloads.start(CProject::instance()->magazine()), 1);
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 8000);
     LoopbackServer::stopLog();
+    CDatabaseConverter::setReadObserver({});
+    QCOMPARE(int(readsOnTheWindowThread), 0);
 
     QCOMPARE(replacedSpy.count(), replaced ? 1 : 0);
     QCOMPARE(keptSpy.count(), replaced ? 0 : 1);

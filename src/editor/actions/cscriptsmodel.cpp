@@ -1,6 +1,7 @@
 #include "cscriptsmodel.h"
 
 #include "cblock.h"
+#include "cpageitem.h"
 #include "cmagazine.h"
 #include "cpage.h"
 #include "cproject.h"
@@ -328,7 +329,10 @@ CBase *CScriptsModel::getBaseForScript(const CScriptEntry &entry) const
     if (!scope)
         return nullptr;
     const CScriptObject owner = entry.source().type() == CEnums::Project ? entry.target() : entry.source();
-    return CProject::instance()->baseById(owner.id(), scope);
+    // A shadow is drawn from its master and never saved: it owns no entry.
+    CBase *base = CProject::instance()->baseById(owner.id(), scope);
+    const auto *item = qobject_cast<const CPageItem *>(base);
+    return item && item->isShadow() ? nullptr : base;
 }
 
 const CScriptEntry *CScriptsModel::entryAt(int row) const

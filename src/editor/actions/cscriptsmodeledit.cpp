@@ -573,5 +573,11 @@ bool CScriptsModel::dropEntries(const QMimeData *data)
 
 CScriptObject CScriptsModel::pathToScriptObject(const QString &path) const
 {
-    return baseToScriptObject(CContentModel::m_instance ? CContentModel::m_instance->baseByPath(path) : nullptr);
+    CBase *base = CContentModel::m_instance ? CContentModel::m_instance->baseByPath(path) : nullptr;
+    // A shadow dragged in stands for its master, which is what is saved.
+    if (auto *block = qobject_cast<CBlock *>(base)) {
+        if (block->master())
+            base = block->master();
+    }
+    return baseToScriptObject(base);
 }

@@ -1,6 +1,7 @@
 #include "cscriptundocommand.h"
 
 #include "cbase.h"
+#include "cpageitem.h"
 #include "cproject.h"
 #include "cscript.h"
 #include "cscriptadaptor.h"
@@ -11,7 +12,10 @@ CBase *getBaseForScript(const CScriptEntry *entry)
     if (!entry)
         return nullptr;
     const CScriptObject owner = entry->source().type() == CEnums::Project ? entry->target() : entry->source();
-    return CProject::instance()->baseById(owner.id());
+    // A shadow is never saved: an entry of its own would be lost.
+    CBase *base = CProject::instance()->baseById(owner.id());
+    const auto *item = qobject_cast<const CPageItem *>(base);
+    return item && item->isShadow() ? nullptr : base;
 }
 
 CScriptUndoCommand::CScriptUndoCommand(const QString &basePath, CUndoCommand *parent)

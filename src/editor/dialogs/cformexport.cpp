@@ -3,6 +3,7 @@
 #include "ui_cformexport.h"
 
 #include "capppaths.h"
+#include "cvariables.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -55,10 +56,22 @@ QString CFormExport::playerTemplatePath(const QString &appDir)
     return appDir + QStringLiteral("/../Resources/Player/");
 }
 
+QString CFormExport::bundleName(const QString &exportPath)
+{
+    QString name = QFileInfo(exportPath).fileName();
+    // The package's own name may be chosen too: the bundle goes beside it.
+    for (const QString &extension : {CVariables::exportFileExtension(), CVariables::cacheFileExtension()}) {
+        if (name.endsWith(extension)) {
+            name.chop(extension.size());
+            break;
+        }
+    }
+    return name;
+}
+
 QString CFormExport::bundleFolder() const
 {
-    const QFileInfo info(m_exportPath);
-    return info.absolutePath() + QLatin1Char('/') + info.baseName();
+    return QFileInfo(m_exportPath).absolutePath() + QLatin1Char('/') + bundleName(m_exportPath);
 }
 
 bool CFormExport::fail(const QString &text)
@@ -80,8 +93,8 @@ bool CFormExport::startExport()
     m_madeFolder.clear();
 
     const QFileInfo exportInfo(m_exportPath);
-    const QString name = exportInfo.baseName();
-    if (m_exportPath.isEmpty() || name.isEmpty())
+    const QString name = bundleName(m_exportPath);
+    if (m_exportPath.isEmpty() || name.isEmpty() || name.startsWith(QLatin1Char('.')))
         return fail(tr("The export needs a name that does not start with a dot."));
     // A file of that name gives way to the bundle's folder, but never the
     // project's own package, nor anything of the working or temporary folder.

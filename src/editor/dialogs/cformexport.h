@@ -38,7 +38,12 @@ public:
     QString errorText() const { return m_error; }
     // What went wrong without stopping the export.
     QStringList warnings() const { return m_warnings; }
-    // P/B.
+    // The bundle's name for an export name: its whole file name, less the
+    // export extension or the project package's where it ends with one
+    // ("v1.2 final.app" gives "v1.2 final"). The folder and the launcher
+    // take this name.
+    static QString bundleName(const QString &exportPath);
+    // The bundle's folder: its name beside the export name.
     QString bundleFolder() const;
     void setScriptTimeout(int milliseconds) { m_scriptTimeoutMs = milliseconds; }
 

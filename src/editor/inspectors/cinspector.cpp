@@ -220,6 +220,13 @@ CInspector::CInspector(IEditor *editor, Type type, QWidget *parent)
 
 CInspector::~CInspector()
 {
+    // A field being edited finishes its edit now, while the form is whole:
+    // otherwise its focus-out would come from the widgets' own destruction,
+    // after the form is gone, and the slots would read freed memory.
+    if (QWidget *focused = focusWidget())
+        focused->clearFocus();
+    for (QObject *child : findChildren<QObject *>())
+        disconnect(child, nullptr, this, nullptr);
     delete ui;
 }
 

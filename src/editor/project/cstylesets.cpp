@@ -13,6 +13,7 @@
 #include "cstylebar.h"
 #include "cstylefont.h"
 #include "cstylemagazine.h"
+#include "cxmldata.h"
 
 #include <QAction>
 #include <QDebug>
@@ -70,8 +71,10 @@ QVector<QPair<int, QString>> storedValues(const CGeneratedClass *object, const Q
     QVector<QPair<int, QString>> values;
     for (int i = 0; i < object->propertiesCount(); ++i) {
         const QString key = object->propertyName(i);
+        // As the model file can hold it: a character it drops would make
+        // the first save differ from every later one.
         if (settings.contains(key))
-            values.append({i, settings.value(key).toString()});
+            values.append({i, CXmlData::xmlSafeText(settings.value(key).toString())});
     }
     return values;
 }
@@ -224,12 +227,15 @@ bool CStyleSets::saveSet(const QString &name)
 void CStyleSets::saveGeneratedClassAsStyle(const CGeneratedClass *object, const QString &path,
                                            const QString &name) const
 {
-    walkPlugged(object, path, [&name](const CGeneratedClass *target, const QString &group) {
-        QSettings settings;
+    // One settings object for the whole walk: the file is written once.
+    QSettings settings;
+    walkPlugged(object, path, [&name, &settings](const CGeneratedClass *target, const QString &group) {
         settings.beginGroup(name);
         settings.beginGroup(group);
         for (int i = 0; i < target->propertiesCount(); ++i)
             settings.setValue(target->propertyName(i), target->getProperty(i));
+        settings.endGroup();
+        settings.endGroup();
     });
 }
 

@@ -58,6 +58,16 @@ class TestScriptsEdit : public QObject
         return bytes;
     }
 
+    static QByteArray treePaths(const QStringList &list)
+    {
+        QByteArray bytes;
+        QDataStream stream(&bytes, QIODevice::WriteOnly);
+        stream << qint16(list.size());
+        for (const QString &path : list)
+            stream << path;
+        return bytes;
+    }
+
     static QMimeData *mime(const QString &format, const QByteArray &bytes)
     {
         auto *data = new QMimeData;
@@ -648,14 +658,7 @@ private slots:
     {
         ScriptsFixture::add(ScriptsFixture::entry(f->t, nullptr, f->t));
         CScriptsModel *m = modelOnPage();
-        auto paths = [](const QStringList &list) {
-            QByteArray bytes;
-            QDataStream stream(&bytes, QIODevice::WriteOnly);
-            stream << qint16(list.size());
-            for (const QString &path : list)
-                stream << path;
-            return bytes;
-        };
+        const auto paths = treePaths;
         std::unique_ptr<QMimeData> two(mime(MimeType::ContentTree, paths({"0", "1"})));
         QVERIFY(!m->dropMimeData(two.get(), Qt::CopyAction, -1, -1, m->index(0, 3)));
         std::unique_ptr<QMimeData> nothing(mime(MimeType::ContentTree, paths({"7 7"})));
@@ -671,6 +674,38 @@ private slots:
         QCOMPARE(f->editor.stack.count(), 1);
         QCOMPARE(m->entryAt(0)->target(), ScriptsFixture::object(f->q));
         QCOMPARE(m->pathToScriptObject(QStringLiteral("5")), CScriptObject(CEnums::None, CEnums::Self, 0));
+    }
+
+    // A shadow is drawn from its master and never saved: dragged onto an
+    // object cell it stands for its master, and an entry it would own is
+    // refused, so that no action is lost with the next save.
+    void shadowsOwnNoEntries()
+    {
+        using F = ScriptsFixture;
+        CBlock *master = F::block(f->p, CBlock::Text, "Master");
+        master->setMasterBlock(true);
+        CBase *shadow = nullptr;
+        for (CBase *base : CBase::Container<CBase *>(f->s)) {
+            if (auto *item = qobject_cast<CPageItem *>(base); item && item->isShadow())
+                shadow = base;
+        }
+        QVERIFY(shadow);
+        F::add(F::entry(f->t, nullptr, f->t));
+        CScriptsModel *m = modelOnPage();
+        std::unique_ptr<QMimeData> dragged(mime(MimeType::ContentTree, treePaths({pathByBase(shadow)})));
+        QVERIFY(!m->dropMimeData(dragged.get(), Qt::MoveAction, -1, -1, m->index(0, CScriptsModel::SourceColumn)));
+        QCOMPARE(f->editor.stack.count(), 1);
+        QCOMPARE(master->scriptAdaptor()->entries().size(), 1);
+        QCOMPARE(master->scriptAdaptor()->entries().first().source(), F::object(master));
+        QVERIFY(shadow->scriptAdaptor()->entries().isEmpty());
+
+        CScriptEntry onShadow = F::entry(f->t, nullptr, f->v);
+        onShadow.setSource(F::object(shadow));
+        std::unique_ptr<QMimeData> entries(mime(MimeType::ScriptEntries, entriesPayload(1, {onShadow.toString()})));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Unable to resolve a base for entry"));
+        QVERIFY(!m->dropMimeData(entries.get(), Qt::CopyAction, -1, -1, QModelIndex()));
+        QCOMPARE(f->editor.stack.count(), 1);
+        QVERIFY(shadow->scriptAdaptor()->entries().isEmpty());
     }
 
     // The model tester stays quiet on both models through adds, removals,

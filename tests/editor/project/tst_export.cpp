@@ -130,7 +130,10 @@ private slots:
         QTest::addColumn<QString>("exportName");
         QTest::addColumn<QString>("folder");
         QTest::newRow("plain") << QStringLiteral("out/Show.app") << QStringLiteral("out/Show");
-        QTest::newRow("two dots") << QStringLiteral("dots/Show.Final.app") << QStringLiteral("dots/Show");
+        QTest::newRow("two dots") << QStringLiteral("dots/Show.Final.app") << QStringLiteral("dots/Show.Final");
+        QTest::newRow("a version, no extension") << QStringLiteral("out/v1.2 final")
+                                                 << QStringLiteral("out/v1.2 final");
+        QTest::newRow("a version") << QStringLiteral("version/v1.2 final.app") << QStringLiteral("version/v1.2 final");
         QTest::newRow("blanks") << QStringLiteral("out dir/Spring fair.app") << QStringLiteral("out dir/Spring fair");
         QTest::newRow("leading dash") << QStringLiteral("out/-rf.app") << QStringLiteral("out/-rf");
     }
@@ -161,6 +164,38 @@ private slots:
         QVERIFY(readFile(launcher.filePath()).contains("Quillon Player.app/Contents/MacOS/quillon-player"));
         // The package is where it was.
         QCOMPARE(readFile(m_package), QByteArray("package bytes"));
+    }
+
+    // Started through a symbolic link elsewhere, or a chain of them, the
+    // launcher finds the player of its own folder.
+    void launcherThroughLinks()
+    {
+        const QString target = m_dir.filePath(QStringLiteral("linked/Kiosk show.app"));
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        QVERIFY(exportAs(target));
+        const QString bundle = m_dir.filePath(QStringLiteral("linked/Kiosk show"));
+        // A stand-in player that says where it was started and with what.
+        const QString player = bundle + QStringLiteral("/Quillon Player.app/Contents/MacOS/quillon-player");
+        QVERIFY(QFile::remove(player));
+        QVERIFY(writeFile(player, "#!/bin/sh\necho \"$0|$*\"\n"));
+        QVERIFY(QFile::setPermissions(player, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+
+        const QString bin = m_dir.filePath(QStringLiteral("bin"));
+        QDir().mkpath(bin);
+        QVERIFY(QFile::link(bundle + QStringLiteral("/Kiosk show"), bin + QStringLiteral("/kiosk")));
+        // Relative, through a second link.
+        QVERIFY(QFile::link(QStringLiteral("kiosk"), bin + QStringLiteral("/kiosk-again")));
+        for (const QString &link : {QStringLiteral("/kiosk"), QStringLiteral("/kiosk-again")}) {
+            QProcess launcher;
+            launcher.setWorkingDirectory(m_dir.path());
+            launcher.start(bin + link, {QStringLiteral("--play"), QStringLiteral("two words")});
+            QVERIFY(launcher.waitForFinished(10000));
+            QCOMPARE(launcher.exitCode(), 0);
+            const QString said = QString::fromLocal8Bit(launcher.readAllStandardOutput()).trimmed();
+            QCOMPARE(QFileInfo(said.section(QLatin1Char('|'), 0, 0)).canonicalFilePath(),
+                     QFileInfo(player).canonicalFilePath());
+            QCOMPARE(said.section(QLatin1Char('|'), 1), QStringLiteral("--play two words"));
+        }
     }
 
     void cancelledNameBuildsNothing()
@@ -198,7 +233,7 @@ private slots:
         const QString target = m_dir.filePath(QStringLiteral("escape/") + QString::number(qHash(splash)) + QStringLiteral(".app"));
         QDir().mkpath(QFileInfo(target).absolutePath());
         QVERIFY(exportAs(target));
-        const QString bundle = QFileInfo(target).absolutePath() + QLatin1Char('/') + QFileInfo(target).baseName();
+        const QString bundle = QFileInfo(target).absolutePath() + QLatin1Char('/') + QFileInfo(target).completeBaseName();
         QVERIFY(QFileInfo::exists(bundle + QStringLiteral("/Resources/data")));
         QVERIFY(!QFileInfo::exists(bundle + QStringLiteral("/Resources/splashscreen.png")));
         QCOMPARE(m_boxes.size(), 1);

@@ -12,6 +12,7 @@
 #include "cstylebar.h"
 #include "cstylefont.h"
 #include "cstylemagazine.h"
+#include "cxmldata.h"
 
 #include <QMenu>
 #include <QSettings>
@@ -280,6 +281,31 @@ private slots:
         editor->stack.clear();
         sets->loadSavedDefaultStyle();
         QCOMPARE(editor->stack.count(), 0);
+    }
+
+    // A project that took a set from the settings is saved as it reads
+    // back: a second save after opening it writes the same bytes, also
+    // when a value holds what the model file cannot (a NUL, which it drops:
+    // "#e0\0e0e0" was written as the default colour, then read as such).
+    void aLoadedSetSavesAsItReadsBack()
+    {
+        select(a);
+        sets->saveStyleAsDefault();
+        QSettings().setValue(QStringLiteral("defaultStyle/style/controlColor"),
+                             QString::fromLatin1("#e0\0e0e0", 8));
+        CProject::instance()->reset();
+        m = CProject::instance()->magazine();
+        p = new CPage(m);
+        a = new CBlock(p, CBlock::Text);
+        editor->selection.clear();
+        sets->loadSavedDefaultStyle();
+        QCOMPARE(editor->stack.count(), 1);
+
+        const QByteArray saved = CProject::instance()->generateXmlContent();
+        CProject::instance()->reset();
+        QVERIFY(CXmlData::readProject(saved, CProject::instance()->magazine()));
+        QCOMPARE(QString::fromUtf8(CProject::instance()->generateXmlContent()), QString::fromUtf8(saved));
+        editor->stack.clear();
     }
 
     void missingKeysAndRefusedValuesLeaveProperties()
