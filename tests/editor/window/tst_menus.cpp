@@ -70,7 +70,6 @@ class TestMenus : public QObject
         int position;
         const char *text;
         Key key;
-        // Null: disabled, its work comes with another part of the editor.
         Effect effect;
     };
 
@@ -558,11 +557,6 @@ private slots:
         else
             QCOMPARE(action->shortcut(), QKeySequence(QString::fromLatin1(entry.key.text)));
         QVERIFY(action->isVisible());
-        if (!entry.effect) {
-            QVERIFY(!action->isEnabled());
-            QVERIFY(action->toolTip().contains(QLatin1String("not available yet")));
-            return;
-        }
         QCOMPARE(action->isEnabled(), action != ui()->actionShow_inspectors && action != ui()->actionRedo
                                           && action != ui()->actionUndo);
         entry.effect(action);
