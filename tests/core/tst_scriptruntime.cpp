@@ -261,8 +261,7 @@ void TestScriptRuntime::setPropertyPerSubObject()
 
     QQmlPropertyMap *values = map(m_text, mapName.toLatin1().constData());
     QVERIFY(values);
-    if (!values->contains(name))
-        QSKIP("the sub-object has no such property");
+    QVERIFY2(values->contains(name), qPrintable(mapName + QLatin1String(" has no ") + name));
     CScriptEntry entry;
     entry.setType(CScriptEntry::SetProperty);
     entry.setSource(objectOf(m_button));
