@@ -347,12 +347,13 @@ class TestMenus : public QObject
             {"actionNew_style", "menuUsers_style", 0, "Create from Selection", none,
              [this](QAction *action) {
                  // The name is asked for; refused here, nothing is stored.
-                 CStyleSets::setNameQuery([](QWidget *, bool *ok) {
-                     *ok = false;
-                     return QString();
-                 });
+                 CModalSeam::setTextHandler(
+                     [](QWidget *, const QString &, const QString &, const QString &, bool *ok) {
+                         *ok = false;
+                         return QString();
+                     });
                  action->trigger();
-                 CStyleSets::setNameQuery({});
+                 CModalSeam::setTextHandler({});
                  QCOMPARE(ui()->menuUsers_style->actions().size(), 2);
              }},
             // Page
