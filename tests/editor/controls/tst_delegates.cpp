@@ -287,7 +287,11 @@ private slots:
         // The menu hides before it reports the choice.
         menu->hide();
         emit menu->triggered(menu->actions().at(1));
-        QTest::qWait(20);
+        // The delegate's check for a dismissal waits one turn; a turn queued
+        // after it has run when the check has.
+        bool turned = false;
+        QTimer::singleShot(0, this, [&turned] { turned = true; });
+        QTRY_VERIFY(turned);
         QCOMPARE(closes, 1);
     }
 
