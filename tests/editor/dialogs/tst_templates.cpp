@@ -215,16 +215,17 @@ private slots:
 
         // The list arrives while the wizard is hidden.
         CFormTemplates wizard(nullptr);
+        QSignalSpy ended(wizard.findChild<CDownloadManager *>(), &CDownloadManager::downloadEnd);
         QTRY_COMPARE(wizard.sampleButtons().size(), 6);
         const QList<QPushButton *> tiles = wizard.sampleButtons();
         QCOMPARE(placeOf(tiles.at(5)), QPoint(1, 2));
         const qint64 loading = tiles.at(2)->icon().cacheKey();
         // Off the https host: not downloaded.
         QCOMPARE(tiles.at(2)->property("sampleImage").toString(), QString());
-        // Every picture asked for has come or failed, and been dealt with.
+        // Every picture asked for has come or failed, and been dealt with:
+        // the list and each picture ended their download.
         QCOMPARE(FakeNetwork::requests().size(), 5);
-        QTRY_COMPARE(FakeReply::finishedCount(), 5);
-        QTest::qWait(50);
+        QTRY_COMPARE(ended.count(), 5);
         QCOMPARE(tiles.at(1)->icon().pixmap(40, 30).toImage().pixelColor(10, 10), QColor(Qt::gray));
         QCOMPARE(tiles.at(0)->icon().pixmap(40, 30).toImage().pixelColor(10, 10), QColor(Qt::red));
         QCOMPARE(tiles.at(2)->icon().cacheKey(), loading);
@@ -245,8 +246,8 @@ private slots:
     void samplesListMissing()
     {
         CFormTemplates wizard(nullptr);
-        QTRY_COMPARE(FakeReply::finishedCount(), 1);
-        QTest::qWait(20);
+        QSignalSpy ended(wizard.findChild<CDownloadManager *>(), &CDownloadManager::downloadEnd);
+        QTRY_COMPARE(ended.count(), 1);
         QCOMPARE(wizard.sampleButtons().size(), 0);
         QCOMPARE(FakeNetwork::requests().size(), 1);
     }
