@@ -120,7 +120,9 @@ private slots:
         m_fixture.select(QStringLiteral("0 0"));
         for (int type = 0; type <= IInspector::AllInOne; ++type) {
             CInspector *window = m_fixture.window(IInspector::Type(type));
-            QTest::qWait(20);
+            // Shown and laid out: the heights below are the layout's.
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             QWidget *page = mainTabs(window)->currentWidget();
             for (QWidget *control : page->findChildren<QWidget *>()) {
                 const bool control_ = qobject_cast<QAbstractSpinBox *>(control) || qobject_cast<QComboBox *>(control)
