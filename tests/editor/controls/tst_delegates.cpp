@@ -1,3 +1,4 @@
+#include "queuedwork.h"
 #include "testmain.h"
 
 #include "controls/ccomboboxdelegate.h"
@@ -287,11 +288,8 @@ private slots:
         // The menu hides before it reports the choice.
         menu->hide();
         emit menu->triggered(menu->actions().at(1));
-        // The delegate's check for a dismissal waits one turn; a turn queued
-        // after it has run when the check has.
-        bool turned = false;
-        QTimer::singleShot(0, this, [&turned] { turned = true; });
-        QTRY_VERIFY(turned);
+        // The delegate's check for a dismissal waits one turn.
+        QVERIFY(runQueuedWork());
         QCOMPARE(closes, 1);
     }
 

@@ -1,3 +1,4 @@
+#include "queuedwork.h"
 #include "testmain.h"
 
 #include "capppaths.h"
@@ -239,13 +240,8 @@ private slots:
         // The project announces a reset; the model follows it.
         emit CProject::instance()->resetInProgressChanged(true);
         QVERIFY(m_model->isResetInProgress());
-        // It comes due on the next turn: a zero timer started after it has
-        // fired when it has.
-        QTimer turn;
-        turn.setSingleShot(true);
-        QSignalSpy turned(&turn, &QTimer::timeout);
-        turn.start(0);
-        QTRY_COMPARE(turned.count(), 1);
+        // It comes due on the next turn.
+        QVERIFY(runQueuedWork());
         QCOMPARE(m_selection->selectedPaths(), QStringList{QStringLiteral("1")});
         emit CProject::instance()->resetInProgressChanged(false);
     }
