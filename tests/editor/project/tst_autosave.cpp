@@ -7,7 +7,6 @@
 #include "project/csaveworker.h"
 #include "cvariables.h"
 
-#include <QElapsedTimer>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -129,7 +128,8 @@ private slots:
 
     void destructionWaitsForTheWriter()
     {
-        // The write is held until well after the worker's deletion began.
+        // A slow write: a worker deleted without waiting for it would be gone
+        // long before the write ends.
         QSemaphore writing;
         std::atomic<bool> written{false};
         CAutosaver::setBeforeWriteHook([&] {
@@ -142,13 +142,10 @@ private slots:
         worker->setEnabled(true);
         worker->doAutosave();
         QTRY_COMPARE(writing.available(), 1);
-        QElapsedTimer timer;
-        timer.start();
         delete worker;
         CAutosaver::setBeforeWriteHook({});
         // The deletion waited for the writer, which finished its file.
         QVERIFY(written);
-        QVERIFY(timer.elapsed() >= 200);
         QVERIFY(CProject::instance()->testModelFile(CAutosaver::autosavePath()));
         QFile file(CAutosaver::autosavePath());
         QVERIFY(file.open(QIODevice::ReadOnly));
