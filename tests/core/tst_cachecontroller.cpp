@@ -5,8 +5,8 @@
 #include "cvariables.h"
 #include "testzip.h"
 
+#include <QDeadlineTimer>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSettings>
@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -132,6 +133,29 @@ private:
     QStringList leftovers() const;
     // Names in the packages folder other than `expected`.
     QStringList strayPackageFiles(const QString &expected) const;
+    // Whether bytes are being written into the packages folder: the write's
+    // temporary file, unnamed until it replaces the package, is one of the
+    // open files (or, where the system cannot make unnamed files, it stands
+    // beside the package).
+    bool packageBeingWritten() const;
+    // Whether the controller's operations are over for good: the watcher of
+    // each has gone, so no result signal can follow.
+    static bool settled(const CCacheController &controller)
+    {
+        return controller.findChildren<QFutureWatcherBase *>().isEmpty();
+    }
+    // Polls condition without running the event loop, so that the result
+    // of the running operation is not delivered meanwhile.
+    static bool holdsSoon(const std::function<bool()> &condition)
+    {
+        QDeadlineTimer deadline(signalTimeout);
+        while (!condition()) {
+            if (deadline.hasExpired())
+                return false;
+            QThread::usleep(200);
+        }
+        return true;
+    }
 
     std::unique_ptr<QTemporaryDir> m_root;
 };
@@ -192,6 +216,20 @@ QStringList TestCacheController::strayPackageFiles(const QString &expected) cons
     QStringList names = QDir(packages()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     names.removeAll(expected);
     return names;
+}
+
+bool TestCacheController::packageBeingWritten() const
+{
+    const QString folder = QDir(packages()).canonicalPath() + QLatin1Char('/');
+    for (const QFileInfo &open : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::AllEntries | QDir::System)) {
+        if (open.symLinkTarget().startsWith(folder) && open.size() > 0 && !open.symLinkTarget().endsWith(QLatin1String(".qlp")))
+            return true;
+    }
+    for (const QFileInfo &beside : QDir(packages()).entryInfoList(QDir::Files | QDir::Hidden)) {
+        if (!beside.fileName().endsWith(QLatin1String(".qlp")) && beside.size() > 0)
+            return true;
+    }
+    return false;
 }
 
 void TestCacheController::roundTrip()
@@ -434,7 +472,7 @@ void TestCacheController::signalOrder()
         controller.loadCacheFile(packages() + QLatin1String("bad.qlp"));
 
     QTRY_COMPARE_WITH_TIMEOUT(events.size(), expected.size(), signalTimeout);
-    QTest::qWait(50);
+    QTRY_VERIFY(settled(controller));
     QCOMPARE(events, expected);
     QVERIFY(onGuiThread);
 }
@@ -480,7 +518,7 @@ void TestCacheController::secondOperationIsRefused()
 
     // The first operation goes on undisturbed.
     QVERIFY(imported.wait(signalTimeout));
-    QTest::qWait(50);
+    QTRY_VERIFY(settled(controller));
     QCOMPARE(importFailed.count(), 1);
     QCOMPARE(exportFinished.count(), 0);
     QCOMPARE(cleaned.count(), 0);
@@ -517,19 +555,14 @@ void TestCacheController::abortLoad()
     QSignalSpy imported(&controller, &CCacheController::cacheImported);
     QSignalSpy failed(&controller, &CCacheController::importFailed);
     controller.loadCacheFile(package);
-    if (whileUnpacking) {
-        QElapsedTimer timer;
-        timer.start();
-        while (leftovers().isEmpty() && timer.elapsed() < signalTimeout)
-            QThread::usleep(200);
-        QVERIFY(!leftovers().isEmpty());
-    }
+    if (whileUnpacking)
+        QVERIFY(holdsSoon([this] { return !leftovers().isEmpty(); }));
     controller.doAbort();
     QCOMPARE(controller.currentOperation(), CCacheController::Idle);
     QCOMPARE(states.count(), 2);
     QCOMPARE(states.at(1).at(0).value<CCacheController::CacheControllerState>(), CCacheController::Idle);
 
-    QTest::qWait(100);
+    QTRY_VERIFY(settled(controller));
     QCOMPARE(imported.count(), 0);
     QCOMPARE(failed.count(), 0);
     QCOMPARE(snapshot(work()), before);
@@ -560,14 +593,12 @@ void TestCacheController::abortSave()
     QSignalSpy finished(&controller, &CCacheController::exportFinished);
     QSignalSpy failed(&controller, &CCacheController::exportFailed);
     controller.saveCacheFile(package);
-    // The temporary file has no name until it replaces the package, so there
-    // is nothing to watch for; 64 MiB take far longer than this to write.
     if (whileWriting)
-        QThread::msleep(10);
+        QVERIFY(holdsSoon([this] { return packageBeingWritten(); }));
     controller.doAbort();
     QCOMPARE(controller.currentOperation(), CCacheController::Idle);
 
-    QTest::qWait(100);
+    QTRY_VERIFY(settled(controller));
     QCOMPARE(finished.count(), 0);
     QCOMPARE(failed.count(), 0);
     QCOMPARE(readFile(package), old);
@@ -616,7 +647,7 @@ void TestCacheController::saveFailure()
     QCOMPARE(failed.at(0).at(0).toString(), package);
     const QString text = failed.at(0).at(1).toString();
     QVERIFY2(text.contains(message), qPrintable(text));
-    QTest::qWait(50);
+    QTRY_VERIFY(settled(controller));
     QCOMPARE(finished.count(), 0);
 
     QCOMPARE(readFile(packages() + QLatin1String("project.qlp")), old);

@@ -1,3 +1,4 @@
+#include "queuedwork.h"
 #include "testmain.h"
 #include "testcontroller.h"
 
@@ -356,7 +357,7 @@ void TestContentController::deletingTheShownPageKeepsAValidPage()
         if (want)
             QCOMPARE(c->currentIndex(), want->indexAbs());
     } else {
-        QTest::qWait(10);
+        QVERIFY(runQueuedWork());
         QCOMPARE(changing.count(), 0);
         QCOMPARE(c->currentIndex(), want->indexAbs());
     }
@@ -372,7 +373,7 @@ void TestContentController::movedPageStaysShown()
     QSignalSpy indexChanged(c, &CContentController::currentIndexChanged);
     CBase *taken = magazine()->takeChild(0);
     QVERIFY(magazine()->insertChild(2, taken));
-    QTest::qWait(20);
+    QVERIFY(runQueuedWork());
     QCOMPARE(c->m_currentPage, pages.at(0));
     QCOMPARE(pageChanged.count(), 0);
     QCOMPARE(c->currentIndex(), 2);

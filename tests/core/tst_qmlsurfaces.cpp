@@ -15,7 +15,6 @@
 #include "cstylebar.h"
 #include "cvariables.h"
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QQmlEngine>
 #include <QQmlError>
@@ -98,14 +97,14 @@ QList<QQuickItem *> pageItems(QQuickItem *root)
 QImage grab(QQuickView *view)
 {
     QImage image;
-    QElapsedTimer timer;
-    timer.start();
-    while (image.isNull() && timer.elapsed() < signalTimeout) {
-        QTest::qWait(10);
-        image = view->grabWindow();
-        if (image.isNull())
-            image = view->screen()->grabWindow(view->winId()).toImage();
-    }
+    (void)QTest::qWaitFor(
+        [&] {
+            image = view->grabWindow();
+            if (image.isNull())
+                image = view->screen()->grabWindow(view->winId()).toImage();
+            return !image.isNull();
+        },
+        signalTimeout);
     return image;
 }
 
@@ -241,7 +240,10 @@ void TestQmlSurfaces::editorFollowsChanges()
     delete CContentController::instance()->m_currentPage;
     QTRY_COMPARE(pageItems(view->rootObject()).size(), 0);
     QVERIFY(CContentController::instance()->m_currentPage);
-    QTest::qWait(20);
+    // A frame drawn after the deletion would show what is stale.
+    QSignalSpy drawn(view.get(), &QQuickWindow::frameSwapped);
+    view->update();
+    QTRY_VERIFY(!drawn.isEmpty());
     QVERIFY(m_warnings.isEmpty());
 }
 

@@ -35,11 +35,10 @@ class TestPlacementEndToEnd : public QObject
     {
         QVERIFY(m_x.focus(window));
         QVERIFY(m_x.pressKey(QStringLiteral("v"), {QStringLiteral("Alt")}));
-        QTRY_VERIFY_WITH_TIMEOUT(!m_x.windows(true).isEmpty(), 10000);
-        QTest::qWait(200);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_x.windows(true).isEmpty() && m_x.isKeyboardGrabbed(), 10000);
         QVERIFY(m_x.pressKey(QStringLiteral("s")));
-        QTRY_VERIFY_WITH_TIMEOUT(m_x.windows(true).isEmpty(), 10000);
-        QTest::qWait(1000);
+        // Closed, it lets the keyboard go (a tool tip may stay).
+        QTRY_VERIFY_WITH_TIMEOUT(!m_x.isKeyboardGrabbed(), 10000);
     }
 
     void save(const QString &name)
@@ -69,28 +68,27 @@ private slots:
         QVERIFY2(window, "the main window did not appear");
         const unsigned long inspector = m_x.waitForWindow(QStringLiteral("Inspector"), 20000);
         QVERIFY2(inspector, "the all-in-one inspector did not open");
-        QTest::qWait(1500);
-        save(QStringLiteral("placement-start.png"));
-        QCOMPARE(m_x.geometry(window), QRect(0, 0, 1440, 877));
+        QTRY_COMPARE_WITH_TIMEOUT(m_x.geometry(window), QRect(0, 0, 1440, 877), 10000);
         // Its left edge 3 pixels left of the window's, the bottoms level: a
         // window 700 high stands at (-3, 177).
-        const QRect placed = m_x.geometry(inspector);
-        QCOMPARE(placed.topLeft(), QPoint(-3, 877 - placed.height()));
+        QTRY_COMPARE_WITH_TIMEOUT(m_x.geometry(inspector).topLeft(), QPoint(-3, 877 - m_x.geometry(inspector).height()),
+                                  10000);
+        save(QStringLiteral("placement-start.png"));
 
         chooseSeparateWindows(window);
-        save(QStringLiteral("placement-split.png"));
-        const unsigned long pageView = m_x.findWindow(QStringLiteral("Presentation View"));
-        const unsigned long tree = m_x.findWindow(QStringLiteral("Content tree"));
+        const unsigned long pageView = m_x.waitForWindow(QStringLiteral("Presentation View"), 10000);
+        const unsigned long tree = m_x.waitForWindow(QStringLiteral("Content tree"), 10000);
         QVERIFY2(pageView && tree, "the page view and the tree are no windows of their own");
-        QCOMPARE(m_x.geometry(window), QRect(260, 30, 1400, 120));
-        QCOMPARE(m_x.geometry(pageView), QRect(360, 220, 1300, 760));
-        QCOMPARE(m_x.geometry(tree), QRect(10, 220, 330, 760));
+        QTRY_COMPARE_WITH_TIMEOUT(m_x.geometry(window), QRect(260, 30, 1400, 120), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_x.geometry(pageView), QRect(360, 220, 1300, 760), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_x.geometry(tree), QRect(10, 220, 330, 760), 10000);
+        save(QStringLiteral("placement-split.png"));
 
         chooseSeparateWindows(window);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_x.findWindow(QStringLiteral("Presentation View")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_x.findWindow(QStringLiteral("Content tree")), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_x.geometry(window), QRect(0, 20, 1440, 877), 10000);
         save(QStringLiteral("placement-unsplit.png"));
-        QVERIFY(!m_x.findWindow(QStringLiteral("Presentation View")));
-        QVERIFY(!m_x.findWindow(QStringLiteral("Content tree")));
-        QCOMPARE(m_x.geometry(window), QRect(0, 20, 1440, 877));
 
         QVERIFY(m_x.closeWindow(window));
         QVERIFY(editor.waitForFinished(20000));

@@ -15,6 +15,7 @@
 #include <QFileOpenEvent>
 #include <QMessageBox>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStyle>
@@ -50,14 +51,39 @@ bool writeMailer(const QString &path)
            && QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
-// True while pid is a process that has not ended.
-bool runs(qint64 pid)
+// The state letter of process pid ("S" sleeping, "T" stopped, "Z" ended);
+// empty when there is no such process.
+QByteArray stateOf(qint64 pid)
 {
     QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
     if (!stat.open(QIODevice::ReadOnly))
-        return false;
+        return QByteArray();
     const QByteArray fields = stat.readAll();
-    return fields.mid(fields.lastIndexOf(')') + 2, 1) != "Z";
+    return fields.mid(fields.lastIndexOf(')') + 2, 1);
+}
+
+// True while pid is a process that has not ended.
+bool runs(qint64 pid)
+{
+    const QByteArray state = stateOf(pid);
+    return !state.isEmpty() && state != "Z";
+}
+
+// The signals sent to process pid that it has not taken yet, as the mask of
+// its own and its group's pending signals, but for the ends of its own
+// children (SIGCHLD). A stopped process keeps every signal but SIGKILL
+// pending.
+quint64 pendingSignals(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    quint64 mask = 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("SigPnd:") || line.startsWith("ShdPnd:"))
+            mask |= line.mid(7).trimmed().toULongLong(nullptr, 16);
+    }
+    return mask & ~(quint64(1) << (SIGCHLD - 1));
 }
 
 QStringList lines(const QString &path)
@@ -300,13 +326,20 @@ private slots:
         QVERIFY(writeMailer(other));
         qint64 otherPid = 0;
         QVERIFY(QProcess::startDetached(other, {QStringLiteral("x"), QStringLiteral("y")}, QString(), &otherPid));
+        // Whatever the outcome, the other one does not outlive the test.
+        auto endOther = qScopeGuard([otherPid] { ::kill(pid_t(otherPid), SIGKILL); });
         QTRY_VERIFY(QFileInfo::exists(other + QStringLiteral(".pid")));
+        // Stopped, it keeps what it is sent pending, where the test sees it
+        // as soon as the player has sent it.
+        QCOMPARE(::kill(pid_t(otherPid), SIGSTOP), 0);
+        QTRY_COMPARE(stateOf(otherPid), QByteArray("T"));
 
         m_player->stop();
         QCOMPARE(m_player->mailerPid(), qint64(0));
         QTRY_VERIFY(!runs(pid));
-        QTest::qWait(200);
+        QCOMPARE(pendingSignals(otherPid), quint64(0));
         QVERIFY(runs(otherPid));
+        endOther.dismiss();
         ::kill(pid_t(otherPid), SIGKILL);
         QTRY_VERIFY(!runs(otherPid));
     }

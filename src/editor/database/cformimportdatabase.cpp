@@ -12,10 +12,10 @@
 #include "controls/ceditorutils.h"
 #include "ieditor.h"
 #include "import/ceditordataprocessor.h"
+#include "seams/curlseam.h"
 
 #include <QCloseEvent>
 #include <QDebug>
-#include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QFutureWatcher>
@@ -536,5 +536,5 @@ void CFormImportDatabase::on_buttonCsvNext_clicked()
 
 void CFormImportDatabase::on_pushButtonInfo_clicked()
 {
-    QDesktopServices::openUrl(CDocumentationSite::page(QLatin1String(helpPage)));
+    CUrlSeam::open(CDocumentationSite::page(QLatin1String(helpPage)));
 }

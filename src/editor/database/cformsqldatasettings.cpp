@@ -10,9 +10,9 @@
 #include "csqlsettingsmodel.h"
 #include "ctabledatabase.h"
 #include "ieditor.h"
+#include "seams/curlseam.h"
 
 #include <QDebug>
-#include <QDesktopServices>
 #include <QSqlQuery>
 
 using Column = CSqlSettingsModel::Column;
@@ -479,7 +479,7 @@ void CFormSqlDataSettings::on_bordercolor_clicked()
 
 void CFormSqlDataSettings::on_pushButtonInfo_clicked()
 {
-    QDesktopServices::openUrl(CDocumentationSite::page(QLatin1String(helpPage)));
+    CUrlSeam::open(CDocumentationSite::page(QLatin1String(helpPage)));
 }
 
 void CFormSqlDataSettings::on_visibleRowsComboBox_currentIndexChanged(int)

@@ -14,9 +14,9 @@
 #include "ctabledatabase.h"
 #include "ieditor.h"
 #include "model/cbasepropertycommand.h"
+#include "seams/curlseam.h"
 
 #include <QDebug>
-#include <QDesktopServices>
 #include <QSqlQuery>
 
 Q_LOGGING_CATEGORY(lcFormSqlSettings, "editor.database.formSettings")
@@ -404,5 +404,5 @@ void CFormSqlSettings::on_deleteRowButton_clicked()
 
 void CFormSqlSettings::on_pushButtonInfo_clicked()
 {
-    QDesktopServices::openUrl(CDocumentationSite::page(QLatin1String(helpPage)));
+    CUrlSeam::open(CDocumentationSite::page(QLatin1String(helpPage)));
 }

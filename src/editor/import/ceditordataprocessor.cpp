@@ -7,6 +7,7 @@
 #include "cdataprocessor.h"
 #include "cdatatype.h"
 #include "seams/cfiledialogseam.h"
+#include "seams/cmodalseam.h"
 #include "cgenericmapmodel.h"
 #include "cproject.h"
 #include "cpsdimporter.h"
@@ -303,8 +304,7 @@ bool CEditorDataProcessor::browseForFile(QueriedFileType askType, const QStringL
     for (const QString &document : qAsConst(documents)) {
         files.removeOne(document);
         CPsdImporter importer(document, m_dialogParent);
-        importer.setModal(true);
-        importer.exec();
+        CModalSeam::execDialog(&importer);
         files.append(importer.chosenFiles());
     }
     if (files.isEmpty())

@@ -17,7 +17,6 @@
 
 #include <QAction>
 #include <QDebug>
-#include <QInputDialog>
 #include <QMenu>
 #include <QSettings>
 
@@ -79,20 +78,6 @@ QVector<QPair<int, QString>> storedValues(const CGeneratedClass *object, const Q
     return values;
 }
 
-CStyleSets::NameQuery &nameQuery()
-{
-    static CStyleSets::NameQuery query;
-    return query;
-}
-
-QString askName(QWidget *parent, bool *ok)
-{
-    if (nameQuery())
-        return nameQuery()(parent, ok);
-    return QInputDialog::getText(parent, QStringLiteral("Create new style"), QStringLiteral("Style name"),
-                                 QLineEdit::Normal, QStringLiteral("new"), ok);
-}
-
 } // namespace
 
 CStyleSets::CStyleSets(IEditor *editor, QMenu *userStyleMenu, QWidget *window, QObject *parent)
@@ -138,10 +123,6 @@ QString CStyleSets::refusalOf(const QString &name)
     return QString();
 }
 
-void CStyleSets::setNameQuery(const NameQuery &query)
-{
-    nameQuery() = query;
-}
 
 // ---- commands on the project -------------------------------------------------------
 
@@ -315,7 +296,8 @@ QAction *CStyleSets::entryOf(const QString &name)
 void CStyleSets::setNewStyle()
 {
     bool ok = false;
-    const QString name = askName(m_window, &ok);
+    const QString name = CModalSeam::getText(m_window, QStringLiteral("Create new style"), QStringLiteral("Style name"),
+                                             QStringLiteral("new"), &ok);
     if (!ok || name.isEmpty())
         return;
     const QString refusal = refusalOf(name);

@@ -267,7 +267,7 @@ CEditor::CEditor(QWidget *parent)
     }
     connect(m_properties, &CEditorProperties::scaleChanged, this, &CEditor::applyScale);
 
-    CEditorMenus::disableUnavailable(this);
+    CEditorMenus::showToolTips(this);
     polishLook();
 }
 
@@ -1086,7 +1086,7 @@ void CEditor::moveItem(const QString &path, const QString &newParentPath, int de
 void CEditor::on_commandLinkButtonItemUp_clicked() { m_clipboard->moveCurrentUp(); }
 void CEditor::on_commandLinkButtonItemDown_clicked() { m_clipboard->moveCurrentDown(); }
 
-// ---- parts of the window that are not built yet ---------------------------------
+// ---- the data processor --------------------------------------------------------
 
 void CEditor::onDataProcessorBusyChanged()
 {

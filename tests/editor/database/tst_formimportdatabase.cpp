@@ -1,6 +1,7 @@
 #include "namedchild.h"
 #include "databasehelpers.h"
 #include "editor/fakeeditor.h"
+#include "editor/openedurls.h"
 
 #include "database/cformimportdatabase.h"
 #include "import/cdatacollection.h"
@@ -11,7 +12,6 @@
 #include "seams/cfiledialogseam.h"
 
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -34,15 +34,6 @@ public:
 };
 
 } // namespace
-
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls.append(url); }
-};
 
 class TestFormImportDatabase : public QObject
 {
@@ -354,10 +345,8 @@ void TestFormImportDatabase::downloadErrors()
 
 void TestFormImportDatabase::help()
 {
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    OpenedUrls catcher;
     child<QPushButton>("pushButtonInfo")->click();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QCOMPARE(catcher.urls.size(), 1);
     QVERIFY(catcher.urls.first().path().endsWith(QStringLiteral("/widget/table/database_import_form.html")));
 }

@@ -1,6 +1,7 @@
 #include "namedchild.h"
 #include "databasehelpers.h"
 #include "editor/fakeeditor.h"
+#include "editor/openedurls.h"
 
 #include "seams/ccolordialogseam.h"
 #include "controls/ccoloredbutton.h"
@@ -10,7 +11,6 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QPushButton>
@@ -36,15 +36,6 @@ public:
         return QString();
     }
     bool isEmpty() const override { return false; }
-};
-
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls.append(url); }
 };
 
 } // namespace
@@ -523,10 +514,8 @@ void TestFormSqlDataSettings::manyFieldsAllListed()
 
 void TestFormSqlDataSettings::help()
 {
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    OpenedUrls catcher;
     child<QPushButton>("pushButtonInfo")->click();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QCOMPARE(catcher.urls.size(), 1);
     QVERIFY(catcher.urls.first().path().endsWith(QStringLiteral("/reference/inspector/widget/field_editor_form.html")));
 }

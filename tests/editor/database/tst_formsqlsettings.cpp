@@ -1,11 +1,11 @@
 #include "namedchild.h"
 #include "databasehelpers.h"
 #include "editor/fakeeditor.h"
+#include "editor/openedurls.h"
 
 #include "database/cformsqlsettings.h"
 
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QSpinBox>
@@ -14,15 +14,6 @@
 #include <QLineEdit>
 
 using databasetest::cell;
-
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls.append(url); }
-};
 
 class TestFormSqlSettings : public QObject
 {
@@ -258,10 +249,8 @@ void TestFormSqlSettings::noBlock()
 
 void TestFormSqlSettings::help()
 {
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    OpenedUrls catcher;
     child<QPushButton>("pushButtonInfo")->click();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QCOMPARE(catcher.urls.size(), 1);
     QVERIFY(catcher.urls.first().path().endsWith(QStringLiteral("/reference/inspector/widget/table/sql_vurozire_form.html")));
 }

@@ -101,10 +101,12 @@ private slots:
                                               << Rects{{0, 0, 1, 0.5}, {0, 0.5, 1, 0.5}};
         QTest::newRow("symmetric 3") << int(CEnums::Symmetric) << 3 << false
                                      << Rects{{0, 0, 0.5, 0.5}, {0.5, 0, 0.5, 0.5}, {0, 0.5, 0.5, 0.5}};
+        // The steps are single-precision: a third as a float, widened, is
+        // 1e-8 off the double third, ten times what near() lets pass.
         QTest::newRow("table x to 1") << int(CEnums::TableXTo1) << 3 << false
-                                      << Rects{{0, 0, third, 1},
-                                               {double(1.0f / 3.0f), 0, third, 1},
-                                               {double(2.0f * (1.0f / 3.0f)), 0, third, 1}};
+                                      << Rects{{0, 0, 0.3333333432674408, 1},
+                                               {0.3333333432674408, 0, 0.3333333432674408, 1},
+                                               {0.6666666865348816, 0, 0.3333333432674408, 1}};
         QTest::newRow("table x to 2") << int(CEnums::TableXTo2) << 3 << false
                                       << Rects{{0, 0, 0.5, 0.5}, {0, 0.5, 0.5, 0.5}, {0.5, 0, 0.5, 0.5}};
         QTest::newRow("table 2 to x") << int(CEnums::Table2ToX) << 3 << false
@@ -131,8 +133,6 @@ private slots:
         QCOMPARE(rects.size(), expected.size());
         for (int i = 0; i < rects.size(); ++i)
             QVERIFY2(near(rects.at(i), expected.at(i)), qPrintable(QStringLiteral("rectangle %1").arg(i)));
-        if (!portrait)
-            QCOMPARE(CBlockPlacer::generateLayout(3, CEnums::TableXTo1).at(1).x(), 0.3333333432674408);
     }
 
     void randomTilesThePage_data()

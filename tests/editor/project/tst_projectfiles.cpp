@@ -48,9 +48,9 @@ class TestProjectFiles : public QObject
     void waitIdle()
     {
         QTRY_VERIFY_WITH_TIMEOUT(cache()->currentOperation() == CCacheController::Idle
-                                     && !m_files->isResetInProgress(),
+                                     && !m_files->isResetInProgress()
+                                     && !CContentController::m_instance->isPageChanging(),
                                  10000);
-        QTest::qWait(20);
     }
 
     void retitleFirstPage(const QString &title)

@@ -1,3 +1,4 @@
+#include "queuedwork.h"
 #include "testmain.h"
 #include "testcontroller.h"
 
@@ -240,7 +241,8 @@ private slots:
         // The project announces a reset; the model follows it.
         emit CProject::instance()->resetInProgressChanged(true);
         QVERIFY(m_model->isResetInProgress());
-        QTest::qWait(30);
+        // It comes due on the next turn.
+        QVERIFY(runQueuedWork());
         QCOMPARE(m_selection->selectedPaths(), QStringList{QStringLiteral("1")});
         emit CProject::instance()->resetInProgressChanged(false);
     }

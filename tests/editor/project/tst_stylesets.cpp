@@ -119,7 +119,7 @@ private slots:
     void cleanup()
     {
         CModalSeam::setHandler({});
-        CStyleSets::setNameQuery({});
+        CModalSeam::setTextHandler({});
         delete sets;
         sets = nullptr;
         delete menu;
@@ -336,12 +336,16 @@ private slots:
         // Created.
         QString name = QStringLiteral("Bold red");
         bool accept = true;
-        CStyleSets::setNameQuery([&](QWidget *, bool *ok) {
+        QStringList asked;
+        CModalSeam::setTextHandler([&](QWidget *, const QString &title, const QString &label, const QString &text,
+                                       bool *ok) {
+            asked = QStringList{title, label, text};
             *ok = accept;
             return name;
         });
         select(a);
         sets->setNewStyle();
+        QCOMPARE(asked, (QStringList{"Create new style", "Style name", "new"}));
         QCOMPARE(entryNames(), (QStringList{QStringLiteral("Create from Selection"), name}));
         QCOMPARE(CStyleSets::userStyleNames(), QStringList{name});
         // The same name again replaces the style, with no second entry.
@@ -408,7 +412,7 @@ private slots:
         QFETCH(QString, name);
         QSettings().setValue(QStringLiteral("recentFileList"), QStringList{QStringLiteral("/a.qlp")});
         QSettings().setValue(QStringLiteral("Window/Size"), QSize(10, 10));
-        CStyleSets::setNameQuery([&](QWidget *, bool *ok) {
+        CModalSeam::setTextHandler([&](QWidget *, const QString &, const QString &, const QString &, bool *ok) {
             *ok = true;
             return name;
         });

@@ -82,8 +82,8 @@ void collectActions(const QMenu *menu, QList<QAction *> *actions)
 } // namespace
 
 // The main window as the hub: its construction, the forwards to its
-// collaborators, play mode, the Edit menu's undo entries, the controls that
-// are not built yet, the window settings and its destruction.
+// collaborators, play mode, the Edit menu's undo entries, the connections of
+// its controls, the window settings and its destruction.
 class TestMainWindow : public QObject
 {
     Q_OBJECT
@@ -373,9 +373,9 @@ private slots:
         QCOMPARE(magazine()->pagesCount(), 2);
     }
 
-    // Nothing visible does nothing: what has no working slot is disabled and
-    // says so; every other entry and button is connected to something.
-    void unbuiltControlsSayWhy()
+    // Nothing visible does nothing: every entry and button that is on is
+    // connected to something.
+    void everyControlIsConnected()
     {
         Ui::CEditor *ui = m_editor->form();
         freshProject();
@@ -386,8 +386,7 @@ private slots:
         for (QAction *action : {ui->actionTemplates, ui->actionExport_to_mac, ui->actionUpdates, ui->actionCopy_style,
                                 ui->actionClear_default_style, ui->actionAbout, ui->menuUsers_style->menuAction(),
                                 m_editor->contentTreeMenu()->copyStyleAction})
-            QVERIFY2(action->isEnabled() && !action->toolTip().contains(QLatin1String("not available")),
-                     qPrintable(action->objectName() + action->text()));
+            QVERIFY2(action->isEnabled(), qPrintable(action->objectName() + action->text()));
 
         QList<QAction *> actions;
         for (QAction *top : m_editor->menuBar()->actions()) {
@@ -416,8 +415,7 @@ private slots:
                  ui->buttonAlignLeft, ui->buttonFillBlockPageHeight, ui->commandLinkButtonItemUp,
                  ui->commandLinkButtonDeleteItem, ui->buttonPageLayoutTool, ui->toolButtonOpenMenu, ui->comboBoxRatio,
                  ui->buttonOpenWidgets})
-            QVERIFY2(built->isEnabled() && !built->toolTip().contains(QLatin1String("not available")),
-                     qPrintable(built->objectName()));
+            QVERIFY2(built->isEnabled(), qPrintable(built->objectName()));
     }
 
     void helpLinksGoThroughTheSeam()
