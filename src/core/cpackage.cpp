@@ -76,6 +76,18 @@ struct Entry
     bool folder = false;
 };
 
+// An excluded file is left out together with the copy a save of it writes
+// beside it ("autosave.xml.Ab12Cd"): the autosave runs on its own thread,
+// and its copy can vanish while the package is being written.
+bool isExcluded(const QString &fileName, const QStringList &excludedNames)
+{
+    for (const QString &excluded : excludedNames) {
+        if (fileName == excluded || fileName.startsWith(excluded + QLatin1Char('.')))
+            return true;
+    }
+    return false;
+}
+
 bool collectEntries(const QString &root, const QString &relative, const QStringList &excludedNames,
                     const QString &skippedPath, QVector<Entry> *entries, QString *error)
 {
@@ -88,7 +100,7 @@ bool collectEntries(const QString &root, const QString &relative, const QStringL
         dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::NoSort);
     for (const QFileInfo &child : children) {
         const QString name = relative + child.fileName();
-        if (relative.isEmpty() && excludedNames.contains(child.fileName()))
+        if (relative.isEmpty() && isExcluded(child.fileName(), excludedNames))
             continue;
         if (child.absoluteFilePath() == skippedPath)
             continue;

@@ -236,10 +236,15 @@ void TestCacheController::roundTrip()
 {
     populate();
     QVERIFY(writeFile(work() + CVariables::autosaveFilename(), "<quillon format=\"1\"/>"));
+    // An autosave being written at this moment: its copy may be gone before
+    // the package reads it.
+    const QString autosaveCopy = CVariables::autosaveFilename() + QLatin1String(".Ab12Cd");
+    QVERIFY(writeFile(work() + autosaveCopy, "<quillon"));
     QVERIFY(writeFile(m_root->path() + QLatin1String("/outside/secret.txt"), "secret"));
     QVERIFY(QFile::link(m_root->path() + QLatin1String("/outside"), work() + QLatin1String("linked")));
     QMap<QString, QByteArray> before = snapshot(work());
     before.remove(CVariables::autosaveFilename());
+    before.remove(autosaveCopy);
 
     CCacheController controller;
     QSignalSpy finished(&controller, &CCacheController::exportFinished);
@@ -263,6 +268,7 @@ void TestCacheController::roundTrip()
     QCOMPARE(names, sorted);
     QVERIFY(names.contains(QStringLiteral("media/empty folder/")));
     QVERIFY(!names.contains(CVariables::autosaveFilename()));
+    QVERIFY(!names.contains(autosaveCopy));
     for (const QString &name : qAsConst(names))
         QVERIFY2(!name.startsWith(QLatin1String("linked")), qPrintable(name));
 
