@@ -20,12 +20,15 @@ class LoopbackServer : public QTcpServer
 {
 public:
     QByteArray response;
+    // How many connections it took.
+    int connections = 0;
 
     LoopbackServer()
     {
         listen(QHostAddress::LocalHost);
         connect(this, &QTcpServer::newConnection, this, [this] {
             QTcpSocket *socket = nextPendingConnection();
+            ++connections;
             connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
                 socket->readAll();
                 if (!response.isEmpty()) {

@@ -5,6 +5,7 @@
 #include "cblockdelegates.h"
 #include "ccontentcontroller.h"
 #include "cdownloadmanager.h"
+#include "cnetworkguard.h"
 #include "loopbackserver.h"
 #include "cmagazine.h"
 #include "cpage.h"
@@ -69,7 +70,8 @@ void TestTableDownloads::initTestCase()
     QSettings().setValue(QStringLiteral("tableDownloadMaxBytes"), 1000);
     QSettings().setValue(QStringLiteral("tableDownloadTimeoutMs"), 1500);
     // The harness keeps programs offline; this test talks to its own
-    // loopback server only.
+    // loopback server only, which the setting lets tables reach.
+    QSettings().setValue(CNetworkGuard::localAddressesSetting(), true);
     CDownloadManager::setNetworkFactory([](QObject *parent) { return new QNetworkAccessManager(parent); });
 }
 
