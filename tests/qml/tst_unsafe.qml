@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtMultimedia 5.15
 import QtTest 1.2
 import "qrc:/qml"
 import "Helpers.js" as H
@@ -193,6 +194,28 @@ Item {
             verify(!canvas.isImageLoaded(outside));
             var log = [];
             tryVerify(function() { log = log.concat(fixture.takeLog()); return log.join("\n").indexOf("Refused to load " + outside) >= 0; });
+        }
+
+        function test_mediaSourceIsCheckedFromCode() {
+            verify(fixture.writeVideo("clip.mp4"));
+            fixture.takeLog();
+            scriptOnBlock("media.qml",
+                "import QtQuick 2.15\n" +
+                "import Quillon.Runtime 1.0\n" +
+                "Item {\n" +
+                "  objectName: 'player'\n" +
+                "  property alias media: media\n" +
+                "  Media { id: media }\n" +
+                "}\n");
+            tryVerify(function() { return H.find(view, "player") !== null; });
+            var media = H.find(view, "player").media;
+            var outside = "file://" + fixture.outsideFolder() + "clip.mp4";
+            media.source = outside;
+            compare(media.status, MediaPlayer.NoMedia);
+            var log = [];
+            tryVerify(function() { log = log.concat(fixture.takeLog()); return log.join("\n").indexOf("Refused to load " + outside) >= 0; });
+            media.source = "file://" + fixture.workingFolder() + "clip.mp4";
+            tryVerify(function() { return media.status !== MediaPlayer.NoMedia; });
         }
 
         function test_brokenScriptIsReported() {

@@ -115,6 +115,7 @@ void CRuntime::registerTypes()
                                            [](QQmlEngine *engine, QJSEngine *) -> QObject * {
                                                return new CScriptGuard(engine);
                                            });
+    qmlRegisterType(QUrl(QStringLiteral("qrc:/qml/guarded/Media.qml")), uri, 1, 0, "Media");
     // What an author's script gets in place of Qt Quick's own types.
     qmlRegisterType(QUrl(QStringLiteral("qrc:/qml/guarded/Canvas.qml")), "Quillon.Script", 1, 0, "Canvas");
     qmlRegisterType<CMapItemsModel>(uri, 1, 0, "MapItems");
