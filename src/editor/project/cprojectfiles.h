@@ -126,6 +126,10 @@ signals:
     void recentFileUsed(const QString &fileName);
     // A new project has its first page; the end of its reset follows.
     void newProjectMade();
+    // A project was loaded from fileName, or restored (an empty name).
+    void projectOpened(const QString &fileName);
+    // The project's package was written.
+    void projectSaved();
 
 private:
     // Settles unsaved changes before the project goes. True: go on now.
