@@ -83,6 +83,8 @@ CPlayer::~CPlayer()
 
 QString CPlayer::exportedPresentation()
 {
+    if (!seams().presentation.isEmpty())
+        return seams().presentation;
     return QCoreApplication::applicationDirPath() + QStringLiteral("/../../../Resources/data");
 }
 

@@ -6,7 +6,6 @@
 #include "cnetworkguard.h"
 #include "loopbackserver.h"
 
-#include <QNetworkAccessManager>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSettings>
@@ -42,9 +41,9 @@ private slots:
     {
         QVERIFY(m_work.isValid());
         CAppPaths::setCachePathOverride(m_work.path());
-        // The engine's requests go out on a real network: to the loopback
-        // server of each case, when they get that far.
-        CDownloadManager::setNetworkFactory([](QObject *parent) { return new QNetworkAccessManager(parent); });
+        // The engine's requests reach the loopback server of each case when
+        // they get that far.
+        CDownloadManager::setNetworkFactory([](QObject *parent) { return new LoopbackOnlyNetwork(parent); });
     }
 
     void cleanupTestCase() { CDownloadManager::setNetworkFactory({}); }
