@@ -218,6 +218,19 @@ Item {
             tryVerify(function() { return media.status !== MediaPlayer.NoMedia; });
         }
 
+        // A file handed to the desktop could be a program it would start,
+        // even one the package brought into the working folder.
+        function test_filesAreNotHandedToTheDesktop() {
+            verify(fixture.writeFile("launcher.desktop", "[Desktop Entry]\nType=Application\nExec=true\n"));
+            fixture.takeLog();
+            scriptOnBlock("opener.qml",
+                "import QtQuick 2.15\n" +
+                "Item { objectName: 'opener'; Component.onCompleted: Qt.openUrlExternally(Qt.resolvedUrl('launcher.desktop')) }\n");
+            tryVerify(function() { return H.find(view, "opener") !== null; });
+            var launcher = "file://" + fixture.workingFolder() + "launcher.desktop";
+            verify(fixture.takeLog().join("\n").indexOf("Refused to open " + launcher + " outside the program") >= 0);
+        }
+
         function test_brokenScriptIsReported() {
             verify(fixture.writeFile("broken.qml", "import QtQuick 2.15\nItem { width: }\n"));
             fixture.takeLog();

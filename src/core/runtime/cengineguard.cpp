@@ -1,6 +1,7 @@
 #include "cengineguard.h"
 
 #include "capppaths.h"
+#include "cdesktopguard.h"
 #include "cdownloadmanager.h"
 #include "cguardedreply.h"
 #include "clogger.h"
@@ -167,6 +168,7 @@ CEngineGuard *CEngineGuard::install(QQmlEngine *engine)
 {
     auto *guard = new CEngineGuard(engine);
     engine->setUrlInterceptor(guard);
+    CDesktopGuard::install();
     engine->setNetworkAccessManagerFactory(new CGuardedNetworkFactory(guard));
     return guard;
 }
