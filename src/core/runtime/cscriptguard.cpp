@@ -75,13 +75,33 @@ const char wrapContext[] = R"(
 })
 )";
 
+// What the wrapped contexts of an engine call to check a picture: an
+// object of the program's, which QML neither owns nor lets a script
+// replace.
+class PictureCheck : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit PictureCheck(CScriptGuard *guard)
+        : QObject(guard)
+        , m_guard(guard)
+    {
+        QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
+    }
+
+    Q_INVOKABLE bool isPictureAllowed(QObject *canvas, const QUrl &url) { return m_guard->isPictureAllowed(canvas, url); }
+
+private:
+    CScriptGuard *m_guard;
+};
+
 } // namespace
 
 CScriptGuard::CScriptGuard(QQmlEngine *engine)
-    : QObject(engine)
-    , m_engine(engine)
+    : m_engine(engine)
+    , m_pictureCheck(new PictureCheck(this))
 {
-    QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
 }
 
 QUrl CScriptGuard::resolved(QObject *object, const QUrl &url) const
@@ -190,7 +210,8 @@ QJSValue CScriptGuard::guardedContext(const QJSValue &canvas)
     const QJSValue own = property.isValid() ? property.read(item).value<QJSValue>() : QJSValue();
     if (!m_engine || !own.isObject())
         return QJSValue(QJSValue::NullValue);
-    if (!m_wrap.isCallable())
-        m_wrap = m_engine->evaluate(QString::fromLatin1(wrapContext));
-    return m_wrap.call({own, m_engine->newQObject(this), canvas});
+    return m_engine->evaluate(QString::fromLatin1(wrapContext))
+        .call({own, m_engine->newQObject(m_pictureCheck), canvas});
 }
+
+#include "cscriptguard.moc"

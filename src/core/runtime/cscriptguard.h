@@ -18,7 +18,7 @@ class CScriptGuard : public QObject
     Q_OBJECT
 
 public:
-    // One per engine, which owns it.
+    // One per engine, which owns it as its singleton.
     explicit CScriptGuard(QQmlEngine *engine);
 
     // Gives player the media at source when the engine may load it and, for
@@ -47,5 +47,5 @@ private:
     void refuse(const QUrl &url) const;
 
     QPointer<QQmlEngine> m_engine;
-    QJSValue m_wrap;
+    QObject *m_pictureCheck;
 };
