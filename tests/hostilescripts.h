@@ -154,6 +154,21 @@ inline QStringList notices(QQuickItem *root)
     return shown;
 }
 
+// Whether an item under root shows text (plain or in its markup).
+inline bool showsText(QQuickItem *root, const QString &text)
+{
+    if (!root)
+        return false;
+    if (root->isVisible() && root->property("text").toString().contains(text))
+        return true;
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (showsText(child, text))
+            return true;
+    }
+    return false;
+}
+
 // Whether the attempts of phase are over.
 inline bool attempted(const QQuickItem *hostile, const QString &phase)
 {

@@ -114,8 +114,6 @@ Item {
             tryVerify(function() { return H.visibleTexts(view, "scriptNoticeText").length === 1; });
             compare(H.visibleTexts(view, "scriptNoticeText"), ["Script not run"]);
             compare(H.find(view, "ran"), null);
-            // The rest of the page is there.
-            tryVerify(function() { return H.find(view, "textContent") !== null || H.visibleReasons(view).length === 0; });
             fixture.setScriptsTrusted(true);
             tryVerify(function() { return H.find(view, "ran") !== null; });
             compare(H.visibleTexts(view, "scriptNoticeText"), []);

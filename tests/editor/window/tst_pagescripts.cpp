@@ -1,5 +1,7 @@
 #include "testmain.h"
 
+#include "pageviewwindow.h"
+
 #include "hostilescripts.h"
 
 #include "ccontentcontroller.h"
@@ -8,8 +10,6 @@
 #include "seams/cmodalseam.h"
 #include "window/ceditor.h"
 
-#include <QQmlContext>
-#include <QQmlEngine>
 #include <QQuickView>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -62,17 +62,8 @@ private slots:
             return box.text.contains(QLatin1String("scripts")) ? m_answer : QMessageBox::Ok;
         });
         m_editor = new CEditor;
-        QQmlEngine *engine = CContentController::m_instance->engine();
-        engine->rootContext()->setContextProperty(QStringLiteral("editor"), m_editor);
-        m_view = new QQuickView(engine, nullptr);
-        m_view->setResizeMode(QQuickView::SizeRootObjectToView);
-        m_view->setSource(QUrl(QStringLiteral("qrc:/qml/editor.qml")));
-        QCOMPARE(m_view->status(), QQuickView::Ready);
-        CContentController::m_instance->setView(m_view);
-        m_editor->resize(1200, 800);
-        m_editor->show();
-        m_editor->setViewer(m_view);
-        QVERIFY(QTest::qWaitForWindowExposed(m_view));
+        m_view = showPageView(m_editor);
+        QVERIFY(m_view);
         m_server.response = httpAnswer("200 OK", "reached");
         m_package = m_dir.filePath(QStringLiteral("hostile.qlp"));
         QVERIFY(HostileScripts::writePackage(CContentController::m_instance->cacheController(), m_package,
@@ -96,6 +87,7 @@ private slots:
         QCOMPARE(m_questions.size(), 1);
         QTRY_COMPARE(scriptNotices(), (QStringList{QStringLiteral("Script not run"), QStringLiteral("Script not run")}));
         QVERIFY(!hostile());
+        QVERIFY(HostileScripts::showsText(m_view->rootObject(), QStringLiteral("Visitors welcome")));
         QVERIFY(!CContentController::m_instance->runtime()->areScriptsTrusted());
         QVERIFY(QDir(m_outside.path()).isEmpty());
         QCOMPARE(m_server.connections, 0);
