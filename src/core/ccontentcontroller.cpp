@@ -479,6 +479,8 @@ bool CContentController::openPackage(const QString &path)
         return false;
     }
     m_packagePath = path;
+    const QString trusted = QFileInfo(m_trustedPackage).canonicalFilePath();
+    m_runtime->setScriptsTrusted(!trusted.isEmpty() && QFileInfo(path).canonicalFilePath() == trusted);
     setPackageLoading(true);
     m_cacheController->loadCacheFile(path);
     return true;

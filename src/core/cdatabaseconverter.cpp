@@ -2,6 +2,7 @@
 
 #include "capppaths.h"
 #include "cdownloadmanager.h"
+#include "cnetworkguard.h"
 #include "csqlmodel.h"
 #include "ctableparsers.h"
 
@@ -338,8 +339,10 @@ bool CDatabaseConverter::downloadFile(const QString &address)
         return false;
     if (!m_downloads) {
         m_downloads = new CDownloadManager(this);
-        // Redirects are checked too: a table comes from the web only.
+        // Redirects are checked too: a table comes from the web only, and
+        // not from this computer or its local network.
         m_downloads->setAddressCheck(&CDatabaseConverter::isDownloadAllowed);
+        m_downloads->setLocalAddressesRefused(true);
         connect(m_downloads, &CDownloadManager::downloadEnd, this, &CDatabaseConverter::whenDownloadEnded);
     }
     m_downloads->setTimeout(downloadTimeoutMs());
@@ -421,6 +424,10 @@ QString CDatabaseConverter::downloadErrorText(int failure, int status) const
             .arg(qMax(1, downloadTimeoutMs() / 1000));
     case CDownloadManager::WriteError:
         return tr("%1 could not be downloaded: the file could not be written to the temporary folder.").arg(address);
+    case CDownloadManager::LocalAddress:
+        return tr("%1 could not be downloaded: it leads to this computer or its local network, which tables may "
+                  "not reach unless the setting %2 allows it.")
+            .arg(address, CNetworkGuard::localAddressesSetting());
     default:
         return tr("%1 could not be downloaded: the server could not be reached.").arg(address);
     }

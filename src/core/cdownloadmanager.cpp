@@ -1,6 +1,7 @@
 #include "cdownloadmanager.h"
 
 #include "capppaths.h"
+#include "cnetworkguard.h"
 
 #include <QDebug>
 #include <climits>
@@ -93,13 +94,30 @@ QString CDownloadManager::doDownload(const QUrl &url, qint64 maxBytes)
         fail(fileName, Refused);
         return fileName;
     }
+    if (!m_localRefused) {
+        start(url, fileName, maxBytes);
+        return fileName;
+    }
+    CNetworkGuard::checkHost(url, this, [this, url, fileName, maxBytes](bool allowed) {
+        if (allowed) {
+            start(url, fileName, maxBytes);
+            return;
+        }
+        qWarning() << Q_FUNC_INFO << "a local address, refused:" << url.toDisplayString(QUrl::RemoveUserInfo);
+        fail(fileName, LocalAddress);
+    });
+    return fileName;
+}
+
+void CDownloadManager::start(const QUrl &url, const QString &fileName, qint64 maxBytes)
+{
     QDir().mkpath(CAppPaths::tempPath());
     auto *file = new QSaveFile(fileName);
     if (!file->open(QIODevice::WriteOnly)) {
         qWarning() << Q_FUNC_INFO << "cannot write" << fileName << file->errorString();
         delete file;
         fail(fileName, WriteError);
-        return fileName;
+        return;
     }
     if (!m_network)
         m_network = createNetworkAccessManager(this);
@@ -109,18 +127,35 @@ QString CDownloadManager::doDownload(const QUrl &url, qint64 maxBytes)
     request.setTransferTimeout(m_timeoutMs);
     QNetworkReply *reply = m_network->get(request);
     m_downloads.insert(reply, Download{fileName, file, maxBytes, 0, NoFailure});
-    connect(reply, &QNetworkReply::redirected, this, [this, reply](const QUrl &target) {
-        if (!m_check || m_check(target)) {
-            emit reply->redirectAllowed();
-            return;
-        }
-        qWarning() << Q_FUNC_INFO << "redirect refused:" << target.toDisplayString(QUrl::RemoveUserInfo);
-        m_downloads[reply].failed = Refused;
-        reply->abort();
-    });
+    connect(reply, &QNetworkReply::redirected, this, [this, reply](const QUrl &target) { whenRedirected(reply, target); });
     connect(reply, &QIODevice::readyRead, this, [this, reply] { whenReadyRead(reply); });
     connect(reply, &QNetworkReply::finished, this, [this, reply] { whenFinished(reply); });
-    return fileName;
+}
+
+void CDownloadManager::whenRedirected(QNetworkReply *reply, const QUrl &target)
+{
+    auto refuse = [this, reply, target](Failure reason) {
+        auto it = m_downloads.find(reply);
+        if (it == m_downloads.end())
+            return;
+        qWarning() << Q_FUNC_INFO << "redirect refused:" << target.toDisplayString(QUrl::RemoveUserInfo);
+        it->failed = reason;
+        reply->abort();
+    };
+    if (m_check && !m_check(target)) {
+        refuse(Refused);
+        return;
+    }
+    if (!m_localRefused) {
+        emit reply->redirectAllowed();
+        return;
+    }
+    CNetworkGuard::checkHost(target, reply, [reply, refuse](bool allowed) {
+        if (allowed)
+            emit reply->redirectAllowed();
+        else
+            refuse(LocalAddress);
+    });
 }
 
 void CDownloadManager::whenReadyRead(QNetworkReply *reply)

@@ -13,6 +13,7 @@ class CMagazine;
 class CPage;
 class CPagesContainer;
 class CProject;
+class CScriptTrust;
 class CUndoCommand;
 class QWidget;
 
@@ -64,6 +65,9 @@ public:
     // tables, chart data, database writes): the project counts as modified
     // until its next save, and an autosave is scheduled.
     virtual void markModifiedOutsideHistory() = 0;
+    // Whether the project's scripts run, and the user's say over it; null
+    // where there is no such decision.
+    virtual CScriptTrust *scriptTrust() const { return nullptr; }
 };
 
 // The base path of base: the decimal rows from the magazine down, joined by

@@ -83,6 +83,8 @@ CPlayer::~CPlayer()
 
 QString CPlayer::exportedPresentation()
 {
+    if (!seams().presentation.isEmpty())
+        return seams().presentation;
     return QCoreApplication::applicationDirPath() + QStringLiteral("/../../../Resources/data");
 }
 
@@ -169,6 +171,9 @@ int CPlayer::start()
                      [](const QString &path, const QString &message) {
                          qWarning() << Q_FUNC_INFO << "presentation not opened:" << path << message;
                      });
+    // The player runs the scripts of the presentation it is installed with,
+    // which its author exported; not those of a package handed over later.
+    controller->setTrustedPackage(exportedPresentation());
     QCoreApplication::postEvent(qApp, new QFileOpenEvent(exportedPresentation()));
 
     m_view->setFlags(Qt::WindowFullscreenButtonHint);

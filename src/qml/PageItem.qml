@@ -434,7 +434,7 @@ Item {
         Loader {
             anchors.fill: parent
             active: scene !== null && scene.qmlContent && b !== null && b.userQml !== ""
-            sourceComponent: UserQml {
+            sourceComponent: UserScript {
                 source: b.userQml
                 values: pageItem.rt
             }

@@ -389,7 +389,7 @@ Item {
             anchors.fill: parent
             z: 30
             active: view.scene.qmlContent && view.mag !== null && view.mag.userQml !== ""
-            sourceComponent: UserQml {
+            sourceComponent: UserScript {
                 source: view.mag.userQml
                 values: view.magazineValues
             }
@@ -398,7 +398,7 @@ Item {
             anchors.fill: flick
             z: 30
             active: view.scene.qmlContent && view.pageValues !== null && view.pageValues.base.userQml !== ""
-            sourceComponent: UserQml {
+            sourceComponent: UserScript {
                 source: view.pageValues.base.userQml
                 values: view.pageValues
             }

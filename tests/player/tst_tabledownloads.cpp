@@ -7,6 +7,7 @@
 #include "ccontentcontroller.h"
 #include "cdatabaseconverter.h"
 #include "cdownloadmanager.h"
+#include "cnetworkguard.h"
 #include "loopbackserver.h"
 #include "cmagazine.h"
 #include "cpage.h"
@@ -72,7 +73,8 @@ void TestTableDownloads::initTestCase()
     QSettings().setValue(QStringLiteral("tableDownloadMaxBytes"), 1000);
     QSettings().setValue(QStringLiteral("tableDownloadTimeoutMs"), 1500);
     // The harness keeps programs offline; this test talks to its own
-    // loopback server only.
+    // loopback server only, which the setting lets tables reach.
+    QSettings().setValue(CNetworkGuard::localAddressesSetting(), true);
     CDownloadManager::setNetworkFactory([](QObject *parent) { return new QNetworkAccessManager(parent); });
 }
 

@@ -216,6 +216,7 @@ CInspector::CInspector(IEditor *editor, Type type, QWidget *parent)
     if (CMagazine *shown = magazine())
         connect(shown, SIGNAL(userQmlChanged(QString)), this, SLOT(updateMagazineUserQmlWidgets()));
     updateMagazineUserQmlWidgets();
+    followScriptTrust();
 }
 
 CInspector::~CInspector()

@@ -178,6 +178,11 @@ private slots:
     void on_magazineUserQmlAdd_clicked();
     void on_magazineUserQmlEdit_clicked();
     void on_magazineUserQmlClear_clicked();
+    // Both pages offer to run the scripts of a project whose scripts do not
+    // run.
+    void updateScriptTrustWidgets();
+    void on_interactionScriptsRun_clicked();
+    void on_magazineScriptsRun_clicked();
     // The presentation's splash screen.
     void on_styleSplashScreen_clicked();
     void on_styleSplashScreenClear_clicked();
@@ -254,6 +259,7 @@ private:
     // The current base's script shows, and follows its changes until the
     // current base changes.
     void followCurrentUserQml();
+    void followScriptTrust();
     CQmlEditor *getQmlEditor();
     // Opens the script of base in the QML editor.
     void editUserQml(CBase *base);

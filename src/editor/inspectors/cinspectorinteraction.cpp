@@ -1,6 +1,8 @@
 // The Interactive page: the user script of the current page, group or
 // widget, and the window's QML editor, which the presentation's script
-// shares. The widget options are bound with the Geometry page's rows.
+// shares; with the Presentation page, the offer to run the scripts of a
+// project whose scripts do not run. The widget options are bound with the
+// Geometry page's rows.
 
 #include "cinspector.h"
 
@@ -13,6 +15,7 @@
 #include "ieditor.h"
 #include "import/ceditordataprocessor.h"
 #include "model/cbasepropertycommand.h"
+#include "project/cscripttrust.h"
 
 #include <QDebug>
 
@@ -66,6 +69,32 @@ void CInspector::on_interactionUserQmlClear_clicked()
     auto *command = new CBasePropertyCommand(QStringList{pathByBase(base)});
     command->setProperty(userQmlProperty, QVariant(QString()));
     emit execCommand(command);
+}
+
+void CInspector::followScriptTrust()
+{
+    if (CScriptTrust *trust = editor() ? editor()->scriptTrust() : nullptr)
+        connect(trust, &CScriptTrust::trustChanged, this, &CInspector::updateScriptTrustWidgets);
+    updateScriptTrustWidgets();
+}
+
+void CInspector::updateScriptTrustWidgets()
+{
+    CScriptTrust *trust = editor() ? editor()->scriptTrust() : nullptr;
+    const bool held = trust && !trust->isTrusted();
+    ui->interactionScriptsHeld->setVisible(held);
+    ui->magazineScriptsHeld->setVisible(held);
+}
+
+void CInspector::on_interactionScriptsRun_clicked()
+{
+    if (CScriptTrust *trust = editor() ? editor()->scriptTrust() : nullptr)
+        trust->trust();
+}
+
+void CInspector::on_magazineScriptsRun_clicked()
+{
+    on_interactionScriptsRun_clicked();
 }
 
 CQmlEditor *CInspector::getQmlEditor()

@@ -208,6 +208,7 @@ void CProjectFiles::onImportFinished(const QString &xmlFilename)
     updateVersionInfo();
     resetUndoState();
     updateCaption();
+    emit projectOpened(m_fileName);
 }
 
 void CProjectFiles::whenImportFailed(const QString &message)
@@ -322,6 +323,7 @@ void CProjectFiles::whenExportFinished(const QString &package)
     m_restoredUnsaved = false;
     m_savingIndex = -1;
     updateCaption();
+    emit projectSaved();
     const int followUp = m_saveFollowUp;
     m_saveFollowUp = NoSaveFollowUp;
     switch (followUp) {
@@ -504,6 +506,7 @@ void CProjectFiles::askForRestore()
     m_undoStack->clear();
     m_restoredUnsaved = true;
     updateCaption();
+    emit projectOpened(QString());
 }
 
 void CProjectFiles::keepCrashedSession(const QString &text)

@@ -130,6 +130,10 @@ signals:
     // The author asked for a new project at the restore question: the
     // templates wizard is to ask which.
     void templatesWizardWanted();
+    // A project was loaded from fileName, or restored (an empty name).
+    void projectOpened(const QString &fileName);
+    // The project's package was written.
+    void projectSaved();
 
 private:
     // Settles unsaved changes before the project goes. True: go on now.

@@ -31,6 +31,7 @@
 #include "project/crecentfiles.h"
 #include "project/csaveworker.h"
 #include "cscriptadaptor.h"
+#include "project/cscripttrust.h"
 #include "project/cselection.h"
 #include "cstyle.h"
 #include "project/cstylesets.h"
@@ -114,6 +115,7 @@ CEditor::CEditor(QWidget *parent)
 
     m_ui->setupUi(this);
     m_styleSets = new CStyleSets(this, m_ui->menuUsers_style, this, this);
+    m_scriptTrust = new CScriptTrust(m_project, this, this);
     m_exporter = new CExporter(m_magazine, this, this);
     m_recentFiles = new CRecentFiles(m_ui->menu_File, m_ui->actionRun, this);
     m_updateCheck = new CUpdateCheck(m_ui->actionUpdates, this, this);
@@ -335,6 +337,19 @@ void CEditor::connectCollaborators()
         if (m_view)
             m_view->releaseResources();
         setScriptingDisabled(false);
+    });
+    // The page view runs the project's scripts once they are trusted.
+    m_scriptTrust->setApply([](bool trusted) {
+        if (CContentController *controller = CContentController::m_instance)
+            controller->runtime()->setScriptsTrusted(trusted);
+    });
+    connect(m_files, &CProjectFiles::resetting, m_scriptTrust, &CScriptTrust::whenResetting);
+    connect(m_files, &CProjectFiles::newProjectMade, m_scriptTrust, &CScriptTrust::whenProjectMade);
+    connect(m_files, &CProjectFiles::projectOpened, m_scriptTrust, &CScriptTrust::whenProjectOpened);
+    connect(m_files, &CProjectFiles::projectSaved, m_scriptTrust, &CScriptTrust::whenProjectSaved);
+    connect(m_saveWorker, &CSaveWorker::autosaveFinished, m_scriptTrust, [this](bool ok) {
+        if (ok)
+            m_scriptTrust->whenProjectSaved();
     });
 
     connect(m_styleSets, &CStyleSets::copiedStyleChanged, this, &CEditor::copiedStyleChanged);
@@ -1098,10 +1113,12 @@ void CEditor::onDataProcessorBusyChanged()
 void CEditor::whenTemplatesClosed()
 {
     const QString file = m_templates->projectFile();
-    if (file == CFormTemplates::blankProject())
+    if (file == CFormTemplates::blankProject()) {
         newMagazine();
-    else if (!file.isEmpty())
+    } else if (!file.isEmpty()) {
+        m_scriptTrust->expectTemplate(file);
         openMagazine(file);
+    }
 }
 
 void CEditor::showTemplatesWizard()

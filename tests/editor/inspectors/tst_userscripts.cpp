@@ -9,6 +9,8 @@
 #include "cstyle.h"
 #include "import/cdataprocessor.h"
 #include "import/ceditordataprocessor.h"
+#include "project/cscripttrust.h"
+#include "cruntime.h"
 
 #include <QDir>
 #include <QLabel>
@@ -397,6 +399,33 @@ private slots:
     // A window built with a splash screen shows it and "-"; removing hides
     // "-", undo brings both back; a page whose style has its own splash
     // does not change what the button shows.
+    // While the project's scripts do not run, both pages say so and offer
+    // to run them; accepting runs them in the page view and the offer goes.
+    void theScriptsThatDoNotRunAreOffered()
+    {
+        CScriptTrust *trust = editor()->scriptTrust();
+        QVERIFY(trust && trust->isTrusted());
+        CInspector *interaction = m_fixture.window(IInspector::Interactive);
+        CInspector *presentation = m_fixture.window(IInspector::Presentation);
+        QVERIFY(child<QWidget>(interaction, "interactionScriptsHeld")->isHidden());
+        QVERIFY(child<QWidget>(presentation, "magazineScriptsHeld")->isHidden());
+
+        trust->whenResetting();
+        CRuntime *runtime = CContentController::m_instance->runtime();
+        QVERIFY(!runtime->areScriptsTrusted());
+        QVERIFY(!child<QWidget>(interaction, "interactionScriptsHeld")->isHidden());
+        QVERIFY(!child<QWidget>(presentation, "magazineScriptsHeld")->isHidden());
+        click(presentation, "magazineScriptsRun");
+        QVERIFY(trust->isTrusted());
+        QVERIFY(runtime->areScriptsTrusted());
+        QVERIFY(child<QWidget>(interaction, "interactionScriptsHeld")->isHidden());
+        QVERIFY(child<QWidget>(presentation, "magazineScriptsHeld")->isHidden());
+
+        trust->whenResetting();
+        click(interaction, "interactionScriptsRun");
+        QVERIFY(runtime->areScriptsTrusted());
+    }
+
     void splashScreen()
     {
         const QString image = QStringLiteral("splash.png");

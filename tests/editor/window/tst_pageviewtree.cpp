@@ -1,6 +1,8 @@
 #include "testmain.h"
 #include "testcontroller.h"
 
+#include "pageviewwindow.h"
+
 #include "capppaths.h"
 #include "cbasepath.h"
 #include "cblock.h"
@@ -69,17 +71,8 @@ private slots:
         QCOMPARE(TestController::start(CContentController::Editing), 0);
         CModalSeam::setHandler([](const CModalSeam::Box &, QWidget *, bool *) { return QMessageBox::Ok; });
         m_editor = new CEditor;
-        QQmlEngine *engine = CContentController::m_instance->engine();
-        engine->rootContext()->setContextProperty(QStringLiteral("editor"), m_editor);
-        m_view = new QQuickView(engine, nullptr);
-        m_view->setResizeMode(QQuickView::SizeRootObjectToView);
-        m_view->setSource(QUrl(QStringLiteral("qrc:/qml/editor.qml")));
-        QCOMPARE(m_view->status(), QQuickView::Ready);
-        CContentController::m_instance->setView(m_view);
-        m_editor->resize(1200, 800);
-        m_editor->show();
-        m_editor->setViewer(m_view);
-        QVERIFY(QTest::qWaitForWindowExposed(m_view));
+        m_view = showPageView(m_editor);
+        QVERIFY(m_view);
     }
 
     void cleanupTestCase()
