@@ -224,7 +224,15 @@ private slots:
         QTRY_COMPARE(root()->property("packageFile").toString(), CPlayer::exportedPresentation());
         QVERIFY(CPlayer::exportedPresentation().endsWith(QLatin1String("/../../../Resources/data")));
         QTRY_VERIFY(message()->isVisible());
-        QVERIFY(message()->property("text").toString().startsWith(QLatin1String("The presentation cannot be shown.")));
+        // It names the file it looked for and how an exported folder is
+        // laid out.
+        const QString text = message()->property("text").toString();
+        QVERIFY2(text.startsWith(QLatin1String("The presentation cannot be shown.")), qPrintable(text));
+        const QString looked = QDir::cleanPath(CPlayer::exportedPresentation());
+        QVERIFY2(text.contains(QStringLiteral("The file %1 does not exist.").arg(looked)), qPrintable(text));
+        for (const char *part : {".app/Contents/MacOS/quillon-player", "Resources/data", "File > Export",
+                                 "docs/player-bundle.md"})
+            QVERIFY2(text.contains(QLatin1String(part)), part);
     }
 
     void theLastOpenRequestWins()
@@ -285,6 +293,10 @@ private slots:
         QTRY_VERIFY(message()->isVisible());
         const QString text = message()->property("text").toString();
         QVERIFY2(text.contains(reason), qPrintable(text));
+        // A package asked for by name is not the exported folder's.
+        QVERIFY2(!text.contains(QLatin1String("player-bundle")), qPrintable(text));
+        if (kind == QLatin1String("missing"))
+            QVERIFY2(text.contains(package), qPrintable(text));
         QVERIFY(!QFileInfo::exists(escaped));
         QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("work/escaped.txt"))));
     }
