@@ -28,6 +28,9 @@ public:
                 const QString &exportPath, const QString &splashScreen, const QString &iconFile);
     ~CFormExport() override;
 
+    // The steps the dialog shows while it builds, the last one done.
+    enum Step { PreparingStep, CopyingPackageStep, CopyingSplashStep, RunningScriptStep, DoneStep };
+
     static QString scriptPath(const QString &appDir);
     static QString playerTemplatePath(const QString &appDir);
 
@@ -40,9 +43,19 @@ public:
     QStringList warnings() const { return m_warnings; }
     // P/B.
     QString bundleFolder() const;
+    // P/B/B, the script that starts the player of the bundle.
+    QString launcher() const;
+    // Where the export stands, as the dialog shows it.
+    Step step() const { return m_step; }
+    QString stepText() const;
     void setScriptTimeout(int milliseconds) { m_scriptTimeoutMs = milliseconds; }
 
+public slots:
+    // While the bundle is built the dialog stays: there is nothing to cancel.
+    void reject() override;
+
 private:
+    void showStep(Step step);
     bool fail(const QString &text);
     bool runScript(const QString &folder, const QString &name);
 
@@ -58,4 +71,6 @@ private:
     QStringList m_warnings;
     QString m_madeFolder;
     int m_scriptTimeoutMs = defaultScriptTimeoutMs;
+    Step m_step = PreparingStep;
+    bool m_running = false;
 };

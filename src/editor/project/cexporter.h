@@ -28,6 +28,8 @@ public:
     // True when the bundle of projectFile, the package just written, was
     // built.
     bool saveStandaloneProject(const QString &projectFile);
+    // After Export to Mobile: says that only the package was saved.
+    void reportPackageOnly(const QString &package);
 
 signals:
     void busyChanged(bool busy);
