@@ -6,6 +6,7 @@
 
 class CDownloadManager;
 class QGridLayout;
+class QLabel;
 class QPushButton;
 
 namespace Ui {
@@ -68,6 +69,7 @@ private:
         QString target;
     };
     static QList<Line> readList(const QString &fileName, qint64 maxBytes);
+    static QString samplesAddress();
     // A tile with its caption at place n of grid.
     QPushButton *addTile(QGridLayout *grid, int n, const Line &line, const QString &iconFile);
     // Copies the template package name to a free numbered name; empty with
@@ -79,4 +81,6 @@ private:
     CDownloadManager *m_downloads;
     QList<QPushButton *> m_templateButtons;
     QList<QPushButton *> m_sampleButtons;
+    // Shown while the samples load, and when they cannot.
+    QLabel *m_samplesMessage = nullptr;
 };
