@@ -3,6 +3,7 @@
 #include "capppaths.h"
 #include "ccachecontroller.h"
 #include "ccontentcontroller.h"
+#include "cexitguard.h"
 #include "cmagazine.h"
 #include "cpage.h"
 #include "cplayer.h"
@@ -299,6 +300,38 @@ private slots:
             QVERIFY2(text.contains(package), qPrintable(text));
         QVERIFY(!QFileInfo::exists(escaped));
         QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("work/escaped.txt"))));
+    }
+
+    // The bar's close button leaves the presentation as any way out does:
+    // only with the exit password, when one is set.
+    void theBarsCloseButtonAsksForTheExitPassword()
+    {
+        QVERIFY(m_player);
+        CQuickView *view = m_player->view();
+        QVERIFY(view->isVisible());
+        auto *bar = root()->findChild<QQuickItem *>(QStringLiteral("navigationBar"));
+        QVERIFY(bar);
+        CContentController::instance()->magazine()->setApplicationPassword(QStringLiteral("open sesame"));
+        QString typed = QStringLiteral("wrong");
+        int asks = 0;
+        m_player->exitGuard()->setAsk([&](QString *text) {
+            ++asks;
+            *text = typed;
+            return true;
+        });
+        qApp->setQuitOnLastWindowClosed(false);
+        QVERIFY(QMetaObject::invokeMethod(bar, "buttonPressed", Q_ARG(QString, QStringLiteral("close"))));
+        QCOMPARE(asks, 1);
+        QVERIFY(view->isVisible());
+        typed = QStringLiteral("open sesame");
+        QVERIFY(QMetaObject::invokeMethod(bar, "buttonPressed", Q_ARG(QString, QStringLiteral("close"))));
+        QCOMPARE(asks, 2);
+        QTRY_VERIFY(!view->isVisible());
+        // The next case needs the window again.
+        CContentController::instance()->magazine()->setApplicationPassword(QString());
+        m_player->exitGuard()->setAsk({});
+        view->show();
+        qApp->setQuitOnLastWindowClosed(true);
     }
 
     void theMailSenderEndsAloneAtExit()
