@@ -1,6 +1,7 @@
 #include "testmain.h"
 
 #include "screenparts.h"
+#include "programs.h"
 #include "xsession.h"
 
 #include <QDir>
@@ -157,16 +158,8 @@ private slots:
         QVERIFY(QDir().mkpath(m_home + QStringLiteral("/Documents")));
     }
 
-    void cleanup()
-    {
-        for (QProcess *process : findChildren<QProcess *>()) {
-            if (process->state() != QProcess::NotRunning) {
-                process->kill();
-                process->waitForFinished(10000);
-            }
-            delete process;
-        }
-    }
+    // An editor left running would hold the instance lock.
+    void cleanup() { endPrograms(this); }
 
     void fromAnEmptyProjectToAKioskThatCanBeClosed()
     {
