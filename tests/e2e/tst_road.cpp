@@ -60,24 +60,27 @@ class TestRoad : public QObject
         return screen;
     }
 
-    // Grabs the screen until ready says yes and the screen has stopped
-    // changing (a page turn's animation has ended).
-    QImage grabSettled(const std::function<bool(const QImage &)> &ready, const QString &name)
+    // Grabs the screen until ready says yes and area (the whole screen
+    // unless given) has stopped changing: a page turn's animation has ended.
+    QImage grabSettled(const std::function<bool(const QImage &)> &ready, const QString &name,
+                       const QRect &area = QRect())
     {
         QImage last;
         return grabUntil(
             [&](const QImage &shown) {
-                const bool settled = ready(shown) && shown == last;
-                last = shown;
+                const QImage part = area.isNull() ? shown : shown.copy(area);
+                const bool settled = ready(shown) && part == last;
+                last = part;
                 return settled;
             },
             name);
     }
 
-    // Grabs the screen until area looks other than in before.
+    // Grabs the screen until area looks other than in before, and has
+    // stopped changing.
     QImage grabChanged(const QImage &before, const QRect &area, const QString &name)
     {
-        return grabUntil([&](const QImage &shown) { return shown.copy(area) != before.copy(area); }, name);
+        return grabSettled([&](const QImage &shown) { return shown.copy(area) != before.copy(area); }, name, area);
     }
 
     static QRect pictureIn(const QImage &screen) { return rectOfColour(screen, pictureColour, tolerance); }
@@ -141,6 +144,19 @@ class TestRoad : public QObject
     {
         return chooser && m_x.focus(chooser) && m_x.typeText(path) && m_x.pressKey(QStringLiteral("Return"))
                && waitFor([&] { return !m_x.windows().contains(chooser); });
+    }
+
+    // Whether the check box around point shows its light tick.
+    static bool isTicked(const QImage &screen, const QPoint &point)
+    {
+        for (int y = point.y() - 5; y <= point.y() + 5; ++y) {
+            for (int x = point.x() - 5; x <= point.x() + 5; ++x) {
+                const QRgb pixel = screen.pixel(x, y);
+                if (qRed(pixel) >= 0x90 && qGreen(pixel) >= 0x90 && qBlue(pixel) >= 0x90)
+                    return true;
+            }
+        }
+        return false;
     }
 
     bool doubleClick(const QPoint &point) { return m_x.click(point.x(), point.y()) && m_x.click(point.x(), point.y()); }
@@ -245,15 +261,21 @@ private slots:
         QVERIFY(waitFor([&] { return !m_x.findWindow(QStringLiteral("Actions")); }));
 
         // Until making an entry marks its widget for actions by itself, the
-        // author ticks "Actions" on the Interaction page of the Inspector.
+        // author ticks "Actions" on the Interaction page of the Inspector
+        // (when it is not ticked yet).
         const unsigned long inspector = m_x.findWindow(QStringLiteral("Inspector"));
         QVERIFY(inspector);
         const QRect pages = m_x.geometry(inspector);
         screen = m_x.grabScreen();
         QVERIFY(m_x.click(pages.x() + 21, pages.y() + 155));
         screen = grabChanged(screen, pages, QStringLiteral("interaction-page"));
-        QVERIFY(m_x.click(pages.x() + 170, pages.y() + 109));
-        screen = grabChanged(screen, pages, QStringLiteral("actions-ticked"));
+        const QPoint actionsSwitch(pages.x() + 170, pages.y() + 109);
+        if (!isTicked(screen, actionsSwitch)) {
+            QVERIFY(m_x.click(actionsSwitch.x(), actionsSwitch.y()));
+            screen = grabUntil([&](const QImage &shown) { return isTicked(shown, actionsSwitch); },
+                               QStringLiteral("actions-ticked"));
+            QVERIFY(isTicked(screen, actionsSwitch));
+        }
 
         // Play: the page fills the screen; a click on the picture turns the
         // page, the bar's close button ends play mode.
