@@ -90,7 +90,7 @@ void CFormExport::showStep(Step step)
     m_step = step;
     m_ui->label->setText(stepText());
     m_ui->progressBar->setValue(step);
-    // The dialog is modal: only its own painting and the timers run.
+    // Drawn now; being modal, the dialog keeps the input from the other windows.
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 

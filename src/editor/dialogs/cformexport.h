@@ -8,7 +8,9 @@ namespace Ui {
 class CFormExport;
 }
 
-// The dialog shown while a player bundle is built, and the building itself.
+// The dialog shown while a player bundle is built, and the building itself:
+// it shows each step with a progress bar, and keeps drawing while the
+// export script runs.
 //
 // For an export name whose folder is P and whose base name (up to the first
 // ".") is B, it makes the new folder P/B with Resources/data (the project
