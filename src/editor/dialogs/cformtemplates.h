@@ -20,7 +20,8 @@ class CFormTemplates;
 // A template tile copies its package into the documents folder under a new
 // numbered name (projectFile()); the empty project's tile answers
 // blankProject(); the main window acts on it when the wizard closes
-// (closed()). A sample tile opens the sample's page in the browser.
+// (closed()). A sample tile opens the sample's page in the browser. While
+// the samples load, and when they cannot, the Samples tab says so and why.
 class CFormTemplates : public QDialog
 {
     Q_OBJECT
