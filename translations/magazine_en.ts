@@ -524,7 +524,7 @@
 <context>
     <name>CContentController</name>
     <message>
-        <source>The file does not exist.</source>
+        <source>The file %1 does not exist.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1841,6 +1841,25 @@ Restore previous session?</source>
         <source>What&apos;s new?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Presentation exported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start it with its launcher:
+%1
+
+The folder holds the player and the presentation; copy it whole to the kiosk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project package was saved as %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export to Mobile saves the package only; it builds no player bundle. For a presentation that plays on its own, use Export to Windows or Export to Mac.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CEditorDataProcessor</name>
@@ -2420,6 +2439,26 @@ Restore previous session?</source>
         <source>The export script ended with exit status %1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Making the folder %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copying the project package...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copying the splash screen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding the player and its launcher. This may take a few minutes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The presentation is exported.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CFormTemplates</name>
@@ -2441,6 +2480,18 @@ Restore previous session?</source>
     </message>
     <message>
         <source>The template could not be used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading the samples from %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the list holds no samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The samples could not be loaded from %1: %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9742,6 +9793,55 @@ Error %1.</source>
     <name>viewer</name>
     <message>
         <source>The presentation cannot be shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CUrlSeam</name>
+    <message>
+        <source>The address %1 could not be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No mail program is set up on this machine to take it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No web browser is set up on this machine to show it. Open the address in a browser on a machine with a network connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDownloadManager</name>
+    <message>
+        <source>the address, or one it led to, is not one this program may load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server answered with error %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is larger than allowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server did not answer in %1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file could not be written to the temporary folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server could not be reached; is there a network connection?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPlayer</name>
+    <message>
+        <source>The player shows the presentation exported with it. An exported folder holds the player at &lt;name&gt;.app/Contents/MacOS/quillon-player and the presentation beside it at Resources/data. Export the presentation with the editor (File &gt; Export) and start it with the launcher &lt;name&gt; in the folder the export made. docs/player-bundle.md describes the folder.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -24,6 +24,31 @@ CDownloadManager::NetworkFactory &networkFactory()
     return factory;
 }
 
+// A reply that ends, from the event loop, as a request does on a machine
+// without a network.
+class COfflineReply : public QNetworkReply
+{
+public:
+    COfflineReply(QNetworkAccessManager::Operation op, const QNetworkRequest &request, QObject *parent)
+        : QNetworkReply(parent)
+    {
+        setRequest(request);
+        setUrl(request.url());
+        setOperation(op);
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+        setError(QNetworkReply::NetworkSessionFailedError, QStringLiteral("No network connection"));
+        QTimer::singleShot(0, this, [this] {
+            emit errorOccurred(error());
+            setFinished(true);
+            emit finished();
+        });
+    }
+    void abort() override {}
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+};
+
 // Answers every request with an error, without a connection: the manager
 // of test runs (Qt's test mode, or QUILLON_TEST_SESSION set by the test
 // harness for the programs it starts), where nothing may reach the network.
@@ -33,10 +58,10 @@ public:
     using QNetworkAccessManager::QNetworkAccessManager;
 
 protected:
-    QNetworkReply *createRequest(Operation op, const QNetworkRequest &request, QIODevice *data) override
+    QNetworkReply *createRequest(Operation op, const QNetworkRequest &request, QIODevice *) override
     {
         qInfo() << Q_FUNC_INFO << "offline, not asked:" << request.url().toDisplayString();
-        return QNetworkAccessManager::createRequest(op, QNetworkRequest(QUrl(QStringLiteral("offline:"))), data);
+        return new COfflineReply(op, request, this);
     }
 };
 
@@ -212,6 +237,27 @@ void CDownloadManager::whenFinished(QNetworkReply *reply)
         fail(download.fileName, reason, status);
     else
         endLater(download.fileName, int(qMin<qint64>(download.written, INT_MAX)));
+}
+
+QString CDownloadManager::failureText(const QString &fileName) const
+{
+    switch (failure(fileName)) {
+    case NoFailure:
+        return QString();
+    case Refused:
+        return tr("the address, or one it led to, is not one this program may load");
+    case HttpError:
+        return tr("the server answered with error %1").arg(httpStatus(fileName));
+    case TooLarge:
+        return tr("the file is larger than allowed");
+    case TimedOut:
+        return tr("the server did not answer in %1 s").arg(qMax(1, m_timeoutMs / 1000));
+    case WriteError:
+        return tr("the file could not be written to the temporary folder");
+    case NetworkError:
+        break;
+    }
+    return tr("the server could not be reached; is there a network connection?");
 }
 
 void CDownloadManager::fail(const QString &fileName, Failure reason, int status)

@@ -55,6 +55,9 @@ public:
     // when there was one; NoFailure for a download that worked or runs.
     Failure failure(const QString &fileName) const { return m_failures.value(fileName).first; }
     int httpStatus(const QString &fileName) const { return m_failures.value(fileName).second; }
+    // Why the download of fileName failed, in words for the author ("the
+    // server answered with error 404"); empty when it did not fail.
+    QString failureText(const QString &fileName) const;
 
     void setAddressCheck(const AddressCheck &check) { m_check = check; }
     // Refuses hosts on this computer or its local network unless the

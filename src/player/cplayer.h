@@ -68,6 +68,9 @@ public:
     // the package lies in "Resources/data" of the folder that holds the
     // bundle.
     static QString exportedPresentation();
+    // What the player adds when the exported presentation is missing: how an
+    // exported folder is laid out.
+    static QString bundleHelp();
     // The mail sender's settings file, in the player's settings folder.
     static QString mailerSettingsFile();
     static QString initFailureTitle();

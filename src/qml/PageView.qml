@@ -108,6 +108,11 @@ Item {
 
     signal barButtonPressed(string action)
 
+    // Whether a bar button the audience can press stands at x, y of item.
+    function barButtonAt(item, x, y) {
+        return topBar.hasButtonAt(item, x, y) || bottomBar.hasButtonAt(item, x, y);
+    }
+
     // The device around the presentation: dark bands, or the page's
     // background.
     Item {

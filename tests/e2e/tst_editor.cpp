@@ -1,5 +1,6 @@
 #include "testmain.h"
 
+#include "programs.h"
 #include "xsession.h"
 
 #include "capppaths.h"
@@ -165,16 +166,7 @@ class TestEditorEndToEnd : public QObject
 private slots:
     // An editor that a failed case left running would hold the instance
     // lock, and the next case's editor would only say so.
-    void cleanup()
-    {
-        for (QProcess *process : findChildren<QProcess *>()) {
-            if (process->state() != QProcess::NotRunning) {
-                process->kill();
-                process->waitForFinished(10000);
-            }
-            delete process;
-        }
-    }
+    void cleanup() { endPrograms(this); }
 
     void initTestCase()
     {

@@ -4,6 +4,7 @@
 #include "capppaths.h"
 #include "ccachecontroller.h"
 #include "ccontentcontroller.h"
+#include "cexitguard.h"
 #include "cmagazine.h"
 #include "cpage.h"
 #include "cplayer.h"
@@ -251,7 +252,15 @@ private slots:
         QTRY_COMPARE(root()->property("packageFile").toString(), CPlayer::exportedPresentation());
         QVERIFY(CPlayer::exportedPresentation().endsWith(QLatin1String("/../../../Resources/data")));
         QTRY_VERIFY(message()->isVisible());
-        QVERIFY(message()->property("text").toString().startsWith(QLatin1String("The presentation cannot be shown.")));
+        // It names the file it looked for and how an exported folder is
+        // laid out.
+        const QString text = message()->property("text").toString();
+        QVERIFY2(text.startsWith(QLatin1String("The presentation cannot be shown.")), qPrintable(text));
+        const QString looked = QDir::cleanPath(CPlayer::exportedPresentation());
+        QVERIFY2(text.contains(QStringLiteral("The file %1 does not exist.").arg(looked)), qPrintable(text));
+        for (const char *part : {".app/Contents/MacOS/quillon-player", "Resources/data", "File > Export",
+                                 "docs/player-bundle.md"})
+            QVERIFY2(text.contains(QLatin1String(part)), part);
     }
 
     void theLastOpenRequestWins()
@@ -312,8 +321,44 @@ private slots:
         QTRY_VERIFY(message()->isVisible());
         const QString text = message()->property("text").toString();
         QVERIFY2(text.contains(reason), qPrintable(text));
+        // A package asked for by name is not the exported folder's.
+        QVERIFY2(!text.contains(QLatin1String("player-bundle")), qPrintable(text));
+        if (kind == QLatin1String("missing"))
+            QVERIFY2(text.contains(package), qPrintable(text));
         QVERIFY(!QFileInfo::exists(escaped));
         QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("work/escaped.txt"))));
+    }
+
+    // The bar's close button leaves the presentation as any way out does:
+    // only with the exit password, when one is set.
+    void theBarsCloseButtonAsksForTheExitPassword()
+    {
+        QVERIFY(m_player);
+        CQuickView *view = m_player->view();
+        QVERIFY(view->isVisible());
+        auto *bar = root()->findChild<QQuickItem *>(QStringLiteral("navigationBar"));
+        QVERIFY(bar);
+        CContentController::instance()->magazine()->setApplicationPassword(QStringLiteral("open sesame"));
+        QString typed = QStringLiteral("wrong");
+        int asks = 0;
+        m_player->exitGuard()->setAsk([&](QString *text) {
+            ++asks;
+            *text = typed;
+            return true;
+        });
+        qApp->setQuitOnLastWindowClosed(false);
+        QVERIFY(QMetaObject::invokeMethod(bar, "buttonPressed", Q_ARG(QString, QStringLiteral("close"))));
+        QCOMPARE(asks, 1);
+        QVERIFY(view->isVisible());
+        typed = QStringLiteral("open sesame");
+        QVERIFY(QMetaObject::invokeMethod(bar, "buttonPressed", Q_ARG(QString, QStringLiteral("close"))));
+        QCOMPARE(asks, 2);
+        QTRY_VERIFY(!view->isVisible());
+        // The next case needs the window again.
+        CContentController::instance()->magazine()->setApplicationPassword(QString());
+        m_player->exitGuard()->setAsk({});
+        view->show();
+        qApp->setQuitOnLastWindowClosed(true);
     }
 
     void theMailSenderEndsAloneAtExit()

@@ -8,7 +8,9 @@ namespace Ui {
 class CFormExport;
 }
 
-// The dialog shown while a player bundle is built, and the building itself.
+// The dialog shown while a player bundle is built, and the building itself:
+// it shows each step with a progress bar, and keeps drawing while the
+// export script runs.
 //
 // For an export name whose folder is P and whose base name (up to the first
 // ".") is B, it makes the new folder P/B with Resources/data (the project
@@ -28,6 +30,9 @@ public:
                 const QString &exportPath, const QString &splashScreen, const QString &iconFile);
     ~CFormExport() override;
 
+    // The steps the dialog shows while it builds, the last one done.
+    enum Step { PreparingStep, CopyingPackageStep, CopyingSplashStep, RunningScriptStep, DoneStep };
+
     static QString scriptPath(const QString &appDir);
     static QString playerTemplatePath(const QString &appDir);
 
@@ -45,9 +50,19 @@ public:
     static QString bundleName(const QString &exportPath);
     // The bundle's folder: its name beside the export name.
     QString bundleFolder() const;
+    // P/B/B, the script that starts the player of the bundle.
+    QString launcher() const;
+    // Where the export stands, as the dialog shows it.
+    Step step() const { return m_step; }
+    QString stepText() const;
     void setScriptTimeout(int milliseconds) { m_scriptTimeoutMs = milliseconds; }
 
+public slots:
+    // While the bundle is built the dialog stays: there is nothing to cancel.
+    void reject() override;
+
 private:
+    void showStep(Step step);
     bool fail(const QString &text);
     bool runScript(const QString &folder, const QString &name);
 
@@ -63,4 +78,6 @@ private:
     QStringList m_warnings;
     QString m_madeFolder;
     int m_scriptTimeoutMs = defaultScriptTimeoutMs;
+    Step m_step = PreparingStep;
+    bool m_running = false;
 };

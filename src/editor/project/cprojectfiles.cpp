@@ -340,6 +340,9 @@ void CProjectFiles::whenExportFinished(const QString &package)
     case ExportMacFollowUp:
         emit standaloneRequested();
         break;
+    case ExportMobileFollowUp:
+        emit packageOnlyExported(m_fileName);
+        break;
     default:
         break;
     }

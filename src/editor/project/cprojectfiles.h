@@ -75,7 +75,7 @@ public slots:
     // Writes the package for an export (follow-up 3, 4 or 5): again under
     // its name when it is saved and named, else through Save (as). After
     // the package is written, 3 and 4 ask for the bundle
-    // (standaloneRequested).
+    // (standaloneRequested), 5 ends with the package (packageOnlyExported).
     void exportMagazine(SaveFollowUp followUp);
     // A new project without a question: for a project that is gone already
     // or given up.
@@ -123,6 +123,8 @@ signals:
     void closeRequested();
     // The package just written is to become a player bundle.
     void standaloneRequested();
+    // An export for mobile devices wrote the package, and only that.
+    void packageOnlyExported(const QString &package);
     // A project file was opened or named in Save as.
     void recentFileUsed(const QString &fileName);
     // A new project has its first page; the end of its reset follows.

@@ -325,6 +325,7 @@ void CEditor::connectCollaborators()
     connect(m_files, &CProjectFiles::aboutToAsk, this, &CEditor::leavePlayMode);
     connect(m_files, &CProjectFiles::closeRequested, this, &QWidget::close);
     connect(m_files, &CProjectFiles::standaloneRequested, this, &CEditor::saveStandaloneProject);
+    connect(m_files, &CProjectFiles::packageOnlyExported, m_exporter, &CExporter::reportPackageOnly);
     connect(m_files, &CProjectFiles::recentFileUsed, this, &CEditor::addRecentFile);
     connect(m_files, &CProjectFiles::templatesWizardWanted, this, &CEditor::showTemplatesWizard);
     // A new project starts from the default style set, which makes it no

@@ -217,6 +217,7 @@ private slots:
         CFormTemplates wizard(nullptr);
         QSignalSpy ended(wizard.findChild<CDownloadManager *>(), &CDownloadManager::downloadEnd);
         QTRY_COMPARE(wizard.sampleButtons().size(), 6);
+        QVERIFY(wizard.findChild<QLabel *>(QStringLiteral("samplesMessage"))->isHidden());
         const QList<QPushButton *> tiles = wizard.sampleButtons();
         QCOMPARE(placeOf(tiles.at(5)), QPoint(1, 2));
         const qint64 loading = tiles.at(2)->icon().cacheKey();
@@ -243,11 +244,34 @@ private slots:
         QCOMPARE(wizard.projectFile(), QString());
     }
 
-    void samplesListMissing()
+    // Offline or refused, the tab says that the samples could not be loaded
+    // and why, instead of standing empty.
+    void samplesThatCannotBeLoaded_data()
     {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no list there") << 404 << int(QNetworkReply::NoError) << "the server answered with error 404";
+        QTest::newRow("offline") << 0 << int(QNetworkReply::HostNotFoundError) << "the server could not be reached";
+        QTest::newRow("empty list") << 200 << int(QNetworkReply::NoError) << "the list holds no samples";
+    }
+
+    void samplesThatCannotBeLoaded()
+    {
+        QFETCH(int, status);
+        QFETCH(int, error);
+        QFETCH(QString, reason);
+        FakeNetwork::answers().insert(CWebLinks::samplesList().toString(),
+                                      {QByteArray(), status, {}, QNetworkReply::NetworkError(error), false});
         CFormTemplates wizard(nullptr);
-        QSignalSpy ended(wizard.findChild<CDownloadManager *>(), &CDownloadManager::downloadEnd);
-        QTRY_COMPARE(ended.count(), 1);
+        auto *message = wizard.findChild<QLabel *>(QStringLiteral("samplesMessage"));
+        QVERIFY(message);
+        QVERIFY(!message->isHidden());
+        QVERIFY2(message->text().startsWith(QLatin1String("Loading the samples")), qPrintable(message->text()));
+        QTRY_VERIFY(message->text().startsWith(QLatin1String("The samples could not be loaded from ")));
+        QVERIFY2(message->text().contains(CWebLinks::samplesList().toString()), qPrintable(message->text()));
+        QVERIFY2(message->text().contains(reason), qPrintable(message->text()));
+        QVERIFY(!message->isHidden());
         QCOMPARE(wizard.sampleButtons().size(), 0);
         QCOMPARE(FakeNetwork::requests().size(), 1);
     }

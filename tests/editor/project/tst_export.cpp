@@ -10,7 +10,10 @@
 #include "cproject.h"
 #include "cstyle.h"
 
+#include <QLabel>
+#include <QProgressBar>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -148,11 +151,16 @@ private slots:
         QDir().mkpath(QFileInfo(target).absolutePath());
         QVERIFY(exportAs(target));
         QCOMPARE(m_asked, QStringList{QStringLiteral("1 ") + m_dir.filePath(QStringLiteral("projects/Show.app"))});
-        QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.value(0).informativeText));
         QVERIFY(finishedReported());
 
         const QString bundle = m_dir.filePath(folder);
         const QString name = QFileInfo(bundle).fileName();
+        // The end says where the bundle is and how to start it.
+        QCOMPARE(m_boxes.size(), 1);
+        QCOMPARE(m_boxes.first().icon, QMessageBox::Information);
+        QVERIFY2(m_boxes.first().text.contains(bundle), qPrintable(m_boxes.first().text));
+        QVERIFY2(m_boxes.first().informativeText.contains(bundle + QLatin1Char('/') + name),
+                 qPrintable(m_boxes.first().informativeText));
         QCOMPARE(readFile(bundle + QStringLiteral("/Resources/data")), QByteArray("package bytes"));
         QCOMPARE(readFile(bundle + QStringLiteral("/Resources/splashscreen.png")), QByteArray("splash bytes"));
         const QFileInfo player(bundle + QStringLiteral("/Quillon Player.app/Contents/MacOS/quillon-player"));
@@ -214,7 +222,8 @@ private slots:
         QDir().mkpath(QFileInfo(target).absolutePath());
         QVERIFY(exportAs(target));
         QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("plain/Show/Resources/splashscreen.png"))));
-        QVERIFY(m_boxes.isEmpty());
+        QCOMPARE(m_boxes.size(), 1);
+        QCOMPARE(m_boxes.first().icon, QMessageBox::Information);
     }
 
     void escapingSplashScreenIsRefused_data()
@@ -237,6 +246,7 @@ private slots:
         QVERIFY(QFileInfo::exists(bundle + QStringLiteral("/Resources/data")));
         QVERIFY(!QFileInfo::exists(bundle + QStringLiteral("/Resources/splashscreen.png")));
         QCOMPARE(m_boxes.size(), 1);
+        QCOMPARE(m_boxes.first().icon, QMessageBox::Warning);
         QVERIFY(m_boxes.first().informativeText.contains(splash));
         QVERIFY(finishedReported());
     }
@@ -257,6 +267,7 @@ private slots:
         QDir().mkpath(QFileInfo(target).absolutePath());
         QVERIFY(exportAs(target));
         analyticsLines.clear();
+        m_boxes.clear();
         QVERIFY(!exportAs(target));
         QCOMPARE(m_boxes.size(), 1);
         QVERIFY(m_boxes.first().informativeText.contains(QLatin1String("already exists")));
@@ -282,6 +293,53 @@ private slots:
         QVERIFY(!exportAs(CAppPaths::cachePath() + QStringLiteral("Show.app")));
         QVERIFY(!QFileInfo::exists(CAppPaths::cachePath() + QStringLiteral("Show")));
         QCOMPARE(m_boxes.size(), 1);
+    }
+
+    // While the script runs the dialog shows where the export stands and
+    // cannot be sent away.
+    void showsEachStepWhileItRuns()
+    {
+        const QString program = fakeProgramFolder(
+            "#!/bin/sh\ntouch \"$2/started\"\nwhile [ ! -e \"$2/go\" ]; do sleep 0.05; done\n");
+        const QString target = m_dir.filePath(QStringLiteral("steps/Show.app"));
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        CFormExport form(nullptr, CAppPaths::tempPath(), program, m_package, target, QString(), QString());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QString bundle = m_dir.filePath(QStringLiteral("steps/Show"));
+        QString shown;
+        int progress = -1;
+        bool stayed = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (!QFileInfo::exists(bundle + QStringLiteral("/started")))
+                return;
+            poll.stop();
+            QCOMPARE(form.step(), CFormExport::RunningScriptStep);
+            shown = form.findChild<QLabel *>(QStringLiteral("label"))->text();
+            progress = form.findChild<QProgressBar *>(QStringLiteral("progressBar"))->value();
+            form.reject();
+            stayed = form.isVisible();
+            writeFile(bundle + QStringLiteral("/go"), QByteArray());
+        });
+        poll.start(10);
+        QVERIFY2(form.startExport(), qPrintable(form.errorText()));
+        QCOMPARE(shown, form.tr("Adding the player and its launcher. This may take a few minutes."));
+        QCOMPARE(progress, int(CFormExport::RunningScriptStep));
+        QVERIFY(stayed);
+        QCOMPARE(form.step(), CFormExport::DoneStep);
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QVERIFY(!form.isVisible());
+        QCOMPARE(form.launcher(), bundle + QStringLiteral("/Show"));
+    }
+
+    void mobileSaysItSavedThePackageOnly()
+    {
+        CExporter exporter(m, nullptr);
+        exporter.reportPackageOnly(m_package);
+        QCOMPARE(m_boxes.size(), 1);
+        QVERIFY(m_boxes.first().text.contains(m_package));
+        QVERIFY(m_boxes.first().informativeText.contains(QLatin1String("package only")));
     }
 
     void scriptFailures_data()

@@ -389,10 +389,13 @@ private slots:
         QVERIFY(QFile::exists(m_chosenFile));
         QCOMPARE(standalone.count(), 2);
 
-        // Mobile: the package only.
+        // Mobile: the package only, and that is said.
+        QSignalSpy packageOnly(m_files, &CProjectFiles::packageOnlyExported);
         m_files->exportMagazine(CProjectFiles::ExportMobileFollowUp);
         waitIdle();
         QCOMPARE(standalone.count(), 2);
+        QCOMPARE(packageOnly.count(), 1);
+        QCOMPARE(packageOnly.first().first().toString(), m_chosenFile);
 
         m_files->openMagazine(m_chosenFile);
         waitIdle();

@@ -433,6 +433,18 @@ private slots:
         QCOMPARE(opened.at(0).path(), QStringLiteral("/"));
         QCOMPARE(opened.at(1).path(), QStringLiteral("/contacts/get-in-touch/"));
         QCOMPARE(opened.at(2).path(), QStringLiteral("/learn/tutorials/"));
+
+        // Without a browser each says which address it could not open.
+        m_boxes.clear();
+        CUrlSeam::setHandler([&opened](const QUrl &url) {
+            opened << url;
+            return false;
+        });
+        m_editor->form()->actionQuillon_Help->trigger();
+        m_editor->form()->actionTutorials->trigger();
+        CUrlSeam::setHandler({});
+        QCOMPARE(m_boxes, (QStringList{QStringLiteral("The address %1 could not be opened.").arg(opened.at(3).toString()),
+                                       QStringLiteral("The address %1 could not be opened.").arg(opened.at(4).toString())}));
     }
 
     void preferencesAreKept()
