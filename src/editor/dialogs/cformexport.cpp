@@ -78,7 +78,7 @@ QString CFormExport::bundleFolder() const
 
 QString CFormExport::launcher() const
 {
-    return bundleFolder() + QLatin1Char('/') + QFileInfo(m_exportPath).baseName();
+    return bundleFolder() + QLatin1Char('/') + bundleName(m_exportPath);
 }
 
 QString CFormExport::stepText() const
