@@ -246,6 +246,8 @@ QString CDownloadManager::failureText(const QString &fileName) const
         return QString();
     case Refused:
         return tr("the address, or one it led to, is not one this program may load");
+    case LocalAddress:
+        return tr("the address, or one it led to, is on this computer or its local network");
     case HttpError:
         return tr("the server answered with error %1").arg(httpStatus(fileName));
     case TooLarge:
