@@ -150,9 +150,11 @@ CEditor::CEditor(QWidget *parent)
     controls.presentationFrame = m_ui->presentationFrame;
     controls.navigationFrame = m_ui->frameNavigation;
     controls.undoView = m_undoView;
+    controls.topArea = m_ui->frame;
     m_windows = new CInspectorWindows(
         this, [this](IInspector::Type type) -> QWidget * { return CInspectorFactory::createInspector(this, type); },
         &m_placement, m_selection, m_magazine, controls, this);
+    connect(m_ui->actionShowUndoActions, &QAction::toggled, m_windows, &CInspectorWindows::setUndoViewVisible);
     setupOrientationUi();
     setupPageLayoutToolButton();
 
@@ -377,7 +379,6 @@ void CEditor::constructUndoView()
     m_undoView->setStyleSheet(QStringLiteral("QListView {\n background: #333;\n}\nQListView:item {\n padding: "
                                              "2px;\n}\nQListView::item:selected {\n    background-color: "
                                              "#0381ef;\n}\n"));
-    connect(m_ui->actionShowUndoActions, &QAction::toggled, m_undoView, &QWidget::setVisible);
     auto *filter = new CEditorEventsFilter(this);
     m_undoView->installEventFilter(filter);
     connect(filter, &CEditorEventsFilter::visibleChanged, m_ui->actionShowUndoActions, &QAction::setChecked);

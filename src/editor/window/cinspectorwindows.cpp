@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QScreen>
@@ -31,6 +32,25 @@ const int unsplitMaximumHeight = 1234567;
 bool isKind(int type)
 {
     return type >= 0 && type < inspectorKinds;
+}
+
+// The window's frame; before its first show, around its geometry as the
+// main window's decorations are around the main window.
+QRect frameOf(const QWidget *toolWindow, const QWidget *mainWindow)
+{
+    const QRect frame = toolWindow->frameGeometry();
+    if (frame != toolWindow->geometry())
+        return frame;
+    const QRect mainFrame = mainWindow->frameGeometry();
+    const QRect main = mainWindow->geometry();
+    return frame.marginsAdded(QMargins(main.left() - mainFrame.left(), main.top() - mainFrame.top(),
+                                       mainFrame.right() - main.right(), mainFrame.bottom() - main.bottom()));
+}
+
+// The bottom edge of a widget on the screen; 0 for none or a hidden one.
+int bottomOnScreen(const QWidget *widget)
+{
+    return widget && widget->isVisible() ? widget->mapToGlobal(QPoint(0, widget->height())).y() : 0;
 }
 
 } // namespace
@@ -90,11 +110,43 @@ QWidget *CInspectorWindows::getInspector(IInspector::Type type)
     const QRect area = m_window->geometry();
     // The window's own left edge, frame included; with the window's top at
     // 0 the two bottoms are level.
-    if (type == IInspector::AllInOne)
+    if (type == IInspector::AllInOne) {
         inspector->move(m_window->x() - 3, area.height() - inspector->geometry().height());
-    else
+    } else {
         inspector->move(area.right() - inspector->width() - 10, area.top() + 140);
+    }
     return inspector;
+}
+
+void CInspectorWindows::placeToolWindow(QWidget *toolWindow) const
+{
+    if (!toolWindow)
+        return;
+    const QScreen *screen = m_window->screen();
+    QRect area = screen ? screen->availableGeometry() : m_window->frameGeometry();
+    // Beside the main window; in the split view it is a strip at the top.
+    if (!m_split && area.intersects(m_window->frameGeometry()))
+        area &= m_window->frameGeometry();
+    const int menusBottom = qMax(bottomOnScreen(m_window->menuWidget()), bottomOnScreen(m_controls.topArea));
+    area.setTop(qMax(area.top(), menusBottom));
+    QVector<QRect> taken;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (const QWidget *other : windows) {
+        if (other != toolWindow && other->isVisible() && other->windowType() == Qt::Tool)
+            taken << other->frameGeometry();
+    }
+    // A window shown for the first time takes the size it would take
+    // itself, and one never placed starts at the right edge, at the top.
+    if (!toolWindow->testAttribute(Qt::WA_Resized))
+        toolWindow->adjustSize();
+    const QRect frame = frameOf(toolWindow, m_window);
+    const QPoint preferred = toolWindow->testAttribute(Qt::WA_Moved)
+        ? frame.topLeft()
+        : QPoint(area.right() + 1 - frame.width(), area.top());
+    const QPoint place = CWindowPlacement::toolWindowPlace(area, frame.size(), taken, preferred);
+    // By its geometry, which means the same on every platform.
+    if (place != frame.topLeft())
+        toolWindow->setGeometry(toolWindow->geometry().translated(place - frame.topLeft()));
 }
 
 void CInspectorWindows::showInspector(IInspector::Type type)
@@ -104,6 +156,7 @@ void CInspectorWindows::showInspector(IInspector::Type type)
     QWidget *inspector = getInspector(type);
     if (!inspector)
         return;
+    placeToolWindow(inspector);
     inspector->showNormal();
     inspector->raise();
     inspector->activateWindow();
@@ -158,12 +211,16 @@ void CInspectorWindows::showInspectors()
     for (int type = 0; type < inspectorKinds; ++type) {
         if (!m_shown.at(type))
             continue;
-        if (QWidget *inspector = getInspector(IInspector::Type(type)))
+        if (QWidget *inspector = getInspector(IInspector::Type(type))) {
+            placeToolWindow(inspector);
             inspector->showNormal();
+        }
     }
     if (m_controls.inspectorButton && m_controls.inspectorButton->isChecked()) {
-        if (QWidget *inspector = getInspector(IInspector::AllInOne))
+        if (QWidget *inspector = getInspector(IInspector::AllInOne)) {
+            placeToolWindow(inspector);
             inspector->showNormal();
+        }
     }
     if (m_controls.showInspectors)
         m_controls.showInspectors->setEnabled(false);
@@ -209,6 +266,8 @@ void CInspectorWindows::showScriptEditor()
         emit scriptsEditorMade(m_scriptsEditor);
         updateScriptEditorBase();
     }
+    if (!m_scriptsEditor->isVisible())
+        placeToolWindow(m_scriptsEditor);
     m_scriptsEditor->showNormal();
     m_scriptsEditor->raise();
     m_scriptsEditor->activateWindow();
@@ -231,6 +290,16 @@ void CInspectorWindows::updateScriptEditorBase()
         m_scriptsEditor->setBase(m_selection->shownPage());
     else
         m_scriptsEditor->setBase(base);
+}
+
+void CInspectorWindows::setUndoViewVisible(bool visible)
+{
+    QWidget *undoView = m_controls.undoView;
+    if (!undoView || undoView->isVisible() == visible)
+        return;
+    if (visible)
+        placeToolWindow(undoView);
+    undoView->setVisible(visible);
 }
 
 // ---- split view -------------------------------------------------------------------

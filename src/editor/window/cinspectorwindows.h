@@ -47,6 +47,9 @@ public:
         QWidget *presentationFrame = nullptr;
         QWidget *navigationFrame = nullptr;
         QWidget *undoView = nullptr;
+        // The menus and toolbars at the window's top: no tool window opens
+        // over them.
+        QWidget *topArea = nullptr;
     };
 
     CInspectorWindows(QMainWindow *window, const Factory &factory, const CWindowPlacement *placement,
@@ -64,6 +67,10 @@ public:
     // window stands at the main window's left edge, its bottom level with
     // the main window's.
     QWidget *getInspector(IInspector::Type type);
+
+    // Moves a tool window about to be shown off the main window's menus and
+    // off the other tool windows shown, when it stands over them.
+    void placeToolWindow(QWidget *toolWindow) const;
 
 public slots:
     void showInspector(IInspector::Type type);
@@ -83,6 +90,7 @@ public slots:
     void updateScriptEditorBase();
 
     void setSplittedView(bool split);
+    void setUndoViewVisible(bool visible);
 
 signals:
     void execCommand(CUndoCommand *command);

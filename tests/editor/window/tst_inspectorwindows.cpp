@@ -153,18 +153,25 @@ private slots:
         QVERIFY(ui()->actionHide_inspectors->isEnabled());
     }
 
-    void noWindowOpensUnderTheTopBar()
+    // The bottom of the window's menus and toolbars on the screen.
+    int menusBottom() const { return ui()->frame->mapToGlobal(QPoint(0, ui()->frame->height())).y(); }
+
+    void noWindowOpensOverTheMenus()
     {
         closeEverything();
         QWidget *inspector = m_editor->getInspector(IInspector::Page);
         const QSize size = inspector->size();
         inspector->setGeometry(QRect(QPoint(200, 10), size));
         m_editor->showInspector(IInspector::Page);
-        QCOMPARE(inspector->geometry(), QRect(QPoint(200, 30), size));
+        // Its frame's top on the menus' bottom, the rest as it was.
+        QCOMPARE(inspector->frameGeometry().top(), menusBottom());
+        QCOMPARE(inspector->geometry().x(), 200);
+        QCOMPARE(inspector->size(), size);
         m_editor->hideInspector(IInspector::Page);
-        inspector->setGeometry(QRect(QPoint(200, 31), size));
+        inspector->setGeometry(QRect(QPoint(200, menusBottom() + 50), size));
         m_editor->showInspector(IInspector::Page);
-        QCOMPARE(inspector->geometry(), QRect(QPoint(200, 31), size));
+        QCOMPARE(inspector->geometry(), QRect(QPoint(200, menusBottom() + 50), size));
+        m_editor->hideInspector(IInspector::Page);
     }
 
     void hidingTheWindowClosesThePanels()
