@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QScreen>
@@ -112,6 +113,7 @@ QWidget *CInspectorWindows::getInspector(IInspector::Type type)
     // 0 the two bottoms are level.
     if (type == IInspector::AllInOne) {
         inspector->move(m_window->x() - 3, area.height() - inspector->geometry().height());
+        inspector->installEventFilter(this);
     } else {
         inspector->move(area.right() - inspector->width() - 10, area.top() + 140);
     }
@@ -149,9 +151,30 @@ void CInspectorWindows::placeToolWindow(QWidget *toolWindow) const
         toolWindow->setGeometry(toolWindow->geometry().translated(place - frame.topLeft()));
 }
 
+bool CInspectorWindows::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == window(IInspector::AllInOne) && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        followInspectorEntry();
+    return QObject::eventFilter(watched, event);
+}
+
+void CInspectorWindows::followInspectorEntry()
+{
+    const QWidget *inspector = window(IInspector::AllInOne);
+    const bool shown = inspector && inspector->isVisible();
+    if (!m_controls.inspector || m_controls.inspector->isChecked() == shown)
+        return;
+    // The entry's own handler would open or close the window again.
+    m_followingInspector = true;
+    m_controls.inspector->setChecked(shown);
+    m_followingInspector = false;
+}
+
 void CInspectorWindows::showInspector(IInspector::Type type)
 {
-    if (!isKind(type) || m_shown.at(type))
+    // A window hidden with the group is still open: it shows again alone.
+    if (!isKind(type) || (m_shown.at(type) && m_windows.at(type) && m_windows.at(type)->isVisible())
+        || (type == IInspector::AllInOne && m_followingInspector))
         return;
     QWidget *inspector = getInspector(type);
     if (!inspector)
@@ -170,7 +193,7 @@ void CInspectorWindows::showInspector(IInspector::Type type)
 
 void CInspectorWindows::hideInspector(IInspector::Type type)
 {
-    if (!isShown(type))
+    if (!isShown(type) || (type == IInspector::AllInOne && m_followingInspector))
         return;
     // Closing reports back through whenInspectorClosed as well.
     if (QWidget *inspector = getInspector(type))
@@ -180,7 +203,7 @@ void CInspectorWindows::hideInspector(IInspector::Type type)
 
 void CInspectorWindows::toggleInspector(IInspector::Type type)
 {
-    if (isShown(type))
+    if (isShown(type) && m_windows.at(type) && m_windows.at(type)->isVisible())
         hideInspector(type);
     else
         showInspector(type);

@@ -72,6 +72,8 @@ public:
     // off the other tool windows shown, when it stands over them.
     void placeToolWindow(QWidget *toolWindow) const;
 
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 public slots:
     void showInspector(IInspector::Type type);
     void hideInspector(IInspector::Type type);
@@ -99,6 +101,9 @@ signals:
     void scriptsEditorMade(CScriptsEditor *editor);
 
 private:
+    // Ticks the Inspector entry exactly while the all-in-one window shows.
+    void followInspectorEntry();
+
     QMainWindow *m_window;
     Factory m_factory;
     const CWindowPlacement *m_placement;
@@ -110,6 +115,7 @@ private:
     QPointer<CScriptsEditor> m_scriptsEditor;
     bool m_split = false;
     QSize m_unsplitSize;
+    bool m_followingInspector = false;
 };
 
 // Makes widget a window of its own (window true) or a part of its parent

@@ -174,6 +174,35 @@ private slots:
         m_editor->hideInspector(IInspector::Page);
     }
 
+    // The Inspector entry and its button are ticked exactly while the
+    // all-in-one window shows, through the group's hiding and showing too.
+    void theInspectorEntryFollowsTheWindow()
+    {
+        closeEverything();
+        m_editor->showInspector(IInspector::AllInOne);
+        m_editor->showInspector(IInspector::Geometry);
+        QVERIFY(ui()->actionInspector->isChecked());
+        ui()->actionHide_inspectors->trigger();
+        QVERIFY(!isOpen(IInspector::AllInOne));
+        QVERIFY(!ui()->actionInspector->isChecked());
+        QVERIFY(!ui()->buttonOpenInspector->isChecked());
+        // Ticking it shows the inspector alone; the group stays hidden.
+        ui()->actionInspector->setChecked(true);
+        QVERIFY(isOpen(IInspector::AllInOne));
+        QVERIFY(!isOpen(IInspector::Geometry));
+        ui()->actionHide_inspectors->trigger();
+        QVERIFY(!ui()->actionInspector->isChecked());
+        ui()->actionShow_inspectors->trigger();
+        QVERIFY(isOpen(IInspector::AllInOne) && isOpen(IInspector::Geometry));
+        QVERIFY(ui()->actionInspector->isChecked());
+        QVERIFY(ui()->buttonOpenInspector->isChecked());
+        // Hidden with the group, a menu entry brings its window back.
+        ui()->actionHide_inspectors->trigger();
+        ui()->actionGeometry->trigger();
+        QVERIFY(isOpen(IInspector::Geometry));
+        ui()->actionShow_inspectors->trigger();
+    }
+
     void hidingTheWindowClosesThePanels()
     {
         closeEverything();
