@@ -207,6 +207,7 @@ CInspector::CInspector(IEditor *editor, Type type, QWidget *parent)
     updatePageItemToUiBindings();
     updateBlockToUiBindings();
     followCurrentUserQml();
+    followCurrentActionSwitch();
     updateContainerToUiBindings();
     updatePageToUiBindings();
     whenMenuTypeChanged();
@@ -312,6 +313,7 @@ void CInspector::whenCurrentBaseChanged()
     updatePageItemToUiBindings();
     updateBlockToUiBindings();
     followCurrentUserQml();
+    followCurrentActionSwitch();
 }
 
 void CInspector::whenCurrentPagesContainerChanged()

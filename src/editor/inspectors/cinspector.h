@@ -169,6 +169,9 @@ private slots:
     // presentation's, of the magazine; both edited in the window's QML
     // editor, whose save becomes the script of the base it was opened on.
     void updateUserQmlWidgets();
+    // Under "Actions" while it is off for the current widget: how many of
+    // its action entries, those its presses raise, do not run.
+    void updateActionsOffNote();
     void on_interactionUserQmlAdd_clicked();
     void on_interactionUserQmlEdit_clicked();
     void on_interactionUserQmlClear_clicked();
@@ -252,6 +255,8 @@ private:
     // The current base's script shows, and follows its changes until the
     // current base changes.
     void followCurrentUserQml();
+    // The same for the note under "Actions": its switch and its entries.
+    void followCurrentActionSwitch();
     CQmlEditor *getQmlEditor();
     // Opens the script of base in the QML editor.
     void editUserQml(CBase *base);
