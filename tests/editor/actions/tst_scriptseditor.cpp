@@ -226,10 +226,12 @@ private slots:
         QVERIFY(m->setData(m->index(row, CScriptsModel::EventColumn), click, CScriptsModel::RawValueRole));
         QVERIFY(f->t->action());
         QVERIFY(!note->isHidden());
-        QVERIFY2(note->text().contains(QStringLiteral("was turned on")) && note->text().contains(QStringLiteral("Title")),
+        QVERIFY2(note->text().contains(QStringLiteral("was turned on"))
+                     && note->text().contains(QStringLiteral("Title")),
                  qPrintable(note->text()));
         f->t->setAction(false);
-        QVERIFY2(note->text().contains(QStringLiteral("does not run while \"Actions\" is off")), qPrintable(note->text()));
+        QVERIFY2(note->text().contains(QStringLiteral("does not run while \"Actions\" is off")),
+                 qPrintable(note->text()));
         f->t->setAction(true);
         f->t->setInteractive(false);
         QVERIFY2(note->text().contains(QStringLiteral("\"Interactive\" is off")), qPrintable(note->text()));
