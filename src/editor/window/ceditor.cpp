@@ -154,7 +154,6 @@ CEditor::CEditor(QWidget *parent)
     m_windows = new CInspectorWindows(
         this, [this](IInspector::Type type) -> QWidget * { return CInspectorFactory::createInspector(this, type); },
         &m_placement, m_selection, m_magazine, controls, this);
-    connect(m_ui->actionShowUndoActions, &QAction::toggled, m_windows, &CInspectorWindows::setUndoViewVisible);
     setupOrientationUi();
     setupPageLayoutToolButton();
 
@@ -379,6 +378,7 @@ void CEditor::constructUndoView()
     m_undoView->setStyleSheet(QStringLiteral("QListView {\n background: #333;\n}\nQListView:item {\n padding: "
                                              "2px;\n}\nQListView::item:selected {\n    background-color: "
                                              "#0381ef;\n}\n"));
+    connect(m_ui->actionShowUndoActions, &QAction::toggled, m_undoView, &QWidget::setVisible);
     auto *filter = new CEditorEventsFilter(this);
     m_undoView->installEventFilter(filter);
     connect(filter, &CEditorEventsFilter::visibleChanged, m_ui->actionShowUndoActions, &QAction::setChecked);

@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QChildEvent>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMainWindow>
@@ -81,6 +82,12 @@ CInspectorWindows::CInspectorWindows(QMainWindow *window, const Factory &factory
     , m_windows(inspectorKinds)
     , m_shown(inspectorKinds, false)
 {
+    // Every tool window of the main window is placed as it is shown: the
+    // inspectors, the actions editor, the undo history and the script
+    // editors alike.
+    m_window->installEventFilter(this);
+    for (QObject *child : m_window->children())
+        child->installEventFilter(this);
 }
 
 CInspectorWindows::~CInspectorWindows() = default;
@@ -113,7 +120,6 @@ QWidget *CInspectorWindows::getInspector(IInspector::Type type)
     // 0 the two bottoms are level.
     if (type == IInspector::AllInOne) {
         inspector->move(m_window->x() - 3, area.height() - inspector->geometry().height());
-        inspector->installEventFilter(this);
     } else {
         inspector->move(area.right() - inspector->width() - 10, area.top() + 140);
     }
@@ -137,10 +143,7 @@ void CInspectorWindows::placeToolWindow(QWidget *toolWindow) const
         if (other != toolWindow && other->isVisible() && other->windowType() == Qt::Tool)
             taken << other->frameGeometry();
     }
-    // A window shown for the first time takes the size it would take
-    // itself, and one never placed starts at the right edge, at the top.
-    if (!toolWindow->testAttribute(Qt::WA_Resized))
-        toolWindow->adjustSize();
+    // One never placed starts at the right edge, at the top.
     const QRect frame = frameOf(toolWindow, m_window);
     const QPoint preferred = toolWindow->testAttribute(Qt::WA_Moved)
         ? frame.topLeft()
@@ -153,7 +156,18 @@ void CInspectorWindows::placeToolWindow(QWidget *toolWindow) const
 
 bool CInspectorWindows::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == window(IInspector::AllInOne) && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+    const QEvent::Type type = event->type();
+    if (watched == m_window) {
+        if (type == QEvent::ChildAdded)
+            static_cast<QChildEvent *>(event)->child()->installEventFilter(this);
+        return QObject::eventFilter(watched, event);
+    }
+    auto *widget = qobject_cast<QWidget *>(watched);
+    // A window the window manager brings back stays where it was.
+    if (type == QEvent::Show && !event->spontaneous() && widget && widget->isWindow()
+        && widget->windowType() == Qt::Tool)
+        placeToolWindow(widget);
+    if (watched == window(IInspector::AllInOne) && (type == QEvent::Show || type == QEvent::Hide))
         followInspectorEntry();
     return QObject::eventFilter(watched, event);
 }
@@ -179,7 +193,6 @@ void CInspectorWindows::showInspector(IInspector::Type type)
     QWidget *inspector = getInspector(type);
     if (!inspector)
         return;
-    placeToolWindow(inspector);
     inspector->showNormal();
     inspector->raise();
     inspector->activateWindow();
@@ -234,16 +247,12 @@ void CInspectorWindows::showInspectors()
     for (int type = 0; type < inspectorKinds; ++type) {
         if (!m_shown.at(type))
             continue;
-        if (QWidget *inspector = getInspector(IInspector::Type(type))) {
-            placeToolWindow(inspector);
+        if (QWidget *inspector = getInspector(IInspector::Type(type)))
             inspector->showNormal();
-        }
     }
     if (m_controls.inspectorButton && m_controls.inspectorButton->isChecked()) {
-        if (QWidget *inspector = getInspector(IInspector::AllInOne)) {
-            placeToolWindow(inspector);
+        if (QWidget *inspector = getInspector(IInspector::AllInOne))
             inspector->showNormal();
-        }
     }
     if (m_controls.showInspectors)
         m_controls.showInspectors->setEnabled(false);
@@ -289,8 +298,6 @@ void CInspectorWindows::showScriptEditor()
         emit scriptsEditorMade(m_scriptsEditor);
         updateScriptEditorBase();
     }
-    if (!m_scriptsEditor->isVisible())
-        placeToolWindow(m_scriptsEditor);
     m_scriptsEditor->showNormal();
     m_scriptsEditor->raise();
     m_scriptsEditor->activateWindow();
@@ -313,16 +320,6 @@ void CInspectorWindows::updateScriptEditorBase()
         m_scriptsEditor->setBase(m_selection->shownPage());
     else
         m_scriptsEditor->setBase(base);
-}
-
-void CInspectorWindows::setUndoViewVisible(bool visible)
-{
-    QWidget *undoView = m_controls.undoView;
-    if (!undoView || undoView->isVisible() == visible)
-        return;
-    if (visible)
-        placeToolWindow(undoView);
-    undoView->setVisible(visible);
 }
 
 // ---- split view -------------------------------------------------------------------

@@ -69,7 +69,8 @@ public:
     QWidget *getInspector(IInspector::Type type);
 
     // Moves a tool window about to be shown off the main window's menus and
-    // off the other tool windows shown, when it stands over them.
+    // off the other tool windows shown, when it stands over them. Every
+    // tool window of the main window goes through here as it is shown.
     void placeToolWindow(QWidget *toolWindow) const;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -92,7 +93,6 @@ public slots:
     void updateScriptEditorBase();
 
     void setSplittedView(bool split);
-    void setUndoViewVisible(bool visible);
 
 signals:
     void execCommand(CUndoCommand *command);

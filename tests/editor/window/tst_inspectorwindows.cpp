@@ -172,6 +172,14 @@ private slots:
         m_editor->showInspector(IInspector::Page);
         QCOMPARE(inspector->geometry(), QRect(QPoint(200, menusBottom() + 50), size));
         m_editor->hideInspector(IInspector::Page);
+
+        // Any tool window of the main window, such as a script editor that
+        // an inspector makes.
+        auto *script = new QWidget(m_editor, Qt::Tool);
+        script->setGeometry(300, 5, 200, 100);
+        script->show();
+        QCOMPARE(script->frameGeometry().top(), menusBottom());
+        delete script;
     }
 
     // The Inspector entry and its button are ticked exactly while the
