@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class CBlock;
 class CScriptArgument;
 class CScriptEntry;
 class CScriptsEditorArgumentMenu;
@@ -111,6 +112,9 @@ private:
                         const std::function<void(CScriptArgument *, const QComboBox *)> &change);
     // Writes value into a cell of the current row, as its raw value.
     bool writeCell(int column, const QVariant &value);
+    // Says, below the details, whether the current entry's widget lets it
+    // run or was switched for it, and follows that widget's switches.
+    void updateActionsNote();
     static void clearPlaceholder(QWidget *placeholder);
 
     // Room for the arrow and the frame of a combo box beside its longest
@@ -124,6 +128,8 @@ private:
     QPointer<CBase> m_base;
     QModelIndex m_activeIndex;
     int m_currentRow = -1;
+    QPointer<CBlock> m_noteWidget;
+    QVector<QMetaObject::Connection> m_noteConnections;
 
     // The texts of the argument kinds, "Invalid" to "Animation"; filled by
     // the first window.

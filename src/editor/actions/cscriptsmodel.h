@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QLoggingCategory>
 #include <QPointer>
+#include <QSet>
 #include <QVector>
 
 class CBase;
@@ -135,7 +136,16 @@ public:
     QString baseIdToText(unsigned int id, bool inSentence) const;
     static QString typeToText(CScriptEntry::Type type);
 
-    // Writing
+    // The source widget of an entry whose event comes from presses of that
+    // widget, which raises it only while "Actions" is on for it; null for
+    // any other entry.
+    CBlock *pressedWidget(const CScriptEntry &entry) const;
+    // Whether an entry made or edited here switched "Actions" on for the
+    // widget.
+    bool switchedActionsOn(unsigned int widgetId) const { return m_switchedOn.contains(widgetId); }
+
+    // Writing. An entry whose event needs "Actions" on for its source
+    // widget turns it on in the same undo step.
     bool setEntry(int row, const CScriptEntry &entry);
     bool addScriptEntry(const CScriptEntry &entry);
     bool removeEntries(const QVector<int> &rows);
@@ -171,6 +181,9 @@ private:
     // The add command for an entry, a child of parent when one is given;
     // null when the entry's owner does not resolve.
     CUndoCommand *makeAddCommand(const CScriptEntry &entry, CUndoCommand *parent);
+    // Adds to command the switching on of "Actions" for the entry's source
+    // widget, when the entry needs it and the widget has it off.
+    void switchActionsOnFor(const CScriptEntry &entry, CUndoCommand *command);
     bool dropEntries(const QMimeData *data);
 
     // Writes of one cell into a copy of its entry; false refuses.
@@ -199,6 +212,7 @@ private:
     QVector<int> m_highlightedRows;
     QPointer<CBase> m_highlightedBase;
     QBrush m_highlightingBrush;
+    QSet<unsigned int> m_switchedOn;
 };
 
 // Whether the argument at index is a fraction that editors show as a

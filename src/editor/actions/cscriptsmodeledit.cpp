@@ -5,8 +5,10 @@
 #include "cmagazine.h"
 #include "cpage.h"
 #include "cproject.h"
+#include "cscripttables.h"
 #include "ieditor.h"
 #include "catalogue/cintrospection.h"
+#include "model/cbasepropertycommand.h"
 #include "model/mimetype.h"
 #include "model/ccontentmodel.h"
 
@@ -311,6 +313,21 @@ bool CScriptsModel::offeredValue(int row, int column, const QString &text, QStri
 
 // ---- Entries ------------------------------------------------------------
 
+CBlock *CScriptsModel::pressedWidget(const CScriptEntry &entry) const
+{
+    return CEventTable::needsActionSwitch(entry) ? getBlockById(entry.source().id()) : nullptr;
+}
+
+void CScriptsModel::switchActionsOnFor(const CScriptEntry &entry, CUndoCommand *command)
+{
+    CBlock *widget = pressedWidget(entry);
+    if (!widget || widget->action())
+        return;
+    auto *switchOn = new CBasePropertyCommand(QStringList{pathByBase(widget)}, command);
+    switchOn->setProperty(CBlock::ActionProperty, true);
+    m_switchedOn.insert(widget->id());
+}
+
 bool CScriptsModel::emitCommand(CUndoCommand *command)
 {
     if (!isSignalConnected(QMetaMethod::fromSignal(&CScriptsModel::execCommand))) {
@@ -348,6 +365,7 @@ bool CScriptsModel::setEntry(int row, const CScriptEntry &entry)
     CScriptUndoCommand *command = CScriptUndoCommand::updateEntry(&old, &entry, pathByBase(owner), nullptr);
     if (!command)
         return false;
+    switchActionsOnFor(entry, command);
 
     m_rows[row] = entry;
     m_resetBlocked = true;
@@ -435,7 +453,9 @@ CUndoCommand *CScriptsModel::makeAddCommand(const CScriptEntry &entry, CUndoComm
         qCWarning(lcScriptsModel) << Q_FUNC_INFO << "addScriptEntry(): Unable to resolve a base for entry.";
         return nullptr;
     }
-    return CScriptUndoCommand::addEntry(&entry, pathByBase(owner), parent);
+    CUndoCommand *command = CScriptUndoCommand::addEntry(&entry, pathByBase(owner), parent);
+    switchActionsOnFor(entry, command);
+    return command;
 }
 
 bool CScriptsModel::addScriptEntry(const CScriptEntry &entry)

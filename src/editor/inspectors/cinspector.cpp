@@ -37,6 +37,9 @@ const TypeLook typeLooks[] = {
     {QT_TRANSLATE_NOOP("CInspector", "Circlemenu"), 460},
 };
 const int singleTypes = int(sizeof typeLooks / sizeof *typeLooks);
+// The width of a single-kind window: what the longest texts of the pages
+// need at the editor's look.
+const int singleTypeWidth = 330;
 
 // The documentation page of each main tab; the Widget and Circlemenu tabs
 // open the documentation's root.
@@ -207,6 +210,7 @@ CInspector::CInspector(IEditor *editor, Type type, QWidget *parent)
     updatePageItemToUiBindings();
     updateBlockToUiBindings();
     followCurrentUserQml();
+    followCurrentActionSwitch();
     updateContainerToUiBindings();
     updatePageToUiBindings();
     whenMenuTypeChanged();
@@ -244,8 +248,8 @@ void CInspector::applyInspectorType()
             headers[type]->hide();
         ui->mainTabWidget->tabBar()->hide();
         ui->mainTabWidget->setCurrentIndex(type);
-        setMinimumWidth(300);
-        setMaximumWidth(300);
+        setMinimumWidth(singleTypeWidth);
+        setMaximumWidth(singleTypeWidth);
         m_typeApplied = true;
         setMinimumHeight(maximumHeight());
         // The form's own minimum held the height while the limits moved.
@@ -320,6 +324,7 @@ void CInspector::whenCurrentBaseChanged()
     updatePageItemToUiBindings();
     updateBlockToUiBindings();
     followCurrentUserQml();
+    followCurrentActionSwitch();
 }
 
 void CInspector::whenCurrentPagesContainerChanged()

@@ -170,6 +170,9 @@ private slots:
     // presentation's, of the magazine; both edited in the window's QML
     // editor, whose save becomes the script of the base it was opened on.
     void updateUserQmlWidgets();
+    // Under "Actions" while it is off for the current widget: how many of
+    // its action entries, those its presses raise, do not run.
+    void updateActionsOffNote();
     void on_interactionUserQmlAdd_clicked();
     void on_interactionUserQmlEdit_clicked();
     void on_interactionUserQmlClear_clicked();
@@ -260,6 +263,8 @@ private:
     // current base changes.
     void followCurrentUserQml();
     void followScriptTrust();
+    // The same for the note under "Actions": its switch and its entries.
+    void followCurrentActionSwitch();
     CQmlEditor *getQmlEditor();
     // Opens the script of base in the QML editor.
     void editUserQml(CBase *base);

@@ -9,7 +9,10 @@
 #include "cinspectorform.h"
 
 #include "cbase.h"
+#include "cblock.h"
 #include "cmagazine.h"
+#include "cscriptadaptor.h"
+#include "cscripttables.h"
 #include "controls/cbindingprocessor.h"
 #include "controls/cqmleditor.h"
 #include "ieditor.h"
@@ -48,6 +51,38 @@ void CInspector::followCurrentUserQml()
 void CInspector::updateUserQmlWidgets()
 {
     showScriptName(ui->interactionUserQml, ui->interactionUserQmlClear, currentBase());
+}
+
+void CInspector::followCurrentActionSwitch()
+{
+    CBlock *widget = currentBlock();
+    CBindingProcessor *processor = bindingProcessor();
+    if (widget && processor) {
+        processor->bindObjectToObject(widget, "2actionChanged(bool)", this, "1updateActionsOffNote()",
+                                      CBindingProcessor::BindingCurrentBase);
+        if (widget->scriptAdaptor())
+            processor->bindObjectToObject(widget->scriptAdaptor(), "2entriesChanged()", this,
+                                          "1updateActionsOffNote()", CBindingProcessor::BindingCurrentBase);
+    }
+    updateActionsOffNote();
+}
+
+void CInspector::updateActionsOffNote()
+{
+    const CBlock *widget = currentBlock();
+    int stopped = 0;
+    if (widget && !widget->action() && widget->scriptAdaptor()) {
+        const QList<CScriptEntry> entries = widget->scriptAdaptor()->entries();
+        for (const CScriptEntry &entry : entries)
+            stopped += entry.source().id() == widget->id() && CEventTable::needsActionSwitch(entry);
+    }
+    ui->labelActionsOff->setText(
+        stopped == 1 ? tr("1 action entry of this widget (press, click, double click) does not run while Actions "
+                          "is off.")
+                     : tr("%1 action entries of this widget (press, click, double click) do not run while Actions "
+                          "is off.")
+                           .arg(stopped));
+    ui->labelActionsOff->setVisible(stopped > 0);
 }
 
 void CInspector::on_interactionUserQmlAdd_clicked()

@@ -152,6 +152,7 @@ CEditor::CEditor(QWidget *parent)
     controls.presentationFrame = m_ui->presentationFrame;
     controls.navigationFrame = m_ui->frameNavigation;
     controls.undoView = m_undoView;
+    controls.topArea = m_ui->frame;
     m_windows = new CInspectorWindows(
         this, [this](IInspector::Type type) -> QWidget * { return CInspectorFactory::createInspector(this, type); },
         &m_placement, m_selection, m_magazine, controls, this);

@@ -626,6 +626,57 @@ private slots:
     }
 
     // Dropped copies go to their owners' adaptors as one step.
+    // An entry whose event is a press, click or double click of its source
+    // widget runs only with "Actions" on for that widget: choosing such an
+    // event turns it on in the same undo step, and only then.
+    void pressEventsTurnTheWidgetsActionsOn_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<bool>("switched");
+        QTest::newRow("click of a widget") << "t" << "eventItemClicked" << true;
+        QTest::newRow("press of a widget") << "v" << "eventItemPressed" << true;
+        QTest::newRow("double click of a widget") << "t" << "eventItemDoublePressed" << true;
+        QTest::newRow("a widget shown") << "t" << "eventShowed" << false;
+        QTest::newRow("click of the page") << "p" << "eventItemClicked" << false;
+    }
+
+    void pressEventsTurnTheWidgetsActionsOn()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, event);
+        QFETCH(bool, switched);
+        CBase *base = source == QLatin1String("t") ? static_cast<CBase *>(f->t)
+                      : source == QLatin1String("v") ? static_cast<CBase *>(f->v)
+                                                       : static_cast<CBase *>(f->p);
+        ScriptsFixture::add(ScriptsFixture::entry(base, nullptr, f->t));
+        CScriptsModel *m = modelOnPage();
+        QCOMPARE(m->rowCount(), 1);
+        const QString raw = ScriptsFixture::event(base, event.toLatin1().constData()).toString();
+        QVERIFY(m->setData(m->index(0, CScriptsModel::EventColumn), raw, CScriptsModel::RawValueRole));
+        QCOMPARE(f->editor.stack.count(), 1);
+        auto widgetsOn = [this] { return QVector<bool>{f->t->action(), f->v->action()}; };
+        const QVector<bool> expected{switched && base == f->t, switched && base == f->v};
+        QCOMPARE(widgetsOn(), expected);
+        QCOMPARE(m->pressedWidget(*m->entryAt(0)) != nullptr, switched);
+        QCOMPARE(m->switchedActionsOn(base->id()), switched);
+        f->editor.stack.undo();
+        QCOMPARE(widgetsOn(), (QVector<bool>{false, false}));
+        QVERIFY(m->entryAt(0)->event().isNull());
+        f->editor.stack.redo();
+        QCOMPARE(widgetsOn(), expected);
+
+        // Turned off afterwards, any edit of the entry turns it on again.
+        if (!switched)
+            return;
+        static_cast<CBlock *>(base)->setAction(false);
+        QVERIFY(m->setData(m->index(0, CScriptsModel::DelayColumn), 100, Qt::EditRole));
+        QCOMPARE(f->editor.stack.count(), 2);
+        QCOMPARE(widgetsOn(), expected);
+        f->editor.stack.undo();
+        QCOMPARE(widgetsOn(), (QVector<bool>{false, false}));
+    }
+
     void copyDrop()
     {
         using F = ScriptsFixture;
@@ -643,8 +694,11 @@ private slots:
         QCOMPARE(f->t->scriptAdaptor()->entries(), QList<CScriptEntry>{first});
         QCOMPARE(f->p->scriptAdaptor()->entries(), QList<CScriptEntry>{second});
         QCOMPARE(m->rowCount(), 2);
+        // A click entry runs only with "Actions" on for its widget.
+        QVERIFY(f->t->action());
         f->editor.stack.undo();
         QVERIFY(adaptors().isEmpty());
+        QVERIFY(!f->t->action());
         QCOMPARE(m->rowCount(), 0);
 
         // A row dragged onto the table itself, moved: nothing.

@@ -100,9 +100,9 @@ private slots:
         CInspector *window = m_fixture.window(IInspector::Type(type));
         QVERIFY(window);
         QCOMPARE(window->windowTitle(), title);
-        QCOMPARE(window->minimumSize(), QSize(300, height));
-        QCOMPARE(window->maximumSize(), QSize(300, height));
-        QCOMPARE(window->size(), QSize(300, height));
+        QCOMPARE(window->minimumSize(), QSize(330, height));
+        QCOMPARE(window->maximumSize(), QSize(330, height));
+        QCOMPARE(window->size(), QSize(330, height));
         QVERIFY(window->windowFlags() & Qt::Tool);
         QVERIFY(mainTabs(window)->tabBar()->isHidden());
         QCOMPARE(mainTabs(window)->currentIndex(), type);
@@ -143,8 +143,8 @@ private slots:
     {
         CInspector *window = m_fixture.window(IInspector::AllInOne);
         QCOMPARE(window->windowTitle(), QStringLiteral("Inspector"));
-        QCOMPARE(window->minimumSize(), QSize(340, 490));
-        QCOMPARE(window->maximumSize(), QSize(374, 490));
+        QCOMPARE(window->minimumSize(), QSize(370, 490));
+        QCOMPARE(window->maximumSize(), QSize(404, 490));
         QVERIFY(window->isEnabled());
         QVERIFY(!mainTabs(window)->tabBar()->isHidden());
         QCOMPARE(mainTabs(window)->tabPosition(), QTabWidget::West);

@@ -11,7 +11,11 @@
 #include "import/ceditordataprocessor.h"
 #include "project/cscripttrust.h"
 #include "cruntime.h"
+#include "actions/cscriptsmodel.h"
+#include "cblock.h"
+#include "cscriptadaptor.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -26,10 +30,11 @@ public:
     CBlock *currentBlock() const override { return nullptr; }
 };
 
-// The user scripts of the Interactive and Presentation pages and the
-// presentation's splash screen over the real main window: what Add, Edit
-// and Remove change, through the import front and the QML editor, and what
-// the labels and buttons show while the history moves.
+// Over the real main window: the note under "Actions" on the Interactive
+// page; the user scripts of the Interactive and Presentation pages and the
+// presentation's splash screen: what Add, Edit and Remove change, through
+// the import front and the QML editor, and what the labels and buttons show
+// while the history moves.
 class TestUserScripts : public QObject
 {
     Q_OBJECT
@@ -462,6 +467,49 @@ private slots:
         QVERIFY(chosen != image && chosen.endsWith(QLatin1String(".png")));
         QCOMPARE(button->property("imageFileName").toString(), chosen);
         base("0")->style()->setProperty(72, QString());
+    }
+
+    // Unticking "Actions" on a widget says, under the box, how many of its
+    // entries stop: those its presses, clicks and double clicks raise.
+    void actionsOffSaysHowManyEntriesStop()
+    {
+        CInspector *w = m_fixture.window(IInspector::Interactive);
+        auto *note = child<QLabel>(w, "labelActionsOff");
+        auto *actions = child<QCheckBox>(w, "blockAction");
+        auto *widget = static_cast<CBlock *>(base("0 0"));
+        auto entry = [widget](const char *event) {
+            CScriptEntry e;
+            e.setType(CScriptEntry::Connection);
+            e.setSource(CScriptsModel::baseToScriptObject(widget));
+            e.setTarget(CScriptsModel::baseToScriptObject(widget));
+            e.setEvent(CScriptMethod(CScriptObjectSpec(CEnums::Block, CEnums::Self), false, false,
+                                     QLatin1String(event), QString()));
+            return e;
+        };
+        widget->setAction(true);
+        widget->scriptAdaptor()->setEntries(
+            {entry("eventItemClicked"), entry("eventItemDoublePressed"), entry("eventShowed")});
+        m_fixture.select(QStringLiteral("0 0"));
+        QVERIFY(note->isHidden());
+        QVERIFY(actions->isChecked());
+
+        actions->click();
+        QVERIFY(!widget->action());
+        QVERIFY(!note->isHidden());
+        QVERIFY2(note->text().startsWith(QLatin1String("2 action entries")), qPrintable(note->text()));
+        widget->scriptAdaptor()->removeEntry(entry("eventItemClicked"));
+        QVERIFY2(note->text().startsWith(QLatin1String("1 action entry ")), qPrintable(note->text()));
+        stack()->undo();
+        QVERIFY(widget->action());
+        QVERIFY(note->isHidden());
+        // Another widget, with no such entries: nothing to say.
+        widget->setAction(false);
+        m_fixture.select(QStringLiteral("0 2"));
+        QVERIFY(note->isHidden());
+        m_fixture.select(QStringLiteral("0 0"));
+        QVERIFY(!note->isHidden());
+        widget->scriptAdaptor()->clear();
+        QVERIFY(note->isHidden());
     }
 };
 

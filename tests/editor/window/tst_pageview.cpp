@@ -24,6 +24,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -48,7 +49,7 @@ class FakeSurface : public QObject
     Q_PROPERTY(bool playMode READ playMode CONSTANT)
     Q_PROPERTY(int previewWidth READ previewWidth CONSTANT)
     Q_PROPERTY(int previewHeight READ previewHeight CONSTANT)
-    Q_PROPERTY(bool showBoundingBoxes READ showBoundingBoxes CONSTANT)
+    Q_PROPERTY(bool showBoundingBoxes READ showBoundingBoxes NOTIFY showBoundingBoxesChanged)
     Q_PROPERTY(bool disableQmlContent READ disableQmlContent CONSTANT)
     Q_PROPERTY(float groupX READ groupX WRITE setGroupX NOTIFY groupXChanged)
     Q_PROPERTY(float groupY READ groupY WRITE setGroupY NOTIFY groupYChanged)
@@ -74,7 +75,12 @@ public:
     bool playMode() const { return false; }
     int previewWidth() const { return 1920; }
     int previewHeight() const { return 1080; }
-    bool showBoundingBoxes() const { return true; }
+    bool showBoundingBoxes() const { return m_showBoundingBoxes; }
+    void setShowBoundingBoxes(bool show)
+    {
+        m_showBoundingBoxes = show;
+        emit showBoundingBoxesChanged();
+    }
     bool disableQmlContent() const { return false; }
     float groupX() const { return m_groupX; }
     float groupY() const { return m_groupY; }
@@ -136,6 +142,7 @@ public slots:
 signals:
     void selectionChanged();
     void mapModelEditorChanged();
+    void showBoundingBoxesChanged();
     void groupXChanged(float x);
     void groupYChanged(float y);
 
@@ -146,6 +153,7 @@ private:
     QObject *m_mapModelEditor = nullptr;
     float m_groupX = 0;
     float m_groupY = 0;
+    bool m_showBoundingBoxes = true;
 };
 
 // The item-list editor the main window hands QML, as far as the page view
@@ -208,6 +216,7 @@ private slots:
     void groupFieldsWriteThePosition();
     void textFollowsTheEditorsZoom_data();
     void textFollowsTheEditorsZoom();
+    void boxesStandAboveEveryWidget();
 
 private:
     QPoint at(double fx, double fy) const;
@@ -563,3 +572,42 @@ void TestPageView::textFollowsTheEditorsZoom()
 
 QUILLON_TEST_MAIN(TestPageView)
 #include "tst_pageview.moc"
+
+void TestPageView::boxesStandAboveEveryWidget()
+{
+    // Neither text block draws anything of its own; the upper one gets an
+    // opaque background over the lower one's bottom right corner, and the
+    // page stays white.
+    block(QStringLiteral("0 1"))->style()->setBlockBackgroundColor(QStringLiteral("#00ff00"));
+    const QPoint layer = at(0, 0);
+    // The lower block's right edge (x = 0.4 of 800) where the upper block
+    // covers it (y = 0.35 of 450), its top edge in the open, and the
+    // middle of its line inside.
+    const QPoint coveredEdge = layer + QPoint(319, 157);
+    const QPoint openEdge = layer + QPoint(160, 45);
+    const QPoint innerLine = layer + QPoint(318, 157);
+    const QPoint insideUpper = layer + QPoint(300, 157);
+    // The offscreen platform's software renderer grabs nothing itself; the
+    // screen's copy of the window holds what it drew.
+    auto colourAt = [this](const QPoint &point) {
+        return m_view->screen()->grabWindow(m_view->winId()).toImage().pixelColor(point).name();
+    };
+
+    QTRY_COMPARE(colourAt(insideUpper), QStringLiteral("#00ff00"));
+    QTRY_COMPARE(colourAt(coveredEdge), QStringLiteral("#707070"));
+    QCOMPARE(colourAt(openEdge), QStringLiteral("#707070"));
+    // A light line inside the dark one: a box shows on a dark page too.
+    QCOMPARE(colourAt(innerLine), QStringLiteral("#d0d0d0"));
+
+    // Without boxes the upper widget covers the lower one; a group keeps
+    // its faint outline.
+    m_surface->setShowBoundingBoxes(false);
+    QTRY_COMPARE(colourAt(coveredEdge), QStringLiteral("#00ff00"));
+    QCOMPARE(colourAt(openEdge), QStringLiteral("#ffffff"));
+    QVERIFY(colourAt(layer + QPoint(480, 135)) != QStringLiteral("#ffffff"));
+
+    // The box of a widget inside a group.
+    m_surface->setShowBoundingBoxes(true);
+    QTRY_COMPARE(colourAt(coveredEdge), QStringLiteral("#707070"));
+    QCOMPARE(colourAt(layer + QPoint(520, 90)), QStringLiteral("#707070"));
+}
