@@ -260,9 +260,8 @@ private slots:
         QVERIFY(m_x.pressKey(QStringLiteral("Escape")));
         QVERIFY(waitFor([&] { return !m_x.findWindow(QStringLiteral("Actions")); }));
 
-        // Until making an entry marks its widget for actions by itself, the
-        // author ticks "Actions" on the Interaction page of the Inspector
-        // (when it is not ticked yet).
+        // Making the entry marked its widget for actions: "Actions" on the
+        // Interaction page of the Inspector is ticked, with nothing to do.
         const unsigned long inspector = m_x.findWindow(QStringLiteral("Inspector"));
         QVERIFY(inspector);
         const QRect pages = m_x.geometry(inspector);
@@ -270,12 +269,7 @@ private slots:
         QVERIFY(m_x.click(pages.x() + 21, pages.y() + 155));
         screen = grabChanged(screen, pages, QStringLiteral("interaction-page"));
         const QPoint actionsSwitch(pages.x() + 170, pages.y() + 109);
-        if (!isTicked(screen, actionsSwitch)) {
-            QVERIFY(m_x.click(actionsSwitch.x(), actionsSwitch.y()));
-            screen = grabUntil([&](const QImage &shown) { return isTicked(shown, actionsSwitch); },
-                               QStringLiteral("actions-ticked"));
-            QVERIFY(isTicked(screen, actionsSwitch));
-        }
+        QVERIFY2(isTicked(screen, actionsSwitch), "the entry did not mark its widget for actions");
 
         // Play: the page fills the screen; a click on the picture turns the
         // page, the bar's close button ends play mode.
