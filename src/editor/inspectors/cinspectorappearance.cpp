@@ -31,7 +31,7 @@ void CInspector::clearStyleMedia(int property, const QStringList &paths)
     // Nothing selected: nothing to clear, and no empty step in the history.
     if (paths.isEmpty())
         return;
-    auto *command = new CStylePropertyCommand(paths);
+    auto *command = new CStylePropertyCommand(magazine(), paths);
     command->setProperty(property, QString());
     emit execCommand(command);
 }

@@ -51,7 +51,7 @@ void CInspector::on_delegateTableSelectDatabase_clicked()
     if (!block || block->delegateType() != CBlock::Table)
         return;
     if (!m_importDatabaseForm) {
-        m_importDatabaseForm = new CFormImportDatabase(this);
+        m_importDatabaseForm = new CFormImportDatabase(editor(), this);
         m_importDatabaseForm->setModal(true);
     }
     m_importDatabaseForm->setBlock(block);
@@ -74,7 +74,7 @@ void CInspector::showSqlSettings()
     if (!block)
         return;
     if (!m_sqlSettingsForm) {
-        m_sqlSettingsForm = new CFormSqlSettings(this);
+        m_sqlSettingsForm = new CFormSqlSettings(editor(), this);
         m_sqlSettingsForm->setModal(true);
     }
     m_sqlSettingsForm->setBlock(block);
@@ -102,7 +102,7 @@ void CInspector::showDatabaseSettings(int templateIndex)
     if (!block)
         return;
     if (!m_sqlDataSettingsForm) {
-        m_sqlDataSettingsForm = new CFormSqlDataSettings(this);
+        m_sqlDataSettingsForm = new CFormSqlDataSettings(editor(), this);
         // An applied template gives the table page its layout preset.
         connect(m_sqlDataSettingsForm, &CFormSqlDataSettings::templateSelected, m_inspectorWidget,
                 &CInspectorWidget::whenSqlTemplateSelected);

@@ -101,7 +101,7 @@ void CInspector::on_interactionUserQmlClear_clicked()
     CBase *base = currentBase();
     if (!base)
         return;
-    auto *command = new CBasePropertyCommand(QStringList{pathByBase(base)});
+    auto *command = new CBasePropertyCommand(base);
     command->setProperty(userQmlProperty, QVariant(QString()));
     emit execCommand(command);
 }
@@ -136,7 +136,7 @@ CQmlEditor *CInspector::getQmlEditor()
 {
     if (m_qmlEditor)
         return m_qmlEditor;
-    m_qmlEditor = new CQmlEditor(IEditor::instance ? IEditor::instance->mainWidget() : nullptr);
+    m_qmlEditor = new CQmlEditor(editor(), editor() ? editor()->mainWidget() : nullptr);
     m_qmlEditor->setWindowFlags(Qt::Tool);
     connect(m_qmlEditor, &CCodeEditor::saved, this, &CInspector::whenQmlEditorSaved);
     return m_qmlEditor;

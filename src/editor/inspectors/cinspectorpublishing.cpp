@@ -42,7 +42,7 @@ void CInspector::on_magazineUserQmlEdit_clicked()
 
 void CInspector::on_magazineUserQmlClear_clicked()
 {
-    auto *command = new CBasePropertyCommand(magazinePaths);
+    auto *command = new CBasePropertyCommand(magazine(), magazinePaths);
     command->setProperty(2, QVariant(QString()));
     emit execCommand(command);
 }

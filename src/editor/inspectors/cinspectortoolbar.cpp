@@ -62,7 +62,7 @@ void CInspector::bindBarStyleUi()
 
 void CInspector::setupToolbarModel(QTableView *view)
 {
-    m_toolBarModelEditor = new CToolBarModelEditor(this);
+    m_toolBarModelEditor = new CToolBarModelEditor(editor(), this);
     CMagazine *shown = magazine();
     if (shown && shown->styleBar())
         m_toolBarModelEditor->setModel(shown->styleBar()->toolbarModel());

@@ -348,7 +348,6 @@ private slots:
                                  "stylePageBackgroundMediaClear", "stylePageOverlayMediaClear"})
             QVERIFY(QMetaObject::invokeMethod(&window, QByteArray("on_").append(name).append("_clicked").constData()));
         QCOMPARE(commands, 0);
-        IEditor::instance = editor();
     }
 };
 

@@ -251,7 +251,7 @@ void CInspectorWidget::setDelegateProperty(const QStringList &paths, int kind, i
     // Nothing is current while the page shows what was current before.
     if (!currentBlock())
         return;
-    auto *command = new CDelegatePropertyCommand(paths, kind);
+    auto *command = new CDelegatePropertyCommand(magazine(), paths, kind);
     command->setProperty(property, value);
     emit execCommand(command);
 }

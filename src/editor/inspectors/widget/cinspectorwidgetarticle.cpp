@@ -82,9 +82,9 @@ void CInspectorWidget::whenDelegateArticleTextFormatChanged(int index)
         const auto *article = block ? qobject_cast<const CArticleDelegate *>(block->delegate()) : nullptr;
         if (!article || (article->textFormat() != Plain) == toFormatted)
             continue;
-        auto *format = new CDelegatePropertyCommand({path}, CBlock::Text, command);
+        auto *format = new CDelegatePropertyCommand(magazine(), {path}, CBlock::Text, command);
         format->setProperty(TextFormat, index);
-        auto *text = new CDelegatePropertyCommand({path}, CBlock::Text, command);
+        auto *text = new CDelegatePropertyCommand(magazine(), {path}, CBlock::Text, command);
         if (toFormatted)
             text->setProperty(RichText, Qt::convertFromPlainText(article->plainText()));
         else

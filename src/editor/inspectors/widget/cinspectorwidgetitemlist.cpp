@@ -29,7 +29,7 @@ void CInspectorWidget::setupItemList(CTableView *view, QPushButton *add, QPushBu
 CMapModelEditor *CInspectorWidget::mapModelEditor()
 {
     if (!m_mapModelEditor) {
-        m_mapModelEditor = new CMapModelEditor(this);
+        m_mapModelEditor = new CMapModelEditor(editor(), this);
         connect(m_mapModelEditor, &CMapModelEditor::execCommand, this, &IInspector::execCommand);
     }
     return m_mapModelEditor;
@@ -69,7 +69,7 @@ void CInspectorWidget::addMapModelText()
     // A handle sits on the background; without one there is nothing to add to.
     if (!image || image->backgroundImage().isEmpty())
         return;
-    auto *command = new CMapModelCommand(pathByBase(block));
+    auto *command = new CMapModelCommand(magazine(), pathByBase(block));
     command->addText(0.5, 0.5, QStringLiteral("Information"));
     emit execCommand(command);
 }
