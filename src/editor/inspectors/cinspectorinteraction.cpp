@@ -136,7 +136,7 @@ CQmlEditor *CInspector::getQmlEditor()
 {
     if (m_qmlEditor)
         return m_qmlEditor;
-    m_qmlEditor = new CQmlEditor(IEditor::instance ? IEditor::instance->mainWidget() : nullptr);
+    m_qmlEditor = new CQmlEditor(editor() ? editor()->mainWidget() : nullptr);
     m_qmlEditor->setWindowFlags(Qt::Tool);
     connect(m_qmlEditor, &CCodeEditor::saved, this, &CInspector::whenQmlEditorSaved);
     return m_qmlEditor;

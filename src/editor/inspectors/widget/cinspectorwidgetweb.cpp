@@ -119,7 +119,8 @@ void CInspectorWidget::on_delegateWebCreateSnapshot_clicked()
     // Found again by its path: the widget may have gone, or moved.
     const QString path = block ? pathByBase(block) : QString();
     magazine = this->magazine();
-    if (path.isEmpty() || CProject::instance()->blockByPath(path) != block || !magazine) {
+    CProject *project = this->project();
+    if (path.isEmpty() || !project || project->blockByPath(path) != block || !magazine) {
         qDebug() << Q_FUNC_INFO << "the web widget went away while its icon was taken";
         return;
     }
