@@ -228,10 +228,10 @@ private:
     // of the selection, and whose style it shows.
     struct StyleBinding
     {
-        enum { NoFont = -1 };
+        enum { NoFont = -1, PageFont = 0, TitleFont = 1, BodyFont = 2 };
         enum Reader { ReadsCurrentBase, ReadsPagesContainer };
         QObject *control;
-        int font; // NoFont, or the font of the style: 0 page, 1 title, 2 body
+        int font; // NoFont, or the font of the style
         int property;
         Reader reader;
         bool writes; // the image buttons only show

@@ -4,6 +4,7 @@
 
 #include "cinspectorform.h"
 
+#include "cstyle.h"
 #include "import/ceditordataprocessor.h"
 #include "model/cstylepropertycommand.h"
 
@@ -58,20 +59,20 @@ void CInspector::on_styleBlockEffectMedia_clicked()
 
 void CInspector::on_styleBlockBackgroundMediaClear_clicked()
 {
-    clearStyleMedia(3, selectedPaths());
+    clearStyleMedia(CStyle::BlockBackgroundMediaProperty, selectedPaths());
 }
 
 void CInspector::on_styleBlockMaskMediaClear_clicked()
 {
-    clearStyleMedia(5, selectedPaths());
+    clearStyleMedia(CStyle::BlockMaskMediaProperty, selectedPaths());
 }
 
 void CInspector::on_styleBlockOverlayMediaClear_clicked()
 {
-    clearStyleMedia(7, selectedPaths());
+    clearStyleMedia(CStyle::BlockOverlayMediaProperty, selectedPaths());
 }
 
 void CInspector::on_styleBlockEffectMediaClear_clicked()
 {
-    clearStyleMedia(9, selectedPaths());
+    clearStyleMedia(CStyle::BlockEffectMediaProperty, selectedPaths());
 }

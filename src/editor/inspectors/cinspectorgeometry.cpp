@@ -29,17 +29,30 @@ struct Row
 // Position and size, in per cent of the page.
 QVector<Row> perCentRows(const Ui_CInspector *ui)
 {
-    return {{ui->blockX, 3}, {ui->blockY, 4}, {ui->blockWidth, 5}, {ui->blockHeight, 6}};
+    return {
+        {ui->blockX, CPageItem::XProperty},
+        {ui->blockY, CPageItem::YProperty},
+        {ui->blockWidth, CPageItem::WidthProperty},
+        {ui->blockHeight, CPageItem::HeightProperty},
+    };
 }
 
 // The controls of widgets alone: how a widget turns, and its options.
 QVector<Row> blockRows(const Ui_CInspector *ui)
 {
     return {
-        {ui->blockRotationX, 9},         {ui->blockRotationY, 10},     {ui->blockRotationZ, 11},
-        {ui->blockRotationXOriginX, 12}, {ui->blockRotationYOriginX, 14}, {ui->blockRotationSnap, 15},
-        {ui->blockExpansible, 17},       {ui->blockMasterBlock, 18},   {ui->blockInteractive, 19},
-        {ui->blockStationary, 20},       {ui->blockAction, 21},        {ui->blockNotUnload, 31},
+        {ui->blockRotationX, CBlock::RotationXProperty},
+        {ui->blockRotationY, CBlock::RotationYProperty},
+        {ui->blockRotationZ, CBlock::RotationZProperty},
+        {ui->blockRotationXOriginX, CBlock::RotationXOriginXProperty},
+        {ui->blockRotationYOriginX, CBlock::RotationYOriginXProperty},
+        {ui->blockRotationSnap, CBlock::RotationSnapProperty},
+        {ui->blockExpansible, CBlock::ExpansibleProperty},
+        {ui->blockMasterBlock, CBlock::MasterBlockProperty},
+        {ui->blockInteractive, CBlock::InteractiveProperty},
+        {ui->blockStationary, CBlock::StationaryProperty},
+        {ui->blockAction, CBlock::ActionProperty},
+        {ui->blockNotUnload, CBlock::NotUnloadProperty},
     };
 }
 

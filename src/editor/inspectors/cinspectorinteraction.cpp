@@ -24,8 +24,6 @@
 
 namespace {
 
-const int userQmlProperty = 2;
-
 // The label (plain text: the name comes from the project, never shown as
 // markup) and the Remove button of a base's script.
 void showScriptName(QLabel *label, QWidget *clear, const CBase *base)
@@ -102,7 +100,7 @@ void CInspector::on_interactionUserQmlClear_clicked()
     if (!base)
         return;
     auto *command = new CBasePropertyCommand(QStringList{pathByBase(base)});
-    command->setProperty(userQmlProperty, QVariant(QString()));
+    command->setProperty(CBase::UserQmlProperty, QVariant(QString()));
     emit execCommand(command);
 }
 

@@ -10,6 +10,7 @@
 #include "cpage.h"
 #include "controls/cbindingprocessor.h"
 #include "controls/ceditorutils.h"
+#include "cstyle.h"
 #include "ieditor.h"
 #include "import/ceditordataprocessor.h"
 #include "model/cbasepropertycommand.h"
@@ -20,11 +21,6 @@
 #include <QTemporaryFile>
 
 namespace {
-
-// Page properties with a control of the page.
-const int iconProperty = 3;
-const int attachmentProperty = 4;
-const int attachmentNameProperty = 5;
 
 // The base property command that empties property of base.
 CBasePropertyCommand *clearing(CBase *base, int property, CUndoCommand *parent = nullptr)
@@ -57,11 +53,11 @@ void CInspector::updatePageToUiBindings()
         QWidget *control;
         int property;
     } rows[] = {
-        {ui->pageIcon, iconProperty},
-        {ui->pageLoadOnlyVisibleBlocks, 6},
-        {ui->pageLoadOnScrollStop, 9},
-        {ui->pageScrollCacheSize, 7},
-        {ui->pageUnloadLoaded, 8},
+        {ui->pageIcon, CPage::IconProperty},
+        {ui->pageLoadOnlyVisibleBlocks, CPage::LoadOnlyVisibleBlocksProperty},
+        {ui->pageLoadOnScrollStop, CPage::LoadOnScrollStopProperty},
+        {ui->pageScrollCacheSize, CPage::ScrollCacheSizeProperty},
+        {ui->pageUnloadLoaded, CPage::UnloadLoadedProperty},
     };
     for (const auto &row : rows)
         processor->bindGeneratedClassToUiComponent(page, row.property, row.control,
@@ -94,7 +90,7 @@ void CInspector::on_pageIcon_clicked()
 void CInspector::on_pageIconClear_clicked()
 {
     if (CPage *page = currentPage())
-        emit execCommand(clearing(page, iconProperty));
+        emit execCommand(clearing(page, CPage::IconProperty));
 }
 
 void CInspector::on_takeScreenShot_clicked()
@@ -141,8 +137,8 @@ void CInspector::on_pageClearAttachment_clicked()
         return;
     // File and name go together, as choosing sets them: one step.
     auto *command = new CUndoCommand(tr("Remove attachment"));
-    clearing(page, attachmentProperty, command);
-    clearing(page, attachmentNameProperty, command);
+    clearing(page, CPage::AttachmentProperty, command);
+    clearing(page, CPage::AttachmentNameProperty, command);
     emit execCommand(command);
 }
 
@@ -172,12 +168,12 @@ void CInspector::on_stylePageOverlayMedia_clicked()
 
 void CInspector::on_stylePageBackgroundMediaClear_clicked()
 {
-    clearStyleMedia(50, selectedPaths());
+    clearStyleMedia(CStyle::PageBackgroundMediaProperty, selectedPaths());
 }
 
 void CInspector::on_stylePageOverlayMediaClear_clicked()
 {
-    clearStyleMedia(52, selectedPaths());
+    clearStyleMedia(CStyle::PageOverlayMediaProperty, selectedPaths());
 }
 
 void CInspector::on_stylePageScrollbars_toggled(bool checked)

@@ -14,8 +14,6 @@
 
 namespace {
 
-const int splashScreenProperty = 72;
-
 // The magazine's base path.
 const QStringList magazinePaths{QString()};
 
@@ -43,7 +41,7 @@ void CInspector::on_magazineUserQmlEdit_clicked()
 void CInspector::on_magazineUserQmlClear_clicked()
 {
     auto *command = new CBasePropertyCommand(magazinePaths);
-    command->setProperty(2, QVariant(QString()));
+    command->setProperty(CBase::UserQmlProperty, QVariant(QString()));
     emit execCommand(command);
 }
 
@@ -55,7 +53,7 @@ void CInspector::bindSplashScreen()
     CMagazine *shown = magazine();
     CBindingProcessor *processor = bindingProcessor();
     if (shown && processor && shown->style())
-        processor->bindGeneratedClassToUiComponent(shown->style(), splashScreenProperty, ui->styleSplashScreen,
+        processor->bindGeneratedClassToUiComponent(shown->style(), CStyle::SplashScreenProperty, ui->styleSplashScreen,
                                                    CBindingProcessor::BindingPermanent);
 }
 
@@ -66,5 +64,5 @@ void CInspector::on_styleSplashScreen_clicked()
 
 void CInspector::on_styleSplashScreenClear_clicked()
 {
-    clearStyleMedia(splashScreenProperty, magazinePaths);
+    clearStyleMedia(CStyle::SplashScreenProperty, magazinePaths);
 }

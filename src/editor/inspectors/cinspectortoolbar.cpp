@@ -26,7 +26,16 @@ const CToolBarModel::ToolBarItemHorizontalAlignment horizontalAlignments[] = {
     CToolBarModel::Left, CToolBarModel::Center, CToolBarModel::Right};
 
 // The table shows a button's title and image.
-const int hiddenColumns[] = {2, 1, 9, 3, 5, 6, 7, 8};
+const int hiddenColumns[] = {
+    CToolBarModel::VerticalAlignmentColumn,
+    CToolBarModel::HorizontalAlignmentColumn,
+    CToolBarModel::VisibleColumn,
+    CToolBarModel::ActionColumn,
+    CToolBarModel::DefaultImageColumn,
+    CToolBarModel::ImageReplaceableColumn,
+    CToolBarModel::ToolTipColumn,
+    CToolBarModel::ShortcutColumn,
+};
 
 } // namespace
 
@@ -37,26 +46,28 @@ void CInspector::bindBarStyleUi()
     CStyleBar *bar = shown ? shown->styleBar() : nullptr;
     if (!bar || !processor)
         return;
-    QWidget *const controls[] = {
-        nullptr,
-        ui->toolbarSize,
-        ui->toolbarMainColor,
-        ui->toolbarButtonsColor,
-        ui->toolbarGradient,
-        ui->toolbarAboveWidgets,
-        ui->toolbarHideBottomBar,
-        ui->toolbarHideTopBar,
-        ui->toolbarHideOnScroll,
-        ui->toolbarToolbarSpacing,
-        ui->toolbarToolbarPadding,
-        ui->toolbarToolbarMargin,
-        ui->toolbarToolbarBlurred,
+    const struct
+    {
+        int property;
+        QWidget *control;
+    } rows[] = {
+        {CStyleBar::SizeProperty, ui->toolbarSize},
+        {CStyleBar::MainColorProperty, ui->toolbarMainColor},
+        {CStyleBar::ButtonsColorProperty, ui->toolbarButtonsColor},
+        {CStyleBar::GradientProperty, ui->toolbarGradient},
+        {CStyleBar::AboveWidgetsProperty, ui->toolbarAboveWidgets},
+        {CStyleBar::HideBottomBarProperty, ui->toolbarHideBottomBar},
+        {CStyleBar::HideTopBarProperty, ui->toolbarHideTopBar},
+        {CStyleBar::HideOnScrollProperty, ui->toolbarHideOnScroll},
+        {CStyleBar::ToolbarSpacingProperty, ui->toolbarToolbarSpacing},
+        {CStyleBar::ToolbarPaddingProperty, ui->toolbarToolbarPadding},
+        {CStyleBar::ToolbarMarginProperty, ui->toolbarToolbarMargin},
+        {CStyleBar::ToolbarBlurredProperty, ui->toolbarToolbarBlurred},
     };
-    const int count = int(sizeof controls / sizeof *controls);
-    for (int property = 1; property < count; ++property)
-        processor->bindUiToGeneratedClass(controls[property], bar, property, CommandBarStyle);
-    for (int property = 1; property < count; ++property)
-        processor->bindGeneratedClassToUiComponent(bar, property, controls[property],
+    for (const auto &row : rows)
+        processor->bindUiToGeneratedClass(row.control, bar, row.property, CommandBarStyle);
+    for (const auto &row : rows)
+        processor->bindGeneratedClassToUiComponent(bar, row.property, row.control,
                                                    CBindingProcessor::BindingPermanent);
 }
 

@@ -22,7 +22,6 @@
 
 namespace {
 
-enum ArticleProperty { PlainText = 0, RichText = 1, PictureFile = 2, TextFormat = 6 };
 enum Format { Plain = 0, Formatted = 1 };
 
 // A formatted text's characters without their styles.
@@ -83,12 +82,12 @@ void CInspectorWidget::whenDelegateArticleTextFormatChanged(int index)
         if (!article || (article->textFormat() != Plain) == toFormatted)
             continue;
         auto *format = new CDelegatePropertyCommand({path}, CBlock::Text, command);
-        format->setProperty(TextFormat, index);
+        format->setProperty(CArticleDelegate::TextFormatProperty, index);
         auto *text = new CDelegatePropertyCommand({path}, CBlock::Text, command);
         if (toFormatted)
-            text->setProperty(RichText, Qt::convertFromPlainText(article->plainText()));
+            text->setProperty(CArticleDelegate::RichTextProperty, Qt::convertFromPlainText(article->plainText()));
         else
-            text->setProperty(PlainText, toPlain(article->richText()));
+            text->setProperty(CArticleDelegate::PlainTextProperty, toPlain(article->richText()));
         ++converted;
     }
     if (!converted) {
@@ -140,7 +139,8 @@ void CInspectorWidget::whenTextEditorClosed()
     if (text == m_textEditorLoadedText)
         return;
     m_textEditorLoadedText = text;
-    setDelegateProperty(selectedPaths(), CBlock::Text, formatted ? RichText : PlainText, text);
+    const int property = formatted ? CArticleDelegate::RichTextProperty : CArticleDelegate::PlainTextProperty;
+    setDelegateProperty(selectedPaths(), CBlock::Text, property, text);
 }
 
 void CInspectorWidget::on_delegateArticleImage_clicked()
@@ -150,7 +150,7 @@ void CInspectorWidget::on_delegateArticleImage_clicked()
 
 void CInspectorWidget::on_delegateArticleRemoveImage_clicked()
 {
-    setDelegateProperty(selectedPaths(), CBlock::Text, PictureFile, QString());
+    setDelegateProperty(selectedPaths(), CBlock::Text, CArticleDelegate::PictureFileProperty, QString());
 }
 
 void CInspectorWidget::on_pushButtonTextFont_clicked()

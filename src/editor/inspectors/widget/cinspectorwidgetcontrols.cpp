@@ -7,14 +7,9 @@
 #include "cinspectorwidgetform.h"
 
 #include "cblock.h"
+#include "cblockdelegates.h"
 #include "controls/ceditorutils.h"
 #include "import/ceditordataprocessor.h"
-
-namespace {
-
-enum ButtonImage { Normal = 6, Selected = 7 };
-
-} // namespace
 
 void CInspectorWidget::on_pushButton_ControlsStyle_clicked()
 {
@@ -38,12 +33,13 @@ void CInspectorWidget::on_delegateControlsButtonSelectedImage_clicked()
 
 void CInspectorWidget::on_delegateControlsRemoveButtonImage_clicked()
 {
-    setDelegateProperty(selectedPaths(), CBlock::Controls, Normal, QString());
+    setDelegateProperty(selectedPaths(), CBlock::Controls, CControlsDelegate::ButtonImageProperty, QString());
 }
 
 void CInspectorWidget::on_delegateControlsRemoveSelectedImage_clicked()
 {
-    setDelegateProperty(selectedPaths(), CBlock::Controls, Selected, QString());
+    setDelegateProperty(selectedPaths(), CBlock::Controls, CControlsDelegate::ButtonSelectedImageProperty,
+                        QString());
 }
 
 void CInspectorWidget::setupCalendarPage()

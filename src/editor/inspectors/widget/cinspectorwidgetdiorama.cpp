@@ -6,13 +6,8 @@
 #include "cinspectorwidgetform.h"
 
 #include "cblock.h"
+#include "cblockdelegates.h"
 #include "import/ceditordataprocessor.h"
-
-namespace {
-
-enum DioramaProperty { MapMask = 1 };
-
-} // namespace
 
 void CInspectorWidget::setupDioramaPage()
 {
@@ -31,5 +26,6 @@ void CInspectorWidget::on_delegateDioramaSelectMaskButton_clicked()
 
 void CInspectorWidget::on_mapMaskRemove_clicked()
 {
-    setDelegateProperty(selectedPaths(), CBlock::InteractiveImage, MapMask, QString());
+    setDelegateProperty(selectedPaths(), CBlock::InteractiveImage, CInteractiveImageDelegate::MapMaskProperty,
+                        QString());
 }

@@ -7,15 +7,10 @@
 #include "cinspectorwidgetform.h"
 
 #include "cblock.h"
+#include "cblockdelegates.h"
 #include "controls/ceditorutils.h"
 #include "ieditor.h"
 #include "import/ceditordataprocessor.h"
-
-namespace {
-
-constexpr int cameraDeviceProperty = 1;
-
-} // namespace
 
 void CInspectorWidget::setupDragVideoFpsComboBox(QComboBox *box)
 {
@@ -81,5 +76,6 @@ void CInspectorWidget::on_delegateCameraDevice_currentIndexChanged(int index)
     QComboBox *box = ui->delegateCameraDevice;
     if (CEditorUtils::ChangeHelper::getReason(box) == CEditorUtils::ChangeHelper::ProgrammaticalChange || index < 0)
         return;
-    setDelegateProperty(selectedPaths(), CBlock::Camera, cameraDeviceProperty, box->itemData(index).toString());
+    setDelegateProperty(selectedPaths(), CBlock::Camera, CCameraDelegate::DeviceIdProperty,
+                        box->itemData(index).toString());
 }

@@ -6,13 +6,8 @@
 #include "cinspectorwidgetform.h"
 
 #include "cblock.h"
+#include "cblockdelegates.h"
 #include "import/ceditordataprocessor.h"
-
-namespace {
-
-enum Texture { Diffuse = 1, Normal = 2, Specular = 3 };
-
-} // namespace
 
 void CInspectorWidget::setupModel3DPage()
 {
@@ -33,7 +28,8 @@ void CInspectorWidget::on_delegateModel3DSelectTextureDiffuse_clicked()
 
 void CInspectorWidget::on_delegateModel3DRemoveTextureDiffuse_clicked()
 {
-    setDelegateProperty(selectedPaths(), CBlock::Model3D, Diffuse, QString());
+    setDelegateProperty(selectedPaths(), CBlock::Model3D, CModel3DDelegate::TextureDiffuseFilenameProperty,
+                        QString());
 }
 
 void CInspectorWidget::on_delegateModel3DSelectTextureNormal_clicked()
@@ -43,7 +39,8 @@ void CInspectorWidget::on_delegateModel3DSelectTextureNormal_clicked()
 
 void CInspectorWidget::on_delegateModel3DRemoveTextureNormal_clicked()
 {
-    setDelegateProperty(selectedPaths(), CBlock::Model3D, Normal, QString());
+    setDelegateProperty(selectedPaths(), CBlock::Model3D, CModel3DDelegate::TextureNormalFilenameProperty,
+                        QString());
 }
 
 void CInspectorWidget::on_delegateModel3DSelectTextureSpecular_clicked()
@@ -53,5 +50,6 @@ void CInspectorWidget::on_delegateModel3DSelectTextureSpecular_clicked()
 
 void CInspectorWidget::on_delegateModel3DRemoveTextureSpecular_clicked()
 {
-    setDelegateProperty(selectedPaths(), CBlock::Model3D, Specular, QString());
+    setDelegateProperty(selectedPaths(), CBlock::Model3D, CModel3DDelegate::TextureSpecularFilenameProperty,
+                        QString());
 }

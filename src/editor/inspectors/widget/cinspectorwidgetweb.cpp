@@ -9,6 +9,7 @@
 
 #include "capppaths.h"
 #include "cblock.h"
+#include "cblockdelegates.h"
 #include "ceditorproperties.h"
 #include "cmagazine.h"
 #include "cproject.h"
@@ -35,8 +36,8 @@ public:
     BorrowedPresentation(CMagazine *magazine, const CBlock *block)
         : m_magazine(magazine)
         , m_style(magazine->style())
-        , m_barFillWidth(magazine->getProperty(barFillWidth))
-        , m_barFillHeight(magazine->getProperty(barFillHeight))
+        , m_barFillWidth(magazine->getProperty(CMagazine::BarFillWidthProperty))
+        , m_barFillHeight(magazine->getProperty(CMagazine::BarFillHeightProperty))
         , m_resizeDuration(m_style ? m_style->blockResizeDurationStr() : QString())
     {
         // Truncated: a width of 0.29 fills 28 per cent.
@@ -51,8 +52,8 @@ public:
         if (m_style)
             m_style->setBlockResizeDurationStr(m_resizeDuration);
         if (m_magazine) {
-            m_magazine->setProperty(barFillWidth, m_barFillWidth);
-            m_magazine->setProperty(barFillHeight, m_barFillHeight);
+            m_magazine->setProperty(CMagazine::BarFillWidthProperty, m_barFillWidth);
+            m_magazine->setProperty(CMagazine::BarFillHeightProperty, m_barFillHeight);
         }
     }
 
@@ -60,9 +61,6 @@ public:
     BorrowedPresentation &operator=(const BorrowedPresentation &) = delete;
 
 private:
-    static constexpr int barFillWidth = 5;
-    static constexpr int barFillHeight = 6;
-
     QPointer<CMagazine> m_magazine;
     QPointer<CStyle> m_style;
     QString m_barFillWidth;
@@ -151,5 +149,5 @@ void CInspectorWidget::on_delegateWebCreateSnapshot_clicked()
 
 void CInspectorWidget::on_delegateWebClearSnapshot_clicked()
 {
-    setDelegateProperty(selectedPaths(), CBlock::Web, 1, QString());
+    setDelegateProperty(selectedPaths(), CBlock::Web, CWebDelegate::SnapshotProperty, QString());
 }
