@@ -1,21 +1,20 @@
-// The article page: text widgets' text, plain or formatted, their columns,
-// margins and picture.
-
-#include "cinspectorwidget.h"
+#include "cinspectorwidgetarticlepage.h"
 
 #include "cinspectorwidgetform.h"
+#include "ui_cinspectorwidgetarticle.h"
 
 #include "cbinder.h"
 #include "cblock.h"
 #include "cblockdelegates.h"
-#include "seams/cmodalseam.h"
-#include "cproject.h"
-#include "cstyle.h"
 #include "controls/ceditorutils.h"
 #include "controls/ctexteditor.h"
+#include "cproject.h"
+#include "cstyle.h"
+#include "ieditor.h"
 #include "import/ceditordataprocessor.h"
 #include "model/cdelegatepropertycommand.h"
 #include "model/cundocommand.h"
+#include "seams/cmodalseam.h"
 
 #include <QScreen>
 #include <QTextDocument>
@@ -34,11 +33,18 @@ QString toPlain(const QString &richText)
 
 } // namespace
 
-void CInspectorWidget::setupArticlePage()
+CInspectorWidgetArticlePage::CInspectorWidgetArticlePage(IEditor *editor, QWidget *holder)
+    : CInspectorWidgetPage(editor, CBlock::Text, holder)
+    , ui(new Ui_CInspectorWidgetArticle)
 {
+    ui->setupUi(this);
+    QMetaObject::connectSlotsByName(this);
+    CEditorUtils::setupPlacementsBox(ui->delegateArticleImagePlacement);
+    CEditorUtils::setupTextFormatComboBox(ui->delegateArticleTextFormat);
+
     ui->delegateArticleProportion->setProperty(CEditorUtils::uiValueFactorProperty(), QVariant(float(100.0)));
     connect(ui->delegateArticleOpenTextEditor, &QPushButton::clicked, this,
-            &CInspectorWidget::whenDelegateArticleOpenTextEditorClicked);
+            &CInspectorWidgetArticlePage::whenDelegateArticleOpenTextEditorClicked);
     // The text stack shows the box of the format chosen.
     for (CBinder *binder : {CBinder::bindProperties(ui->delegateArticleTextFormat, "currentIndex",
                                                     ui->delegateArticleTextStack, "currentIndex"),
@@ -49,9 +55,43 @@ void CInspectorWidget::setupArticlePage()
     }
     connect(ui->delegateArticleTextFormat, SIGNAL(currentIndexChanged(int)), this,
             SLOT(whenDelegateArticleTextFormatChanged(int)));
+
+    setBindings({
+        {ui->delegateArticlePlainText, CArticleDelegate::PlainTextProperty, BothWays, nullptr},
+        {ui->delegateArticleRichText, CArticleDelegate::RichTextProperty, BothWays, nullptr},
+        // The format changes through its own handler, which converts the text.
+        {ui->delegateArticleTextFormat, CArticleDelegate::TextFormatProperty, ModelToUi, nullptr},
+        {ui->delegateArticleColumns, CArticleDelegate::ColumnsProperty, BothWays, nullptr},
+        {ui->delegateArticleColumnMargins, CArticleDelegate::ColumnMarginProperty, BothWays, nullptr},
+        {ui->delegateArticleMargins, CArticleDelegate::MarginsProperty, BothWays, nullptr},
+        {ui->delegateArticleImage, CArticleDelegate::PictureFileProperty, BothWays, nullptr},
+        {ui->delegateArticleImagePlacement, CArticleDelegate::PicturePlacementProperty, BothWays, nullptr},
+        {ui->delegateArticleProportion, CArticleDelegate::ProportionsProperty, BothWays, nullptr},
+        {ui->delegateArticleRadius, CArticleDelegate::RadiusProperty, BothWays, nullptr},
+    });
 }
 
-void CInspectorWidget::whenDelegateArticleTextFormatChanged(int index)
+CInspectorWidgetArticlePage::~CInspectorWidgetArticlePage()
+{
+    releaseForm();
+    delete ui;
+    // Its text was taken back when it closed; a last one goes unasked.
+    if (m_textEditor) {
+        disconnect(m_textEditor, nullptr, this, nullptr);
+        delete m_textEditor;
+    }
+}
+
+void CInspectorWidgetArticlePage::closeTextEditor()
+{
+    if (m_textEditor) {
+        m_textEditor->close();
+        delete m_textEditor;
+        m_textEditor = nullptr;
+    }
+}
+
+void CInspectorWidgetArticlePage::whenDelegateArticleTextFormatChanged(int index)
 {
     QComboBox *selector = ui->delegateArticleTextFormat;
     ui->delegateArticleOpenTextEditor->setVisible(index == Formatted);
@@ -63,7 +103,8 @@ void CInspectorWidget::whenDelegateArticleTextFormatChanged(int index)
         CModalSeam::Box box;
         box.icon = QMessageBox::Question;
         box.title = QStringLiteral("Convert to plain text?");
-        box.text = tr("Making a rich text document plain will lose all text styles.");
+        box.text = QCoreApplication::translate("CInspectorWidget",
+                                               "Making a rich text document plain will lose all text styles.");
         box.buttons = QMessageBox::Yes | QMessageBox::No;
         if (CModalSeam::exec(box, this) != QMessageBox::Yes) {
             CEditorUtils::ChangeHelper::setProgrammatically(selector, int(Formatted));
@@ -73,11 +114,12 @@ void CInspectorWidget::whenDelegateArticleTextFormatChanged(int index)
 
     // Each selected text widget converts its own text, and only one whose
     // format is not the new one yet: its text in the new format stands.
-    auto *command = new CUndoCommand(toFormatted ? tr("Change text format to rich text")
-                                                 : tr("Change text format to plain text"));
+    auto *command = new CUndoCommand(
+        toFormatted ? QCoreApplication::translate("CInspectorWidget", "Change text format to rich text")
+                    : QCoreApplication::translate("CInspectorWidget", "Change text format to plain text"));
     int converted = 0;
     for (const QString &path : selectedPaths()) {
-        const CBlock *block = project()->blockByPath(path);
+        const CBlock *block = editor()->project()->blockByPath(path);
         const auto *article = block ? qobject_cast<const CArticleDelegate *>(block->delegate()) : nullptr;
         if (!article || (article->textFormat() != Plain) == toFormatted)
             continue;
@@ -100,7 +142,7 @@ void CInspectorWidget::whenDelegateArticleTextFormatChanged(int index)
     emit execCommand(command);
 }
 
-void CInspectorWidget::whenDelegateArticleOpenTextEditorClicked()
+void CInspectorWidgetArticlePage::whenDelegateArticleOpenTextEditorClicked()
 {
     if (!m_textEditor) {
         m_textEditor = new CTextEditor(nullptr);
@@ -109,7 +151,7 @@ void CInspectorWidget::whenDelegateArticleOpenTextEditorClicked()
         m_textEditor->resize(640, 480);
         if (const QScreen *screen = this->screen())
             m_textEditor->move(screen->availableGeometry().center() - m_textEditor->rect().center());
-        connect(m_textEditor, &CTextEditor::closed, this, &CInspectorWidget::whenTextEditorClosed);
+        connect(m_textEditor, &CTextEditor::closed, this, &CInspectorWidgetArticlePage::whenTextEditorClosed);
     }
     const CBlock *block = currentBlock();
     const auto *article = block ? qobject_cast<const CArticleDelegate *>(block->delegate()) : nullptr;
@@ -127,7 +169,7 @@ void CInspectorWidget::whenDelegateArticleOpenTextEditorClicked()
     m_textEditor->showNormal();
 }
 
-void CInspectorWidget::whenTextEditorClosed()
+void CInspectorWidgetArticlePage::whenTextEditorClosed()
 {
     const CBlock *block = currentBlock();
     const auto *article = block ? qobject_cast<const CArticleDelegate *>(block->delegate()) : nullptr;
@@ -140,20 +182,20 @@ void CInspectorWidget::whenTextEditorClosed()
         return;
     m_textEditorLoadedText = text;
     const int property = formatted ? CArticleDelegate::RichTextProperty : CArticleDelegate::PlainTextProperty;
-    setDelegateProperty(selectedPaths(), CBlock::Text, property, text);
+    setDelegateProperty(selectedPaths(), property, text);
 }
 
-void CInspectorWidget::on_delegateArticleImage_clicked()
+void CInspectorWidgetArticlePage::on_delegateArticleImage_clicked()
 {
     browseForFile(CEditorDataProcessor::QueriedDelegateArticleFile, selectedPaths());
 }
 
-void CInspectorWidget::on_delegateArticleRemoveImage_clicked()
+void CInspectorWidgetArticlePage::on_delegateArticleRemoveImage_clicked()
 {
-    setDelegateProperty(selectedPaths(), CBlock::Text, CArticleDelegate::PictureFileProperty, QString());
+    setDelegateProperty(selectedPaths(), CArticleDelegate::PictureFileProperty, QString());
 }
 
-void CInspectorWidget::on_pushButtonTextFont_clicked()
+void CInspectorWidgetArticlePage::on_pushButtonTextFont_clicked()
 {
     emit onControlsFont();
 }

@@ -1,10 +1,8 @@
-// The web page: the address, what happens to pop-up windows and the icon
-// that mobile systems show, taken from the page preview. The online video
-// and online map pages bind their controls only.
-
-#include "cinspectorwidget.h"
+#include "cinspectorwidgetwebpage.h"
 
 #include "cinspectorwidgetform.h"
+#include "ui_cinspectorwidgetweb.h"
+
 #include "cwebsnapshot.h"
 
 #include "capppaths.h"
@@ -12,6 +10,8 @@
 #include "cblockdelegates.h"
 #include "ceditorproperties.h"
 #include "cmagazine.h"
+#include "controls/ceditorutils.h"
+#include "controls/ciconedbutton.h"
 #include "cproject.h"
 #include "cstyle.h"
 #include "cstylebar.h"
@@ -70,33 +70,49 @@ private:
 
 } // namespace
 
-void CInspectorWidget::setupWebPage()
+CInspectorWidgetWebPage::CInspectorWidgetWebPage(IEditor *editor, QWidget *holder)
+    : CInspectorWidgetPage(editor, CBlock::Web, holder)
+    , ui(new Ui_CInspectorWidgetWeb)
 {
+    ui->setupUi(this);
+    QMetaObject::connectSlotsByName(this);
+    CEditorUtils::setupWebPopupBehaviorComboBox(ui->delegateWebPopupBehavior);
     connect(ui->delegateWebSnapshot, &CIconedButton::haveImageChanged, ui->delegateWebClearSnapshot,
             &QWidget::setVisible);
     ui->delegateWebClearSnapshot->hide();
     ui->frameWebSnapshot->hide();
     ui->label_46->hide();
-    if (CEditorProperties *properties = editor()->properties()) {
+    if (CEditorProperties *properties = editor->properties()) {
         connect(properties, &CEditorProperties::mobileOSCompatibilityModeChanged, this,
-                &CInspectorWidget::whenMobileOSCompatibilityModeChanged);
+                &CInspectorWidgetWebPage::whenMobileOSCompatibilityModeChanged);
         whenMobileOSCompatibilityModeChanged(properties->mobileOSCompatibilityMode());
     }
+    setBindings({
+        {ui->delegateWebBlockValue, CWebDelegate::WebUrlProperty, BothWays, nullptr},
+        {ui->delegateWebSnapshot, CWebDelegate::SnapshotProperty, BothWays, nullptr},
+        {ui->delegateWebPopupBehavior, CWebDelegate::PopupBehaviorProperty, BothWays, nullptr},
+    });
 }
 
-void CInspectorWidget::whenMobileOSCompatibilityModeChanged(bool newMobileOSCompatibilityMode)
+CInspectorWidgetWebPage::~CInspectorWidgetWebPage()
+{
+    releaseForm();
+    delete ui;
+}
+
+void CInspectorWidgetWebPage::whenMobileOSCompatibilityModeChanged(bool newMobileOSCompatibilityMode)
 {
     ui->frameWebSnapshot->setVisible(newMobileOSCompatibilityMode);
     ui->label_46->setVisible(newMobileOSCompatibilityMode);
 }
 
-void CInspectorWidget::on_delegateWebCreateSnapshot_clicked()
+void CInspectorWidgetWebPage::on_delegateWebCreateSnapshot_clicked()
 {
     // The wait lets clicks through: a second one waits for the first.
     if (m_takingSnapshot)
         return;
     CBlock *current = currentBlock();
-    CMagazine *magazine = this->magazine();
+    CMagazine *magazine = editor()->magazine();
     if (!current || current->kind() != CBlock::Web || !magazine)
         return;
     m_takingSnapshot = true;
@@ -116,8 +132,8 @@ void CInspectorWidget::on_delegateWebCreateSnapshot_clicked()
 
     // Found again by its path: the widget may have gone, or moved.
     const QString path = block ? pathByBase(block) : QString();
-    magazine = this->magazine();
-    CProject *project = this->project();
+    magazine = editor()->magazine();
+    CProject *project = editor()->project();
     if (path.isEmpty() || !project || project->blockByPath(path) != block || !magazine) {
         qDebug() << Q_FUNC_INFO << "the web widget went away while its icon was taken";
         return;
@@ -143,11 +159,11 @@ void CInspectorWidget::on_delegateWebCreateSnapshot_clicked()
         qWarning() << Q_FUNC_INFO << "the icon could not be saved as" << file;
         return;
     }
-    if (CEditorDataProcessor *processor = dataProcessor())
+    if (CEditorDataProcessor *processor = editor()->dataProcessor())
         processor->cacheFiles(CEditorDataProcessor::QueriedDelegateWebSnapshotFile, {path}, {file});
 }
 
-void CInspectorWidget::on_delegateWebClearSnapshot_clicked()
+void CInspectorWidgetWebPage::on_delegateWebClearSnapshot_clicked()
 {
-    setDelegateProperty(selectedPaths(), CBlock::Web, CWebDelegate::SnapshotProperty, QString());
+    setDelegateProperty(selectedPaths(), CWebDelegate::SnapshotProperty, QString());
 }
