@@ -1,9 +1,7 @@
-// The Toolbar page: the look of the navigation bars, and their buttons in a
-// table with the first selected button's alignment and visibility.
-
-#include "cinspector.h"
+#include "cinspectortoolbarpage.h"
 
 #include "cinspectorform.h"
+#include "ui_cinspectortoolbar.h"
 
 #include "cmagazine.h"
 #include "controls/cbindingprocessor.h"
@@ -39,40 +37,34 @@ const int hiddenColumns[] = {
 
 } // namespace
 
-void CInspector::bindBarStyleUi()
+CInspectorToolbarPage::CInspectorToolbarPage(IEditor *editor, QWidget *holder)
+    : CInspectorTabPage(editor, holder)
+    , ui(new Ui_CInspectorToolbar)
 {
-    CMagazine *shown = magazine();
-    CBindingProcessor *processor = bindingProcessor();
-    CStyleBar *bar = shown ? shown->styleBar() : nullptr;
-    if (!bar || !processor)
-        return;
-    const struct
-    {
-        int property;
-        QWidget *control;
-    } rows[] = {
-        {CStyleBar::SizeProperty, ui->toolbarSize},
-        {CStyleBar::MainColorProperty, ui->toolbarMainColor},
-        {CStyleBar::ButtonsColorProperty, ui->toolbarButtonsColor},
-        {CStyleBar::GradientProperty, ui->toolbarGradient},
-        {CStyleBar::AboveWidgetsProperty, ui->toolbarAboveWidgets},
-        {CStyleBar::HideBottomBarProperty, ui->toolbarHideBottomBar},
-        {CStyleBar::HideTopBarProperty, ui->toolbarHideTopBar},
-        {CStyleBar::HideOnScrollProperty, ui->toolbarHideOnScroll},
-        {CStyleBar::ToolbarSpacingProperty, ui->toolbarToolbarSpacing},
-        {CStyleBar::ToolbarPaddingProperty, ui->toolbarToolbarPadding},
-        {CStyleBar::ToolbarMarginProperty, ui->toolbarToolbarMargin},
-        {CStyleBar::ToolbarBlurredProperty, ui->toolbarToolbarBlurred},
-    };
-    for (const auto &row : rows)
-        processor->bindUiToGeneratedClass(row.control, bar, row.property, CommandBarStyle);
-    for (const auto &row : rows)
-        processor->bindGeneratedClassToUiComponent(bar, row.property, row.control,
-                                                   CBindingProcessor::BindingPermanent);
+    ui->setupUi(this);
+    QMetaObject::connectSlotsByName(this);
+    setHeader(ui->labelToolbar, ui->pushButtonInfo_7);
+    connect(ui->toolbarMainColor, &QAbstractButton::clicked, this, &CInspectorToolbarPage::selectToolbarColor);
+    connect(ui->toolbarButtonsColor, &QAbstractButton::clicked, this,
+            &CInspectorToolbarPage::selectToolbarButtonsColor);
 }
 
-void CInspector::setupToolbarModel(QTableView *view)
+CInspectorToolbarPage::~CInspectorToolbarPage()
 {
+    releaseForm();
+    delete ui;
+}
+
+void CInspectorToolbarPage::bind()
+{
+    // The buttons table's rows and the alignment choices of a button.
+    QTableView *view = ui->toolbarButtonsView;
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->verticalHeader()->setDefaultSectionSize(24);
+    ui->toolbarButtonVerticalAlignmentComboBox->addItems({QStringLiteral("Top"), QStringLiteral("Bottom")});
+    ui->toolbarButtonHorizontalAlignmentComboBox->addItems(
+        {QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right")});
+
     m_toolBarModelEditor = new CToolBarModelEditor(this);
     CMagazine *shown = magazine();
     if (shown && shown->styleBar())
@@ -82,13 +74,35 @@ void CInspector::setupToolbarModel(QTableView *view)
     view->setModel(m_toolBarModelEditor);
     for (int column : hiddenColumns)
         view->hideColumn(column);
-    connect(m_toolBarModelEditor, &CToolBarModelEditor::execCommand, this, &IInspector::execCommand);
-    connect(m_toolBarModelEditor, &QAbstractItemModel::dataChanged, this, &CInspector::updateToolbarButtonMenu);
+    connect(m_toolBarModelEditor, &CToolBarModelEditor::execCommand, this, &CInspectorPageBase::execCommand);
+    connect(m_toolBarModelEditor, &QAbstractItemModel::dataChanged, this,
+            &CInspectorToolbarPage::updateToolbarButtonMenu);
     view->selectRow(0);
     updateToolbarButtonMenu();
+    bindBothWays(shown, CommandBaseProperty, {{ui->magazineToolbarsSwap, CMagazine::ToolbarsSwapProperty}});
 }
 
-int CInspector::selectedToolbarRow() const
+void CInspectorToolbarPage::bindBarStyle()
+{
+    CMagazine *shown = magazine();
+    bindBothWays(shown ? shown->styleBar() : nullptr, CommandBarStyle,
+                 {
+                     {ui->toolbarSize, CStyleBar::SizeProperty},
+                     {ui->toolbarMainColor, CStyleBar::MainColorProperty},
+                     {ui->toolbarButtonsColor, CStyleBar::ButtonsColorProperty},
+                     {ui->toolbarGradient, CStyleBar::GradientProperty},
+                     {ui->toolbarAboveWidgets, CStyleBar::AboveWidgetsProperty},
+                     {ui->toolbarHideBottomBar, CStyleBar::HideBottomBarProperty},
+                     {ui->toolbarHideTopBar, CStyleBar::HideTopBarProperty},
+                     {ui->toolbarHideOnScroll, CStyleBar::HideOnScrollProperty},
+                     {ui->toolbarToolbarSpacing, CStyleBar::ToolbarSpacingProperty},
+                     {ui->toolbarToolbarPadding, CStyleBar::ToolbarPaddingProperty},
+                     {ui->toolbarToolbarMargin, CStyleBar::ToolbarMarginProperty},
+                     {ui->toolbarToolbarBlurred, CStyleBar::ToolbarBlurredProperty},
+                 });
+}
+
+int CInspectorToolbarPage::selectedToolbarRow() const
 {
     const QItemSelectionModel *selection = ui->toolbarButtonsView->selectionModel();
     if (!selection || !selection->hasSelection())
@@ -97,7 +111,7 @@ int CInspector::selectedToolbarRow() const
     return indexes.isEmpty() ? -1 : indexes.first().row();
 }
 
-void CInspector::updateToolbarButtonMenu()
+void CInspectorToolbarPage::updateToolbarButtonMenu()
 {
     // A change from one of the controls is running: they show it already.
     for (QObject *control : {static_cast<QObject *>(ui->toolbarButtonVerticalAlignmentComboBox),
@@ -119,12 +133,12 @@ void CInspector::updateToolbarButtonMenu()
                                 m_toolBarModelEditor->data(index, CToolBarModel::VisibleRole).toBool());
 }
 
-void CInspector::on_toolbarButtonsView_clicked(const QModelIndex &)
+void CInspectorToolbarPage::on_toolbarButtonsView_clicked(const QModelIndex &)
 {
     updateToolbarButtonMenu();
 }
 
-void CInspector::on_toolbarButtonsView_doubleClicked(const QModelIndex &index)
+void CInspectorToolbarPage::on_toolbarButtonsView_doubleClicked(const QModelIndex &index)
 {
     if (!m_toolBarModelEditor->data(index, CToolBarModel::ImageReplaceableRole).toBool())
         return;
@@ -132,7 +146,7 @@ void CInspector::on_toolbarButtonsView_doubleClicked(const QModelIndex &index)
     browseForFile(CEditorDataProcessor::QueriedToolbarButtonImage, {QLatin1Char(':') + QString::number(index.row())});
 }
 
-void CInspector::on_toolbarButtonVerticalAlignmentComboBox_activated(int row)
+void CInspectorToolbarPage::on_toolbarButtonVerticalAlignmentComboBox_activated(int row)
 {
     const auto alignment = verticalAlignments[row == 0 ? 0 : 1];
     Helper mark(ui->toolbarButtonVerticalAlignmentComboBox, Helper::ReactiveChange);
@@ -141,7 +155,7 @@ void CInspector::on_toolbarButtonVerticalAlignmentComboBox_activated(int row)
         m_toolBarModelEditor->setItemVerticalAlignment(button, alignment);
 }
 
-void CInspector::on_toolbarButtonHorizontalAlignmentComboBox_activated(int row)
+void CInspectorToolbarPage::on_toolbarButtonHorizontalAlignmentComboBox_activated(int row)
 {
     const auto alignment = horizontalAlignments[qBound(0, row, 2)];
     Helper mark(ui->toolbarButtonHorizontalAlignmentComboBox, Helper::ReactiveChange);
@@ -150,7 +164,7 @@ void CInspector::on_toolbarButtonHorizontalAlignmentComboBox_activated(int row)
         m_toolBarModelEditor->setItemHorizontalAlignment(button, alignment);
 }
 
-void CInspector::on_toolbarButtonVisibility_stateChanged(int)
+void CInspectorToolbarPage::on_toolbarButtonVisibility_stateChanged(int)
 {
     if (Helper::getReason(ui->toolbarButtonVisibility) == Helper::ProgrammaticalChange)
         return;
@@ -158,4 +172,16 @@ void CInspector::on_toolbarButtonVisibility_stateChanged(int)
     const int button = selectedToolbarRow();
     if (button >= 0)
         m_toolBarModelEditor->setItemVisible(button, ui->toolbarButtonVisibility->isChecked());
+}
+
+void CInspectorToolbarPage::selectToolbarColor()
+{
+    CEditorUtils::selectColorHelper(ui->toolbarMainColor,
+                                    QCoreApplication::translate("CInspector", "Select toolbar color..."));
+}
+
+void CInspectorToolbarPage::selectToolbarButtonsColor()
+{
+    CEditorUtils::selectColorHelper(ui->toolbarButtonsColor,
+                                    QCoreApplication::translate("CInspector", "Select toolbar buttons color..."));
 }

@@ -1,14 +1,10 @@
-// The Email page: the mail sender's settings of the project, which every
-// window shares; and the presentation's exit password, whose field is on the
-// Presentation page. Neither is undoable: a change marks the project
-// modified instead.
-
-#include "cinspector.h"
+#include "cinspectoremailpage.h"
 
 #include "cinspectorform.h"
+#include "ui_cinspectoremail.h"
+
 #include "cmailsendersettings.h"
 
-#include "cmagazine.h"
 #include "controls/ceditorutils.h"
 #include "ieditor.h"
 
@@ -19,16 +15,16 @@ const QString mailPasswordPlaceholder(10, QLatin1Char('0'));
 
 struct MailLine
 {
-    QLineEdit *Ui_CInspector::*edit;
+    QLineEdit *Ui_CInspectorEmail::*edit;
     QString CMailSenderSettings::Values::*value;
 };
 
 const MailLine mailLines[] = {
-    {&Ui_CInspector::lineEditSMTP, &CMailSenderSettings::Values::address},
-    {&Ui_CInspector::lineEditEmail, &CMailSenderSettings::Values::mail},
-    {&Ui_CInspector::lineEditSenderEmail, &CMailSenderSettings::Values::senderMail},
-    {&Ui_CInspector::lineEditSenderName, &CMailSenderSettings::Values::senderName},
-    {&Ui_CInspector::lineEditSenderSubject, &CMailSenderSettings::Values::subject},
+    {&Ui_CInspectorEmail::lineEditSMTP, &CMailSenderSettings::Values::address},
+    {&Ui_CInspectorEmail::lineEditEmail, &CMailSenderSettings::Values::mail},
+    {&Ui_CInspectorEmail::lineEditSenderEmail, &CMailSenderSettings::Values::senderMail},
+    {&Ui_CInspectorEmail::lineEditSenderName, &CMailSenderSettings::Values::senderName},
+    {&Ui_CInspectorEmail::lineEditSenderSubject, &CMailSenderSettings::Values::subject},
 };
 
 // Shows text unless the user is editing the field and keep says to leave it.
@@ -41,10 +37,35 @@ void showText(QLineEdit *edit, const QString &text, bool keepEdits)
     edit->setModified(false);
 }
 
-// A password field shows a stored password as masked placeholder
-// characters, also while it still has the focus, and the next key pressed
-// in it starts a new password.
-void showPassword(QLineEdit *edit, bool stored, bool keepEdits)
+} // namespace
+
+CInspectorEmailPage::CInspectorEmailPage(IEditor *editor, QWidget *holder)
+    : CInspectorTabPage(editor, holder)
+    , ui(new Ui_CInspectorEmail)
+{
+    ui->setupUi(this);
+    setHeader(ui->labelEmail, ui->pushButtonInfo_10);
+}
+
+CInspectorEmailPage::~CInspectorEmailPage()
+{
+    releaseForm();
+    delete ui;
+}
+
+void CInspectorEmailPage::bind()
+{
+    m_mailSettings = CMailSenderSettings::of(editor(), this);
+    for (const MailLine &line : mailLines)
+        connect(ui->*line.edit, &QLineEdit::editingFinished, this, &CInspectorEmailPage::saveSettings);
+    connect(ui->lineEditPassword, &QLineEdit::editingFinished, this, &CInspectorEmailPage::saveSettings);
+    connect(ui->spinBoxPort, &QAbstractSpinBox::editingFinished, this, &CInspectorEmailPage::saveSettings);
+    connect(ui->plainTextMessageBody, &QPlainTextEdit::textChanged, this, &CInspectorEmailPage::saveSettings);
+    connect(m_mailSettings, &CMailSenderSettings::changed, this, &CInspectorEmailPage::loadSettings);
+    loadSettings(true);
+}
+
+void CInspectorEmailPage::showPassword(QLineEdit *edit, bool stored, bool keepEdits)
 {
     if (keepEdits && edit->isModified())
         return;
@@ -53,26 +74,8 @@ void showPassword(QLineEdit *edit, bool stored, bool keepEdits)
     edit->setEchoMode(QLineEdit::PasswordEchoOnEdit);
 }
 
-} // namespace
 
-void CInspector::connectMailSettings()
-{
-    m_mailSettings = CMailSenderSettings::of(editor(), this);
-    for (const MailLine &line : mailLines)
-        connect(ui->*line.edit, &QLineEdit::editingFinished, this, &CInspector::saveSettings);
-    connect(ui->lineEditPassword, &QLineEdit::editingFinished, this, &CInspector::saveSettings);
-    connect(ui->spinBoxPort, &QAbstractSpinBox::editingFinished, this, &CInspector::saveSettings);
-    connect(ui->plainTextMessageBody, &QPlainTextEdit::textChanged, this, &CInspector::saveSettings);
-    connect(m_mailSettings, &CMailSenderSettings::changed, this, &CInspector::loadSettings);
-    loadSettings(true);
-
-    connect(ui->lineEditPasswordClose, &QLineEdit::editingFinished, this, &CInspector::saveExitPassword);
-    if (CMagazine *magazine = this->magazine())
-        connect(magazine, &CMagazine::applicationPasswordHashChanged, this, &CInspector::showExitPassword);
-    showExitPassword();
-}
-
-void CInspector::loadSettings(bool reloaded)
+void CInspectorEmailPage::loadSettings(bool reloaded)
 {
     // After a save in some window, what the user is typing here stays.
     const bool keepEdits = !reloaded;
@@ -89,7 +92,7 @@ void CInspector::loadSettings(bool reloaded)
     }
 }
 
-void CInspector::saveSettings()
+void CInspectorEmailPage::saveSettings()
 {
     QObject *origin = sender();
     if (!m_mailSettings || !origin
@@ -113,9 +116,11 @@ void CInspector::saveSettings()
             // so that losing the focus to the message ends nothing more.
             showPassword(ui->lineEditPassword, m_mailSettings->hasPassword(), false);
             if (editor())
-                editor()->viewWarning(tr("The mail password was not changed"),
-                                      tr("The mail sender takes passwords of ASCII letters, digits, punctuation and "
-                                         "blanks only. The stored password is kept."));
+                editor()->viewWarning(
+                    QCoreApplication::translate("CInspector", "The mail password was not changed"),
+                    QCoreApplication::translate("CInspector",
+                                                "The mail sender takes passwords of ASCII letters, digits, "
+                                                "punctuation and blanks only. The stored password is kept."));
             return;
         }
     }
@@ -133,7 +138,8 @@ void CInspector::saveSettings()
     if (!m_mailSettings->save(values, newPassword ? &password : nullptr, &report)) {
         // The fields keep what the user typed; the next edit tries again.
         if (!report.isEmpty() && editor())
-            editor()->viewWarning(tr("The mail sender settings could not be saved"), report);
+            editor()->viewWarning(
+                QCoreApplication::translate("CInspector", "The mail sender settings could not be saved"), report);
         return;
     }
     if (edited)
@@ -142,29 +148,4 @@ void CInspector::saveSettings()
         showPassword(ui->lineEditPassword, !password.isEmpty(), false);
     if (editor())
         editor()->markModifiedOutsideHistory();
-}
-
-void CInspector::saveExitPassword()
-{
-    QLineEdit *field = ui->lineEditPasswordClose;
-    CMagazine *magazine = this->magazine();
-    if (!magazine || !field->isModified())
-        return;
-    const QString password = field->text();
-    // The typed text leaves the field at once; only its hash is kept.
-    showPassword(field, false, false);
-    if (password.isEmpty() && magazine->applicationPasswordHash().isEmpty()) {
-        showExitPassword();
-        return;
-    }
-    magazine->setApplicationPassword(password);
-    if (editor())
-        editor()->markModifiedOutsideHistory();
-    showExitPassword();
-}
-
-void CInspector::showExitPassword()
-{
-    if (CMagazine *magazine = this->magazine())
-        showPassword(ui->lineEditPasswordClose, !magazine->applicationPasswordHash().isEmpty(), true);
 }

@@ -1,18 +1,12 @@
-// The database tools of a table widget: the import wizard, the SQL designer
-// and the field editor with its templates, opened from the widget
-// inspector's table page and from the Interactive page. Each window makes
-// its own, once, and shows them again for the widget that is current at
-// each click.
+#include "cinspectordatabasetools.h"
 
-#include "cinspector.h"
-
-#include "cinspectorform.h"
 #include "widget/cinspectorwidget.h"
 
 #include "cblock.h"
 #include "database/cformimportdatabase.h"
 #include "database/cformsqldatasettings.h"
 #include "database/cformsqlsettings.h"
+#include "ieditor.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -44,67 +38,49 @@ void showCentred(QDialog *tool)
 
 } // namespace
 
-void CInspector::on_delegateTableSelectDatabase_clicked()
+CInspectorDatabaseTools::CInspectorDatabaseTools(IEditor *editor, QWidget *window, CInspectorWidget *widgetInspector)
+    : QObject(window)
+    , m_editor(editor)
+    , m_window(window)
+    , m_widgetInspector(widgetInspector)
 {
-    // The wizard fills a table widget's database: nothing for another kind.
-    CBlock *block = currentBlock();
+}
+
+void CInspectorDatabaseTools::showImportWizard()
+{
+    CBlock *block = m_editor->currentBlock();
     if (!block || block->delegateType() != CBlock::Table)
         return;
     if (!m_importDatabaseForm) {
-        m_importDatabaseForm = new CFormImportDatabase(this);
+        m_importDatabaseForm = new CFormImportDatabase(m_window);
         m_importDatabaseForm->setModal(true);
     }
     m_importDatabaseForm->setBlock(block);
     showCentred(m_importDatabaseForm);
 }
 
-void CInspector::on_integrationSqlSettingsPushButton_clicked()
+void CInspectorDatabaseTools::showSqlDesigner()
 {
-    showSqlSettings();
-}
-
-void CInspector::on_delegateTableSqlSettingsPushButton_clicked()
-{
-    showSqlSettings();
-}
-
-void CInspector::showSqlSettings()
-{
-    CBlock *block = currentBlock();
+    CBlock *block = m_editor->currentBlock();
     if (!block)
         return;
     if (!m_sqlSettingsForm) {
-        m_sqlSettingsForm = new CFormSqlSettings(this);
+        m_sqlSettingsForm = new CFormSqlSettings(m_window);
         m_sqlSettingsForm->setModal(true);
     }
     m_sqlSettingsForm->setBlock(block);
     showCentred(m_sqlSettingsForm);
 }
 
-void CInspector::on_sqlSettingsPushButton_clicked()
+void CInspectorDatabaseTools::showFieldEditor(int templateIndex)
 {
-    showDatabaseSettings(0);
-}
-
-// clang-format off
-void CInspector::on_pushButtonTemplate_1_clicked() { showDatabaseSettings(1); }
-void CInspector::on_pushButtonTemplate_2_clicked() { showDatabaseSettings(2); }
-void CInspector::on_pushButtonTemplate_3_clicked() { showDatabaseSettings(3); }
-void CInspector::on_pushButtonTemplate_4_clicked() { showDatabaseSettings(4); }
-void CInspector::on_pushButtonTemplate_5_clicked() { showDatabaseSettings(5); }
-void CInspector::on_pushButtonTemplate_6_clicked() { showDatabaseSettings(6); }
-void CInspector::on_pushButtonTemplate_7_clicked() { showDatabaseSettings(7); }
-// clang-format on
-
-void CInspector::showDatabaseSettings(int templateIndex)
-{
-    CBlock *block = currentBlock();
+    CBlock *block = m_editor->currentBlock();
     if (!block)
         return;
     if (!m_sqlDataSettingsForm) {
-        m_sqlDataSettingsForm = new CFormSqlDataSettings(this);
+        m_sqlDataSettingsForm = new CFormSqlDataSettings(m_window);
         // An applied template gives the table page its layout preset.
-        connect(m_sqlDataSettingsForm, &CFormSqlDataSettings::templateSelected, m_inspectorWidget,
+        connect(m_sqlDataSettingsForm, &CFormSqlDataSettings::templateSelected, m_widgetInspector,
                 &CInspectorWidget::whenSqlTemplateSelected);
     }
     m_sqlDataSettingsForm->setWindowModality(Qt::ApplicationModal);
