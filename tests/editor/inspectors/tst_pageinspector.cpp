@@ -9,6 +9,8 @@
 #include "cstylefont.h"
 #include "import/cdataprocessor.h"
 #include "import/ceditordataprocessor.h"
+#include "inspectors/cinspectorappearancepage.h"
+#include "inspectors/cinspectorpagepage.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -343,10 +345,18 @@ private slots:
             ++commands;
             delete command;
         });
-        for (const char *name : {"styleBlockBackgroundMediaClear", "styleBlockMaskMediaClear",
-                                 "styleBlockOverlayMediaClear", "styleBlockEffectMediaClear",
-                                 "stylePageBackgroundMediaClear", "stylePageOverlayMediaClear"})
-            QVERIFY(QMetaObject::invokeMethod(&window, QByteArray("on_").append(name).append("_clicked").constData()));
+        QObject *appearance = window.findChild<CInspectorAppearancePage *>();
+        QObject *page = window.findChild<CInspectorPagePage *>();
+        const struct
+        {
+            QObject *page;
+            const char *name;
+        } buttons[] = {{appearance, "styleBlockBackgroundMediaClear"}, {appearance, "styleBlockMaskMediaClear"},
+                       {appearance, "styleBlockOverlayMediaClear"},    {appearance, "styleBlockEffectMediaClear"},
+                       {page, "stylePageBackgroundMediaClear"},        {page, "stylePageOverlayMediaClear"}};
+        for (const auto &button : buttons)
+            QVERIFY(QMetaObject::invokeMethod(button.page,
+                                              QByteArray("on_").append(button.name).append("_clicked").constData()));
         QCOMPARE(commands, 0);
     }
 };

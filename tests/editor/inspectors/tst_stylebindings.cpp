@@ -9,6 +9,7 @@
 #include "cstylebar.h"
 #include "cstylefont.h"
 #include "cstylemagazine.h"
+#include "inspectors/cinspectortoolbarpage.h"
 #include "model/cabstractgeneratedclasscommand.h"
 
 #include <QComboBox>
@@ -289,7 +290,7 @@ private slots:
         const QString before = bar->property("mainColor").toString();
         const int steps = stack()->index();
         m_colour.answer = QColor(0, 0, 255);
-        QVERIFY(QMetaObject::invokeMethod(presentation, "selectToolbarColor"));
+        QVERIFY(QMetaObject::invokeMethod(presentation->findChild<CInspectorToolbarPage *>(), "selectToolbarColor"));
         QCOMPARE(child<CColoredButton>(presentation, "toolbarMainColor")->color(), QStringLiteral("#0000ff"));
         QCOMPARE(bar->property("mainColor").toString(), before);
         QCOMPARE(stack()->index(), steps);

@@ -22,6 +22,7 @@
 #include "import/cdataprocessor.h"
 #include "inspectors/widget/ccamerasource.h"
 #include "inspectors/widget/cinspectorwidget.h"
+#include "inspectors/widget/cinspectorwidgetwebpage.h"
 #include "inspectors/widget/cwebsnapshot.h"
 
 #include <QFrame>
@@ -583,7 +584,8 @@ private slots:
         select({QStringLiteral("0 0"), QStringLiteral("0 1")});
         if (fault == QLatin1String("text")) {
             select({QStringLiteral("0 25"), QStringLiteral("0 0")});
-            QMetaObject::invokeMethod(m_widget, "on_delegateWebCreateSnapshot_clicked");
+            QVERIFY(QMetaObject::invokeMethod(m_widget->findChild<CInspectorWidgetWebPage *>(),
+                                              "on_delegateWebCreateSnapshot_clicked"));
         } else {
             create->click();
         }
