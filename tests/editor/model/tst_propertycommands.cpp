@@ -6,6 +6,7 @@
 #include "model/cbasepropertycommand.h"
 #include "cblock.h"
 #include "cblockgroup.h"
+#include "cblockdelegates.h"
 #include "cchartmodel.h"
 #include "model/ccirclemenucommand.h"
 #include "model/ccommandfactory.h"
@@ -304,9 +305,10 @@ private slots:
         QTest::addColumn<int>("property");
         QTest::addColumn<QString>("value");
         QTest::newRow("base") << int(CommandBaseProperty) << 0 << int(CBlock::TitleProperty) << "Other";
-        QTest::newRow("delegate") << int(CommandDelegateProperty) << int(CBlock::Text) << 0 << "1";
-        QTest::newRow("style") << int(CommandStyleProperty) << 0 << 14 << "9";
-        QTest::newRow("font") << int(CommandStyleFontProperty) << 1 << 1 << "40";
+        QTest::newRow("delegate") << int(CommandDelegateProperty) << int(CBlock::Text)
+                                  << int(CArticleDelegate::PlainTextProperty) << "1";
+        QTest::newRow("style") << int(CommandStyleProperty) << 0 << int(CStyle::BlockBorderRadiusProperty) << "9";
+        QTest::newRow("font") << int(CommandStyleFontProperty) << 1 << int(CStyleFont::SizeProperty) << "40";
     }
 
     void pathCommandsWorkInTheirOwnMagazine()
