@@ -323,7 +323,7 @@ void CScriptsModel::switchActionsOnFor(const CScriptEntry &entry, CUndoCommand *
     CBlock *widget = pressedWidget(entry);
     if (!widget || widget->action())
         return;
-    auto *switchOn = new CBasePropertyCommand(QStringList{pathByBase(widget)}, command);
+    auto *switchOn = new CBasePropertyCommand(widget, command);
     switchOn->setProperty(CBlock::ActionProperty, true);
     m_switchedOn.insert(widget->id());
 }
@@ -362,7 +362,8 @@ bool CScriptsModel::setEntry(int row, const CScriptEntry &entry)
     CBase *owner = getBaseForScript(old);
     if (!owner)
         return false;
-    CScriptUndoCommand *command = CScriptUndoCommand::updateEntry(&old, &entry, pathByBase(owner), nullptr);
+    CScriptUndoCommand *command =
+        CScriptUndoCommand::updateEntry(magazine(), &old, &entry, pathByBase(owner), nullptr);
     if (!command)
         return false;
     switchActionsOnFor(entry, command);
@@ -453,7 +454,7 @@ CUndoCommand *CScriptsModel::makeAddCommand(const CScriptEntry &entry, CUndoComm
         qCWarning(lcScriptsModel) << Q_FUNC_INFO << "addScriptEntry(): Unable to resolve a base for entry.";
         return nullptr;
     }
-    CUndoCommand *command = CScriptUndoCommand::addEntry(&entry, pathByBase(owner), parent);
+    CUndoCommand *command = CScriptUndoCommand::addEntry(magazine(), &entry, pathByBase(owner), parent);
     switchActionsOnFor(entry, command);
     return command;
 }
@@ -486,7 +487,7 @@ bool CScriptsModel::removeEntries(const QVector<int> &rows)
             delete macro;
             return false;
         }
-        CScriptUndoCommand::removeEntry(entry, pathByBase(owner), macro);
+        CScriptUndoCommand::removeEntry(magazine(), entry, pathByBase(owner), macro);
     }
     return emitMacro(macro);
 }
@@ -593,7 +594,7 @@ bool CScriptsModel::dropEntries(const QMimeData *data)
 
 CScriptObject CScriptsModel::pathToScriptObject(const QString &path) const
 {
-    CBase *base = CContentModel::m_instance ? CContentModel::m_instance->baseByPath(path) : nullptr;
+    CBase *base = m_content ? m_content->baseByPath(path) : nullptr;
     // A shadow dragged in stands for its master, which is what is saved.
     if (auto *block = qobject_cast<CBlock *>(base)) {
         if (block->master())

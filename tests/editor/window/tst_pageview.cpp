@@ -55,8 +55,9 @@ class FakeSurface : public QObject
     Q_PROPERTY(float groupY READ groupY WRITE setGroupY NOTIFY groupYChanged)
 
 public:
-    explicit FakeSurface(FakeEditor *editor)
+    FakeSurface(FakeEditor *editor, CContentModel *model)
         : m_editor(editor)
+        , m_geometry(model, nullptr)
     {
         m_properties.setParent(this);
         connect(&m_geometry, &CPageItemEditor::execCommand, this, [this](CUndoCommand *command) {
@@ -269,9 +270,9 @@ void TestPageView::init()
     image->mapModel()->addData(0.5, 0.5, QStringLiteral("here"), QString());
 
     m_editor = std::make_unique<FakeEditor>();
-    m_model = std::make_unique<CContentModel>(nullptr, true);
+    m_model = std::make_unique<CContentModel>(CProject::instance());
     m_model->reset();
-    m_surface = std::make_unique<FakeSurface>(m_editor.get());
+    m_surface = std::make_unique<FakeSurface>(m_editor.get(), m_model.get());
     QQmlEngine *engine = CContentController::instance()->engine();
     engine->rootContext()->setContextProperty(QStringLiteral("editor"), m_surface.get());
     QVERIFY(CContentController::instance()->setCurrentPageNumber(0, false));
