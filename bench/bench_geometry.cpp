@@ -74,8 +74,6 @@ QUILLON_BENCH(geometry)
 
     BenchEditor editor;
     editor.current = ten.first();
-    IEditor *const previous = IEditor::instance;
-    IEditor::instance = &editor;
     CEditorBinder::editor = &editor;
     {
         Windows windows;
@@ -131,6 +129,5 @@ QUILLON_BENCH(geometry)
         editor.stack.clear();
     }
     CEditorBinder::editor = nullptr;
-    IEditor::instance = previous;
     CProject::instance()->reset();
 }

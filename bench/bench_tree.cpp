@@ -74,8 +74,8 @@ Figures measureOnce(int blocks)
     std::unique_ptr<CEditorContentModel> model;
     QModelIndexList indexes;
     const double buildTime = cold([&] {
-        model.reset(new CEditorContentModel(nullptr, true));
-        editor.model = model.get();
+        model.reset(new CEditorContentModel(CProject::instance()));
+        editor.setModel(model.get());
         model->reset();
         walk(*model, QModelIndex(), &indexes);
     });
@@ -100,7 +100,7 @@ Figures measureOnce(int blocks)
     // caches: timed together, the undo would find in the cache what the
     // move left there, on a small project all of it.
     QUndoStack &stack = editor.stack;
-    const double moveTime = cold([&] { editor.execCommand(CMoveItemCommand::moveBases(moved, lastPage, -1)); })
+    const double moveTime = cold([&] { editor.execCommand(CMoveItemCommand::moveBases(model.get(), moved, lastPage, -1)); })
         + cold([&] { stack.undo(); });
     const CBase *back = CProject::instance()->baseByPath(moved.last());
     if (!back || back->title() != QStringLiteral("Block %1").arg(blockNumbers.last()))
@@ -110,13 +110,13 @@ Figures measureOnce(int blocks)
     const QStringList sorted = CAddRemoveItemCommand::sortPaths(moved);
     const double removeTime = cold([&] {
         auto *macro = new CUndoCommand(QStringLiteral("Delete items"));
-        CAddRemoveItemCommand::remove(sorted, macro);
+        CAddRemoveItemCommand::remove(model.get(), sorted, macro);
         editor.execCommand(macro);
     }) + cold([&] { stack.undo(); });
     if (CProject::instance()->magazine()->pageAt(0)->childrenCount() != 20)
         bench::fail(QStringLiteral("tree: the deletion did not come back"));
     stack.clear();
-    editor.model = nullptr;
+    editor.setModel(nullptr);
     model.reset();
     return {buildTime / itemCount, textsTime / itemCount, pathsTime / itemCount, moveTime / items,
             removeTime / items};
