@@ -91,10 +91,10 @@ double sqliteImport(const QString &csv, const QString &folder)
     const QString db = folder + QStringLiteral("/sqlite3.db");
     QFile::remove(db);
     bench::evictCaches();
+    // The dot command splits its arguments at blanks: the file's name is
+    // quoted, as the working folder's may hold a blank.
     return bench::seconds([&] {
-        QProcess process;
-        process.start(QStringLiteral("sqlite3"), {db, QStringLiteral(".import --csv %1 data").arg(csv)});
-        process.waitForFinished(-1);
+        bench::runProgram(QStringLiteral("sqlite3"), {db, QStringLiteral(".import --csv \"%1\" data").arg(csv)});
     });
 }
 
