@@ -46,7 +46,9 @@ Item {
         if (countedMaximized && scene !== null)
             scene.maximizedCount -= 1;
     }
-    z: (isGroup || !b ? 0 : b.zOrder) + (showMaximized ? 1000000 : 0)
+    // The item's place among its siblings.
+    property int order: 0
+    z: (isGroup || !b ? 0 : b.zOrder) + order * 1e-6 + (showMaximized ? 1000000 : 0)
     opacity: isGroup && st ? st.blockOpacity : 1
 
     // Loading while the audience scrolls (the page's loadOnlyVisibleBlocks,
@@ -257,14 +259,20 @@ Item {
                     id: kindLoader
                     anchors.fill: parent
                     active: !pageItem.isGroup && pageItem.contentActive
-                    asynchronous: scene !== null && scene.asynchronous
-                    source: active ? "kinds/" + pageItem.kindFile + ".qml" : ""
-                    onLoaded: {
-                        item.rt = pageItem.rt;
-                        item.block = pageItem.base;
-                        item.scene = pageItem.scene;
-                        item.boundValues = Qt.binding(function() { return pageItem.boundValues; });
+                    // While editing, made between frames, as the page items are.
+                    asynchronous: scene !== null && (scene.asynchronous || scene.editing)
+                    // The kind knows its block and scene from the start: made
+                    // over several frames, it must not first act as if playing.
+                    readonly property url kindSource: active ? Qt.resolvedUrl("kinds/" + pageItem.kindFile + ".qml") : ""
+                    function load() {
+                        if (kindSource == "")
+                            source = "";
+                        else if (source != kindSource)
+                            setSource(kindSource, { "rt": pageItem.rt, "block": pageItem.base, "scene": pageItem.scene });
                     }
+                    onKindSourceChanged: load()
+                    Component.onCompleted: load()
+                    onLoaded: item.boundValues = Qt.binding(function() { return pageItem.boundValues; })
                 }
 
                 Loader {
