@@ -100,6 +100,7 @@ Item {
                                          && (b.dbField >= 0 || b.dbFieldName !== "")
     Loader {
         id: cells
+        visible: item !== null
         active: pageItem.boundToTable
         sourceComponent: Item {
             property alias table: table
@@ -203,6 +204,7 @@ Item {
             }
 
             Loader {
+                visible: item !== null
                 anchors.fill: parent
                 active: st !== null && st.blockBackgroundMedia !== ""
                 sourceComponent: BackgroundMedia {
@@ -215,6 +217,7 @@ Item {
             // The header font's title, above or below the content.
             Loader {
                 id: title
+                visible: item !== null
                 objectName: "blockTitle"
                 readonly property bool shown: !pageItem.isGroup && st !== null && b !== null && b.title !== ""
                                               && (pl !== null && pl.title !== undefined ? pl.title : st.blockShowTitle)
@@ -257,6 +260,7 @@ Item {
 
                 Loader {
                     id: kindLoader
+                    visible: item !== null && !placeholder.active
                     anchors.fill: parent
                     active: !pageItem.isGroup && pageItem.contentActive
                     // While editing, made between frames, as the page items are.
@@ -277,6 +281,7 @@ Item {
 
                 Loader {
                     id: placeholder
+                    visible: item !== null
                     anchors.fill: parent
                     readonly property string why: kindLoader.status === Loader.Error ? qsTr("This widget cannot be shown here")
                                                   : (kindLoader.item ? kindLoader.item.reason : "")
@@ -301,6 +306,7 @@ Item {
             // mode where OpenGL is, drawn plainly elsewhere.
             Loader {
                 id: overlay
+                visible: item !== null
                 objectName: "blockOverlay"
                 anchors.fill: parent
                 readonly property string name: !pageItem.isGroup && st ? st.blockOverlayMedia : ""
@@ -332,6 +338,7 @@ Item {
         }
 
         Loader {
+            visible: item !== null
             anchors.fill: parent
             active: body.effects
             source: "BlockEffects.qml"
@@ -346,6 +353,7 @@ Item {
         }
 
         Loader {
+            visible: item !== null
             readonly property int controls: st ? st.blockControls : 0
             active: pageItem.playsMedia && kindLoader.item !== null && kindLoader.item.player !== null
                      && kindLoader.item.reason === "" && (controls === 1 || (controls === 0 && pageItem.showMaximized))
@@ -440,6 +448,7 @@ Item {
 
         // The author's own script over the object.
         Loader {
+            visible: item !== null
             anchors.fill: parent
             active: scene !== null && scene.qmlContent && b !== null && b.userQml !== ""
             sourceComponent: UserQml {
@@ -464,6 +473,7 @@ Item {
 
     // A group's own items, in page coordinates like the group itself.
     Loader {
+        visible: item !== null
         anchors.fill: parent
         active: pageItem.isGroup
         source: "ItemsLayer.qml"
