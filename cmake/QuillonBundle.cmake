@@ -18,12 +18,14 @@ add_custom_target(quillon_export_resources ALL
     VERBATIM)
 add_dependencies(quillon-vurozire quillon_export_resources)
 
-# The templates' project packages are made by the core itself.
+# The templates' project packages are made by the core itself. It needs no
+# screen: the minimal platform, which (unlike the offscreen one, whose screen
+# is never freed) leaves LeakSanitizer nothing to report in a sanitizer build.
 add_executable(quillon_maketemplates ${PROJECT_SOURCE_DIR}/resources/templates/maketemplates.cpp)
 target_link_libraries(quillon_maketemplates PRIVATE quillon_core)
 set(template_packages ${QUILLON_RESOURCES_DIR}/templates/welcome.qlp ${QUILLON_RESOURCES_DIR}/templates/showcase.qlp)
 add_custom_command(OUTPUT ${template_packages}
-    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:quillon_maketemplates>
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=minimal $<TARGET_FILE:quillon_maketemplates>
             ${QUILLON_RESOURCES_DIR}/templates
     DEPENDS quillon_maketemplates
     COMMENT "Template packages"

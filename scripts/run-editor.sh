@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the editor. Without a display
-# the editor runs on a virtual X server (Xvfb).
+# Installs what is missing, builds the editor and the player (not the tests),
+# and starts the editor. Without a display the editor runs on a virtual X
+# server (Xvfb).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/build.sh"
+"$root/scripts/build.sh" quillon-vurozire quillon-player
 build=${QUILLON_BUILD_DIR:-$root/build}
 editor="$build/bin/quillon-vurozire"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

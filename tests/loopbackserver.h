@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QNetworkAccessManager>
+#include <QNetworkRequest>
 #include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -20,12 +22,15 @@ class LoopbackServer : public QTcpServer
 {
 public:
     QByteArray response;
+    // How many connections it took.
+    int connections = 0;
 
     LoopbackServer()
     {
         listen(QHostAddress::LocalHost);
         connect(this, &QTcpServer::newConnection, this, [this] {
             QTcpSocket *socket = nextPendingConnection();
+            ++connections;
             connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
                 socket->readAll();
                 if (!response.isEmpty()) {
@@ -60,5 +65,22 @@ private:
     {
         static QtMessageHandler handler = nullptr;
         return handler;
+    }
+};
+
+// A network that reaches this computer's loopback address only: for the
+// tests whose requests must get as far as their server when nothing stops
+// them, without the programs' other requests leaving the machine.
+class LoopbackOnlyNetwork : public QNetworkAccessManager
+{
+public:
+    using QNetworkAccessManager::QNetworkAccessManager;
+
+protected:
+    QNetworkReply *createRequest(Operation op, const QNetworkRequest &request, QIODevice *data) override
+    {
+        if (request.url().host() == QLatin1String("127.0.0.1"))
+            return QNetworkAccessManager::createRequest(op, request, data);
+        return QNetworkAccessManager::createRequest(op, QNetworkRequest(QUrl(QStringLiteral("offline:"))), data);
     }
 };

@@ -524,7 +524,7 @@
 <context>
     <name>CContentController</name>
     <message>
-        <source>The file does not exist.</source>
+        <source>The file %1 does not exist.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -761,6 +761,113 @@
     </message>
 </context>
 <context>
+    <name>CDatabaseConverter</name>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a spreadsheet or an archive, not a table file. Save the sheet as CSV and import that.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a text file. Import a CSV, XML or HTML table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a table file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has an element with more than %2 attributes; a table can have at most %2 columns.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds no records.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was downloaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded: it leads to an address that is not a web address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded: the server answered with error %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded: it is larger than %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded: the server did not answer in %2 s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded: the file could not be written to the temporary folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded: it leads to this computer or its local network, which tables may not reach unless the setting %2 allows it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded: the server could not be reached.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The delimiter and the text qualifier must differ.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No table is open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some records had more fields than the header; the extra fields have columns of their own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) had fewer fields than the header and were padded with empty fields.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The table has %1 columns or more; a table can have at most %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table has no fields.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These pictures are missing, are no pictures or lie outside the table&apos;s folder: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table cannot be written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CDelegatePropertyCommand</name>
     <message>
         <source>Change block property</source>
@@ -772,6 +879,13 @@
     </message>
 </context>
 <context>
+    <name>CDesktopGuard</name>
+    <message>
+        <source>Refused to open %1 outside the program</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CDnDWidget</name>
     <message>
         <source>Form</source>
@@ -779,6 +893,37 @@
     </message>
     <message>
         <source>Click to select files or drag files here</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDownloadManager</name>
+    <message>
+        <source>the address, or one it led to, is not one this program may load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server answered with error %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is larger than allowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server did not answer in %1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file could not be written to the temporary folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server could not be reached; is there a network connection?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address, or one it led to, is on this computer or its local network</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1841,6 +1986,33 @@ Restore previous session?</source>
         <source>What&apos;s new?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Presentation exported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start it with its launcher:
+%1
+
+The folder holds the player and the presentation; copy it whole to the kiosk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project package was saved as %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export to Mobile saves the package only; it builds no player bundle. For a presentation that plays on its own, use Export to Windows or Export to Mac.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The files of the last session were not set aside.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files are added to the current page: choose a page first.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CEditorDataProcessor</name>
@@ -1890,6 +2062,18 @@ Restore previous session?</source>
     </message>
     <message>
         <source>Some files were not imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The files cannot be added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imported files become widgets of the current page, and no page is chosen. Choose a page in the content tree, or add one, and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page the files were for is gone; choose a page and add them again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2351,6 +2535,17 @@ Restore previous session?</source>
     </message>
 </context>
 <context>
+    <name>CExitGuard</name>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CFormAbout</name>
     <message>
         <source>About Quillon</source>
@@ -2423,6 +2618,636 @@ Restore previous session?</source>
         <source>The export script ended with exit status %1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Making the folder %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copying the project package...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copying the splash screen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding the player and its launcher. This may take a few minutes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The presentation is exported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CFormImportDatabase</name>
+    <message>
+        <source>Import database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Documentation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Url</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the source url</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to download file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to select a local file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to create a blank table. Start by entering a non-zero number of columns and rows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raw preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview file content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to continue import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select XML element tag name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table preview of the input parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to complete the table import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delimiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select field separator for an CSV file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text qualifier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <comment>Delimiter name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <comment>Delimiter name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <comment>Delimiter name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <comment>Delimiter name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <comment>Delimiter name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table cannot be opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the url.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This url is wrong.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some pictures were not imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table cannot be imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table was imported with changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CFormSqlDataSettings</name>
+    <message>
+        <source>Field editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Documentation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font family</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the page title font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page title font size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets whether the text is underlined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to make the font italic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page title font color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets the font&apos;s weight. The weight can be one of:
+Thin
+Light
+ExtraLight
+Normal - the default
+Medium
+DemiBold
+Bold
+ExtraBold
+Black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capitalization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets the capitalization for the text.
+MixedCase - This is the normal text rendering option where no capitalization change is applied.
+AllUppercase - This alters the text to be rendered in all uppercase type.
+AllLowercase - This alters the text to be rendered in all lowercase type.
+SmallCaps - This alters the text to be rendered in small-caps type.
+Capitalize - This alters the text to be rendered with the first character of each word as an uppercase character.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets the letter spacing for the font.
+Letter spacing changes the default spacing between individual letters in the font. A positive value increases the letter spacing by the corresponding pixels; a negative value decreases the spacing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text Wrap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the selected field:
+- Always
+- Never
+- When the item is selected
+- When the item is not selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Render field content as:
+- Text
+- Image
+- Video
+- Audio
+- Web</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field sorting. Field with higher values are shown above fields with lower values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field coordinates as a percentage relative to the container</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>y: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>w: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field size as a percentage relative to the container</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>h: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Three-axis field rotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotation point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The point about which the widget is rotated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The widget background fill color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color of the border around the widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Padding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template field: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field name in the template.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table field: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field name in the table corresponds to that in the template.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to jump to the previous field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to jump to the next field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to skip the current field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every change takes effect as it is made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The template whose fields you are choosing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select font color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select background color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select border color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hidden</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CFormSqlSettings</name>
+    <message>
+        <source>SQL Vurozire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Documentation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Query</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select an existing database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current query</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field to edit the SQL query.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to cancel all changes to the query.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>font-weight: bold;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field name in the condition.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statement condition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Condition value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field to sort by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ascending or descending sorting order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First row number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of output rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result pane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QTableView { background: #333; } QTableView::item { padding: 2px; } QTableView::item:selected { background: #0381ef; }</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data table. To change value, double-click the field, enter new value and click Enter. If ‘Download at start’ is enabled, any changes will be overwritten next time the table is updated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to add a new row at the end of the table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to delete selected row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change query</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change selected cells.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CFormTemplates</name>
@@ -2444,6 +3269,18 @@ Restore previous session?</source>
     </message>
     <message>
         <source>The template could not be used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading the samples from %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the list holds no samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The samples could not be loaded from %1: %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2538,6 +3375,21 @@ Restore previous session?</source>
     </message>
     <message>
         <source>Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CGuardedReply</name>
+    <message>
+        <source>%1 is on this computer or its local network, which presentations may not reach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The network is gone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation canceled</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4320,11 +5172,11 @@ Click on buttons - click a respective button to move to the next or previous pag
     </message>
     <message>
         <source>Not available yet</source>
-        <translation type="unfinished">Пока недоступно</translation>
+        <translation type="obsolete">Пока недоступно</translation>
     </message>
     <message>
         <source>%1 (not available yet)</source>
-        <translation type="unfinished">%1 (пока недоступно)</translation>
+        <translation type="obsolete">%1 (пока недоступно)</translation>
     </message>
     <message>
         <source>Select slider color...</source>
@@ -4619,6 +5471,26 @@ Click on buttons - click a respective button to move to the next or previous pag
     </message>
     <message>
         <source>The page, group or widget whose script was being edited has been deleted, so the saved script belongs to nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The scripts of this project are not run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trust this project and run its scripts. Scripts can read your files and use the network.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run scripts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 action entry of this widget (press, click, double click) does not run while Actions is off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 action entries of this widget (press, click, double click) do not run while Actions is off.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8389,13 +9261,6 @@ Left</source>
     </message>
 </context>
 <context>
-    <name>CircleMenu</name>
-    <message>
-        <source>Page %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>CMailSenderFile</name>
     <message>
         <source>%1 is not a file.</source>
@@ -8477,13 +9342,6 @@ Left</source>
     </message>
 </context>
 <context>
-    <name>ContentsMenu</name>
-    <message>
-        <source>Page %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>CPackage</name>
     <message>
         <source>The operation was aborted.</source>
@@ -8550,6 +9408,13 @@ Left</source>
     </message>
 </context>
 <context>
+    <name>CPlayer</name>
+    <message>
+        <source>The player shows the presentation exported with it. An exported folder holds the player at &lt;name&gt;.app/Contents/MacOS/quillon-player and the presentation beside it at Resources/data. Export the presentation with the editor (File &gt; Export) and start it with the launcher &lt;name&gt; in the folder the export made. docs/player-bundle.md describes the folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CPsdImporter</name>
     <message>
         <source>PSD Convertation</source>
@@ -8592,6 +9457,21 @@ Left</source>
     </message>
     <message>
         <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CScriptTrust</name>
+    <message>
+        <source>This project contains scripts. Scripts can read your files and use the network. Run them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t run</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8716,6 +9596,18 @@ Property – widget property specified as value</source>
     </message>
     <message>
         <source>Event %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This entry does not run while &quot;Actions&quot; is off for %1 (Interaction page of the inspector).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This entry does not run while &quot;Interactive&quot; is off for %1 (Interaction page of the inspector).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Actions&quot; was turned on for %1 on the Interaction page, so that this entry runs.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8906,6 +9798,33 @@ Property – widget property specified as value</source>
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Missing page (id %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSqlTableReader</name>
+    <message>
+        <source>Not a file of the project: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File missing: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The query must be one statement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -9265,6 +10184,44 @@ Property – widget property specified as value</source>
     </message>
 </context>
 <context>
+    <name>CTableDownloads</name>
+    <message>
+        <source>%1 is not a web address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CTableParsers</name>
+    <message>
+        <source>The CSV reader cannot start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The CSV text is malformed after record %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The CSV text is malformed after record %1: a text qualifier is not closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The XML text is not well-formed at line %1, column %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The XML reader cannot start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The HTML text cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page holds no table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CTextEditor</name>
     <message>
         <source>Edit Actions</source>
@@ -9448,6 +10405,21 @@ Property – widget property specified as value</source>
     </message>
 </context>
 <context>
+    <name>CUrlSeam</name>
+    <message>
+        <source>The address %1 could not be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No mail program is set up on this machine to take it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No web browser is set up on this machine to show it. Open the address in a browser on a machine with a network connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CUserQmlItem</name>
     <message>
         <source>File missing: %1</source>
@@ -9455,6 +10427,22 @@ Property – widget property specified as value</source>
     </message>
     <message>
         <source>The script&apos;s top element is not a visual item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Script not run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The script is larger than %1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The script cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This script uses a module that presentations may not use: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9491,6 +10479,20 @@ Property – widget property specified as value</source>
     <name>ChartKind</name>
     <message>
         <source>No chart data</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CircleMenu</name>
+    <message>
+        <source>Page %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ContentsMenu</name>
+    <message>
+        <source>Page %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9712,6 +10714,25 @@ Error %1.</source>
     </message>
     <message>
         <source>Event 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TableField</name>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inline frame</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

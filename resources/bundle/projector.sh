@@ -45,9 +45,18 @@ cp -R -- "$template/$player_app" "$target/"
 launcher="$target/$name"
 cat > "$launcher" <<'LAUNCHER'
 #!/bin/sh
-# Starts the presentation of this folder in Quillon Player.
+# Starts the presentation of this folder in Quillon Player, also through a
+# symbolic link to this launcher (or a chain of them) from elsewhere.
 set -eu
-here=$(CDPATH='' cd -- "$(dirname -- "$0")" && pwd -P)
+self=$0
+while [ -L "$self" ]; do
+    link=$(readlink -- "$self")
+    case $link in
+        /*) self=$link ;;
+        *) self=$(dirname -- "$self")/$link ;;
+    esac
+done
+here=$(CDPATH='' cd -- "$(dirname -- "$self")" && pwd -P)
 exec "$here/Quillon Player.app/Contents/MacOS/quillon-player" "$@"
 LAUNCHER
 chmod 755 -- "$launcher"

@@ -8,6 +8,7 @@
 #include "cpage.h"
 #include "cproject.h"
 #include "cstyle.h"
+#include "cstylefont.h"
 #include "cvariables.h"
 
 #include <QDebug>
@@ -22,9 +23,23 @@ void setStyle(CBase *base, const char *name, const QString &value)
     base->style()->setProperty(base->style()->propertyIndex(QString::fromLatin1(name)), value);
 }
 
-CBlock *addText(CPage *page, const QString &text, double x, double y, double width, double height)
+// A font of base's style (0 page font, 1 header font, 2 body font). A font
+// with settings of its own takes none from the style above: colour and size
+// go together.
+void setFont(CBase *base, int font, const QString &colour, int size, bool bold = false)
+{
+    CStyleFont *own = base->style()->font(font);
+    own->setColorStr(colour);
+    own->setSizeStr(QString::number(size));
+    if (bold)
+        own->setProperty(CStyleFont::BoldProperty, QStringLiteral("true"));
+}
+
+CBlock *addText(CPage *page, const QString &name, const QString &text, double x, double y, double width,
+                double height)
 {
     auto *block = new CBlock(page, CBlock::Text);
+    block->setTitle(name);
     block->setGeometry(x, y, width, height);
     block->delegate()->setProperty(block->delegate()->propertyIndex(QStringLiteral("plainText")), text);
     return block;
@@ -39,26 +54,40 @@ CPage *addPage(CMagazine *magazine, const QString &title, const QString &colour)
     return page;
 }
 
+// Light text on dark green: the page titles and the text of every widget.
 void makeWelcome(CMagazine *magazine)
 {
     const QString green = QStringLiteral("#206040");
+    const QString light = QStringLiteral("#ffffff");
+    setFont(magazine, 0, light, 40, true);
+    setFont(magazine, 2, light, 40);
     CPage *cover = addPage(magazine, QStringLiteral("Welcome"), green);
-    addText(cover, QStringLiteral("Welcome"), 0.1, 0.3, 0.8, 0.2);
-    addText(cover, QStringLiteral("Touch the screen to begin"), 0.1, 0.6, 0.8, 0.1);
+    CBlock *headline = addText(cover, QStringLiteral("Headline"), QStringLiteral("Welcome"), 0.1, 0.3, 0.8, 0.2);
+    setFont(headline, 2, light, 120, true);
+    CBlock *invitation =
+        addText(cover, QStringLiteral("Invitation"), QStringLiteral("Touch the screen to begin"), 0.1, 0.6, 0.8, 0.1);
+    setFont(invitation, 2, light, 48);
+    for (CBlock *centred : {headline, invitation})
+        centred->style()->font(2)->setProperty(CStyleFont::HorizontalAlignmentProperty, QString::number(Qt::AlignHCenter));
     CPage *about = addPage(magazine, QStringLiteral("About us"), green);
-    addText(about, QStringLiteral("Who we are and what we do"), 0.1, 0.1, 0.8, 0.7);
+    addText(about, QStringLiteral("About text"), QStringLiteral("Who we are and what we do"), 0.1, 0.1, 0.8, 0.7);
     CPage *contact = addPage(magazine, QStringLiteral("Contact"), green);
-    addText(contact, QStringLiteral("Where to find us"), 0.1, 0.1, 0.8, 0.7);
+    addText(contact, QStringLiteral("Contact text"), QStringLiteral("Where to find us"), 0.1, 0.1, 0.8, 0.7);
 }
 
+// Dark text on a light page.
 void makeShowcase(CMagazine *magazine)
 {
+    const QString dark = QStringLiteral("#202020");
+    setFont(magazine, 0, dark, 40, true);
+    setFont(magazine, 2, dark, 32);
     for (const char *title : {"Our products", "Product one", "Product two"}) {
         CPage *page = addPage(magazine, QLatin1String(title), QStringLiteral("#f0f0f0"));
-        addText(page, QLatin1String(title), 0.05, 0.05, 0.9, 0.15);
+        setFont(addText(page, QStringLiteral("Title"), QLatin1String(title), 0.05, 0.05, 0.9, 0.15), 2, dark, 72, true);
         auto *gallery = new CBlock(page, CBlock::Gallery);
+        gallery->setTitle(QStringLiteral("Pictures"));
         gallery->setGeometry(0.05, 0.25, 0.55, 0.7);
-        addText(page, QStringLiteral("Describe it here"), 0.65, 0.25, 0.3, 0.7);
+        addText(page, QStringLiteral("Description"), QStringLiteral("Describe it here"), 0.65, 0.25, 0.3, 0.7);
     }
 }
 

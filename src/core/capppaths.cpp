@@ -28,6 +28,12 @@ QString &resourcesOverride()
     return path;
 }
 
+QString &runtimeOverride()
+{
+    static QString path;
+    return path;
+}
+
 QString withSeparator(QString path)
 {
     path = QDir::cleanPath(path);
@@ -110,6 +116,11 @@ QString CAppPaths::currentPath()
 
 QString CAppPaths::runtimePath()
 {
+    {
+        QMutexLocker lock(&pathsMutex());
+        if (!runtimeOverride().isEmpty())
+            return runtimeOverride();
+    }
     QString path = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (path.isEmpty())
         path = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
@@ -126,6 +137,12 @@ void CAppPaths::setResourcesPathOverride(const QString &path)
 {
     QMutexLocker lock(&pathsMutex());
     resourcesOverride() = path.isEmpty() ? QString() : withSeparator(path);
+}
+
+void CAppPaths::setRuntimePathOverride(const QString &path)
+{
+    QMutexLocker lock(&pathsMutex());
+    runtimeOverride() = path.isEmpty() ? QString() : withSeparator(path);
 }
 
 bool CAppPaths::ensureFolders()

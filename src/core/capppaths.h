@@ -43,6 +43,9 @@ public:
     // the standard location.
     static void setCachePathOverride(const QString &path);
     static void setResourcesPathOverride(const QString &path);
+    // Overrides the runtime folder, where the editor's instance lock lives
+    // (tests: a folder of their own, never the user's).
+    static void setRuntimePathOverride(const QString &path);
 
     // Creates the folders that must exist.
     static bool ensureFolders();

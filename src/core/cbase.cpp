@@ -5,6 +5,7 @@
 #include "cpageitem.h"
 #include "cscriptadaptor.h"
 #include "cstyle.h"
+#include "cstylefont.h"
 #include "cxmldata.h"
 
 #include <QAtomicInteger>
@@ -346,6 +347,16 @@ CStyle *CBase::style() const
     if (!m_style)
         m_style = new CStyle(m_type, const_cast<CBase *>(this));
     return m_style;
+}
+
+CStyleFont *CBase::drawnFont(int index) const
+{
+    for (const CBase *base = this; base; base = base->parentBase()) {
+        CStyleFont *font = base->style()->font(index);
+        if (font && font->isCustom())
+            return font;
+    }
+    return nullptr;
 }
 
 void CBase::reset()

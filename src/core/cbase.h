@@ -8,6 +8,7 @@
 #include <QVector>
 
 class CStyle;
+class CStyleFont;
 class CScriptAdaptor;
 class CMagazine;
 
@@ -84,6 +85,10 @@ public:
     unsigned int id() const { return m_id; }
     // Made when first asked for: most objects keep the default style.
     CStyle *style() const;
+    // The font of the given index (CStyleFont) that the base is drawn with:
+    // its own when it has settings of its own, else the nearest such font
+    // of the bases above it; null when all of them keep the defaults.
+    CStyleFont *drawnFont(int index) const;
     // Never null: made when first asked for, here or by its plug name
     // "scriptAdaptor", since most objects have no action entries.
     virtual CScriptAdaptor *scriptAdaptor() const;

@@ -470,7 +470,8 @@ bool CContentController::openPackage(const QString &path)
         return false;
     if (!QFileInfo(path).isFile()) {
         qWarning() << Q_FUNC_INFO << "no such package" << path;
-        emit packageOpenFailed(path, tr("The file does not exist."));
+        emit packageOpenFailed(path, tr("The file %1 does not exist.")
+                                         .arg(QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath()))));
         return false;
     }
     if (m_packageLoading || m_cacheController->currentOperation() != CCacheController::Idle) {
@@ -479,6 +480,8 @@ bool CContentController::openPackage(const QString &path)
         return false;
     }
     m_packagePath = path;
+    const QString trusted = QFileInfo(m_trustedPackage).canonicalFilePath();
+    m_runtime->setScriptsTrusted(!trusted.isEmpty() && QFileInfo(path).canonicalFilePath() == trusted);
     setPackageLoading(true);
     m_cacheController->loadCacheFile(path);
     return true;

@@ -129,7 +129,10 @@ public:
     // Opens a project package: unpacks it through the cache controller and
     // loads its model file; the first page is shown then. False when it
     // cannot start (empty name, missing file, another package operation).
+    // Its scripts run when it is the trusted package, and not otherwise.
     Q_INVOKABLE bool openPackage(const QString &path);
+    // The package whose scripts openPackage runs (the player's own bundle).
+    void setTrustedPackage(const QString &path) { m_trustedPackage = path; }
     bool isPackageLoading() const { return m_packageLoading; }
 
     // The URL of a file of the working folder; empty when the name is
@@ -189,4 +192,5 @@ private:
 
     bool m_packageLoading = false;
     QString m_packagePath;
+    QString m_trustedPackage;
 };

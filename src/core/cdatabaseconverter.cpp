@@ -2,6 +2,7 @@
 
 #include "capppaths.h"
 #include "cdownloadmanager.h"
+#include "cnetworkguard.h"
 #include "csqlmodel.h"
 #include "ctableparsers.h"
 
@@ -157,12 +158,31 @@ private:
 
 } // namespace
 
+int CDatabaseConverter::maxColumns()
+{
+    static const int columns = [] {
+        // The limit of the SQLite the program runs with, which may have
+        // been built with another than the usual 2000.
+        int limit = 2000;
+        sqlite3 *db = nullptr;
+        if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
+            limit = sqlite3_limit(db, SQLITE_LIMIT_COLUMN, -1);
+        sqlite3_close(db);
+        return qMax(1, limit - 1);
+    }();
+    return columns;
+}
+
 CDatabaseConverter::CDatabaseConverter(QObject *parent)
     : QObject(parent)
 {
 }
 
-CDatabaseConverter::~CDatabaseConverter() = default;
+CDatabaseConverter::~CDatabaseConverter()
+{
+    if (!m_keptDownload.isEmpty())
+        QFile::remove(m_keptDownload);
+}
 
 void CDatabaseConverter::reset()
 {
@@ -198,8 +218,25 @@ bool CDatabaseConverter::openFile(const QString &path)
     return true;
 }
 
+namespace {
+
+std::function<void()> &readObserver()
+{
+    static std::function<void()> observer;
+    return observer;
+}
+
+} // namespace
+
+void CDatabaseConverter::setReadObserver(const std::function<void()> &observer)
+{
+    readObserver() = observer;
+}
+
 bool CDatabaseConverter::open(const QString &path, bool downloaded)
 {
+    if (readObserver())
+        readObserver()();
     QFile file(path);
     const QString name = QFileInfo(path).fileName();
     if (!file.open(QIODevice::ReadOnly)) {
@@ -233,6 +270,13 @@ bool CDatabaseConverter::open(const QString &path, bool downloaded)
     else if (suffix != QLatin1String("csv") && head.startsWith('<'))
         source = (head.contains("<html") || head.contains("<table") || head.startsWith("<!doctype html")) ? Html : Xml;
 
+    // The readers' cost grows with the square of one element's attributes:
+    // more than a table has columns are refused before they start.
+    if (source != Csv && CTableParsers::mostAttributes(utf8) > maxColumns()) {
+        m_error = tr("%1 has an element with more than %2 attributes; a table can have at most %2 columns.")
+                      .arg(name, QString::number(maxColumns()));
+        return false;
+    }
     QStringList tags;
     if (source == Xml) {
         QString error;
@@ -295,8 +339,10 @@ bool CDatabaseConverter::downloadFile(const QString &address)
         return false;
     if (!m_downloads) {
         m_downloads = new CDownloadManager(this);
-        // Redirects are checked too: a table comes from the web only.
+        // Redirects are checked too: a table comes from the web only, and
+        // not from this computer or its local network.
         m_downloads->setAddressCheck(&CDatabaseConverter::isDownloadAllowed);
+        m_downloads->setLocalAddressesRefused(true);
         connect(m_downloads, &CDownloadManager::downloadEnd, this, &CDatabaseConverter::whenDownloadEnded);
     }
     m_downloads->setTimeout(downloadTimeoutMs());
@@ -314,15 +360,51 @@ void CDatabaseConverter::whenDownloadEnded(const QString &fileName, int size)
         emit fileNetworkError(downloadErrorText(m_downloads->failure(fileName), m_downloads->httpStatus(fileName)));
         return;
     }
+    if (m_keepsDownloads) {
+        if (!m_keptDownload.isEmpty())
+            QFile::remove(m_keptDownload);
+        m_keptDownload = fileName;
+        emit fileDownloaded();
+        return;
+    }
+    if (!openDownload(fileName)) {
+        emit fileNetworkError(m_error);
+        return;
+    }
+    emit fileDownloaded();
+}
+
+bool CDatabaseConverter::openDownload(const QString &fileName)
+{
     const bool opened = open(fileName, true);
     QFile::remove(fileName);
     if (!opened) {
         // The author knows the address, not the temporary file's name.
-        emit fileNetworkError(m_error.replace(QFileInfo(fileName).fileName(), m_downloadAddress));
-        return;
+        m_error.replace(QFileInfo(fileName).fileName(), m_downloadAddress);
+        return false;
     }
     m_clearsDownloadUrl = false;
-    emit fileDownloaded();
+    return true;
+}
+
+bool CDatabaseConverter::convertDownload(const QString &xmlTag, const QString &csvDelimiter,
+                                         const QString &csvQualifier)
+{
+    const QString fileName = m_keptDownload;
+    m_keptDownload.clear();
+    if (fileName.isEmpty()) {
+        m_error = tr("Nothing was downloaded.");
+        return false;
+    }
+    if (!openDownload(fileName))
+        return false;
+    if (!xmlTag.isEmpty())
+        setXmlTag(xmlTag);
+    if (!csvDelimiter.isEmpty())
+        setCsvDelimiter(csvDelimiter);
+    if (!csvQualifier.isEmpty())
+        setCsvTextQualifer(csvQualifier);
+    return scan() && fillDatabase();
 }
 
 QString CDatabaseConverter::downloadErrorText(int failure, int status) const
@@ -342,6 +424,10 @@ QString CDatabaseConverter::downloadErrorText(int failure, int status) const
             .arg(qMax(1, downloadTimeoutMs() / 1000));
     case CDownloadManager::WriteError:
         return tr("%1 could not be downloaded: the file could not be written to the temporary folder.").arg(address);
+    case CDownloadManager::LocalAddress:
+        return tr("%1 could not be downloaded: it leads to this computer or its local network, which tables may "
+                  "not reach unless the setting %2 allows it.")
+            .arg(address, CNetworkGuard::localAddressesSetting());
     default:
         return tr("%1 could not be downloaded: the server could not be reached.").arg(address);
     }
@@ -410,6 +496,8 @@ void CDatabaseConverter::readPreview()
     if (m_source == Xml) {
         QStringList names;
         auto sink = [&](const CTableParsers::XmlRecord &fields) {
+            if (names.size() > maxColumns())
+                return false;
             if (fields.isEmpty())
                 return true;
             QStringList row;
@@ -431,6 +519,10 @@ void CDatabaseConverter::readPreview()
             m_previewRows.clear();
             CTableParsers::readXml(m_bytes, m_xmlTag, names, sink);
         }
+        if (names.size() > maxColumns()) {
+            m_previewRows.clear();
+            return;
+        }
         m_previewHeaders = names;
         for (QStringList &row : m_previewRows) {
             while (row.size() < names.size())
@@ -443,6 +535,8 @@ void CDatabaseConverter::readPreview()
         [&](const QStringList &record) {
             if (first) {
                 first = false;
+                if (record.size() > maxColumns())
+                    return false;
                 m_previewHeaders = CTableParsers::columnNames(record);
                 return true;
             }
@@ -514,11 +608,17 @@ bool CDatabaseConverter::scan()
             m_images.append(path);
     };
     QString error;
+    // A table wider than SQLite takes stops the read where that shows.
+    int tooWide = 0;
     if (m_source == Xml) {
         // The record each column was last seen in: a field named twice in
         // one record keeps both texts, one line each.
         QVector<int> seen;
         error = CTableParsers::readXml(m_bytes, m_xmlTag, m_fields, [&](const CTableParsers::XmlRecord &fields) {
+            if (m_fields.size() > maxColumns()) {
+                tooWide = m_fields.size();
+                return false;
+            }
             if (fields.isEmpty())
                 return true;
             const int number = m_records.size() + 1;
@@ -560,6 +660,10 @@ bool CDatabaseConverter::scan()
         int shortRecords = 0;
         bool first = true;
         auto sink = [&](const CTableParsers::Record &fields) {
+            if (fields.size() > maxColumns()) {
+                tooWide = fields.size();
+                return false;
+            }
             if (first) {
                 first = false;
                 for (const QByteArray &field : fields)
@@ -593,8 +697,11 @@ bool CDatabaseConverter::scan()
             m_notes.append(tr("%n record(s) had fewer fields than the header and were padded with empty fields.",
                               nullptr, shortRecords));
     }
+    if (error.isEmpty() && tooWide)
+        error = tr("The table has %1 columns or more; a table can have at most %2.").arg(tooWide).arg(maxColumns());
     if (!error.isEmpty()) {
         m_error = error;
+        m_fields.clear();
         m_records.clear();
         return false;
     }

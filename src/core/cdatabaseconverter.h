@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 class QUrl;
 
 class CDownloadManager;
@@ -33,6 +35,10 @@ public:
     static const int rawPreviewBytes = 64 * 1024;
     // The first bytes of an XML file that its list of tags comes from.
     static const int xmlTagsBytes = 4 * 1024 * 1024;
+    // The most fields a table can have: the columns SQLite takes in one
+    // table, less the row id. A wider table is refused as soon as its
+    // header (an XML record) shows it, and has no preview.
+    static int maxColumns();
 
     explicit CDatabaseConverter(QObject *parent = nullptr);
     ~CDatabaseConverter() override;
@@ -45,6 +51,19 @@ public:
     // is not one. The end comes as fileDownloaded or fileNetworkError.
     bool downloadFile(const QString &address);
     QString errorString() const { return m_error; }
+    // Whether a finished download is kept for convertDownload instead of
+    // being opened at once on the converter's thread (the import dialog's
+    // preview).
+    void setKeepsDownloads(bool keep) { m_keepsDownloads = keep; }
+    // Opens the kept download with the given XML tag and CSV characters
+    // (empty ones keep what the file suggests), reads it whole and writes
+    // the database: everything after the transfer, the preview included.
+    // Touches no object of the GUI and may run on a worker thread. False,
+    // with errorString, when any step fails.
+    bool convertDownload(const QString &xmlTag, const QString &csvDelimiter, const QString &csvQualifier);
+    // Called on the thread that reads a table file, each time one is read
+    // (tests: where the work runs); an empty one stops the calls.
+    static void setReadObserver(const std::function<void()> &observer);
     // Downloads: http and https only, within the settings
     // "tableDownloadMaxBytes" and "tableDownloadTimeoutMs".
     static bool isDownloadAllowed(const QUrl &url);
@@ -105,6 +124,8 @@ private:
 
     bool open(const QString &path, bool downloaded);
     void whenDownloadEnded(const QString &fileName, int size);
+    // Opens a finished download and removes its file.
+    bool openDownload(const QString &fileName);
     QString downloadErrorText(int failure, int status) const;
     void reset();
     void readPreview();
@@ -117,6 +138,8 @@ private:
     CDownloadManager *m_downloads = nullptr;
     QString m_download;
     QString m_downloadAddress;
+    bool m_keepsDownloads = false;
+    QString m_keptDownload;
     Source m_source = NoSource;
     QByteArray m_bytes;
     QString m_folder;

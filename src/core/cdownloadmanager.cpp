@@ -1,6 +1,7 @@
 #include "cdownloadmanager.h"
 
 #include "capppaths.h"
+#include "cnetworkguard.h"
 
 #include <QDebug>
 #include <climits>
@@ -23,6 +24,31 @@ CDownloadManager::NetworkFactory &networkFactory()
     return factory;
 }
 
+// A reply that ends, from the event loop, as a request does on a machine
+// without a network.
+class COfflineReply : public QNetworkReply
+{
+public:
+    COfflineReply(QNetworkAccessManager::Operation op, const QNetworkRequest &request, QObject *parent)
+        : QNetworkReply(parent)
+    {
+        setRequest(request);
+        setUrl(request.url());
+        setOperation(op);
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+        setError(QNetworkReply::NetworkSessionFailedError, QStringLiteral("No network connection"));
+        QTimer::singleShot(0, this, [this] {
+            emit errorOccurred(error());
+            setFinished(true);
+            emit finished();
+        });
+    }
+    void abort() override {}
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+};
+
 // Answers every request with an error, without a connection: the manager
 // of test runs (Qt's test mode, or QUILLON_TEST_SESSION set by the test
 // harness for the programs it starts), where nothing may reach the network.
@@ -32,10 +58,10 @@ public:
     using QNetworkAccessManager::QNetworkAccessManager;
 
 protected:
-    QNetworkReply *createRequest(Operation op, const QNetworkRequest &request, QIODevice *data) override
+    QNetworkReply *createRequest(Operation op, const QNetworkRequest &request, QIODevice *) override
     {
         qInfo() << Q_FUNC_INFO << "offline, not asked:" << request.url().toDisplayString();
-        return QNetworkAccessManager::createRequest(op, QNetworkRequest(QUrl(QStringLiteral("offline:"))), data);
+        return new COfflineReply(op, request, this);
     }
 };
 
@@ -93,13 +119,30 @@ QString CDownloadManager::doDownload(const QUrl &url, qint64 maxBytes)
         fail(fileName, Refused);
         return fileName;
     }
+    if (!m_localRefused) {
+        start(url, fileName, maxBytes);
+        return fileName;
+    }
+    CNetworkGuard::checkHost(url, this, [this, url, fileName, maxBytes](bool allowed) {
+        if (allowed) {
+            start(url, fileName, maxBytes);
+            return;
+        }
+        qWarning() << Q_FUNC_INFO << "a local address, refused:" << url.toDisplayString(QUrl::RemoveUserInfo);
+        fail(fileName, LocalAddress);
+    });
+    return fileName;
+}
+
+void CDownloadManager::start(const QUrl &url, const QString &fileName, qint64 maxBytes)
+{
     QDir().mkpath(CAppPaths::tempPath());
     auto *file = new QSaveFile(fileName);
     if (!file->open(QIODevice::WriteOnly)) {
         qWarning() << Q_FUNC_INFO << "cannot write" << fileName << file->errorString();
         delete file;
         fail(fileName, WriteError);
-        return fileName;
+        return;
     }
     if (!m_network)
         m_network = createNetworkAccessManager(this);
@@ -109,18 +152,35 @@ QString CDownloadManager::doDownload(const QUrl &url, qint64 maxBytes)
     request.setTransferTimeout(m_timeoutMs);
     QNetworkReply *reply = m_network->get(request);
     m_downloads.insert(reply, Download{fileName, file, maxBytes, 0, NoFailure});
-    connect(reply, &QNetworkReply::redirected, this, [this, reply](const QUrl &target) {
-        if (!m_check || m_check(target)) {
-            emit reply->redirectAllowed();
-            return;
-        }
-        qWarning() << Q_FUNC_INFO << "redirect refused:" << target.toDisplayString(QUrl::RemoveUserInfo);
-        m_downloads[reply].failed = Refused;
-        reply->abort();
-    });
+    connect(reply, &QNetworkReply::redirected, this, [this, reply](const QUrl &target) { whenRedirected(reply, target); });
     connect(reply, &QIODevice::readyRead, this, [this, reply] { whenReadyRead(reply); });
     connect(reply, &QNetworkReply::finished, this, [this, reply] { whenFinished(reply); });
-    return fileName;
+}
+
+void CDownloadManager::whenRedirected(QNetworkReply *reply, const QUrl &target)
+{
+    auto refuse = [this, reply, target](Failure reason) {
+        auto it = m_downloads.find(reply);
+        if (it == m_downloads.end())
+            return;
+        qWarning() << Q_FUNC_INFO << "redirect refused:" << target.toDisplayString(QUrl::RemoveUserInfo);
+        it->failed = reason;
+        reply->abort();
+    };
+    if (m_check && !m_check(target)) {
+        refuse(Refused);
+        return;
+    }
+    if (!m_localRefused) {
+        emit reply->redirectAllowed();
+        return;
+    }
+    CNetworkGuard::checkHost(target, reply, [reply, refuse](bool allowed) {
+        if (allowed)
+            emit reply->redirectAllowed();
+        else
+            refuse(LocalAddress);
+    });
 }
 
 void CDownloadManager::whenReadyRead(QNetworkReply *reply)
@@ -177,6 +237,29 @@ void CDownloadManager::whenFinished(QNetworkReply *reply)
         fail(download.fileName, reason, status);
     else
         endLater(download.fileName, int(qMin<qint64>(download.written, INT_MAX)));
+}
+
+QString CDownloadManager::failureText(const QString &fileName) const
+{
+    switch (failure(fileName)) {
+    case NoFailure:
+        return QString();
+    case Refused:
+        return tr("the address, or one it led to, is not one this program may load");
+    case LocalAddress:
+        return tr("the address, or one it led to, is on this computer or its local network");
+    case HttpError:
+        return tr("the server answered with error %1").arg(httpStatus(fileName));
+    case TooLarge:
+        return tr("the file is larger than allowed");
+    case TimedOut:
+        return tr("the server did not answer in %1 s").arg(qMax(1, m_timeoutMs / 1000));
+    case WriteError:
+        return tr("the file could not be written to the temporary folder");
+    case NetworkError:
+        break;
+    }
+    return tr("the server could not be reached; is there a network connection?");
 }
 
 void CDownloadManager::fail(const QString &fileName, Failure reason, int status)

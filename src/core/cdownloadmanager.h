@@ -20,7 +20,8 @@ class QSaveFile;
 // written, or -1 when the download failed, was refused or went over its
 // limits (the file is then not there). Every download has a time cap and a
 // size cap; an address check, when set, applies to the address asked for
-// and to every redirect.
+// and to every redirect, and so does, when asked for, the refusal of hosts
+// on this computer or its local network (CNetworkGuard).
 class CDownloadManager : public QObject
 {
     Q_OBJECT
@@ -37,7 +38,8 @@ public:
         TooLarge,        // more bytes than the download's size cap
         TimedOut,        // no progress within the time cap
         NetworkError,    // no connection, or the transfer broke off
-        WriteError       // the file could not be written
+        WriteError,      // the file could not be written
+        LocalAddress     // the address, or a redirect, is on this computer or its local network
     };
 
     static constexpr qint64 defaultMaxBytes = 16 * 1024 * 1024;
@@ -53,8 +55,14 @@ public:
     // when there was one; NoFailure for a download that worked or runs.
     Failure failure(const QString &fileName) const { return m_failures.value(fileName).first; }
     int httpStatus(const QString &fileName) const { return m_failures.value(fileName).second; }
+    // Why the download of fileName failed, in words for the author ("the
+    // server answered with error 404"); empty when it did not fail.
+    QString failureText(const QString &fileName) const;
 
     void setAddressCheck(const AddressCheck &check) { m_check = check; }
+    // Refuses hosts on this computer or its local network unless the
+    // setting CNetworkGuard::localAddressesSetting() lets them through.
+    void setLocalAddressesRefused(bool refused) { m_localRefused = refused; }
     void setTimeout(int milliseconds) { m_timeoutMs = milliseconds; }
 
     // Every network access manager of the programs comes from here, so
@@ -77,6 +85,8 @@ private:
     };
 
     QString makeFileName(const QUrl &url);
+    void start(const QUrl &url, const QString &fileName, qint64 maxBytes);
+    void whenRedirected(QNetworkReply *reply, const QUrl &target);
     void whenReadyRead(QNetworkReply *reply);
     void whenFinished(QNetworkReply *reply);
     void endLater(const QString &fileName, int size);
@@ -87,5 +97,6 @@ private:
     QHash<QString, QPair<Failure, int>> m_failures;
     AddressCheck m_check;
     int m_timeoutMs = defaultTimeoutMs;
+    bool m_localRefused = false;
     int m_counter = 0;
 };

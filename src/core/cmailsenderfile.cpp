@@ -42,6 +42,16 @@ bool restrict(const QString &path, QString *error)
     return fail(error, tr("The modes of %1 cannot be set: %2").arg(quoted(path), file.errorString()));
 }
 
+// The keys setFixedValues writes.
+const QStringList &fixedKeys()
+{
+    static const QStringList keys{QStringLiteral("Server/ConnectionType"), QStringLiteral("Files/ContentsDirectory"),
+                                  QStringLiteral("Files/FilesFilter"),     QStringLiteral("Files/ScanInterval"),
+                                  QStringLiteral("Logging/Filename"),      QStringLiteral("Logging/Overwrite"),
+                                  QStringLiteral("Logging/Components")};
+    return keys;
+}
+
 } // namespace
 
 bool CMailSenderFile::createPrivately(const QString &path, QString *error)
@@ -76,15 +86,16 @@ bool CMailSenderFile::syncPrivately(QSettings *settings, QString *error)
 
 void CMailSenderFile::setFixedValues(QSettings *settings, const QString &contentsDirectory)
 {
-    settings->setValue(QStringLiteral("Server/ConnectionType"), QStringLiteral("SSL"));
-    settings->setValue(QStringLiteral("Files/ContentsDirectory"), contentsDirectory);
-    settings->setValue(QStringLiteral("Files/FilesFilter"),
-                       QStringList{QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"), QStringLiteral("*.png"),
-                                   QStringLiteral("*.pdf")});
-    settings->setValue(QStringLiteral("Files/ScanInterval"), QStringLiteral("60000"));
-    settings->setValue(QStringLiteral("Logging/Filename"), QStringLiteral("QuillonMailer.log"));
-    settings->setValue(QStringLiteral("Logging/Overwrite"), QStringLiteral("false"));
-    settings->setValue(QStringLiteral("Logging/Components"), QStringLiteral("63"));
+    const QVariant values[] = {QStringLiteral("SSL"),
+                               contentsDirectory,
+                               QStringList{QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"), QStringLiteral("*.png"),
+                                           QStringLiteral("*.pdf")},
+                               QStringLiteral("60000"),
+                               QStringLiteral("QuillonMailer.log"),
+                               QStringLiteral("false"),
+                               QStringLiteral("63")};
+    for (int i = 0; i < fixedKeys().size(); ++i)
+        settings->setValue(fixedKeys().at(i), values[i]);
 }
 
 bool CMailSenderFile::installFromPackage(const QString &package, const QString &target,
@@ -115,7 +126,13 @@ bool CMailSenderFile::installFromPackage(const QString &package, const QString &
             problem = tr("The mail sender settings of the package %1 cannot be read.").arg(quoted(package));
         } else {
             // What the project may not choose: the folder this player's mail
-            // sender scans, and where and how it logs.
+            // sender scans, and where and how it logs. Other spellings of
+            // those keys go first, should the mail sender read keys
+            // regardless of case.
+            for (const QString &key : settings.allKeys()) {
+                if (!fixedKeys().contains(key) && fixedKeys().contains(key, Qt::CaseInsensitive))
+                    settings.remove(key);
+            }
             setFixedValues(&settings, contentsDirectory);
             ok = syncPrivately(&settings, &problem);
         }

@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QLocale>
 #include <QSaveFile>
+#include <QSettings>
 #include <QStorageInfo>
 #include <QVector>
 #include <QXmlStreamReader>
@@ -75,6 +76,18 @@ struct Entry
     bool folder = false;
 };
 
+// An excluded file is left out together with the copy a save of it writes
+// beside it ("autosave.xml.Ab12Cd"): the autosave runs on its own thread,
+// and its copy can vanish while the package is being written.
+bool isExcluded(const QString &fileName, const QStringList &excludedNames)
+{
+    for (const QString &excluded : excludedNames) {
+        if (fileName == excluded || fileName.startsWith(excluded + QLatin1Char('.')))
+            return true;
+    }
+    return false;
+}
+
 bool collectEntries(const QString &root, const QString &relative, const QStringList &excludedNames,
                     const QString &skippedPath, QVector<Entry> *entries, QString *error)
 {
@@ -87,7 +100,7 @@ bool collectEntries(const QString &root, const QString &relative, const QStringL
         dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::NoSort);
     for (const QFileInfo &child : children) {
         const QString name = relative + child.fileName();
-        if (relative.isEmpty() && excludedNames.contains(child.fileName()))
+        if (relative.isEmpty() && isExcluded(child.fileName(), excludedNames))
             continue;
         if (child.absoluteFilePath() == skippedPath)
             continue;
@@ -253,6 +266,18 @@ bool CPackage::write(const QString &folder, const QString &package, const QStrin
     return false;
 }
 
+double CPackage::maxExpansionRatio()
+{
+    const double ratio = QSettings().value(QStringLiteral("packageMaxExpansionRatio")).toDouble();
+    return ratio > 0 ? ratio : 100.0;
+}
+
+qint64 CPackage::expansionCheckBytes()
+{
+    const qint64 bytes = QSettings().value(QStringLiteral("packageExpansionCheckBytes")).toLongLong();
+    return bytes > 0 ? bytes : 1024LL * 1024 * 1024;
+}
+
 bool CPackage::extract(const QString &package, const QString &target, AbortFlag *abort, QString *error)
 {
     QString message;
@@ -294,6 +319,17 @@ bool writePackage(const QString &folder, const QString &package, const QStringLi
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly))
         return fail(error, tr("The package %1 cannot be written: %2").arg(quoted(package), file.errorString()));
+    // The mail sender's settings hold its scrambled password, and their file
+    // is the owner's alone: so is a package that carries them, from before
+    // its first byte.
+    const QString mailName = CVariables::mailConfigFilename();
+    if (std::any_of(entries.cbegin(), entries.cend(),
+                    [&](const Entry &entry) { return !entry.folder && entry.name == mailName; })
+        && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        file.cancelWriting();
+        return fail(error, tr("The package %1 cannot be made readable by its owner alone: %2")
+                               .arg(quoted(package), file.errorString()));
+    }
 
     QuaZip zip(&file);
     zip.setZip64Enabled(true);
@@ -429,6 +465,15 @@ bool extractPackage(const QString &package, const QString &target, CPackage::Abo
         return fail(error, tr("The package %1 needs %2 to open, but the disk holding %3 has only %4 free.")
                                .arg(quoted(package), sizeText(declared), quoted(storage.rootPath()),
                                     sizeText(quint64(std::max<qint64>(storage.bytesAvailable(), 0)))));
+    // Deflate gives up to about a thousand times its input: a small package
+    // declaring far more is a decompression bomb, or damaged.
+    const double ratio = CPackage::maxExpansionRatio();
+    const quint64 packageBytes = quint64(std::max<qint64>(packageInfo.size(), 1));
+    if (declared > quint64(CPackage::expansionCheckBytes()) && double(declared) > ratio * double(packageBytes))
+        return fail(error, tr("The package %1 would unpack to %2 from %3, more than %4 times its size. It is "
+                              "damaged or made to fill the disk, and is not opened.")
+                               .arg(quoted(package), sizeText(declared), sizeText(packageBytes),
+                                    QLocale().toString(ratio, 'g', 6)));
     const QString autosaveName = CVariables::autosaveFilename();
     QByteArray buffer(chunkSize, Qt::Uninitialized);
     for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {

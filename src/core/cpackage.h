@@ -48,6 +48,14 @@ public:
     // commit `abort`: the caller decides what follows a successful unpack.
     static bool extract(const QString &package, const QString &target, AbortFlag *abort, QString *error);
 
+    // A package whose entries declare more than maxExpansionRatio() times
+    // its own size, and more than expansionCheckBytes() in all, is refused
+    // before anything is written (the settings "packageMaxExpansionRatio"
+    // and "packageExpansionCheckBytes"; non-positive values give the
+    // defaults). Media are stored and keep a package near 1.
+    static double maxExpansionRatio();
+    static qint64 expansionCheckBytes();
+
     enum EntryResult { EntryRead, EntryMissing, EntryRefused };
     // Reads the file entry `name` at the top level of `package` into
     // `content`, without unpacking anything else. Only a plain file entry is

@@ -159,6 +159,126 @@ bool isBinary(const QByteArray &bytes)
     return bytes.left(4096).contains('\0');
 }
 
+namespace {
+
+bool startsWith(const char *at, const char *end, const char *text)
+{
+    const size_t length = strlen(text);
+    return size_t(end - at) >= length && memcmp(at, text, length) == 0;
+}
+
+// Past the first text after at, or end.
+const char *past(const char *at, const char *end, const char *text)
+{
+    const size_t length = strlen(text);
+    for (; size_t(end - at) >= length; ++at) {
+        if (memcmp(at, text, length) == 0)
+            return at + length;
+    }
+    return end;
+}
+
+bool isNameStart(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':' || (c & 0x80);
+}
+
+// The first "</name" from at on, in any case, or end.
+const char *closingTag(const char *at, const char *end, const char *name, size_t length)
+{
+    for (; size_t(end - at) >= length + 2; ++at) {
+        if (at[0] == '<' && at[1] == '/' && qstrnicmp(at + 2, name, uint(length)) == 0)
+            return at;
+    }
+    return end;
+}
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+} // namespace
+
+int mostAttributes(const QByteArray &utf8)
+{
+    const char *at = utf8.constData();
+    const char *const end = at + utf8.size();
+    int most = 0;
+    while ((at = static_cast<const char *>(memchr(at, '<', size_t(end - at))))) {
+        if (startsWith(at, end, "<!--")) {
+            at = past(at + 4, end, "-->");
+        } else if (startsWith(at, end, "<![CDATA[")) {
+            at = past(at + 9, end, "]]>");
+        } else if (startsWith(at, end, "<?")) {
+            at = past(at + 2, end, "?>");
+        } else if (startsWith(at, end, "<!")) {
+            // A document type declaration, its internal subset with it.
+            int marks = 0;
+            int depth = 0;
+            char quote = 0;
+            for (at += 2; at < end; ++at) {
+                const char c = *at;
+                if (c == '"' || c == '\'') {
+                    ++marks;
+                    quote = quote == 0 ? c : (quote == c ? 0 : quote);
+                } else if (c == '&' && at + 1 < end && at[1] == '#') {
+                    ++marks;
+                } else if (quote) {
+                    continue;
+                } else if (startsWith(at, end, "<!--")) {
+                    at = past(at + 4, end, "-->") - 1;
+                } else if (startsWith(at, end, "<?")) {
+                    at = past(at + 2, end, "?>") - 1;
+                } else if (c == '[') {
+                    ++depth;
+                } else if (c == ']') {
+                    --depth;
+                } else if (c == '>' && depth <= 0) {
+                    ++at;
+                    break;
+                }
+            }
+            most = qMax(most, marks / 2);
+        } else if (at + 1 == end || !isNameStart(at[1])) {
+            // Not markup: text that an HTML reader takes as it is.
+            ++at;
+        } else {
+            // A tag: each token after a blank may be an attribute.
+            const char *name = at + 1;
+            int tokens = 0;
+            char quote = 0;
+            bool blank = false;
+            for (++at; at < end; ++at) {
+                const char c = *at;
+                if (quote) {
+                    if (c == quote)
+                        quote = 0;
+                    continue;
+                }
+                if (c == '>')
+                    break;
+                if (c == '"' || c == '\'')
+                    quote = c;
+                if (blank && !isBlank(c) && c != '/')
+                    ++tokens;
+                blank = isBlank(c);
+            }
+            most = qMax(most, tokens);
+            // The text of an HTML script or style is no markup.
+            for (const char *raw : {"script", "style"}) {
+                const size_t length = strlen(raw);
+                if (size_t(end - name) > length && qstrnicmp(name, raw, uint(length)) == 0
+                    && !isNameStart(name[length]) && !(name[length] >= '0' && name[length] <= '9')
+                    && name[length] != '-') {
+                    at = closingTag(at, end, raw, length);
+                }
+            }
+        }
+    }
+    return most;
+}
+
 QString readCsv(const QByteArray &utf8, char delimiter, char qualifier, const Sink &sink)
 {
     csv_parser parser;
@@ -281,8 +401,9 @@ void trimUtf8(const char *data, int &from, int &to)
 }
 
 // Field names by their UTF-8 bytes, appended to the list as they come.
-// Records usually repeat their fields in one order, so the search starts
-// after the last name found.
+// Records usually repeat their fields in one order, so the name after the
+// last one found is tried first; any other is found through a hash, so a
+// record of many names costs no more than its length.
 class NameIndex
 {
 public:
@@ -290,29 +411,41 @@ public:
         : m_names(names)
     {
         for (const QString &name : names)
-            m_utf8.append(name.toUtf8());
+            add(name.toUtf8());
     }
     int indexOf(const QByteArray &name) { return indexOf(name.constData()); }
     int indexOf(const char *name)
     {
         const int length = int(qstrlen(name));
-        for (int n = 0; n < m_utf8.size(); ++n) {
-            const int at = (m_hint + n) % m_utf8.size();
-            const QByteArray &known = m_utf8.at(at);
-            if (known.size() == length && memcmp(known.constData(), name, size_t(length)) == 0) {
-                m_hint = at + 1;
-                return at;
-            }
+        if (m_hint < m_utf8.size()) {
+            const QByteArray &next = m_utf8.at(m_hint);
+            if (next.size() == length && memcmp(next.constData(), name, size_t(length)) == 0)
+                return m_hint++;
         }
-        m_utf8.append(QByteArray(name, length));
+        const auto known = m_index.constFind(QByteArray::fromRawData(name, length));
+        if (known != m_index.constEnd()) {
+            m_hint = known.value() + 1;
+            return known.value();
+        }
         m_names.append(QString::fromUtf8(name, length));
         m_hint = 0;
-        return m_utf8.size() - 1;
+        return add(QByteArray(name, length));
     }
 
 private:
+    int add(const QByteArray &name)
+    {
+        const int at = m_utf8.size();
+        m_utf8.append(name);
+        // A name listed twice by the caller is found at its first place.
+        if (!m_index.contains(name))
+            m_index.insert(name, at);
+        return at;
+    }
+
     QStringList &m_names;
     QVector<QByteArray> m_utf8;
+    QHash<QByteArray, int> m_index;
     int m_hint = 0;
 };
 
@@ -702,6 +835,7 @@ QStringList columnNames(const QStringList &headers)
     static const QSet<QString> reserved{QStringLiteral("id"), QStringLiteral("rowid"), QStringLiteral("oid"),
                                         QStringLiteral("_rowid_")};
     QSet<QString> used = reserved;
+    QHash<QString, int> nextNumber;
     QStringList names;
     names.reserve(headers.size());
     for (int i = 0; i < headers.size(); ++i) {
@@ -714,9 +848,18 @@ QStringList columnNames(const QStringList &headers)
         name = name.trimmed();
         if (name.isEmpty())
             name = QStringLiteral("Column %1").arg(i + 1);
+        // The numbers tried for a name go on from the last one it got, so
+        // that many equal headers cost no more than their count.
+        const QString key = name.toLower();
         QString unique = name;
-        for (int n = 2; used.contains(unique.toLower()); ++n)
-            unique = QStringLiteral("%1 %2").arg(name).arg(n);
+        if (used.contains(key)) {
+            int &n = nextNumber[key];
+            if (n < 2)
+                n = 2;
+            do
+                unique = QStringLiteral("%1 %2").arg(name, QString::number(n++));
+            while (used.contains(unique.toLower()));
+        }
         used.insert(unique.toLower());
         names.append(unique);
     }

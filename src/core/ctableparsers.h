@@ -26,6 +26,14 @@ QByteArray toUtf8(const QByteArray &bytes);
 bool isSpreadsheet(const QByteArray &bytes);
 bool isBinary(const QByteArray &bytes);
 
+// An upper bound of the attributes any one element of an XML or HTML text
+// has: the attribute tokens of its tags, and for what a document type
+// declaration adds (attribute defaults, elements inside entities) half the
+// quotes and character references in it. One pass; the readers' check for
+// repeated attributes costs the square of their number, so a text above
+// the bound a caller takes is refused before they see it.
+int mostAttributes(const QByteArray &utf8);
+
 // CSV: every record, the header record first. Empty on success, else what
 // failed. A one-character delimiter and qualifier are required.
 QString readCsv(const QByteArray &utf8, char delimiter, char qualifier, const Sink &sink);

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -83,7 +84,19 @@ CPlayer::~CPlayer()
 
 QString CPlayer::exportedPresentation()
 {
+    if (!seams().presentation.isEmpty())
+        return seams().presentation;
     return QCoreApplication::applicationDirPath() + QStringLiteral("/../../../Resources/data");
+}
+
+QString CPlayer::bundleHelp()
+{
+    return QCoreApplication::translate(
+        "CPlayer",
+        "The player shows the presentation exported with it. An exported folder holds the player at "
+        "<name>.app/Contents/MacOS/quillon-player and the presentation beside it at Resources/data. Export "
+        "the presentation with the editor (File > Export) and start it with the launcher <name> in the folder "
+        "the export made. docs/player-bundle.md describes the folder.");
 }
 
 QString CPlayer::mailerSettingsFile()
@@ -166,9 +179,17 @@ int CPlayer::start()
         m_tableDownloads->start(controller->magazine());
     });
     QObject::connect(controller, &CContentController::packageOpenFailed, m_view,
-                     [](const QString &path, const QString &message) {
+                     [this](const QString &path, const QString &message) {
                          qWarning() << Q_FUNC_INFO << "presentation not opened:" << path << message;
+                         // Started outside an exported folder: say what it looks for.
+                         if (path == exportedPresentation() && !QFileInfo::exists(path) && m_view->rootObject()) {
+                             qWarning().noquote() << bundleHelp();
+                             m_view->rootObject()->setProperty("packageHint", bundleHelp());
+                         }
                      });
+    // The player runs the scripts of the presentation it is installed with,
+    // which its author exported; not those of a package handed over later.
+    controller->setTrustedPackage(exportedPresentation());
     QCoreApplication::postEvent(qApp, new QFileOpenEvent(exportedPresentation()));
 
     m_view->setFlags(Qt::WindowFullscreenButtonHint);

@@ -34,6 +34,9 @@ public:
         QString mailerProgram;
         // The QML surface of the window.
         QUrl viewSource = QUrl(QStringLiteral("qrc:/qml/viewer.qml"));
+        // The presentation the player is installed with; unset, the one
+        // beside the bundle.
+        QString presentation;
     };
     static Seams &seams();
 
@@ -60,10 +63,14 @@ public:
     // The process id of the mail sender started, 0 when none runs.
     qint64 mailerPid() const { return m_mailerPid; }
 
-    // The presentation an export puts beside the bundle: the folder of the
-    // executable is "<name>.app/Contents/MacOS", the package lies in
-    // "Resources/data" of the folder that holds the bundle.
+    // The presentation an export puts beside the bundle (the seams' one
+    // when set): the folder of the executable is "<name>.app/Contents/MacOS",
+    // the package lies in "Resources/data" of the folder that holds the
+    // bundle.
     static QString exportedPresentation();
+    // What the player adds when the exported presentation is missing: how an
+    // exported folder is laid out.
+    static QString bundleHelp();
     // The mail sender's settings file, in the player's settings folder.
     static QString mailerSettingsFile();
     static QString initFailureTitle();

@@ -69,6 +69,7 @@ int CTableDownloads::start(CMagazine *magazine)
             continue;
         }
         download.converter = new CDatabaseConverter(this);
+        download.converter->setKeepsDownloads(true);
         const int index = m_downloads.size();
         connect(download.converter, &CDatabaseConverter::fileDownloaded, this, [this, index] { converted(index); });
         connect(download.converter, &CDatabaseConverter::fileNetworkError, this,
@@ -90,14 +91,9 @@ void CTableDownloads::converted(int index)
 {
     Download &download = m_downloads[index];
     CDatabaseConverter *converter = download.converter;
-    if (!download.xmlTag.isEmpty())
-        converter->setXmlTag(download.xmlTag);
-    if (!download.csvDelimiter.isEmpty())
-        converter->setCsvDelimiter(download.csvDelimiter);
-    if (!download.csvQualifier.isEmpty())
-        converter->setCsvTextQualifer(download.csvQualifier);
-    // Reading the whole table and writing the database can take a while:
-    // beside the window, which keeps playing.
+    // Everything after the transfer, from decoding the file and its
+    // preview to writing the database, can take a while: beside the
+    // window, which keeps playing.
     download.conversion = new QFutureWatcher<bool>(this);
     connect(download.conversion, &QFutureWatcher<bool>::finished, this, [this, index] {
         Download &d = m_downloads[index];
@@ -105,7 +101,10 @@ void CTableDownloads::converted(int index)
         done(index, ok, ok ? QString() : d.converter->errorString());
     });
     download.conversion->setFuture(
-        QtConcurrent::run([converter] { return converter->scan() && converter->fillDatabase(); }));
+        QtConcurrent::run([converter, tag = download.xmlTag, delimiter = download.csvDelimiter,
+                           qualifier = download.csvQualifier] {
+            return converter->convertDownload(tag, delimiter, qualifier);
+        }));
 }
 
 void CTableDownloads::done(int index, bool replaced, const QString &why)

@@ -25,6 +25,19 @@ Rectangle {
 
     signal buttonPressed(string action)
 
+    // Whether a button the audience can press stands at x, y of item.
+    function hasButtonAt(item, x, y) {
+        if (!visible || hidden || !interactive)
+            return false;
+        var p = bar.mapFromItem(item, x, y);
+        var row = bar.childAt(p.x, p.y);
+        if (!row)
+            return false;
+        var q = row.mapFromItem(bar, p.x, p.y);
+        var button = row.childAt(q.x, q.y);
+        return button !== null && button.objectName === "barButton" && button.here;
+    }
+
     readonly property real spacing: (barValues ? barValues.toolbarSpacing : 0.2) * height
     readonly property real padding: (barValues ? barValues.toolbarPadding : 0.15) * height
     readonly property real margin: (barValues ? barValues.toolbarMargin : 0.1) * height

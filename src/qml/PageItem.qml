@@ -451,23 +451,10 @@ Item {
             visible: item !== null
             anchors.fill: parent
             active: scene !== null && scene.qmlContent && b !== null && b.userQml !== ""
-            sourceComponent: UserQml {
+            sourceComponent: UserScript {
                 source: b.userQml
                 values: pageItem.rt
             }
-        }
-
-        // In the editor: every item's bounding box when the author wants
-        // them, and the highlighted items outlined.
-        readonly property bool highlighted: scene !== null && scene.highlightedPaths.indexOf(pageItem.path) >= 0
-        Rectangle {
-            objectName: "boundingBox"
-            anchors.fill: parent
-            z: 2
-            color: "transparent"
-            visible: scene !== null && scene.editing && (frame.highlighted || scene.showBoundingBoxes || pageItem.isGroup)
-            border.width: frame.highlighted ? 2 : 1
-            border.color: frame.highlighted ? "#0381ef" : (pageItem.isGroup ? "#60808080" : "#a0a0a0")
         }
     }
 

@@ -108,6 +108,11 @@ Item {
 
     signal barButtonPressed(string action)
 
+    // Whether a bar button the audience can press stands at x, y of item.
+    function barButtonAt(item, x, y) {
+        return topBar.hasButtonAt(item, x, y) || bottomBar.hasButtonAt(item, x, y);
+    }
+
     // The device around the presentation: dark bands, or the page's
     // background.
     Item {
@@ -389,7 +394,7 @@ Item {
             anchors.fill: parent
             z: 30
             active: view.scene.qmlContent && view.mag !== null && view.mag.userQml !== ""
-            sourceComponent: UserQml {
+            sourceComponent: UserScript {
                 source: view.mag.userQml
                 values: view.magazineValues
             }
@@ -398,7 +403,7 @@ Item {
             anchors.fill: flick
             z: 30
             active: view.scene.qmlContent && view.pageValues !== null && view.pageValues.base.userQml !== ""
-            sourceComponent: UserQml {
+            sourceComponent: UserScript {
                 source: view.pageValues.base.userQml
                 values: view.pageValues
             }

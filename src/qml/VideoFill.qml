@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
 import QtMultimedia 5.15
+import Quillon.Runtime 1.0
 import "Runtime.js" as R
 
 // A video of the working folder as a background: muted, looping, playing
@@ -11,7 +12,7 @@ Item {
     property int mode: 1
     property bool playing: false
 
-    MediaPlayer {
+    Media {
         id: player
         source: video.name !== "" ? runtime.cacheFileUrl(video.name) : ""
         muted: true

@@ -15,9 +15,13 @@ Item {
 
     // Why the last package did not open; shown instead of a blank screen.
     property string packageMessage: ""
+    // What the player adds when the presentation of its own folder is
+    // missing: how an exported folder is laid out.
+    property string packageHint: ""
 
     onPackageFileChanged: {
         packageMessage = "";
+        packageHint = "";
         if (packageFile !== "")
             contentController.openPackage(packageFile);
     }
@@ -26,6 +30,7 @@ Item {
         target: contentController
         function onPackageOpened(path) {
             root.packageMessage = "";
+            root.packageHint = "";
         }
         function onPackageOpenFailed(path, message) {
             root.packageMessage = qsTr("The presentation cannot be shown.") + "\n" + message;
@@ -123,6 +128,6 @@ Item {
         wrapMode: Text.Wrap
         color: "white"
         font.pixelSize: 24
-        text: root.packageMessage
+        text: root.packageHint !== "" ? root.packageMessage + "\n\n" + root.packageHint : root.packageMessage
     }
 }

@@ -5,14 +5,16 @@
 #include "cvariables.h"
 #include "testzip.h"
 
+#include <QDeadlineTimer>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -117,6 +119,9 @@ private slots:
     void fullDisk();
     void isDirty_data();
     void isDirty();
+    void expansionLimit_data();
+    void expansionLimit();
+    void mailSettingsMakeThePackageOwnersOnly();
 
 private:
     QString work() const { return CAppPaths::cachePath(); }
@@ -128,6 +133,29 @@ private:
     QStringList leftovers() const;
     // Names in the packages folder other than `expected`.
     QStringList strayPackageFiles(const QString &expected) const;
+    // Whether bytes are being written into the packages folder: the write's
+    // temporary file, unnamed until it replaces the package, is one of the
+    // open files (or, where the system cannot make unnamed files, it stands
+    // beside the package).
+    bool packageBeingWritten() const;
+    // Whether the controller's operations are over for good: the watcher of
+    // each has gone, so no result signal can follow.
+    static bool settled(const CCacheController &controller)
+    {
+        return controller.findChildren<QFutureWatcherBase *>().isEmpty();
+    }
+    // Polls condition without running the event loop, so that the result
+    // of the running operation is not delivered meanwhile.
+    static bool holdsSoon(const std::function<bool()> &condition)
+    {
+        QDeadlineTimer deadline(signalTimeout);
+        while (!condition()) {
+            if (deadline.hasExpired())
+                return false;
+            QThread::usleep(200);
+        }
+        return true;
+    }
 
     std::unique_ptr<QTemporaryDir> m_root;
 };
@@ -190,14 +218,33 @@ QStringList TestCacheController::strayPackageFiles(const QString &expected) cons
     return names;
 }
 
+bool TestCacheController::packageBeingWritten() const
+{
+    const QString folder = QDir(packages()).canonicalPath() + QLatin1Char('/');
+    for (const QFileInfo &open : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::AllEntries | QDir::System)) {
+        if (open.symLinkTarget().startsWith(folder) && open.size() > 0 && !open.symLinkTarget().endsWith(QLatin1String(".qlp")))
+            return true;
+    }
+    for (const QFileInfo &beside : QDir(packages()).entryInfoList(QDir::Files | QDir::Hidden)) {
+        if (!beside.fileName().endsWith(QLatin1String(".qlp")) && beside.size() > 0)
+            return true;
+    }
+    return false;
+}
+
 void TestCacheController::roundTrip()
 {
     populate();
     QVERIFY(writeFile(work() + CVariables::autosaveFilename(), "<quillon format=\"1\"/>"));
+    // An autosave being written at this moment: its copy may be gone before
+    // the package reads it.
+    const QString autosaveCopy = CVariables::autosaveFilename() + QLatin1String(".Ab12Cd");
+    QVERIFY(writeFile(work() + autosaveCopy, "<quillon"));
     QVERIFY(writeFile(m_root->path() + QLatin1String("/outside/secret.txt"), "secret"));
     QVERIFY(QFile::link(m_root->path() + QLatin1String("/outside"), work() + QLatin1String("linked")));
     QMap<QString, QByteArray> before = snapshot(work());
     before.remove(CVariables::autosaveFilename());
+    before.remove(autosaveCopy);
 
     CCacheController controller;
     QSignalSpy finished(&controller, &CCacheController::exportFinished);
@@ -221,6 +268,7 @@ void TestCacheController::roundTrip()
     QCOMPARE(names, sorted);
     QVERIFY(names.contains(QStringLiteral("media/empty folder/")));
     QVERIFY(!names.contains(CVariables::autosaveFilename()));
+    QVERIFY(!names.contains(autosaveCopy));
     for (const QString &name : qAsConst(names))
         QVERIFY2(!name.startsWith(QLatin1String("linked")), qPrintable(name));
 
@@ -430,7 +478,7 @@ void TestCacheController::signalOrder()
         controller.loadCacheFile(packages() + QLatin1String("bad.qlp"));
 
     QTRY_COMPARE_WITH_TIMEOUT(events.size(), expected.size(), signalTimeout);
-    QTest::qWait(50);
+    QTRY_VERIFY(settled(controller));
     QCOMPARE(events, expected);
     QVERIFY(onGuiThread);
 }
@@ -476,7 +524,7 @@ void TestCacheController::secondOperationIsRefused()
 
     // The first operation goes on undisturbed.
     QVERIFY(imported.wait(signalTimeout));
-    QTest::qWait(50);
+    QTRY_VERIFY(settled(controller));
     QCOMPARE(importFailed.count(), 1);
     QCOMPARE(exportFinished.count(), 0);
     QCOMPARE(cleaned.count(), 0);
@@ -513,19 +561,14 @@ void TestCacheController::abortLoad()
     QSignalSpy imported(&controller, &CCacheController::cacheImported);
     QSignalSpy failed(&controller, &CCacheController::importFailed);
     controller.loadCacheFile(package);
-    if (whileUnpacking) {
-        QElapsedTimer timer;
-        timer.start();
-        while (leftovers().isEmpty() && timer.elapsed() < signalTimeout)
-            QThread::usleep(200);
-        QVERIFY(!leftovers().isEmpty());
-    }
+    if (whileUnpacking)
+        QVERIFY(holdsSoon([this] { return !leftovers().isEmpty(); }));
     controller.doAbort();
     QCOMPARE(controller.currentOperation(), CCacheController::Idle);
     QCOMPARE(states.count(), 2);
     QCOMPARE(states.at(1).at(0).value<CCacheController::CacheControllerState>(), CCacheController::Idle);
 
-    QTest::qWait(100);
+    QTRY_VERIFY(settled(controller));
     QCOMPARE(imported.count(), 0);
     QCOMPARE(failed.count(), 0);
     QCOMPARE(snapshot(work()), before);
@@ -556,14 +599,12 @@ void TestCacheController::abortSave()
     QSignalSpy finished(&controller, &CCacheController::exportFinished);
     QSignalSpy failed(&controller, &CCacheController::exportFailed);
     controller.saveCacheFile(package);
-    // The temporary file has no name until it replaces the package, so there
-    // is nothing to watch for; 64 MiB take far longer than this to write.
     if (whileWriting)
-        QThread::msleep(10);
+        QVERIFY(holdsSoon([this] { return packageBeingWritten(); }));
     controller.doAbort();
     QCOMPARE(controller.currentOperation(), CCacheController::Idle);
 
-    QTest::qWait(100);
+    QTRY_VERIFY(settled(controller));
     QCOMPARE(finished.count(), 0);
     QCOMPARE(failed.count(), 0);
     QCOMPARE(readFile(package), old);
@@ -612,7 +653,7 @@ void TestCacheController::saveFailure()
     QCOMPARE(failed.at(0).at(0).toString(), package);
     const QString text = failed.at(0).at(1).toString();
     QVERIFY2(text.contains(message), qPrintable(text));
-    QTest::qWait(50);
+    QTRY_VERIFY(settled(controller));
     QCOMPARE(finished.count(), 0);
 
     QCOMPARE(readFile(packages() + QLatin1String("project.qlp")), old);
@@ -713,6 +754,83 @@ void TestCacheController::isDirty()
         QVERIFY(QDir().mkpath(work() + QLatin1String("media")));
 
     QCOMPARE(CCacheController::isDirty(), dirty);
+}
+
+
+// A package that unpacks to far more than its size is refused before
+// anything is written, once it declares more than a size; both limits are
+// settings. Media are stored, near 1 to 1, and always open.
+void TestCacheController::expansionLimit_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("method");
+    QTest::addColumn<qint64>("checkBytes");
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<bool>("opens");
+
+    const QByteArray zeros(8 * 1024 * 1024, '\0');
+    const qint64 mebibyte = 1024 * 1024;
+    // 0: the default.
+    QTest::newRow("deflated about 1000 to 1") << zeros << int(Z_DEFLATED) << mebibyte << 0.0 << false;
+    QTest::newRow("the same with a higher ratio allowed") << zeros << int(Z_DEFLATED) << mebibyte << 5000.0 << true;
+    QTest::newRow("the same below the size") << zeros << int(Z_DEFLATED) << 16 * mebibyte << 0.0 << true;
+    QTest::newRow("the same under the default size") << zeros << int(Z_DEFLATED) << qint64(0) << 0.0 << true;
+    QTest::newRow("stored media") << randomBytes(4 * 1024 * 1024, 9) << 0 << mebibyte << 1.01 << true;
+}
+
+void TestCacheController::expansionLimit()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(int, method);
+    QFETCH(qint64, checkBytes);
+    QFETCH(double, ratio);
+    QFETCH(bool, opens);
+
+    QSettings().setValue(QStringLiteral("packageExpansionCheckBytes"), checkBytes);
+    QSettings().setValue(QStringLiteral("packageMaxExpansionRatio"), ratio);
+    const QString package = packages() + QLatin1String("expands.qlp");
+    QVERIFY(writeZip(package, {{CVariables::magazineFilename(), "<quillon format=\"1\"/>"},
+                               {QStringLiteral("media/big.bin"), data, 0100644, method}}));
+    populate();
+    const QMap<QString, QByteArray> before = snapshot(work());
+
+    CCacheController controller;
+    QSignalSpy imported(&controller, &CCacheController::cacheImported);
+    QSignalSpy failed(&controller, &CCacheController::importFailed);
+    controller.loadCacheFile(package);
+    QTRY_COMPARE_WITH_TIMEOUT(imported.count() + failed.count(), 1, signalTimeout);
+    QSettings().remove(QStringLiteral("packageExpansionCheckBytes"));
+    QSettings().remove(QStringLiteral("packageMaxExpansionRatio"));
+    QCOMPARE(imported.count(), opens ? 1 : 0);
+    if (opens) {
+        QCOMPARE(readFile(work() + QLatin1String("media/big.bin")), data);
+        return;
+    }
+    const QString text = failed.at(0).at(0).toString();
+    QVERIFY2(text.contains(QLatin1String("times its size")), qPrintable(text));
+    QCOMPARE(snapshot(work()), before);
+    QCOMPARE(leftovers(), QStringList());
+}
+
+// The mail sender's settings hold its scrambled password: a package that
+// carries them is the owner's alone, one without keeps the usual modes.
+void TestCacheController::mailSettingsMakeThePackageOwnersOnly()
+{
+    const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+    populate();
+    CCacheController controller;
+    QSignalSpy finished(&controller, &CCacheController::exportFinished);
+    const QString plain = packages() + QLatin1String("plain.qlp");
+    controller.saveCacheFile(plain);
+    QVERIFY(finished.wait(signalTimeout));
+    QVERIFY(QFile(plain).permissions() & QFile::ReadGroup);
+
+    QVERIFY(writeFile(work() + CVariables::mailConfigFilename(), "[AuthInfo]\nEncodedPassword=2abc\n"));
+    for (const QString &name : QStringList{plain, packages() + QLatin1String("mail.qlp")}) {
+        controller.saveCacheFile(name);
+        QVERIFY(finished.wait(signalTimeout));
+        QCOMPARE(QFile(name).permissions(), ownerOnly);
+    }
 }
 
 QUILLON_TEST_MAIN(TestCacheController)

@@ -1,4 +1,6 @@
+#include "queuedwork.h"
 #include "testmain.h"
+#include "testcontroller.h"
 
 #include "capppaths.h"
 #include "cblock.h"
@@ -118,6 +120,7 @@ void TestContentController::initTestCase()
 {
     QVERIFY(m_cache.isValid());
     CAppPaths::setCachePathOverride(m_cache.path());
+    QVERIFY(TestController::usePrivateRuntimeFolder());
     QVERIFY(QDir().mkpath(CAppPaths::runtimePath()));
 }
 
@@ -138,8 +141,8 @@ void TestContentController::prepareNamesTheApplication()
     CContentController::prepare(qApp, CContentController::AppMode(mode));
     QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Quillon"));
     QCOMPARE(QCoreApplication::applicationName(), name);
-    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral(QUILLON_VERSION));
-    QVERIFY(!QCoreApplication::applicationVersion().isEmpty());
+    // The About box, the update request and the saved files all give it.
+    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.5.0809.16"));
 }
 
 void TestContentController::prepareAppliesStoredRenderLoop()
@@ -176,6 +179,12 @@ void TestContentController::initIgnoresTheLockOfADeadProcess()
     QVERIFY(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QVERIFY(lock.write(content) == content.size());
     lock.close();
+
+    // An editor that runs meanwhile holds its lock in the user's runtime
+    // folder, which is not the test's.
+    QLockFile running(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)
+                      + QStringLiteral("/quillon-editor.lock"));
+    QVERIFY(running.tryLock(0) || running.error() == QLockFile::LockFailedError);
 
     QCOMPARE(CContentController::init(CContentController::Editing, qApp, nullptr), int(CContentController::InitOk));
     CContentController *controller = CContentController::instance();
@@ -348,7 +357,7 @@ void TestContentController::deletingTheShownPageKeepsAValidPage()
         if (want)
             QCOMPARE(c->currentIndex(), want->indexAbs());
     } else {
-        QTest::qWait(10);
+        QVERIFY(runQueuedWork());
         QCOMPARE(changing.count(), 0);
         QCOMPARE(c->currentIndex(), want->indexAbs());
     }
@@ -364,7 +373,7 @@ void TestContentController::movedPageStaysShown()
     QSignalSpy indexChanged(c, &CContentController::currentIndexChanged);
     CBase *taken = magazine()->takeChild(0);
     QVERIFY(magazine()->insertChild(2, taken));
-    QTest::qWait(20);
+    QVERIFY(runQueuedWork());
     QCOMPARE(c->m_currentPage, pages.at(0));
     QCOMPARE(pageChanged.count(), 0);
     QCOMPARE(c->currentIndex(), 2);

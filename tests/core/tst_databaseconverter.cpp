@@ -2,6 +2,7 @@
 #include "cdatabaseconverter.h"
 #include "ctableparsers.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -79,6 +80,9 @@ private slots:
     void blankAndCalendar();
     void columnNames_data();
     void columnNames();
+    void manyEqualHeadersCostTheirCount();
+    void wideTables_data();
+    void wideTables();
 };
 
 void TestDatabaseConverter::csv_data()
@@ -299,6 +303,10 @@ void TestDatabaseConverter::columnNames_data()
     QTest::newRow("quotes, brackets, blanks, dots, duplicates, row ids")
         << QStringList{"\"id\"", "[x]", "", "a.b", "Name", "name", "  ", "ROWID", "say \"hi\""}
         << QStringList{"id 2", "(x)", "Column 3", "a.b", "Name", "name 2", "Column 7", "ROWID 2", "say \"hi"};
+    QTest::newRow("a number taken by a header of its own")
+        << QStringList{"a", "a 2", "a", "A", "a 3"} << QStringList{"a", "a 2", "a 3", "A 4", "a 3 2"};
+    QTest::newRow("percent signs stay as they are") << QStringList{"x%1", "x%1", "%2"}
+                                                    << QStringList{"x%1", "x%1 2", "%2"};
 }
 
 void TestDatabaseConverter::columnNames()
@@ -314,6 +322,105 @@ void TestDatabaseConverter::columnNames()
     const Written written = read(converter.databaseFileName());
     QCOMPARE(written.columns, (QStringList{"id", "id 2", "(x)", "Column 3", "a.b", "Name", "name 2"}));
     QCOMPARE(written.rows, QStringList{"1|1|2|3|4|5|6"});
+}
+
+void TestDatabaseConverter::manyEqualHeadersCostTheirCount()
+{
+    // Each duplicate used to try every number below its own: 20000 equal
+    // headers took minutes.
+    QElapsedTimer clock;
+    clock.start();
+    const QStringList names = CTableParsers::columnNames(QVector<QString>(20000, QStringLiteral("Price")).toList());
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(names.size(), 20000);
+    QCOMPARE(names.mid(0, 3), (QStringList{"Price", "Price 2", "Price 3"}));
+    QCOMPARE(names.last(), QStringLiteral("Price 20000"));
+}
+
+// As wide as a table may be, a table imports; one column more is refused
+// as soon as its header (its first XML record) is read, and has no
+// preview. Many distinct field names cost no more than their count.
+void TestDatabaseConverter::wideTables_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<bool>("fills");
+
+    auto csv = [](int columns, bool equal) -> QByteArray {
+        QByteArrayList header, record;
+        for (int i = 0; i < columns; ++i) {
+            header.append(equal ? QByteArray("n") : "n" + QByteArray::number(i));
+            record.append(QByteArray::number(i));
+        }
+        return header.join(',') + '\n' + record.join(',') + '\n';
+    };
+    auto xml = [](int names, bool attributes) -> QByteArray {
+        QByteArray record = attributes ? "<row" : "<row>";
+        for (int i = 0; i < names; ++i) {
+            const QByteArray name = "f" + QByteArray::number(i);
+            if (attributes)
+                record += " " + name + "=\"" + QByteArray::number(i) + "\"";
+            else
+                record += "<" + name + ">" + QByteArray::number(i) + "</" + name + ">";
+        }
+        record += attributes ? "/>" : "</row>";
+        return "<rows>" + record + "<row><f0>x</f0></row></rows>";
+    };
+    // What a document type brings counts too.
+    auto declared = [](int attributes) -> QByteArray {
+        QByteArray list = "<!DOCTYPE rows [<!ATTLIST row";
+        for (int i = 0; i < attributes; ++i)
+            list += " d" + QByteArray::number(i) + " CDATA 'x'";
+        return list + ">]><rows><row><f>1</f></row></rows>";
+    };
+    const int most = CDatabaseConverter::maxColumns();
+    QTest::newRow("CSV, the most columns") << "csv" << csv(most, false) << true << true;
+    QTest::newRow("CSV, one more") << "csv" << csv(most + 1, false) << true << false;
+    QTest::newRow("CSV, 20000 equal names") << "csv" << csv(20000, true) << true << false;
+    QTest::newRow("XML, the most fields") << "xml" << xml(most, false) << true << true;
+    QTest::newRow("XML, one more") << "xml" << xml(most + 1, false) << true << false;
+    QTest::newRow("XML, 100000 distinct fields") << "xml" << xml(100000, false) << true << false;
+    QTest::newRow("XML, the most attributes") << "xml" << xml(most, true) << true << true;
+    QTest::newRow("XML, 100000 distinct attributes") << "xml" << xml(100000, true) << false << false;
+    QTest::newRow("XML, 100000 declared attributes") << "xml" << declared(100000) << false << false;
+    // The words of a page's script are no attributes, whatever it compares.
+    const QByteArray script = "<html><head><script>" + QByteArray("if (a <b) { c = '<d'; } ").repeated(3000)
+                              + "</SCRIPT></head><body><table><tr>" + QByteArray("<td>h</td>").repeated(most)
+                              + "</tr></table></body></html>";
+    QTest::newRow("HTML with a long script") << "html" << script << true << true;
+}
+
+void TestDatabaseConverter::wideTables()
+{
+    QFETCH(QString, suffix);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, opens);
+    QFETCH(bool, fills);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("wide.") + suffix);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+    file.close();
+
+    QElapsedTimer clock;
+    clock.start();
+    CDatabaseConverter converter;
+    QCOMPARE(converter.openFile(path), opens);
+    const QStringList headers = suffix == QLatin1String("xml") ? converter.xmlHeaders() : converter.csvHeaders();
+    if (opens)
+        QCOMPARE(converter.fillDatabase(), fills);
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    if (fills) {
+        QCOMPARE(headers.size(), CDatabaseConverter::maxColumns());
+        QCOMPARE(read(converter.databaseFileName()).columns.size(), CDatabaseConverter::maxColumns() + 1);
+        return;
+    }
+    QVERIFY(headers.isEmpty());
+    QVERIFY2(converter.errorString().contains(QString::number(CDatabaseConverter::maxColumns())),
+             qPrintable(converter.errorString()));
+    QVERIFY(converter.databaseFileName().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestDatabaseConverter)

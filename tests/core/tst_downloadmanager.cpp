@@ -17,9 +17,12 @@ class TestDownloadManager : public QObject
     }
 
 private slots:
-    void initTestCase() { CDownloadManager::setNetworkFactory([](QObject *parent) { return new FakeNetwork(parent); }); }
     void cleanupTestCase() { CDownloadManager::setNetworkFactory({}); }
-    void init() { FakeNetwork::reset(); }
+    void init()
+    {
+        CDownloadManager::setNetworkFactory([](QObject *parent) { return new FakeNetwork(parent); });
+        FakeNetwork::reset();
+    }
 
     void downloadsIntoTheTemporaryFolder()
     {
@@ -58,17 +61,18 @@ private slots:
         QTest::addColumn<QString>("redirect");
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<int>("reason");
+        QTest::addColumn<QString>("words");
         QTest::newRow("refused address") << QStringLiteral("http://host.example/x") << 200 << QString() << QByteArray("x")
-                                         << int(CDownloadManager::Refused);
+                                         << int(CDownloadManager::Refused) << "not one this program may load";
         QTest::newRow("error status") << QStringLiteral("https://host.example/x") << 404 << QString() << QByteArray("x")
-                                      << int(CDownloadManager::HttpError);
+                                      << int(CDownloadManager::HttpError) << "answered with error 404";
         QTest::newRow("refused redirect") << QStringLiteral("https://host.example/x") << 200
                                           << QStringLiteral("http://host.example/y") << QByteArray()
-                                          << int(CDownloadManager::Refused);
+                                          << int(CDownloadManager::Refused) << "or one it led to";
         QTest::newRow("over the cap") << QStringLiteral("https://host.example/x") << 200 << QString()
-                                      << QByteArray(2000, 'x') << int(CDownloadManager::TooLarge);
+                                      << QByteArray(2000, 'x') << int(CDownloadManager::TooLarge) << "larger than";
         QTest::newRow("silent") << QStringLiteral("https://host.example/silent") << 200 << QString() << QByteArray()
-                                << int(CDownloadManager::TimedOut);
+                                << int(CDownloadManager::TimedOut) << "did not answer in 1 s";
     }
 
     void failures()
@@ -78,6 +82,7 @@ private slots:
         QFETCH(QString, redirect);
         QFETCH(QByteArray, body);
         QFETCH(int, reason);
+        QFETCH(QString, words);
         FakeNetwork::answers().insert(address, {body, status, QUrl(redirect), QNetworkReply::NoError, false});
         FakeNetwork::answers().insert(QStringLiteral("http://host.example/y"),
                                       {QByteArray("y"), 200, {}, QNetworkReply::NoError, false});
@@ -96,6 +101,22 @@ private slots:
         QCOMPARE(int(manager.failure(name)), reason);
         if (reason == CDownloadManager::HttpError)
             QCOMPARE(manager.httpStatus(name), status);
+        QVERIFY2(manager.failureText(name).contains(words), qPrintable(manager.failureText(name)));
+    }
+
+    // A test run's own manager: every request fails as it does offline.
+    void testRunsAreOffline()
+    {
+        CDownloadManager::setNetworkFactory({});
+        CDownloadManager manager;
+        QSignalSpy ended(&manager, &CDownloadManager::downloadEnd);
+        const QString name = manager.doDownload(QUrl(QStringLiteral("https://host.example/x")));
+        QTRY_COMPARE(ended.count(), 1);
+        QCOMPARE(ended.first().at(1).toInt(), -1);
+        QCOMPARE(manager.failure(name), CDownloadManager::NetworkError);
+        QVERIFY2(manager.failureText(name).contains(QLatin1String("could not be reached")),
+                 qPrintable(manager.failureText(name)));
+        QCOMPARE(FakeNetwork::requests().size(), 0);
     }
 };
 

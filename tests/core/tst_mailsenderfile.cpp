@@ -17,7 +17,10 @@ const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFil
 
 const QByteArray projectSettings = "[Server]\nAddress=smtp.example.org\nPort=2525\n"
                                    "[Files]\nContentsDirectory=/somewhere/else\nScanInterval=1\n"
-                                   "[Logging]\nFilename=/home/someone/.profile\nOverwrite=true\n";
+                                   "[Logging]\nFilename=/home/someone/.profile\nOverwrite=true\n"
+                                   // Other spellings of the player's own keys, should the
+                                   // mail sender read keys regardless of case.
+                                   "[files]\ncontentsdirectory=/elsewhere\n[LOGGING]\nFILENAME=/tmp/log\n";
 
 QStringList warnings;
 QtMessageHandler previousHandler = nullptr;
@@ -140,6 +143,8 @@ private slots:
         QCOMPARE(written.value("Logging/Filename").toString(), QStringLiteral("QuillonMailer.log"));
         QCOMPARE(written.value("Logging/Overwrite").toString(), QStringLiteral("false"));
         QCOMPARE(written.value("Logging/Components").toString(), QStringLiteral("63"));
+        QVERIFY(!written.contains("files/contentsdirectory"));
+        QVERIFY(!written.contains("LOGGING/FILENAME"));
     }
 
     void installWithoutSettings()

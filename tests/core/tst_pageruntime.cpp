@@ -1,4 +1,5 @@
 #include "testmain.h"
+#include "testcontroller.h"
 
 #include "capppaths.h"
 #include "caudiolevels.h"
@@ -129,7 +130,7 @@ void TestPageRuntime::initTestCase()
     QVERIFY(m_cache.isValid());
     CAppPaths::setCachePathOverride(m_cache.path());
     CContentController::prepare(qApp, CContentController::Player);
-    QCOMPARE(CContentController::init(CContentController::Player, qApp, nullptr), 0);
+    QCOMPARE(TestController::start(CContentController::Player), 0);
     QImage picture(4, 4, QImage::Format_RGB32);
     picture.fill(Qt::red);
     QVERIFY(picture.save(CAppPaths::cachePath() + QStringLiteral("red.png")));
@@ -669,7 +670,11 @@ void TestPageRuntime::guardAllowsOnlyItsPlaces_data()
     const int other = QQmlAbstractUrlInterceptor::UrlString;
     const QUrl inFolder = QUrl::fromLocalFile(CAppPaths::cachePath() + QStringLiteral("script.qml"));
     QTest::newRow("the program's own") << QUrl("qrc:/qml/editor.qml") << qml << true;
-    QTest::newRow("a script of the working folder") << inFolder << qml << true;
+    // A script of the project is compiled from its checked text, never
+    // loaded: nothing of the working folder is code.
+    QTest::newRow("QML of the working folder") << inFolder << qml << false;
+    QTest::newRow("JavaScript of the working folder")
+        << QUrl::fromLocalFile(CAppPaths::cachePath() + QStringLiteral("lib.js")) << script << false;
     QTest::newRow("QML elsewhere") << QUrl("file:///tmp/evil.qml") << qml << false;
     QTest::newRow("QML from the web") << QUrl("https://example.com/evil.qml") << qml << false;
     QTest::newRow("a script from the web") << QUrl("https://example.com/evil.js") << script << false;

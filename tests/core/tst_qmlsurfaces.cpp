@@ -1,4 +1,5 @@
 #include "testmain.h"
+#include "testcontroller.h"
 
 #include "capppaths.h"
 #include "cblock.h"
@@ -14,7 +15,6 @@
 #include "cstylebar.h"
 #include "cvariables.h"
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QQmlEngine>
 #include <QQmlError>
@@ -97,14 +97,14 @@ QList<QQuickItem *> pageItems(QQuickItem *root)
 QImage grab(QQuickView *view)
 {
     QImage image;
-    QElapsedTimer timer;
-    timer.start();
-    while (image.isNull() && timer.elapsed() < signalTimeout) {
-        QTest::qWait(10);
-        image = view->grabWindow();
-        if (image.isNull())
-            image = view->screen()->grabWindow(view->winId()).toImage();
-    }
+    (void)QTest::qWaitFor(
+        [&] {
+            image = view->grabWindow();
+            if (image.isNull())
+                image = view->screen()->grabWindow(view->winId()).toImage();
+            return !image.isNull();
+        },
+        signalTimeout);
     return image;
 }
 
@@ -142,7 +142,7 @@ void TestQmlSurfaces::initTestCase()
     QVERIFY(m_cache.isValid());
     CAppPaths::setCachePathOverride(m_cache.path());
     CContentController::prepare(qApp, CContentController::Player);
-    QCOMPARE(CContentController::init(CContentController::Player, qApp, nullptr), 0);
+    QCOMPARE(TestController::start(CContentController::Player), 0);
     connect(CContentController::instance()->engine(), &QQmlEngine::warnings, this,
             [this](const QList<QQmlError> &warnings) { m_warnings << warnings; });
 }
@@ -240,7 +240,10 @@ void TestQmlSurfaces::editorFollowsChanges()
     delete CContentController::instance()->m_currentPage;
     QTRY_COMPARE(pageItems(view->rootObject()).size(), 0);
     QVERIFY(CContentController::instance()->m_currentPage);
-    QTest::qWait(20);
+    // A frame drawn after the deletion would show what is stale.
+    QSignalSpy drawn(view.get(), &QQuickWindow::frameSwapped);
+    view->update();
+    QTRY_VERIFY(!drawn.isEmpty());
     QVERIFY(m_warnings.isEmpty());
 }
 

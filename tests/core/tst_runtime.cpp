@@ -1,4 +1,5 @@
 #include "testmain.h"
+#include "testcontroller.h"
 
 #include "capplicationeventfilter.h"
 #include "ccachefonts.h"
@@ -73,7 +74,7 @@ private slots:
 void TestRuntime::initTestCase()
 {
     CContentController::prepare(qApp, CContentController::Player);
-    QCOMPARE(CContentController::init(CContentController::Player, qApp, nullptr), 0);
+    QCOMPARE(TestController::start(CContentController::Player), 0);
 }
 
 void TestRuntime::fileOpenEvents_data()

@@ -1,4 +1,5 @@
 #include "testmain.h"
+#include "testcontroller.h"
 
 #include "capppaths.h"
 #include "cblock.h"
@@ -135,7 +136,7 @@ void TestScriptRuntime::initTestCase()
     QVERIFY(m_cache.isValid());
     CAppPaths::setCachePathOverride(m_cache.path());
     CContentController::prepare(qApp, CContentController::Player);
-    QCOMPARE(CContentController::init(CContentController::Player, qApp, nullptr), 0);
+    QCOMPARE(TestController::start(CContentController::Player), 0);
     QVERIFY(scripts()->isPlaying());
 }
 
@@ -261,8 +262,7 @@ void TestScriptRuntime::setPropertyPerSubObject()
 
     QQmlPropertyMap *values = map(m_text, mapName.toLatin1().constData());
     QVERIFY(values);
-    if (!values->contains(name))
-        QSKIP("the sub-object has no such property");
+    QVERIFY2(values->contains(name), qPrintable(mapName + QLatin1String(" has no ") + name));
     CScriptEntry entry;
     entry.setType(CScriptEntry::SetProperty);
     entry.setSource(objectOf(m_button));
@@ -349,12 +349,19 @@ void TestScriptRuntime::delayRunsLater()
     QCOMPARE(map(m_text, "base")->value("visible").toBool(), true);
     QTRY_COMPARE(map(m_text, "base")->value("visible").toBool(), false);
 
-    // Each firing waits on its own; ending play cancels what waits.
+    // Each firing waits on its own; ending play cancels what waits. A firing
+    // of the same delay raised after the cancel shows when the cancelled one
+    // would have come.
     map(m_text, "base")->insert("visible", true);
+    map(m_button, "base")->insert("y", 0.0);
+    CScriptEntry witness = connection(m_text, "eventItemClicked", m_button, "actionSetY", {constant(0.25)});
+    witness.setDelay(80);
+    addEntry(witness);
     click(m_button);
     scripts()->setPlaying(false);
     scripts()->setPlaying(true);
-    QTest::qWait(150);
+    click(m_text);
+    QTRY_COMPARE(map(m_button, "base")->value("y").toDouble(), 0.25);
     QCOMPARE(map(m_text, "base")->value("visible").toBool(), true);
 }
 

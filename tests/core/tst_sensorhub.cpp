@@ -1,4 +1,5 @@
 #include "testmain.h"
+#include "testcontroller.h"
 
 #include "capppaths.h"
 #include "ccontentcontroller.h"
@@ -78,7 +79,7 @@ void TestSensorHub::initTestCase()
     CAppPaths::setCachePathOverride(m_cache.path());
     QSensorManager::registerBackend(QAccelerometer::type, "quillon.test.accelerometer", &m_factory);
     CContentController::prepare(qApp, CContentController::Player);
-    QCOMPARE(CContentController::init(CContentController::Player, qApp, nullptr), 0);
+    QCOMPARE(TestController::start(CContentController::Player), 0);
 }
 
 void TestSensorHub::readingsFillValues()

@@ -1,5 +1,6 @@
 #include "cdatabaseconverter.h"
 #include "cdownloadmanager.h"
+#include "cnetworkguard.h"
 #include "loopbackserver.h"
 
 #include <QNetworkAccessManager>
@@ -43,15 +44,19 @@ void TestTableDownload::download_data()
     QTest::addColumn<QByteArray>("response");
     QTest::addColumn<bool>("downloaded");
     QTest::addColumn<QString>("error");
+    // The server is on this computer: only the setting lets tables reach it.
+    QTest::addColumn<bool>("localAllowed");
 
-    QTest::newRow("a table") << httpAnswer("200 OK", "a,b\n1,2\n3,4\n") << true << QString();
+    QTest::newRow("a table") << httpAnswer("200 OK", "a,b\n1,2\n3,4\n") << true << QString() << true;
+    QTest::newRow("a table on this computer") << httpAnswer("200 OK", "a,b\n1,2\n3,4\n") << false
+                                              << "leads to this computer or its local network" << false;
     QTest::newRow("a spreadsheet") << httpAnswer("200 OK", QByteArray("PK\x03\x04", 4) + QByteArray(100, '\0')) << false
-                                   << "/table.csv is a spreadsheet";
-    QTest::newRow("404") << httpAnswer("404 Not Found", "gone") << false << "answered with error 404";
-    QTest::newRow("over the cap") << httpAnswer("200 OK", QByteArray(5000, 'x')) << false << "is larger than";
-    QTest::newRow("too slow") << QByteArray() << false << "did not answer in 2 s";
+                                   << "/table.csv is a spreadsheet" << true;
+    QTest::newRow("404") << httpAnswer("404 Not Found", "gone") << false << "answered with error 404" << true;
+    QTest::newRow("over the cap") << httpAnswer("200 OK", QByteArray(5000, 'x')) << false << "is larger than" << true;
+    QTest::newRow("too slow") << QByteArray() << false << "did not answer in 2 s" << true;
     QTest::newRow("redirect to file:") << httpAnswer("302 Found", "", "Location: file:///etc/passwd\r\n") << false
-                                       << "not a web address";
+                                       << "not a web address" << true;
 }
 
 void TestTableDownload::download()
@@ -59,7 +64,9 @@ void TestTableDownload::download()
     QFETCH(QByteArray, response);
     QFETCH(bool, downloaded);
     QFETCH(QString, error);
+    QFETCH(bool, localAllowed);
 
+    QSettings().setValue(CNetworkGuard::localAddressesSetting(), localAllowed);
     LoopbackServer server;
     server.response = response;
     CDatabaseConverter converter;
@@ -82,6 +89,8 @@ void TestTableDownload::download()
         QVERIFY(!text.contains(QLatin1String("secret")));
         QCOMPARE(converter.fileType(), int(CDatabaseConverter::NoFile));
     }
+    if (!localAllowed)
+        QCOMPARE(server.connections, 0);
 }
 
 void TestTableDownload::refusedAddresses()

@@ -123,6 +123,24 @@ def drags():
     write("drag/page-out-from-below-a-master.bin", drag(0, -1, 1, ["1"], count=1034))
 
 
+# Inputs of the actions fuzz target (tests/fuzz/fuzz_actions.cpp): the
+# format (bit 0: content-tree paths) and the drop action (bits 1-2), the
+# table's scope (the n-th base, 0 the magazine), the row and the column
+# dropped on, then the drag format.
+def actions():
+    # The shadow of the master on the nested page dropped onto the source
+    # cell: the entry went to the shadow, which is never saved.
+    write("actions/shadow-onto-the-source.bin", bytes([1 | (1 << 1), 1, 0, 1]) + drag(0, 0, 0, ["0 0 1"])[3:])
+
+
+# Inputs of the style-set fuzz target (tests/fuzz/fuzz_styles.cpp): the
+# editor's settings file.
+def styles():
+    # A NUL inside a value: the model file drops it, so the first save
+    # held a colour that the next load took for the default.
+    write("styles/a-nul-inside-a-value.ini", b"[defaultStyle]\nstyle\\controlColor=#e0\0e0e0\n")
+
+
 if __name__ == "__main__":
     overlapping_entries()
     larger_than_any_disk()
@@ -130,3 +148,5 @@ if __name__ == "__main__":
     deep_model()
     unknown_object_type()
     drags()
+    actions()
+    styles()

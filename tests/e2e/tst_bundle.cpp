@@ -1,5 +1,6 @@
 #include "testmain.h"
 
+#include "screenparts.h"
 #include "xsession.h"
 
 #include "dialogs/cformexport.h"
@@ -25,7 +26,8 @@ const QRgb pageColour = qRgb(0x20, 0x60, 0x40);
 } // namespace
 
 // An exported bundle as a kiosk runs it: the export of the build (its script
-// and player template), then the launcher it wrote, on a private X server.
+// and player template), then the launcher it wrote, on a private X server,
+// until the bar's close button ends it.
 class TestBundle : public QObject
 {
     Q_OBJECT
@@ -97,8 +99,12 @@ private slots:
         QDir().mkpath(QStringLiteral(QUILLON_BINARY_DIR "/artifacts"));
         screen.save(QStringLiteral(QUILLON_BINARY_DIR "/artifacts/bundle-first-page.png"));
 
-        QVERIFY(m_x.closeWindow(window));
+        // The bar's close button ends the player, as a real click gives it.
+        const QPoint close = closeButtonOf(screen);
+        QVERIFY2(!close.isNull(), "no close button on the top bar");
+        QVERIFY(m_x.click(close.x(), close.y()));
         QVERIFY(player.waitForFinished(20000));
+        QCOMPARE(player.exitStatus(), QProcess::NormalExit);
         QCOMPARE(player.exitCode(), 0);
     }
 };

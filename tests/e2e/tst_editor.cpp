@@ -1,5 +1,6 @@
 #include "testmain.h"
 
+#include "programs.h"
 #include "xsession.h"
 
 #include "capppaths.h"
@@ -19,6 +20,8 @@
 #include <QDir>
 #include <QSet>
 
+#include <algorithm>
+
 #include <signal.h>
 
 // The real editor program in a real window, on a private X server.
@@ -30,6 +33,16 @@ class TestEditorEndToEnd : public QObject
 
     // How long a page view may take to paint on a busy machine.
     static constexpr int paintTimeoutMs = 30000;
+    // The background of the first page of makePackage's projects.
+    static constexpr QRgb pageColour = qRgb(0x20, 0x30, 0x40);
+
+    // The screen once the page view shows the first page of a package from
+    // makePackage, or the last grab when it did not in time.
+    QImage waitForThePage() const
+    {
+        return m_x.grabScreenUntil(
+            [](const QImage &shown) { return XSession::countPixels(shown, pageColour) > 800; }, paintTimeoutMs);
+    }
 
     QTemporaryDir m_dir;
 
@@ -104,10 +117,20 @@ class TestEditorEndToEnd : public QObject
     }
 
     // The windows of an editor that has settled: its main window and its
-    // inspector.
-    QList<unsigned long> settledWindows()
+    // inspector, which opens on its own after the start, with the windows
+    // in gone closed.
+    QList<unsigned long> settledWindows(const QList<unsigned long> &gone = {})
     {
-        QTest::qWait(2500);
+        const bool settled = QTest::qWaitFor(
+            [&] {
+                const QList<unsigned long> shown = m_x.windows();
+                return m_x.findWindow(QStringLiteral("Inspector"))
+                       && std::none_of(gone.cbegin(), gone.cend(),
+                                       [&shown](unsigned long window) { return shown.contains(window); });
+            },
+            20000);
+        if (!settled)
+            qWarning("the editor's windows did not settle");
         return m_x.windows();
     }
 
@@ -121,10 +144,8 @@ class TestEditorEndToEnd : public QObject
             const unsigned long window = m_x.waitForOtherWindow(known, timeoutMs - int(timer.elapsed()));
             if (!window)
                 return 0;
-            if (m_x.windowTitle(window) != QLatin1String("Inspector")) {
-                QTest::qWait(500); // let it take the focus and paint
+            if (m_x.windowTitle(window) != QLatin1String("Inspector"))
                 return window;
-            }
             known << window;
         }
         return 0;
@@ -135,26 +156,17 @@ class TestEditorEndToEnd : public QObject
     {
         QVERIFY(m_x.focus(window));
         QVERIFY(m_x.pressKey(QStringLiteral("i"), {QStringLiteral("Alt")}));
-        // The menu opens as a popup of its own.
-        QTRY_VERIFY_WITH_TIMEOUT(!m_x.windows(true).isEmpty(), 10000);
-        QTest::qWait(200);
+        // The menu opens as a popup of its own and takes the keyboard.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_x.windows(true).isEmpty() && m_x.isKeyboardGrabbed(), 10000);
         QVERIFY(m_x.pressKey(QStringLiteral("a")));
-        QTRY_VERIFY_WITH_TIMEOUT(m_x.windows(true).isEmpty(), 10000);
+        // Closed, it lets the keyboard go (a tool tip may stay).
+        QTRY_VERIFY_WITH_TIMEOUT(!m_x.isKeyboardGrabbed(), 10000);
     }
 
 private slots:
     // An editor that a failed case left running would hold the instance
     // lock, and the next case's editor would only say so.
-    void cleanup()
-    {
-        for (QProcess *process : findChildren<QProcess *>()) {
-            if (process->state() != QProcess::NotRunning) {
-                process->kill();
-                process->waitForFinished(10000);
-            }
-            delete process;
-        }
-    }
+    void cleanup() { endPrograms(this); }
 
     void initTestCase()
     {
@@ -221,10 +233,7 @@ private slots:
         const unsigned long window = m_x.waitForWindow(QStringLiteral("small.qlp"), 30000);
         QVERIFY2(window, "the project did not open");
         // The page's own background colour shows in the page view.
-        const QRgb pageColour = qRgb(0x20, 0x30, 0x40);
-        const QImage screen = m_x.grabScreenUntil(
-            [pageColour](const QImage &shown) { return XSession::countPixels(shown, pageColour) > 800; },
-            paintTimeoutMs);
+        const QImage screen = waitForThePage();
         screen.save(QStringLiteral(QUILLON_BINARY_DIR "/artifacts/editor-small-project.png"));
         QVERIFY2(XSession::countPixels(screen, pageColour) > 800, "the page view does not show the project's page");
         QVERIFY(m_x.closeWindow(window));
@@ -245,6 +254,8 @@ private slots:
         QVERIFY(editor->waitForStarted(10000));
         const unsigned long window = m_x.waitForWindow(QStringLiteral("small.qlp"), 30000);
         QVERIFY2(window, "the project did not open");
+        // Loaded: the editor takes input again once the page shows.
+        QVERIFY2(XSession::countPixels(waitForThePage(), pageColour) > 800, "the project's page does not show");
         const QList<unsigned long> known = settledWindows();
         QVERIFY(!m_x.windowTitle(window).contains(QLatin1String("small.qlp*")));
 
@@ -258,15 +269,16 @@ private slots:
         QVERIFY(m_x.focus(dialog));
         QVERIFY(m_x.typeText(other));
         QVERIFY(m_x.pressKey(QStringLiteral("Return")));
-        QTest::qWait(1000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_x.windows().contains(dialog), 10000);
         const unsigned long question = waitForDialog(known);
         QVERIFY2(question && question != dialog, "no question before the project is replaced");
         m_x.grabScreen().save(QStringLiteral(QUILLON_BINARY_DIR "/artifacts/editor-open-question.png"));
         QVERIFY(m_x.focus(question));
         QVERIFY(m_x.pressKey(QStringLiteral("Escape")));
 
-        // The change is still there, in the project that was open.
-        QTest::qWait(2000);
+        // The change is still there, in the project that was open; had the
+        // other one been opened, closing would not ask below.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_x.windows().contains(question), 10000);
         QVERIFY2(m_x.windowTitle(window).contains(QLatin1String("small.qlp*")), qPrintable(m_x.windowTitle(window)));
         QVERIFY(!m_x.findWindow(QStringLiteral("other.qlp")));
 
@@ -313,9 +325,9 @@ private slots:
         m_x.grabScreen().save(QStringLiteral(QUILLON_BINARY_DIR "/artifacts/editor-restore-question.png"));
         QVERIFY(m_x.focus(restore));
         QVERIFY(m_x.pressKey(QStringLiteral("Return"))); // Restore
-        const QList<unsigned long> known = settledWindows();
+        const QList<unsigned long> known = settledWindows({restore});
         QVERIFY(!known.contains(restore));
-        QVERIFY(m_x.windowTitle(window).contains(QLatin1String("Untitled project*")));
+        QTRY_VERIFY_WITH_TIMEOUT(m_x.windowTitle(window).contains(QLatin1String("Untitled project*")), 15000);
 
         QVERIFY(m_x.closeWindow(window));
         const unsigned long question = waitForDialog(known);
@@ -323,6 +335,7 @@ private slots:
         m_x.grabScreen().save(QStringLiteral(QUILLON_BINARY_DIR "/artifacts/editor-restored-close.png"));
         QVERIFY(m_x.focus(question));
         QVERIFY(m_x.pressKey(QStringLiteral("Return"))); // Yes: a name is asked for
+        QTRY_VERIFY_WITH_TIMEOUT(!m_x.windows().contains(question), 10000);
         const unsigned long nameDialog = waitForDialog(known);
         QVERIFY2(nameDialog && nameDialog != question, "no name asked for");
         const QString saved = m_dir.filePath(QStringLiteral("restored.qlp"));

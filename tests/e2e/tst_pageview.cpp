@@ -315,7 +315,9 @@ void TestPageViewEndToEnd::editorDrawsEveryKind()
     QVERIFY(hasVariety(screen, playing));
     QVERIFY(m_x.focus(window));
     QVERIFY(m_x.pressKey(QStringLiteral("Escape")));
-    QTest::qWait(1000);
+    const QRect left = grabUntil([&playing](const QImage &, const QRect &shown) { return shown.width() < playing.width(); },
+                                 20000, QStringLiteral("pageview-left.png"), &screen);
+    QVERIFY2(left.width() < playing.width(), "Escape did not leave play mode");
 
     // What closing asks belongs to the main window's tests.
     editor.kill();

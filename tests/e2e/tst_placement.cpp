@@ -6,7 +6,8 @@
 #include <QTemporaryDir>
 
 // Where the real editor puts its windows on a 1920 x 1080 screen: the first
-// all-in-one inspector beside the main window, and the split view.
+// all-in-one inspector beside the main window, the split view, and the tool
+// windows opened from the View menu, clear of the menus and of each other.
 class TestPlacementEndToEnd : public QObject
 {
     Q_OBJECT
@@ -35,11 +36,35 @@ class TestPlacementEndToEnd : public QObject
     {
         QVERIFY(m_x.focus(window));
         QVERIFY(m_x.pressKey(QStringLiteral("v"), {QStringLiteral("Alt")}));
-        QTRY_VERIFY_WITH_TIMEOUT(!m_x.windows(true).isEmpty(), 10000);
-        QTest::qWait(200);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_x.windows(true).isEmpty() && m_x.isKeyboardGrabbed(), 10000);
         QVERIFY(m_x.pressKey(QStringLiteral("s")));
-        QTRY_VERIFY_WITH_TIMEOUT(m_x.windows(true).isEmpty(), 10000);
-        QTest::qWait(1000);
+        // Closed, it lets the keyboard go (a tool tip may stay).
+        QTRY_VERIFY_WITH_TIMEOUT(!m_x.isKeyboardGrabbed(), 10000);
+    }
+
+    // Starts the editor; its main window and the all-in-one inspector that
+    // it opens at start.
+    void startEditor(QProcess *editor, unsigned long *window, unsigned long *inspector)
+    {
+        editor->setProgram(QStringLiteral(QUILLON_BINARY_DIR "/bin/quillon-vurozire"));
+        editor->setProcessEnvironment(environment());
+        editor->setProcessChannelMode(QProcess::ForwardedChannels);
+        editor->start();
+        QVERIFY(editor->waitForStarted(10000));
+        *window = m_x.waitForWindow(QStringLiteral("Quillon Vurozire"), 30000);
+        QVERIFY2(*window, "the main window did not appear");
+        *inspector = m_x.waitForWindow(QStringLiteral("Inspector"), 20000);
+        QVERIFY2(*inspector, "the all-in-one inspector did not open");
+    }
+
+    // Chooses an entry of the View menu by its mnemonic, as a user does.
+    void chooseFromViewMenu(unsigned long mainWindow, const QString &key)
+    {
+        QVERIFY(m_x.focus(mainWindow));
+        QVERIFY(m_x.pressKey(QStringLiteral("v"), {QStringLiteral("Alt")}));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_x.windows(true).isEmpty() && m_x.isKeyboardGrabbed(), 10000);
+        QVERIFY(m_x.pressKey(key));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_x.isKeyboardGrabbed(), 10000);
     }
 
     void save(const QString &name)
@@ -60,37 +85,77 @@ private slots:
     void inspectorAndSplitView()
     {
         QProcess editor;
-        editor.setProgram(QStringLiteral(QUILLON_BINARY_DIR "/bin/quillon-vurozire"));
-        editor.setProcessEnvironment(environment());
-        editor.setProcessChannelMode(QProcess::ForwardedChannels);
-        editor.start();
-        QVERIFY(editor.waitForStarted(10000));
-        const unsigned long window = m_x.waitForWindow(QStringLiteral("Quillon Vurozire"), 30000);
-        QVERIFY2(window, "the main window did not appear");
-        const unsigned long inspector = m_x.waitForWindow(QStringLiteral("Inspector"), 20000);
-        QVERIFY2(inspector, "the all-in-one inspector did not open");
-        QTest::qWait(1500);
-        save(QStringLiteral("placement-start.png"));
-        QCOMPARE(m_x.geometry(window), QRect(0, 0, 1440, 877));
+        unsigned long window = 0;
+        unsigned long inspector = 0;
+        startEditor(&editor, &window, &inspector);
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_COMPARE_WITH_TIMEOUT(m_x.geometry(window), QRect(0, 0, 1440, 877), 10000);
         // Its left edge 3 pixels left of the window's, the bottoms level: a
         // window 700 high stands at (-3, 177).
-        const QRect placed = m_x.geometry(inspector);
-        QCOMPARE(placed.topLeft(), QPoint(-3, 877 - placed.height()));
+        QTRY_COMPARE_WITH_TIMEOUT(m_x.geometry(inspector).topLeft(), QPoint(-3, 877 - m_x.geometry(inspector).height()),
+                                  10000);
+        save(QStringLiteral("placement-start.png"));
 
         chooseSeparateWindows(window);
-        save(QStringLiteral("placement-split.png"));
-        const unsigned long pageView = m_x.findWindow(QStringLiteral("Presentation View"));
-        const unsigned long tree = m_x.findWindow(QStringLiteral("Content tree"));
+        const unsigned long pageView = m_x.waitForWindow(QStringLiteral("Presentation View"), 10000);
+        const unsigned long tree = m_x.waitForWindow(QStringLiteral("Content tree"), 10000);
         QVERIFY2(pageView && tree, "the page view and the tree are no windows of their own");
-        QCOMPARE(m_x.geometry(window), QRect(260, 30, 1400, 120));
-        QCOMPARE(m_x.geometry(pageView), QRect(360, 220, 1300, 760));
-        QCOMPARE(m_x.geometry(tree), QRect(10, 220, 330, 760));
+        QTRY_COMPARE_WITH_TIMEOUT(m_x.geometry(window), QRect(260, 30, 1400, 120), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_x.geometry(pageView), QRect(360, 220, 1300, 760), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_x.geometry(tree), QRect(10, 220, 330, 760), 10000);
+        save(QStringLiteral("placement-split.png"));
 
         chooseSeparateWindows(window);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_x.findWindow(QStringLiteral("Presentation View")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_x.findWindow(QStringLiteral("Content tree")), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_x.geometry(window), QRect(0, 20, 1440, 877), 10000);
         save(QStringLiteral("placement-unsplit.png"));
-        QVERIFY(!m_x.findWindow(QStringLiteral("Presentation View")));
-        QVERIFY(!m_x.findWindow(QStringLiteral("Content tree")));
-        QCOMPARE(m_x.geometry(window), QRect(0, 20, 1440, 877));
+
+        QVERIFY(m_x.closeWindow(window));
+        QVERIFY(editor.waitForFinished(20000));
+        QCOMPARE(editor.exitCode(), 0);
+    }
+
+    void toolWindowsOpenBesideTheWindow()
+    {
+        QProcess editor;
+        unsigned long window = 0;
+        unsigned long inspector = 0;
+        startEditor(&editor, &window, &inspector);
+        if (QTest::currentTestFailed())
+            return;
+
+        chooseFromViewMenu(window, QStringLiteral("u"));
+        const unsigned long undo = m_x.waitForWindow(QStringLiteral("Undo stack"), 10000);
+        QVERIFY2(undo, "View > Undo stack opened no window");
+        chooseFromViewMenu(window, QStringLiteral("a"));
+        const unsigned long actions = m_x.waitForWindow(QStringLiteral("Actions"), 10000);
+        QVERIFY2(actions, "View > Actions opened no window");
+        QVERIFY(m_x.findWindow(QStringLiteral("Inspector")));
+
+        // The all-in-one inspector stands 3 pixels left of the main window.
+        const QRect screen(-3, 0, 1923, 1080);
+        const QList<QPair<QString, QRect>> placed = {{QStringLiteral("inspector"), m_x.geometry(inspector)},
+                                                     {QStringLiteral("undo stack"), m_x.geometry(undo)},
+                                                     {QStringLiteral("actions"), m_x.geometry(actions)}};
+        // Where the File menu's title is.
+        const QPoint fileMenu(16, 10);
+        for (int i = 0; i < placed.size(); ++i) {
+            const QRect rect = placed.at(i).second;
+            QVERIFY2(screen.contains(rect), qPrintable(placed.at(i).first));
+            QVERIFY2(!rect.contains(fileMenu), qPrintable(placed.at(i).first));
+            for (int j = i + 1; j < placed.size(); ++j)
+                QVERIFY2(!rect.intersects(placed.at(j).second),
+                         qPrintable(placed.at(i).first + QStringLiteral(" covers ") + placed.at(j).first));
+        }
+
+        // A click on the menu bar reaches the menus.
+        QVERIFY(m_x.windows(true).isEmpty());
+        QVERIFY(m_x.click(fileMenu.x(), fileMenu.y()));
+        QTRY_VERIFY2_WITH_TIMEOUT(!m_x.windows(true).isEmpty(), "the click on File opened no menu", 10000);
+        QVERIFY(m_x.pressKey(QStringLiteral("Escape")));
+        QTRY_VERIFY_WITH_TIMEOUT(m_x.windows(true).isEmpty(), 10000);
 
         QVERIFY(m_x.closeWindow(window));
         QVERIFY(editor.waitForFinished(20000));

@@ -13,7 +13,6 @@
 #include "cvariables.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -72,13 +71,7 @@ class TestPlayEndToEnd : public QObject
 
     QImage grabUntil(const std::function<bool(const QImage &)> &done, int timeoutMs, const QString &name)
     {
-        QImage screen;
-        QElapsedTimer timer;
-        timer.start();
-        do {
-            QTest::qWait(500);
-            screen = m_x.grabScreen();
-        } while (!done(screen) && timer.elapsed() < timeoutMs);
+        const QImage screen = m_x.grabScreenUntil(done, timeoutMs);
         QDir().mkpath(QStringLiteral(QUILLON_BINARY_DIR "/artifacts"));
         screen.save(QStringLiteral(QUILLON_BINARY_DIR "/artifacts/") + name);
         return screen;

@@ -1,10 +1,8 @@
 #include "xsession.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QThread>
 #include <QTest>
 
 #include <X11/Xatom.h>
@@ -62,14 +60,13 @@ bool XSession::start(const QString &size)
         m_server.start();
         if (!m_server.waitForStarted(5000))
             return false;
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 10000 && m_server.state() == QProcess::Running) {
-            m_connection = XOpenDisplay(m_display.toLatin1().constData());
-            if (m_connection)
-                break;
-            QThread::msleep(100);
-        }
+        (void)QTest::qWaitFor(
+            [this] {
+                if (m_server.state() == QProcess::Running)
+                    m_connection = XOpenDisplay(m_display.toLatin1().constData());
+                return m_connection || m_server.state() != QProcess::Running;
+            },
+            10000);
         // Another session may have taken the same number a moment earlier:
         // then the connection is to its server, and ours gives up at once.
         if (m_connection && !m_server.waitForFinished(300) && m_server.state() == QProcess::Running
@@ -171,15 +168,9 @@ unsigned long XSession::findWindow(const QString &text) const
 
 unsigned long XSession::waitForWindow(const QString &text, int timeoutMs) const
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < timeoutMs) {
-        if (unsigned long window = findWindow(text))
-            return window;
-        QCoreApplication::processEvents();
-        QThread::msleep(100);
-    }
-    return 0;
+    unsigned long window = 0;
+    (void)QTest::qWaitFor([&] { return (window = findWindow(text)) != 0; }, timeoutMs);
+    return window;
 }
 
 int XSession::countPixels(const QImage &image, QRgb colour)
@@ -216,11 +207,13 @@ QImage XSession::grabScreenUntil(const std::function<bool(const QImage &)> &read
 {
     QElapsedTimer timer;
     timer.start();
-    QImage screen;
-    do {
+    QImage screen = grabScreen();
+    // A grab takes a while: the screen is looked at every intervalMs, not
+    // as often as the event loop turns.
+    while (!ready(screen) && timer.elapsed() < timeoutMs) {
         QTest::qWait(intervalMs);
         screen = grabScreen();
-    } while (!ready(screen) && timer.elapsed() < timeoutMs);
+    }
     return screen;
 }
 
@@ -264,17 +257,29 @@ QList<unsigned long> XSession::windows(bool popups) const
 
 unsigned long XSession::waitForOtherWindow(const QList<unsigned long> &known, int timeoutMs) const
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < timeoutMs) {
-        for (unsigned long window : windows()) {
-            if (!known.contains(window))
-                return window;
-        }
-        QCoreApplication::processEvents();
-        QThread::msleep(100);
-    }
-    return 0;
+    unsigned long other = 0;
+    (void)QTest::qWaitFor(
+        [&] {
+            for (unsigned long window : windows()) {
+                if (!known.contains(window))
+                    return (other = window) != 0;
+            }
+            return false;
+        },
+        timeoutMs);
+    return other;
+}
+
+bool XSession::isKeyboardGrabbed() const
+{
+    if (!m_connection)
+        return false;
+    Display *d = dpy(m_connection);
+    const int status = XGrabKeyboard(d, DefaultRootWindow(d), False, GrabModeAsync, GrabModeAsync, CurrentTime);
+    if (status == GrabSuccess)
+        XUngrabKeyboard(d, CurrentTime);
+    XSync(d, False);
+    return status == AlreadyGrabbed;
 }
 
 bool XSession::focus(unsigned long window) const
@@ -293,8 +298,14 @@ bool XSession::focus(unsigned long window) const
     XTestFakeMotionEvent(d, DefaultScreen(d), x, y, CurrentTime);
     XSetInputFocus(d, window, RevertToParent, CurrentTime);
     XSync(d, False);
-    QThread::msleep(200);
-    return true;
+    return QTest::qWaitFor(
+        [d, window] {
+            Window focused = 0;
+            int revert = 0;
+            XGetInputFocus(d, &focused, &revert);
+            return focused == window;
+        },
+        5000);
 }
 
 namespace {
@@ -311,7 +322,6 @@ bool sendKeysym(Display *d, KeySym symbol, const QList<KeySym> &held)
     for (int i = held.size() - 1; i >= 0; --i)
         XTestFakeKeyEvent(d, XKeysymToKeycode(d, held.at(i)), False, CurrentTime);
     XSync(d, False);
-    QThread::msleep(30);
     return true;
 }
 

@@ -46,6 +46,9 @@ public:
     QList<unsigned long> windows(bool popups = false) const;
     // The first viewable top-level window not in known, or 0.
     unsigned long waitForOtherWindow(const QList<unsigned long> &known, int timeoutMs) const;
+    // Whether a program holds the keyboard, as an open menu does: keys go
+    // to it wherever the focus is.
+    bool isKeyboardGrabbed() const;
 
     // Input as a user gives it, through the XTEST extension: the window
     // gets the keyboard focus and the pointer, then the keys are pressed.

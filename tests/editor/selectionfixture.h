@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fakeeditor.h"
+#include "testcontroller.h"
 
 #include "capppaths.h"
 #include "ccontentcontroller.h"
@@ -30,11 +31,11 @@ public:
         CAppPaths::setCachePathOverride(m_dir.filePath(QStringLiteral("work")));
         QDir().mkpath(CAppPaths::cachePath());
         CContentController::prepare(qApp, CContentController::Editing);
-        if (CContentController::init(CContentController::Editing, qApp, nullptr) != 0)
+        if (TestController::start(CContentController::Editing) != 0)
             return false;
-        model = new CEditorContentModel(nullptr, true);
+        model = new CEditorContentModel(CProject::instance());
         editor = new FakeEditor;
-        editor->model = model;
+        editor->setModel(model);
         selection = new CSelection(model, CProject::instance()->magazine());
         selection->setContentController(CContentController::m_instance);
         properties = new CEditorProperties;
@@ -48,7 +49,7 @@ public:
         delete selection;
         delete editor;
         delete model;
-        CContentController::m_instance->shutdown();
+        TestController::stop();
     }
 
 private:

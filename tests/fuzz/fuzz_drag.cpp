@@ -8,12 +8,10 @@
 
 #include "cmagazine.h"
 #include "cproject.h"
-#include "ieditor.h"
 #include "model/ceditorcontentmodel.h"
 #include "model/cundocommand.h"
 
 #include <QMimeData>
-#include <QUndoStack>
 
 #include <cstdio>
 #include <cstdlib>
@@ -30,61 +28,10 @@ QByteArray header(Qt::DropAction action, int row, int target)
     return QByteArray(1, char(a)) + QByteArray(1, char(row)) + QByteArray(1, char(target));
 }
 
-// The main window as far as a drop needs it: the content model and an undo
-// stack; nothing is selected.
-class DropEditor : public IEditor
-{
-public:
-    DropEditor() { IEditor::instance = this; }
-    ~DropEditor() override
-    {
-        stack.clear();
-        IEditor::instance = nullptr;
-    }
-
-    QUndoStack stack;
-    CEditorContentModel *model = nullptr;
-
-    QString currentPath() const override { return QString(); }
-    QStringList selectedPaths() const override { return {}; }
-    bool isPathSelected(const QString &) const override { return false; }
-    bool isTransposeRequired() const override { return CProject::instance()->magazine()->isPortrait(); }
-    QStringList selectedPagePaths() const override { return {}; }
-    QStringList selectedPageItemPaths() const override { return {}; }
-    QStringList selectedBlockGroupPaths() const override { return {}; }
-    QStringList selectedBlockPaths() const override { return {}; }
-    bool currentPageHaveSelectedItem() const override { return false; }
-    QStringList selectedDelegatePaths(int) const override { return {}; }
-    CProject *project() const override { return CProject::instance(); }
-    CMagazine *magazine() const override { return CProject::instance()->magazine(); }
-    CBase *currentBase() const override { return nullptr; }
-    CPagesContainer *currentPagesContainer() const override { return nullptr; }
-    CPage *currentPage() const override { return nullptr; }
-    CBlock *currentBlock() const override { return nullptr; }
-    CEditorContentModel *contentModel() const override { return model; }
-    double scale() const override { return 1.0; }
-    void setScale(const double &) override {}
-    QWidget *quickViewContainer() const override { return nullptr; }
-    QWidget *mainWidget() override { return nullptr; }
-    CBindingProcessor *bindingProcessor() const override { return nullptr; }
-    CEditorDataProcessor *dataProcessor() const override { return nullptr; }
-    CEditorProperties *properties() const override { return nullptr; }
-    void showHelpUrl(const QString &) override {}
-    void execCommand(CUndoCommand *command) override
-    {
-        if (command)
-            stack.push(command);
-    }
-    void refactorLockBlockPlacementUpdate() override {}
-    void refactorUnlockBlockPlacementUpdate() override {}
-    void viewWarning(const QString &, const QString &) override {}
-    void markModifiedOutsideHistory() override {}
-};
-
 struct Editor
 {
-    DropEditor editor;
-    CEditorContentModel model{nullptr, true};
+    fuzz::StandInEditor editor;
+    CEditorContentModel model{CProject::instance()};
 
     Editor()
     {

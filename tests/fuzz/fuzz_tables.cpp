@@ -43,6 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray utf8 = CTableParsers::toUtf8(QByteArray(reinterpret_cast<const char *>(data) + 1, int(size) - 1));
     // CSV and HTML records are copies; the sanitizers watch the reading.
     auto checkRecord = [](const CTableParsers::Record &) { return true; };
+    // The bound on one element's attributes reads every byte once.
+    const int attributes = CTableParsers::mostAttributes(utf8);
+    if (attributes < 0 || attributes > utf8.size())
+        std::abort();
     switch (choice % 3) {
     case 0: {
         static const char delimiters[] = {',', ';', '\t', '|'};

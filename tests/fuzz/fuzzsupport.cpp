@@ -8,6 +8,7 @@
 #include "cproject.h"
 #include "cscriptadaptor.h"
 #include "cstyle.h"
+#include "model/cundocommand.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,6 +34,27 @@ CPage *page(CPagesContainer *container, const QString &title)
 }
 
 } // namespace
+
+bool fuzz::StandInEditor::isTransposeRequired() const
+{
+    return magazine()->isPortrait();
+}
+
+CProject *fuzz::StandInEditor::project() const
+{
+    return CProject::instance();
+}
+
+CMagazine *fuzz::StandInEditor::magazine() const
+{
+    return CProject::instance()->magazine();
+}
+
+void fuzz::StandInEditor::execCommand(CUndoCommand *command)
+{
+    if (command)
+        stack.push(command);
+}
 
 void fuzz::startQt()
 {

@@ -18,13 +18,17 @@ cmake --build "$build" -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS="suppressions=$root/tests/fuzz/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 mkdir -p "$build/artifacts"
-for target in model package drag tables; do
+for target in model package drag tables index actions styles mail; do
     corpus="$build/corpus/$target"
     QUILLON_FUZZ_SEEDS="$corpus" "$build/bin/fuzz_$target"
     log="$build/fuzz_$target.log"
     echo "fuzz: $target for $seconds s"
+    hostile=()
+    if [ -d "$root/tests/data/$target" ]; then
+        hostile=("$root/tests/data/$target")
+    fi
     if ! "$build/bin/fuzz_$target" -max_total_time="$seconds" -artifact_prefix="$build/artifacts/$target-" \
-        "$corpus" "$root/tests/data/$target" >"$log" 2>&1; then
+        "$corpus" "${hostile[@]}" >"$log" 2>&1; then
         tail -n 60 "$log" >&2
         echo "fuzz: $target failed; the input is in $build/artifacts/" >&2
         exit 1

@@ -15,7 +15,6 @@
 #include "cvariables.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -238,16 +237,14 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(XSession::countPixels(screen = m_x.grabScreen(), pageColour) > 10000, 20000);
         const int whole = XSession::countPixels(screen, pageColour);
         QVERIFY(m_x.click(screen.width() / 4, screen.height() / 2));
-        bool both = false;
-        QElapsedTimer clock;
-        clock.start();
-        while (!both && clock.elapsed() < 6000) {
-            screen = m_x.grabScreen();
-            const int left = XSession::countPixels(screen, pageColour);
-            const int entered = XSession::countPixels(screen, secondColour);
-            both = left > whole / 10 && left < whole * 9 / 10 && entered > whole / 10;
-            QTest::qWait(100);
-        }
+        const bool both = QTest::qWaitFor(
+            [&] {
+                screen = m_x.grabScreen();
+                const int left = XSession::countPixels(screen, pageColour);
+                const int entered = XSession::countPixels(screen, secondColour);
+                return left > whole / 10 && left < whole * 9 / 10 && entered > whole / 10;
+            },
+            6000);
         screen.save(QStringLiteral(QUILLON_BINARY_DIR "/artifacts/player-turning.png"));
         QVERIFY2(both, "no picture of the turn showed both pages");
         QTRY_VERIFY_WITH_TIMEOUT(XSession::countPixels(screen = m_x.grabScreen(), pageColour) == 0

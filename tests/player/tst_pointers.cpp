@@ -1,3 +1,4 @@
+#include "queuedwork.h"
 #include "testmain.h"
 
 #include "cpointersmodel.h"
@@ -183,7 +184,7 @@ private slots:
         emit view.screenChanged(screen);
         QCOMPARE(view.trackedScreen(), screen);
         const QRect geometry = view.geometry();
-        QTest::qWait(1);
+        QVERIFY(runQueuedWork());
         QCOMPARE(view.geometry(), geometry);
         // A new resolution of the screen: the window covers it.
         const QRect resized(0, 0, 640, 480);

@@ -1,8 +1,10 @@
 #include "testmain.h"
+#include "testcontroller.h"
 
 #include "capppaths.h"
 #include "ccachecontroller.h"
 #include "ccontentcontroller.h"
+#include "cexitguard.h"
 #include "cmagazine.h"
 #include "cpage.h"
 #include "cplayer.h"
@@ -14,6 +16,7 @@
 #include <QFileOpenEvent>
 #include <QMessageBox>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStyle>
@@ -49,14 +52,39 @@ bool writeMailer(const QString &path)
            && QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
-// True while pid is a process that has not ended.
-bool runs(qint64 pid)
+// The state letter of process pid ("S" sleeping, "T" stopped, "Z" ended);
+// empty when there is no such process.
+QByteArray stateOf(qint64 pid)
 {
     QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
     if (!stat.open(QIODevice::ReadOnly))
-        return false;
+        return QByteArray();
     const QByteArray fields = stat.readAll();
-    return fields.mid(fields.lastIndexOf(')') + 2, 1) != "Z";
+    return fields.mid(fields.lastIndexOf(')') + 2, 1);
+}
+
+// True while pid is a process that has not ended.
+bool runs(qint64 pid)
+{
+    const QByteArray state = stateOf(pid);
+    return !state.isEmpty() && state != "Z";
+}
+
+// The signals sent to process pid that it has not taken yet, as the mask of
+// its own and its group's pending signals, but for the ends of its own
+// children (SIGCHLD). A stopped process keeps every signal but SIGKILL
+// pending.
+quint64 pendingSignals(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    quint64 mask = 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("SigPnd:") || line.startsWith("ShdPnd:"))
+            mask |= line.mid(7).trimmed().toULongLong(nullptr, 16);
+    }
+    return mask & ~(quint64(1) << (SIGCHLD - 1));
 }
 
 QStringList lines(const QString &path)
@@ -173,7 +201,7 @@ private slots:
     void aViewThatDoesNotLoadIsStillHandedToTheCore()
     {
         m_boxes.clear();
-        CPlayer::seams().init = [] { return CContentController::init(CContentController::Player, qApp, nullptr); };
+        CPlayer::seams().init = [] { return TestController::start(CContentController::Player); };
         CPlayer::seams().viewSource = QUrl(QStringLiteral("qrc:/qml/no-such-surface.qml"));
         CPlayer player;
         QCOMPARE(player.start(), -1);
@@ -224,7 +252,15 @@ private slots:
         QTRY_COMPARE(root()->property("packageFile").toString(), CPlayer::exportedPresentation());
         QVERIFY(CPlayer::exportedPresentation().endsWith(QLatin1String("/../../../Resources/data")));
         QTRY_VERIFY(message()->isVisible());
-        QVERIFY(message()->property("text").toString().startsWith(QLatin1String("The presentation cannot be shown.")));
+        // It names the file it looked for and how an exported folder is
+        // laid out.
+        const QString text = message()->property("text").toString();
+        QVERIFY2(text.startsWith(QLatin1String("The presentation cannot be shown.")), qPrintable(text));
+        const QString looked = QDir::cleanPath(CPlayer::exportedPresentation());
+        QVERIFY2(text.contains(QStringLiteral("The file %1 does not exist.").arg(looked)), qPrintable(text));
+        for (const char *part : {".app/Contents/MacOS/quillon-player", "Resources/data", "File > Export",
+                                 "docs/player-bundle.md"})
+            QVERIFY2(text.contains(QLatin1String(part)), part);
     }
 
     void theLastOpenRequestWins()
@@ -285,8 +321,44 @@ private slots:
         QTRY_VERIFY(message()->isVisible());
         const QString text = message()->property("text").toString();
         QVERIFY2(text.contains(reason), qPrintable(text));
+        // A package asked for by name is not the exported folder's.
+        QVERIFY2(!text.contains(QLatin1String("player-bundle")), qPrintable(text));
+        if (kind == QLatin1String("missing"))
+            QVERIFY2(text.contains(package), qPrintable(text));
         QVERIFY(!QFileInfo::exists(escaped));
         QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("work/escaped.txt"))));
+    }
+
+    // The bar's close button leaves the presentation as any way out does:
+    // only with the exit password, when one is set.
+    void theBarsCloseButtonAsksForTheExitPassword()
+    {
+        QVERIFY(m_player);
+        CQuickView *view = m_player->view();
+        QVERIFY(view->isVisible());
+        auto *bar = root()->findChild<QQuickItem *>(QStringLiteral("navigationBar"));
+        QVERIFY(bar);
+        CContentController::instance()->magazine()->setApplicationPassword(QStringLiteral("open sesame"));
+        QString typed = QStringLiteral("wrong");
+        int asks = 0;
+        m_player->exitGuard()->setAsk([&](QString *text) {
+            ++asks;
+            *text = typed;
+            return true;
+        });
+        qApp->setQuitOnLastWindowClosed(false);
+        QVERIFY(QMetaObject::invokeMethod(bar, "buttonPressed", Q_ARG(QString, QStringLiteral("close"))));
+        QCOMPARE(asks, 1);
+        QVERIFY(view->isVisible());
+        typed = QStringLiteral("open sesame");
+        QVERIFY(QMetaObject::invokeMethod(bar, "buttonPressed", Q_ARG(QString, QStringLiteral("close"))));
+        QCOMPARE(asks, 2);
+        QTRY_VERIFY(!view->isVisible());
+        // The next case needs the window again.
+        CContentController::instance()->magazine()->setApplicationPassword(QString());
+        m_player->exitGuard()->setAsk({});
+        view->show();
+        qApp->setQuitOnLastWindowClosed(true);
     }
 
     void theMailSenderEndsAloneAtExit()
@@ -299,13 +371,20 @@ private slots:
         QVERIFY(writeMailer(other));
         qint64 otherPid = 0;
         QVERIFY(QProcess::startDetached(other, {QStringLiteral("x"), QStringLiteral("y")}, QString(), &otherPid));
+        // Whatever the outcome, the other one does not outlive the test.
+        auto endOther = qScopeGuard([otherPid] { ::kill(pid_t(otherPid), SIGKILL); });
         QTRY_VERIFY(QFileInfo::exists(other + QStringLiteral(".pid")));
+        // Stopped, it keeps what it is sent pending, where the test sees it
+        // as soon as the player has sent it.
+        QCOMPARE(::kill(pid_t(otherPid), SIGSTOP), 0);
+        QTRY_COMPARE(stateOf(otherPid), QByteArray("T"));
 
         m_player->stop();
         QCOMPARE(m_player->mailerPid(), qint64(0));
         QTRY_VERIFY(!runs(pid));
-        QTest::qWait(200);
+        QCOMPARE(pendingSignals(otherPid), quint64(0));
         QVERIFY(runs(otherPid));
+        endOther.dismiss();
         ::kill(pid_t(otherPid), SIGKILL);
         QTRY_VERIFY(!runs(otherPid));
     }

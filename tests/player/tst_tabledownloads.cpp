@@ -1,10 +1,13 @@
 #include "testmain.h"
+#include "testcontroller.h"
 
 #include "capppaths.h"
 #include "cblock.h"
 #include "cblockdelegates.h"
 #include "ccontentcontroller.h"
+#include "cdatabaseconverter.h"
 #include "cdownloadmanager.h"
+#include "cnetworkguard.h"
 #include "loopbackserver.h"
 #include "cmagazine.h"
 #include "cpage.h"
@@ -19,6 +22,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThread>
 
 namespace {
 
@@ -65,11 +69,12 @@ void TestTableDownloads::initTestCase()
     QCoreApplication::setApplicationName(QStringLiteral("tabledownloads-%1").arg(QCoreApplication::applicationPid()));
     CAppPaths::setCachePathOverride(m_cache.path());
     CContentController::prepare(qApp, CContentController::Player);
-    QCOMPARE(CContentController::init(CContentController::Player, qApp, nullptr), 0);
+    QCOMPARE(TestController::start(CContentController::Player), 0);
     QSettings().setValue(QStringLiteral("tableDownloadMaxBytes"), 1000);
     QSettings().setValue(QStringLiteral("tableDownloadTimeoutMs"), 1500);
     // The harness keeps programs offline; this test talks to its own
-    // loopback server only.
+    // loopback server only, which the setting lets tables reach.
+    QSettings().setValue(CNetworkGuard::localAddressesSetting(), true);
     CDownloadManager::setNetworkFactory([](QObject *parent) { return new QNetworkAccessManager(parent); });
 }
 
@@ -77,7 +82,7 @@ void TestTableDownloads::cleanupTestCase()
 {
     CDownloadManager::setNetworkFactory({});
     QSettings().clear();
-    CContentController::instance()->shutdown();
+    TestController::stop();
 }
 
 void TestTableDownloads::init()
@@ -127,6 +132,14 @@ void TestTableDownloads::startDownloads()
     server.response = response;
     const QString bundled = QStringLiteral("bundled.sqlite");
     addTable(address.contains(QLatin1Char(':')) ? address : server.url(address), true, bundled);
+    // Reading the downloaded file, its preview included, is no work of the
+    // window's thread.
+    QAtomicInt readsOnTheWindowThread = 0;
+    QThread *window = QThread::currentThread();
+    CDatabaseConverter::setReadObserver([&] {
+        if (QThread::currentThread() == window)
+            readsOnTheWindowThread.ref();
+    });
     CTableDownloads downloads;
     QSignalSpy replacedSpy(&downloads, &CTableDownloads::tableReplaced);
     QSignalSpy keptSpy(&downloads, &CTableDownloads::tableKept);
@@ -135,6 +148,8 @@ void TestTableDownloads::startDownloads()
     QCOMPARE(downloads.start(CProject::instance()->magazine()), 1);
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 8000);
     LoopbackServer::stopLog();
+    CDatabaseConverter::setReadObserver({});
+    QCOMPARE(int(readsOnTheWindowThread), 0);
 
     QCOMPARE(replacedSpy.count(), replaced ? 1 : 0);
     QCOMPARE(keptSpy.count(), replaced ? 0 : 1);

@@ -27,9 +27,11 @@ function findAll(item, name, list) {
     return list;
 }
 
-function visibleReasons(item) {
-    var reasons = [];
-    var texts = findAll(item, "placeholderReason");
+// The texts shown by the items of that objectName under item: visible up
+// to the top, and not empty.
+function visibleTexts(item, name) {
+    var shownTexts = [];
+    var texts = findAll(item, name);
     for (var i = 0; i < texts.length; ++i) {
         var shown = true;
         for (var p = texts[i]; p; p = p.parent) {
@@ -39,7 +41,11 @@ function visibleReasons(item) {
             }
         }
         if (shown && texts[i].text !== "")
-            reasons.push(texts[i].text);
+            shownTexts.push(texts[i].text);
     }
-    return reasons;
+    return shownTexts;
+}
+
+function visibleReasons(item) {
+    return visibleTexts(item, "placeholderReason");
 }

@@ -45,6 +45,7 @@ int main(int argc, char **argv)
     // An author's script must not see the tests' fixture either.
     CUserQmlItem::addHiddenName(QStringLiteral("fixture"));
     Setup setup;
+    setup.fixture.setScriptsTrusted(true);
     setup.fixture.startLogging();
     const int result = quick_test_main_with_setup(argc, argv, "quillon_qml", QUICK_TEST_SOURCE_DIR, &setup);
     CContentController::instance()->shutdown();

@@ -16,6 +16,7 @@
 #include "cstylefont.h"
 #include "ctoolbarmodel.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -146,13 +147,23 @@ void QmlFixture::addMapItem(QObject *object, double x, double y, const QString &
     }
 }
 
+namespace {
+
+// A name of the working folder, or an absolute path.
+QString pathOf(const QString &name)
+{
+    return QDir::isAbsolutePath(name) ? name : CAppPaths::cachePath() + name;
+}
+
+} // namespace
+
 bool QmlFixture::writePicture(const QString &name, const QColor &colour, int width, int height)
 {
     QImage image(width, height, QImage::Format_ARGB32);
     image.fill(colour);
     QPainter painter(&image);
     painter.fillRect(QRect(width / 4, height / 4, width / 2, height / 2), Qt::white);
-    return image.save(CAppPaths::cachePath() + name);
+    return image.save(pathOf(name));
 }
 
 bool QmlFixture::writeFile(const QString &name, const QString &content)
@@ -237,12 +248,17 @@ bool QmlFixture::runStatements(const QString &name, const QStringList &statement
 
 bool QmlFixture::fileExists(const QString &name) const
 {
-    return QFileInfo::exists(CAppPaths::cachePath() + name);
+    return QFileInfo::exists(pathOf(name));
 }
 
 QString QmlFixture::workingFolder() const
 {
     return CAppPaths::cachePath();
+}
+
+QString QmlFixture::outsideFolder() const
+{
+    return m_outside.path() + QLatin1Char('/');
 }
 
 QVariant QmlFixture::grab(QQuickItem *item)
@@ -313,4 +329,9 @@ QStringList QmlFixture::takeLog()
 void QmlFixture::setNetwork(bool available)
 {
     CContentController::instance()->runtime()->setNetworkProbe([available] { return available; });
+}
+
+void QmlFixture::setScriptsTrusted(bool trusted)
+{
+    CContentController::instance()->runtime()->setScriptsTrusted(trusted);
 }

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QTemporaryDir>
 #include <QVariantMap>
 
 class QQmlError;
@@ -43,7 +44,8 @@ public:
     Q_INVOKABLE QObject *magazine() const;
     Q_INVOKABLE void addMapItem(QObject *block, double x, double y, const QString &text, const QString &image);
 
-    // Files of the working folder.
+    // Files of the working folder (pictures and existence checks also by
+    // absolute path).
     Q_INVOKABLE bool writePicture(const QString &name, const QColor &colour, int width = 40, int height = 30);
     Q_INVOKABLE bool writeFile(const QString &name, const QString &content);
     // A one-second test video made by ffmpeg.
@@ -57,6 +59,8 @@ public:
     Q_INVOKABLE bool runStatements(const QString &name, const QStringList &statements);
     Q_INVOKABLE bool fileExists(const QString &name) const;
     Q_INVOKABLE QString workingFolder() const;
+    // A folder outside the working folder, for what must not reach it.
+    Q_INVOKABLE QString outsideFolder() const;
 
     // A grab of an item (the window's content under it), and comparisons.
     Q_INVOKABLE QVariant grab(QQuickItem *item);
@@ -69,6 +73,8 @@ public:
     Q_INVOKABLE QStringList takeLog();
     // The network the runtime sees.
     Q_INVOKABLE void setNetwork(bool available);
+    // Whether the authors' scripts run (they do unless a test says not).
+    Q_INVOKABLE void setScriptsTrusted(bool trusted);
 
     // The QML engine's warnings since the last call.
     Q_INVOKABLE QStringList takeWarnings();
@@ -77,6 +83,7 @@ public:
     void addWarnings(const QList<QQmlError> &warnings);
 
 private:
+    QTemporaryDir m_outside;
     QStringList m_log;
     QStringList m_warnings;
 };

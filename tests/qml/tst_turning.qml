@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.2
 import "qrc:/qml"
 import "qrc:/qml/play"
+import "Helpers.js" as H
 
 // Turning pages while the presentation plays: the page animations move the
 // page entered into place and leave it whole, and the audience turns with
@@ -19,6 +20,11 @@ Item {
         id: view
         anchors.fill: parent
         sizing: "player"
+    }
+    SignalSpy {
+        id: barSpy
+        target: view
+        signalName: "barButtonPressed"
     }
     PageTurner {
         id: turner
@@ -148,6 +154,41 @@ Item {
             compare(contentController.currentIndex, 0);
             mouseClick(findChild(turner, "turnNextButton"));
             compare(contentController.currentIndex, 1);
+        }
+
+        // The close button stands at the top right, home at the top left,
+        // both over the edge swipe areas: a click there is the button's.
+        function test_bar_buttons_over_the_edges_data() {
+            return [
+                { tag: "close", action: "close", edge: "swipeAreaNext" },
+                { tag: "home", action: "home", edge: "swipeAreaBack" },
+            ];
+        }
+        function test_bar_buttons_over_the_edges(data) {
+            fixture.newPage(true);
+            fixture.addPage();
+            fixture.addPage();
+            fixture.set(fixture.magazine(), "presentation", "pageChangingDuration", "0");
+            contentController.setCurrentPageNumber(1, false);
+            tryCompare(contentController, "currentIndex", 1);
+            var button = H.findAll(view.topBar, "barButton").filter(function(b) {
+                return b.visible && b.action === data.action; })[0];
+            verify(button !== undefined);
+            // The bar's row is laid out.
+            tryVerify(function() { return button.parent.width > 0; });
+            var edge = findChild(turner, data.edge);
+            var centre = button.mapToItem(root, button.width / 2, button.height / 2);
+            var inEdge = edge.mapFromItem(root, centre.x, centre.y);
+            verify(edge.contains(Qt.point(inEdge.x, inEdge.y)));
+            barSpy.clear();
+            mouseClick(root, centre.x, centre.y);
+            compare(barSpy.count, 1);
+            compare(barSpy.signalArguments[0][0], data.action);
+            // The page view's host acts on the button; the edge turned nothing.
+            compare(contentController.currentIndex, 1);
+            // Below the bar the edge still turns.
+            mouseClick(root, root.width - 4, root.height / 2);
+            compare(contentController.currentIndex, 2);
         }
     }
 }

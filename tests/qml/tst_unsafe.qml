@@ -1,11 +1,13 @@
 import QtQuick 2.15
+import QtMultimedia 5.15
 import QtTest 1.2
 import "qrc:/qml"
 import "Helpers.js" as H
 
 // What a project may not make the page view do: load pages other than web
 // pages or files of the working folder, show files from outside it, or let
-// an author's script reach the program's objects or the local files.
+// an author's script run untrusted, import what presentations may not, or
+// reach the program's objects or the local files.
 Item {
     id: root
     width: 640
@@ -91,6 +93,140 @@ Item {
             tryCompare(hostile, "loaderStatus", Loader.Error);
             var log = fixture.takeLog().join("\n");
             verify(log.indexOf("Refused to load file:///etc/hostname") >= 0, log);
+        }
+
+        function cleanup() {
+            fixture.setScriptsTrusted(true);
+        }
+
+        // A widget over which the script of that name and text stands.
+        function scriptOnBlock(name, text) {
+            verify(fixture.writeFile(name, text));
+            fixture.newPage(false);
+            var block = fixture.addBlock(0, 0.1, 0.1, 0.8, 0.8, { plainText: "under the script" });
+            fixture.set(block, "", "userQml", name);
+            return block;
+        }
+
+        function test_untrustedScriptIsNotRun() {
+            fixture.setScriptsTrusted(false);
+            scriptOnBlock("marker.qml", "import QtQuick 2.15\nItem { objectName: 'ran' }\n");
+            tryVerify(function() { return H.visibleTexts(view, "scriptNoticeText").length === 1; });
+            compare(H.visibleTexts(view, "scriptNoticeText"), ["Script not run"]);
+            compare(H.find(view, "ran"), null);
+            fixture.setScriptsTrusted(true);
+            tryVerify(function() { return H.find(view, "ran") !== null; });
+            compare(H.visibleTexts(view, "scriptNoticeText"), []);
+        }
+
+        function test_refusedModule_data() {
+            return [
+                { tag: "web engine", line: "import QtWebEngine 1.10", shown: "QtWebEngine 1.10" },
+                { tag: "multimedia", line: "import QtMultimedia 5.15", shown: "QtMultimedia 5.15" },
+                { tag: "labs", line: "import Qt.labs.folderlistmodel 2.15", shown: "Qt.labs.folderlistmodel 2.15" },
+                { tag: "local storage", line: "import QtQuick.LocalStorage 2.15", shown: "QtQuick.LocalStorage 2.15" },
+                { tag: "file dialogs", line: "import QtQuick.Dialogs 1.3", shown: "QtQuick.Dialogs 1.3" },
+                { tag: "a folder", line: "import \"helpers\"", shown: "\"helpers\"" },
+                { tag: "Qt Quick by another name", line: "import QtQuick 2.15 as Quick", shown: "QtQuick 2.15 as Quick" }
+            ];
+        }
+
+        function test_refusedModule(data) {
+            fixture.takeLog();
+            scriptOnBlock("refused.qml", "import QtQuick 2.15\n" + data.line + "\nItem { objectName: 'ran' }\n");
+            var notice = "This script uses a module that presentations may not use: " + data.shown;
+            tryVerify(function() { return H.visibleTexts(view, "scriptNoticeText").length === 1; });
+            compare(H.visibleTexts(view, "scriptNoticeText"), [notice]);
+            compare(H.find(view, "ran"), null);
+            verify(fixture.takeLog().join("\n").indexOf(notice) >= 0);
+        }
+
+        function test_canvasWritesStayInTheWorkingFolder() {
+            scriptOnBlock("writer.qml",
+                "import QtQuick 2.15\n" +
+                "Canvas {\n" +
+                "  objectName: 'canvas'\n" +
+                "  width: 20; height: 20\n" +
+                "  property bool painted: false\n" +
+                "  onPaint: { var c = getContext('2d'); c.fillStyle = 'red'; c.fillRect(0, 0, 20, 20); painted = true; }\n" +
+                "}\n");
+            tryVerify(function() { var c = H.find(view, "canvas"); return c !== null && c.painted; });
+            var canvas = H.find(view, "canvas");
+            var outside = fixture.outsideFolder() + "canvas.png";
+            verify(!canvas.save(outside));
+            verify(!canvas.save("../climbed.png"));
+            verify(!fixture.fileExists(outside));
+            verify(!fixture.fileExists(fixture.workingFolder() + "../climbed.png"));
+            verify(canvas.save("drawn.png"));
+            verify(fixture.fileExists("drawn.png"));
+        }
+
+        function test_canvasDrawsOnlyPicturesItMayLoad() {
+            var outside = "file://" + fixture.outsideFolder() + "blue.png";
+            verify(fixture.writePicture(fixture.outsideFolder() + "blue.png", "#0000ff", 20, 20));
+            verify(fixture.writePicture("green.png", "#00ff00", 20, 20));
+            fixture.takeLog();
+            scriptOnBlock("reader.qml",
+                "import QtQuick 2.15\n" +
+                "Canvas {\n" +
+                "  objectName: 'canvas'\n" +
+                "  width: 40; height: 20\n" +
+                "  property string outside: ''\n" +
+                "  property var seen: []\n" +
+                "  onPaint: {\n" +
+                "    var c = getContext('2d');\n" +
+                "    c.clearRect(0, 0, 40, 20);\n" +
+                "    if (outside === '') return;\n" +
+                "    c.drawImage(outside, 0, 0);\n" +
+                "    c.drawImage('green.png', 20, 0);\n" +
+                "    seen = [c.getImageData(1, 1, 1, 1).data[2], c.getImageData(21, 1, 1, 1).data[1]];\n" +
+                "  }\n" +
+                "}\n");
+            tryVerify(function() { return H.find(view, "canvas") !== null && H.find(view, "canvas").available; });
+            var canvas = H.find(view, "canvas");
+            canvas.outside = outside;
+            canvas.loadImage(outside);
+            canvas.loadImage("green.png");
+            tryVerify(function() { canvas.requestPaint(); return canvas.seen.length === 2 && canvas.seen[1] === 255; });
+            compare(canvas.seen[0], 0);
+            verify(!canvas.isImageLoaded(outside));
+            var log = [];
+            tryVerify(function() { log = log.concat(fixture.takeLog()); return log.join("\n").indexOf("Refused to load " + outside) >= 0; });
+        }
+
+        function test_mediaSourceIsCheckedFromCode() {
+            verify(fixture.writeVideo("clip.mp4"));
+            fixture.takeLog();
+            scriptOnBlock("media.qml",
+                "import QtQuick 2.15\n" +
+                "import Quillon.Runtime 1.0\n" +
+                "Item {\n" +
+                "  objectName: 'player'\n" +
+                "  property alias media: media\n" +
+                "  Media { id: media }\n" +
+                "}\n");
+            tryVerify(function() { return H.find(view, "player") !== null; });
+            var media = H.find(view, "player").media;
+            var outside = "file://" + fixture.outsideFolder() + "clip.mp4";
+            media.source = outside;
+            compare(media.status, MediaPlayer.NoMedia);
+            var log = [];
+            tryVerify(function() { log = log.concat(fixture.takeLog()); return log.join("\n").indexOf("Refused to load " + outside) >= 0; });
+            media.source = "file://" + fixture.workingFolder() + "clip.mp4";
+            tryVerify(function() { return media.status !== MediaPlayer.NoMedia; });
+        }
+
+        // A file handed to the desktop could be a program it would start,
+        // even one the package brought into the working folder.
+        function test_filesAreNotHandedToTheDesktop() {
+            verify(fixture.writeFile("launcher.desktop", "[Desktop Entry]\nType=Application\nExec=true\n"));
+            fixture.takeLog();
+            scriptOnBlock("opener.qml",
+                "import QtQuick 2.15\n" +
+                "Item { objectName: 'opener'; Component.onCompleted: Qt.openUrlExternally(Qt.resolvedUrl('launcher.desktop')) }\n");
+            tryVerify(function() { return H.find(view, "opener") !== null; });
+            var launcher = "file://" + fixture.workingFolder() + "launcher.desktop";
+            verify(fixture.takeLog().join("\n").indexOf("Refused to open " + launcher + " outside the program") >= 0);
         }
 
         function test_brokenScriptIsReported() {

@@ -1,6 +1,9 @@
 #include "cengineguard.h"
 
 #include "capppaths.h"
+#include "cdesktopguard.h"
+#include "cdownloadmanager.h"
+#include "cguardedreply.h"
 #include "clogger.h"
 
 #include <QCoreApplication>
@@ -41,15 +44,25 @@ public:
 protected:
     QNetworkReply *createRequest(Operation op, const QNetworkRequest &request, QIODevice *data) override
     {
-        if (m_guard->isAllowed(request.url(), QQmlAbstractUrlInterceptor::UrlString))
+        const QUrl url = request.url();
+        if (!m_guard->isAllowed(url, QQmlAbstractUrlInterceptor::UrlString)) {
+            QNetworkRequest refused(request);
+            refused.setUrl(CEngineGuard::refusedUrl());
+            return QNetworkAccessManager::createRequest(op, refused, data);
+        }
+        const QString scheme = url.scheme().toLower();
+        if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
             return QNetworkAccessManager::createRequest(op, request, data);
-        QNetworkRequest refused(request);
-        refused.setUrl(CEngineGuard::refusedUrl());
-        return QNetworkAccessManager::createRequest(op, refused, data);
+        if (!m_web)
+            m_web = CDownloadManager::createNetworkAccessManager(this);
+        CEngineGuard *guard = m_guard;
+        return new CGuardedReply(m_web, op, request, data, [guard](const QUrl &refused) { guard->report(refused); },
+                                 this);
     }
 
 private:
     CEngineGuard *m_guard;
+    QNetworkAccessManager *m_web = nullptr;
 };
 
 } // namespace
@@ -77,14 +90,26 @@ void CEngineGuard::allowFolder(const QString &path)
 bool CEngineGuard::isInsideFolders(const QString &path, bool withWorkingFolder) const
 {
     const QString file = canonicalOrClean(path);
-    if (withWorkingFolder && isBelow(file, canonicalOrClean(CAppPaths::cachePath())))
-        return true;
+    // The working folder is the project's, whatever folder holds it.
+    if (isBelow(file, canonicalOrClean(CAppPaths::cachePath())))
+        return withWorkingFolder;
     QMutexLocker lock(&m_mutex);
     for (const QString &folder : m_folders) {
         if (isBelow(file, folder))
             return true;
     }
     return false;
+}
+
+void CEngineGuard::markChecked(const QUrl &url, const QString &name)
+{
+    QMutexLocker lock(&m_mutex);
+    m_checked.insert(url, QUrl(QStringLiteral("script:") + name));
+}
+
+CEngineGuard *CEngineGuard::of(QQmlEngine *engine)
+{
+    return engine ? dynamic_cast<CEngineGuard *>(engine->urlInterceptor()) : nullptr;
 }
 
 bool CEngineGuard::isAllowed(const QUrl &url, DataType type) const
@@ -94,8 +119,12 @@ bool CEngineGuard::isAllowed(const QUrl &url, DataType type) const
     const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("qrc"))
         return true;
-    if (url.isLocalFile())
-        return isInsideFolders(url.toLocalFile(), true) || (type == UrlString && isBelow(canonicalOrClean(url.toLocalFile()), canonicalOrClean(CAppPaths::resourcesPath())));
+    if (url.isLocalFile()) {
+        const QString path = url.toLocalFile();
+        if (type != UrlString)
+            return isInsideFolders(path, false);
+        return isInsideFolders(path, true) || isBelow(canonicalOrClean(path), canonicalOrClean(CAppPaths::resourcesPath()));
+    }
     if (type != UrlString)
         return false;
     // "itemgrabber": a picture the scene took of itself.
@@ -107,7 +136,15 @@ QUrl CEngineGuard::intercept(const QUrl &url, DataType type)
 {
     if (isAllowed(url, type))
         return url;
-    report(url);
+    if (type == QmlFile) {
+        QMutexLocker lock(&m_mutex);
+        const auto checked = m_checked.constFind(url);
+        if (checked != m_checked.constEnd())
+            return checked.value();
+    }
+    // The engine looks for a qmldir in every folder it imports from.
+    if (type != QmldirFile)
+        report(url);
     return refusedUrl();
 }
 
@@ -131,6 +168,7 @@ CEngineGuard *CEngineGuard::install(QQmlEngine *engine)
 {
     auto *guard = new CEngineGuard(engine);
     engine->setUrlInterceptor(guard);
+    CDesktopGuard::install();
     engine->setNetworkAccessManagerFactory(new CGuardedNetworkFactory(guard));
     return guard;
 }

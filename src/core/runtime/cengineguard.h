@@ -1,19 +1,25 @@
 #pragma once
 
+#include <QHash>
 #include <QMutex>
 #include <QQmlAbstractUrlInterceptor>
 #include <QQmlNetworkAccessManagerFactory>
 #include <QSet>
 #include <QStringList>
+#include <QUrl>
 
 class QQmlEngine;
 
 // What the QML engine may load. QML files, scripts and qmldir files only
-// from the program's resources (qrc:), Qt's import folders and the working
-// folder; other addresses (pictures, fonts, media) also from the web over
+// from the program's resources (qrc:) and Qt's import folders: an author's
+// script is compiled from its checked text (CUserQmlItem), never loaded
+// from the working folder, and nothing else there is code. Other addresses
+// (pictures, fonts, media) also from the working folder, from the web over
 // http or https, and from data: and image providers. Anything else is
 // refused and reported to the author's log. The same rule holds for the
-// engine's network access (XMLHttpRequest, remote pictures).
+// engine's network access (XMLHttpRequest, remote pictures), which
+// reaches no host on this computer or its local network either
+// (CNetworkGuard).
 class CEngineGuard : public QQmlAbstractUrlInterceptor
 {
 public:
@@ -25,23 +31,36 @@ public:
 
     // A further folder QML may be loaded from (tests' own files).
     void allowFolder(const QString &path);
+    // An author's script about to be compiled from its checked text, from
+    // the file at url: the engine still asks for that address, and gets
+    // "script:<name>", which nothing loads from. So the script's messages
+    // name it, and nothing loads the file itself.
+    void markChecked(const QUrl &url, const QString &name);
+    // Says in the author's log, once per address, that url was refused.
+    void report(const QUrl &url) const;
 
-    // Installs the guard and the guarded network access on engine.
+    // The guard installed on engine, or null.
+    static CEngineGuard *of(QQmlEngine *engine);
+
+    // Installs the guard and the guarded network access on engine; keeps
+    // this computer's files from the desktop (CDesktopGuard).
     static CEngineGuard *install(QQmlEngine *engine);
     // The address a refused one is turned into: it loads nothing.
     static QUrl refusedUrl();
 
 private:
     bool isInsideFolders(const QString &path, bool withWorkingFolder) const;
-    void report(const QUrl &url) const;
 
     QStringList m_folders;
+    QHash<QUrl, QUrl> m_checked;
     mutable QMutex m_mutex;
     mutable QSet<QString> m_reported;
 };
 
 // Network access of the engine with the guard's rule: requests for anything
-// but http, https, qrc: and files the guard allows fail at once.
+// but http, https, qrc: and files the guard allows fail at once; web
+// requests go out through the programs' own manager once their host is
+// checked (CGuardedReply).
 class CGuardedNetworkFactory : public QQmlNetworkAccessManagerFactory
 {
 public:

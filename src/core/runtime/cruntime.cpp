@@ -14,6 +14,7 @@
 #include "cpageoutput.h"
 #include "cruntimeurls.h"
 #include "cruntimevalues.h"
+#include "cscriptguard.h"
 #include "cscriptruntime.h"
 #include "csensorhub.h"
 #include "cstylebar.h"
@@ -29,6 +30,12 @@
 #include <QQmlEngine>
 
 namespace {
+
+QHash<QQmlEngine *, QPointer<CRuntime>> &engines()
+{
+    static QHash<QQmlEngine *, QPointer<CRuntime>> runtimes;
+    return runtimes;
+}
 
 bool interfacesUp()
 {
@@ -75,7 +82,26 @@ CRuntime::CRuntime(CMagazine *magazine, QObject *parent)
 
 CRuntime::~CRuntime()
 {
+    for (auto it = engines().begin(); it != engines().end();) {
+        if (it.value() == this || it.value().isNull())
+            it = engines().erase(it);
+        else
+            ++it;
+    }
     qDeleteAll(m_guards);
+}
+
+CRuntime *CRuntime::forEngine(QQmlEngine *engine)
+{
+    return engines().value(engine);
+}
+
+void CRuntime::setScriptsTrusted(bool trusted)
+{
+    if (m_scriptsTrusted == trusted)
+        return;
+    m_scriptsTrusted = trusted;
+    emit scriptsTrustedChanged(trusted);
 }
 
 void CRuntime::registerTypes()
@@ -86,6 +112,13 @@ void CRuntime::registerTypes()
     done = true;
     const char *uri = "Quillon.Runtime";
     qmlRegisterType<CUserQmlItem>(uri, 1, 0, "UserQml");
+    qmlRegisterSingletonType<CScriptGuard>(uri, 1, 0, "ScriptGuard",
+                                           [](QQmlEngine *engine, QJSEngine *) -> QObject * {
+                                               return new CScriptGuard(engine);
+                                           });
+    qmlRegisterType(QUrl(QStringLiteral("qrc:/qml/guarded/Media.qml")), uri, 1, 0, "Media");
+    // What an author's script gets in place of Qt Quick's own types.
+    qmlRegisterType(QUrl(QStringLiteral("qrc:/qml/guarded/Canvas.qml")), "Quillon.Script", 1, 0, "Canvas");
     qmlRegisterType<CMapItemsModel>(uri, 1, 0, "MapItems");
     qmlRegisterType<CChartSeries>(uri, 1, 0, "ChartSeries");
     qmlRegisterType<CTableData>(uri, 1, 0, "TableData");
@@ -104,6 +137,8 @@ CEngineGuard *CRuntime::setUpEngine(QQmlEngine *engine, QObject *contentControll
     CIncubationController::install(engine);
     CEngineGuard *guard = CEngineGuard::install(engine);
     m_guards << guard;
+    engines().insert(engine, this);
+    connect(engine, &QObject::destroyed, this, [engine] { engines().remove(engine); });
     return guard;
 }
 

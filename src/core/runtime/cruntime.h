@@ -48,6 +48,14 @@ public:
     // engine may load. Once per engine; the guard stays with the runtime.
     CEngineGuard *setUpEngine(QQmlEngine *engine, QObject *contentController);
     static void registerTypes();
+    // The runtime an engine was set up for, or null.
+    static CRuntime *forEngine(QQmlEngine *engine);
+
+    // Whether the authors' scripts of the presentation run: off until the
+    // program decides the project is trusted (the editor asks, the player
+    // trusts the bundle it comes with).
+    bool areScriptsTrusted() const { return m_scriptsTrusted; }
+    void setScriptsTrusted(bool trusted);
 
     // The values of a page, group, block or the magazine; null for others.
     Q_INVOKABLE QObject *values(QObject *base);
@@ -116,6 +124,7 @@ public:
     Q_INVOKABLE void checkNetwork();
 
 signals:
+    void scriptsTrustedChanged(bool trusted);
     void pageGeometryChanged();
     void networkAvailableChanged(bool available);
 
@@ -133,5 +142,6 @@ private:
     QList<CEngineGuard *> m_guards;
     std::function<bool()> m_networkProbe;
     bool m_networkAvailable = true;
+    bool m_scriptsTrusted = false;
     QTimer m_networkTimer;
 };

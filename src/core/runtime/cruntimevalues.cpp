@@ -348,17 +348,11 @@ QQmlPropertyMap *CRuntimeValues::fontMap(int index)
         fonts.append(style->font(index));
     // A font without settings of its own stands for the font of the style
     // above; at the top, for the defaults.
-    auto effective = [fonts]() -> CStyleFont * {
-        for (const QPointer<CStyleFont> &font : fonts) {
-            if (font && font->isCustom())
-                return font;
-        }
-        return nullptr;
-    };
+    QPointer<CBase> base(m_base);
     auto *map = new CRuntimeMap(
         CStyleFont::staticPropertyTable(), "CStyleFont",
-        [effective](int property) {
-            CStyleFont *font = effective();
+        [base, index](int property) {
+            CStyleFont *font = base ? base->drawnFont(index) : nullptr;
             return font ? font->getProperty(property)
                         : QString::fromLatin1(CStyleFont::staticPropertyTable().at(property).defaultValue);
         },

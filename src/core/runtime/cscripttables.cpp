@@ -1,6 +1,7 @@
 #include "cscripttables.h"
 
 #include "cblock.h"
+#include "cscript.h"
 
 #include <iterator>
 
@@ -60,9 +61,9 @@ const CEventRow eventRows[] = {
     {"eventShowed", B, -1, S, T::Value, ""},
     {"eventExpandedBlock", B, -1, S, T::Value, ""},
     {"eventUnExpandedBlock", B, -1, S, T::Value, ""},
-    {"eventItemPressed", B, -1, S, T::Pointer, ""},
-    {"eventItemClicked", B, -1, S, T::Pointer, ""},
-    {"eventItemDoublePressed", B, -1, S, T::Pointer, ""},
+    {"eventItemPressed", B, -1, S, T::Press, ""},
+    {"eventItemClicked", B, -1, S, T::Press, ""},
+    {"eventItemDoublePressed", B, -1, S, T::Press, ""},
     {"eventDragStart", B, -1, S, T::Pointer, ""},
     {"eventDragEnd", B, -1, S, T::Pointer, ""},
     {"eventFadeIn", B, -1, S, T::Value, ""},
@@ -255,6 +256,15 @@ const CEventRow *CEventTable::find(const QString &name, CEnums::ObjectType type,
 QStringList CEventTable::carried(const CEventRow &row)
 {
     return splitList(row.carried);
+}
+
+bool CEventTable::needsActionSwitch(const CScriptEntry &entry)
+{
+    const CScriptObject source = entry.source();
+    if (entry.type() == CScriptEntry::NoEntry || source.type() != CEnums::Block || entry.event().isNull())
+        return false;
+    const CEventRow *row = find(entry.event().name(), source.type(), source.subType(), source.subObject());
+    return row && row->trigger == CEventTrigger::Press;
 }
 
 const CActionRow *CActionTable::rows()

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class CScriptEntry;
+
 // What the player does with the events and actions that action entries
 // name. Entries are matched by script name and the spec of their source or
 // target; names found in neither table are never run. The rows are data:
@@ -15,6 +17,7 @@ enum class CEventTrigger {
     Runtime,  // the player itself: pages, project, inactivity
     Bar,      // a button of the bars
     Pointer,  // presses and touches of the page view
+    Press,    // presses of a widget marked for actions (CBlock::action)
     Value,    // a change of a run-time value
     Kind,     // the widget kind's component
 };
@@ -41,6 +44,9 @@ public:
     static const CEventRow *find(const QString &name, CEnums::ObjectType type, int subType,
                                  CEnums::SubObject subObject);
     static QStringList carried(const CEventRow &row);
+    // Whether the entry's event comes from presses of its source widget:
+    // it runs only while that widget is marked for actions.
+    static bool needsActionSwitch(const CScriptEntry &entry);
 };
 
 // What an action does.

@@ -1,10 +1,14 @@
 #include "cuserqmlitem.h"
 
 #include "capppaths.h"
+#include "cengineguard.h"
 #include "clogger.h"
+#include "cruntime.h"
 #include "cruntimeurls.h"
+#include "cscriptimports.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -96,25 +100,68 @@ void CUserQmlItem::fail(const QString &message)
     emit loadedChanged();
 }
 
+void CUserQmlItem::hold(const QString &notice)
+{
+    m_notice = notice;
+    emit loadedChanged();
+}
+
+void CUserQmlItem::followTrust(QQmlEngine *engine)
+{
+    if (m_followsTrust)
+        return;
+    if (CRuntime *runtime = CRuntime::forEngine(engine)) {
+        m_followsTrust = true;
+        connect(runtime, &CRuntime::scriptsTrustedChanged, this, &CUserQmlItem::reload);
+    }
+}
+
 void CUserQmlItem::reload()
 {
     unload();
     m_error.clear();
-    if (m_source.isEmpty())
+    m_notice.clear();
+    if (m_source.isEmpty()) {
+        emit loadedChanged();
         return;
+    }
     QQmlEngine *engine = qmlEngine(this);
     if (!engine)
         return;
+    followTrust(engine);
+    CRuntime *runtime = CRuntime::forEngine(engine);
+    if (!runtime || !runtime->areScriptsTrusted()) {
+        hold(tr("Script not run"));
+        return;
+    }
     const QUrl url = CRuntimeUrls::cacheFileUrl(m_source);
     if (url.isEmpty()) {
         fail(tr("File missing: %1").arg(m_source));
         return;
     }
+    // The text checked is the text compiled: the file is read once.
+    QFile file(url.toLocalFile());
+    if (!file.open(QIODevice::ReadOnly) || file.size() > maxScriptBytes) {
+        fail(file.isOpen() ? tr("The script is larger than %1 bytes").arg(maxScriptBytes)
+                           : tr("The script cannot be read: %1").arg(file.errorString()));
+        return;
+    }
+    const CScriptImports::Result checked = CScriptImports::check(file.readAll());
+    if (!checked.allowed) {
+        const QString notice = tr("This script uses a module that presentations may not use: %1").arg(checked.refused);
+        qWarning() << Q_FUNC_INFO << m_source << notice;
+        CLogger::instance()->addMessage(notice, m_source);
+        hold(notice);
+        return;
+    }
+    if (CEngineGuard *guard = CEngineGuard::of(engine))
+        guard->markChecked(url, m_source);
     m_context = new QQmlContext(engine->rootContext());
     for (const QString &name : hidden())
         m_context->setContextProperty(name, QVariant::fromValue<QObject *>(nullptr));
     m_context->setContextProperty(QStringLiteral("values"), m_values.data());
-    m_component = new QQmlComponent(engine, url, QQmlComponent::PreferSynchronous);
+    m_component = new QQmlComponent(engine);
+    m_component->setData(checked.text, url);
     if (m_component->isLoading())
         connect(m_component, &QQmlComponent::statusChanged, this, &CUserQmlItem::whenStatusChanged);
     else

@@ -1,10 +1,12 @@
 #include "cscriptseditor.h"
 #include "ui_cscriptseditor.h"
 
+#include "cblock.h"
 #include "cdocumentationsite.h"
 #include "cscriptseditorargumentmenu.h"
 #include "cscriptsfiltermodel.h"
 #include "cscriptsmodel.h"
+#include "cscriptundocommand.h"
 #include "catalogue/cintrospection.h"
 #include "controls/ccomboboxdelegate.h"
 #include "controls/ceditorutils.h"
@@ -41,14 +43,14 @@ bool isCell(const QModelIndex &index)
 
 } // namespace
 
-CScriptsEditor::CScriptsEditor(QWidget *parent)
+CScriptsEditor::CScriptsEditor(CContentModel *content, QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::CScriptsEditor)
-    , m_model(new CScriptsModel(this))
+    , m_model(new CScriptsModel(content, this))
     , m_filterModel(new CScriptsFilterModel(this))
 {
     const_cast<QLoggingCategory &>(lcScriptsEditor()).setEnabled(QtDebugMsg, true);
-    m_model->setMagazine(CContentModel::m_instance ? CContentModel::m_instance->magazine() : nullptr);
+    m_model->setMagazine(content ? content->magazine() : nullptr);
     connect(m_model, &CScriptsModel::execCommand, this, &CScriptsEditor::execCommand);
     connect(m_model, &QAbstractItemModel::dataChanged, this, &CScriptsEditor::whenModelDataChanged);
     m_filterModel->setSourceModel(m_model);
@@ -221,9 +223,10 @@ void CScriptsEditor::updateRowDetails()
     const CScriptEntry *found = m_model->entryAt(m_currentRow);
     qCDebug(lcScriptsEditor) << Q_FUNC_INFO << "updateRowDetails(row:" << m_currentRow << ")";
     ui->dataWidget->setEnabled(found);
+    updateActionsNote();
     if (!found)
         return;
-    // A copy: writes below may rebuild the table's rows.
+    // A copy of the row the panel shows.
     const CScriptEntry entry = *found;
     ui->dataArgumentsGroup->setTitle(m_model->index(m_currentRow, CScriptsModel::ActionColumn).data().toString());
     ui->dataArgumentsGroup->setEnabled(entry.argumentsCount() > 0);
@@ -243,14 +246,41 @@ void CScriptsEditor::updateRowDetails()
         ChangeHelper::setProgrammatically(ui->dataAnimationDuration, entry.animationDuration());
     }
     ChangeHelper::setProgrammatically(ui->dataDelay, int(qMin(entry.delay(), uint(ui->dataDelay->maximum()))));
+    // Showing a row writes nothing: an argument the editors cannot show as
+    // it is stays as it is until the author changes it.
+}
 
-    // What the typed editors show goes back as the argument, when it is the
-    // argument: an editor that had to limit or could not read the stored
-    // value leaves it as it is.
-    for (const QPointer<QWidget> &editor : m_argumentEditorsToApply) {
-        if (editor && editorShowsStoredValue(editor))
-            applyArgumentDataFromUi(editor);
+void CScriptsEditor::updateActionsNote()
+{
+    const CScriptEntry *entry = m_model->entryAt(m_currentRow);
+    CBlock *widget = entry ? m_model->pressedWidget(*entry) : nullptr;
+    if (widget != m_noteWidget) {
+        for (const QMetaObject::Connection &connection : qAsConst(m_noteConnections))
+            disconnect(connection);
+        m_noteConnections.clear();
+        m_noteWidget = widget;
+        if (widget)
+            m_noteConnections = {
+                connect(widget, &CBlock::actionChanged, this, &CScriptsEditor::updateActionsNote),
+                connect(widget, &CBlock::interactiveChanged, this, &CScriptsEditor::updateActionsNote)};
     }
+    QString note;
+    if (widget) {
+        const QString name = CScriptUndoCommand::baseToText(widget);
+        if (!widget->action())
+            note = tr("This entry does not run while \"Actions\" is off for %1 (Interaction page of the "
+                      "inspector).")
+                       .arg(name);
+        else if (!widget->interactive())
+            note = tr("This entry does not run while \"Interactive\" is off for %1 (Interaction page of the "
+                      "inspector).")
+                       .arg(name);
+        else if (m_model->switchedActionsOn(widget->id()))
+            note = tr("\"Actions\" was turned on for %1 on the Interaction page, so that this entry runs.")
+                       .arg(name);
+    }
+    ui->dataActionsNote->setText(note);
+    ui->dataActionsNote->setVisible(!note.isEmpty());
 }
 
 bool CScriptsEditor::writeCell(int column, const QVariant &value)

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+class CBlock;
+class CContentModel;
 class CScriptArgument;
 class CScriptEntry;
 class CScriptsEditorArgumentMenu;
@@ -40,7 +42,9 @@ class CScriptsEditor : public QDialog
     Q_PROPERTY(CBase *base READ base WRITE setBase NOTIFY baseChanged)
 
 public:
-    explicit CScriptsEditor(QWidget *parent = nullptr);
+    // Works on the content model's project; without one nothing can be
+    // added.
+    explicit CScriptsEditor(CContentModel *content, QWidget *parent = nullptr);
     ~CScriptsEditor() override;
 
     CBase *base() const;
@@ -104,9 +108,6 @@ private:
                         QWidget *placeholder);
     void setPropertyEditor(const CScriptEntry &entry, int position, const CScriptsModel *model,
                            QWidget *editorPlaceholder, QWidget *basePlaceholder);
-    // Whether a typed editor, read back, gives the argument as it is stored:
-    // only then does the panel write it back by itself.
-    bool editorShowsStoredValue(QObject *editor) const;
     // Changes the property reference that the sender of a base or property
     // change edits and writes it; without a reference to edit nothing is
     // written and the reason is logged under function.
@@ -114,6 +115,9 @@ private:
                         const std::function<void(CScriptArgument *, const QComboBox *)> &change);
     // Writes value into a cell of the current row, as its raw value.
     bool writeCell(int column, const QVariant &value);
+    // Says, below the details, whether the current entry's widget lets it
+    // run or was switched for it, and follows that widget's switches.
+    void updateActionsNote();
     static void clearPlaceholder(QWidget *placeholder);
 
     // Room for the arrow and the frame of a combo box beside its longest
@@ -126,8 +130,9 @@ private:
     CScriptsFilterModel *m_filterModel;
     QPointer<CBase> m_base;
     QModelIndex m_activeIndex;
-    QPointer<QWidget> m_argumentEditorsToApply[2];
     int m_currentRow = -1;
+    QPointer<CBlock> m_noteWidget;
+    QVector<QMetaObject::Connection> m_noteConnections;
 
     // The texts of the argument kinds, "Invalid" to "Animation"; filled by
     // the first window.

@@ -36,6 +36,9 @@ const char *const argumentTypeProperty = "uiArgumentType";
 // Taken once from the editor controls.
 const char *const valueFactorProperty = CEditorUtils::uiValueFactorProperty();
 const char *const dataKeyProperty = CEditorUtils::uiDataKey();
+// Marks the item of a list editor that shows a stored value the list does
+// not offer.
+constexpr int missingValueRole = Qt::UserRole + 1;
 
 int columnOf(int position)
 {
@@ -48,67 +51,6 @@ bool toNumber(const QVariant &value, double *number)
     bool ok = false;
     *number = value.toDouble(&ok);
     return ok && value.userType() != QMetaType::Bool;
-}
-
-// The stored value as a value of the given type, when it is one without
-// loss: "12" is the int 12, "abc" is no int, 1.5 is no int, "1" is no bool.
-bool exactValue(const QVariant &stored, int type, QVariant *result)
-{
-    const int storedType = stored.userType();
-    const bool isText = storedType == QMetaType::QString;
-    bool ok = false;
-    switch (type) {
-    case QMetaType::Bool:
-        if (storedType == QMetaType::Bool) {
-            *result = stored;
-            return true;
-        }
-        if (isText && (stored.toString() == QLatin1String("true") || stored.toString() == QLatin1String("false"))) {
-            *result = stored.toString() == QLatin1String("true");
-            return true;
-        }
-        return false;
-    case QMetaType::Int: {
-        if (isText) {
-            const int number = stored.toString().toInt(&ok);
-            *result = number;
-            return ok;
-        }
-        double number = 0;
-        if (!toNumber(stored, &number) || number != qRound64(number) || number < std::numeric_limits<int>::min()
-            || number > std::numeric_limits<int>::max())
-            return false;
-        *result = int(number);
-        return true;
-    }
-    case QMetaType::Double: {
-        double number = 0;
-        if (isText)
-            number = stored.toString().toDouble(&ok);
-        else
-            ok = toNumber(stored, &number);
-        *result = number;
-        return ok;
-    }
-    case QMetaType::QString: {
-        double number = 0;
-        if (!isText && storedType != QMetaType::Bool && !toNumber(stored, &number))
-            return false;
-        *result = stored.toString();
-        return true;
-    }
-    default:
-        return false;
-    }
-}
-
-bool sameValue(const QVariant &a, const QVariant &b)
-{
-    if (a.userType() == QMetaType::Double && b.userType() == QMetaType::Double) {
-        const double x = a.toDouble(), y = b.toDouble();
-        return x == y || qAbs(x - y) <= 1e-9 * qMax(qAbs(x), qAbs(y));
-    }
-    return a == b;
 }
 
 // The widget's value property and its type.
@@ -205,7 +147,6 @@ void CScriptsEditor::helper_setArgument(const CScriptEntry *entry, int position,
                                         QLabel *label, QComboBox *kindBox, QWidget *editorPlaceholder,
                                         QWidget *basePlaceholder)
 {
-    m_argumentEditorsToApply[position] = nullptr;
     auto hidePosition = [&] {
         kindBox->hide();
         editorPlaceholder->hide();
@@ -320,17 +261,26 @@ void CScriptsEditor::setListEditor(const CScriptEntry &entry, int position, int 
             box->addItem(texts.at(i), data.at(i));
         box->setProperty(dataKeyProperty, key);
     }
+    // What stood for another row's missing value goes.
+    for (int k = box->count() - 1; k >= 0; --k) {
+        if (box->itemData(k, missingValueRole).toBool()) {
+            ChangeHelper marker(box, ChangeHelper::ProgrammaticalChange);
+            box->removeItem(k);
+        }
+    }
     const QModelIndex cell = model->index(m_currentRow, columnOf(position));
-    int i = box->findData(cell.data(CScriptsModel::RawValueRole));
+    const QVariant stored = cell.data(CScriptsModel::RawValueRole);
+    int i = box->findData(stored);
     if (i < 0) {
         qCWarning(lcScriptsEditor) << Q_FUNC_INFO << "helper_setArgument():"
                                    << "Const argument value is not in the DataList.";
-        // The write may rebuild the panel at once.
-        writeCell(columnOf(position), box->itemData(0));
+        // Shown as missing and kept as it is until the author picks another.
+        ChangeHelper marker(box, ChangeHelper::ProgrammaticalChange);
+        box->insertItem(0, model->getMissingArgumentText(entry, position), stored);
+        box->setItemData(0, true, missingValueRole);
         i = 0;
     }
-    if (box)
-        ChangeHelper::setProgrammatically(box, i);
+    ChangeHelper::setProgrammatically(box, i);
 }
 
 void CScriptsEditor::setEventEditor(const CScriptEntry &entry, int position, const CScriptsModel *model,
@@ -389,7 +339,6 @@ void CScriptsEditor::setTypedEditor(const CScriptEntry &entry, int position, int
     if (!value.convert(property.userType()))
         value = QVariant(property.userType(), nullptr);
     ChangeHelper::setProgrammatically(editor, value);
-    m_argumentEditorsToApply[position] = editor;
 }
 
 void CScriptsEditor::setPropertyEditor(const CScriptEntry &entry, int position, const CScriptsModel *model,
@@ -467,23 +416,6 @@ void CScriptsEditor::setPropertyEditor(const CScriptEntry &entry, int position, 
     ChangeHelper::setProgrammatically(nameBox, j);
 }
 
-bool CScriptsEditor::editorShowsStoredValue(QObject *editor) const
-{
-    bool ok = false;
-    const int position = editor->property(argumentIndexProperty).toInt(&ok);
-    const CScriptEntry *entry = m_model->entryAt(m_currentRow);
-    if (!ok || !entry)
-        return false;
-    const CScriptArgument &argument = entry->argument(position);
-    // An argument without a value takes the empty value the editor shows.
-    if (argument.type() == CScriptArgument::Invalid || argument.value().isNull())
-        return true;
-    const QMetaProperty property = valueProperty(editor);
-    const QVariant shown = scaled(editor, property.read(editor), false);
-    QVariant stored;
-    return exactValue(argument.value(), shown.userType(), &stored) && sameValue(stored, shown);
-}
-
 // ---- From the editors to the table ---------------------------------------
 
 void CScriptsEditor::applyArgumentDataFromUi(QObject *editor)
@@ -553,9 +485,21 @@ void CScriptsEditor::whenArgumentTypeIndexChanged()
     case CScriptArgument::Event:
         argument = CScriptArgument::createEventArg(0);
         break;
-    case CScriptArgument::Const:
-        argument = CScriptArgument::createConstArg(0);
+    case CScriptArgument::Const: {
+        // The first value offered, or the empty value of the argument's
+        // type: what the rebuilt editor shows is what is stored.
+        CScriptEntry constant = *entry;
+        const int position = column - CScriptsModel::FirstArgumentColumn;
+        constant.setArgument(position, CScriptArgument::createConstArg(0));
+        const QVariantList offered = m_model->getArgumentDataList(constant, position).toList();
+        if (!offered.isEmpty()) {
+            writeCell(column, offered.first());
+            return;
+        }
+        argument = CScriptArgument::createConstArg(
+            CScriptsModel::valueToTypedValue(0, m_model->getArgumentValueType(constant, position)));
         break;
+    }
     case CScriptArgument::Property: {
         const unsigned int id = entry->source().id();
         const CBase *base = m_model->getBase(id);

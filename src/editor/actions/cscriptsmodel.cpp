@@ -1,6 +1,7 @@
 #include "cscriptsmodel.h"
 
 #include "cblock.h"
+#include "cpageitem.h"
 #include "cmagazine.h"
 #include "cpage.h"
 #include "cproject.h"
@@ -62,16 +63,16 @@ int ancestorsCount(const CBase *base)
 
 } // namespace
 
-CScriptsModel::CScriptsModel(QObject *parent)
+CScriptsModel::CScriptsModel(CContentModel *content, QObject *parent)
     : QAbstractTableModel(parent)
+    , m_content(content)
 {
     setProperty(ItemModelExtensions::CapabilitiesPropertyName,
                 QStringList{ItemModelExtensions::CapabilityEditTextList, ItemModelExtensions::CapabilityEditDataList,
                             ItemModelExtensions::CapabilityEditDataTree});
     const_cast<QLoggingCategory &>(lcScriptsModel()).setEnabled(QtDebugMsg, false);
-    if (CContentModel::m_instance)
-        connect(CContentModel::m_instance, &QAbstractItemModel::dataChanged, this,
-                &CScriptsModel::whenContentModelDataChanged);
+    if (content)
+        connect(content, &QAbstractItemModel::dataChanged, this, &CScriptsModel::whenContentModelDataChanged);
     else
         qCWarning(lcScriptsModel) << Q_FUNC_INFO << "no content model: titles will not follow";
     connect(CProject::instance(), &CProject::structureChanged, this, &CScriptsModel::updatePossibleObjectList);
@@ -328,7 +329,10 @@ CBase *CScriptsModel::getBaseForScript(const CScriptEntry &entry) const
     if (!scope)
         return nullptr;
     const CScriptObject owner = entry.source().type() == CEnums::Project ? entry.target() : entry.source();
-    return CProject::instance()->baseById(owner.id(), scope);
+    // A shadow is drawn from its master and never saved: it owns no entry.
+    CBase *base = CProject::instance()->baseById(owner.id(), scope);
+    const auto *item = qobject_cast<const CPageItem *>(base);
+    return item && item->isShadow() ? nullptr : base;
 }
 
 const CScriptEntry *CScriptsModel::entryAt(int row) const
@@ -614,9 +618,9 @@ void CScriptsModel::updateHighlight(QVector<int> rows)
 void CScriptsModel::whenContentModelDataChanged(const QModelIndex &topLeft, const QModelIndex &,
                                                 const QVector<int> &roles)
 {
-    if (!roles.contains(Qt::DisplayRole) || topLeft.column() != 0 || !CContentModel::m_instance)
+    if (!roles.contains(Qt::DisplayRole) || topLeft.column() != 0 || !m_content)
         return;
-    const CBase *base = CContentModel::m_instance->baseByIndex(topLeft);
+    const CBase *base = m_content->baseByIndex(topLeft);
     if (!base)
         return;
     const int position = m_addressPositions.value(baseToAddress(base), -1);

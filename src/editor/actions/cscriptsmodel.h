@@ -8,10 +8,12 @@
 #include <QHash>
 #include <QLoggingCategory>
 #include <QPointer>
+#include <QSet>
 #include <QVector>
 
 class CBase;
 class CBlock;
+class CContentModel;
 class CMagazine;
 class CPage;
 class CUndoCommand;
@@ -49,7 +51,9 @@ public:
     // The raw text form of a cell; setData takes it as well.
     static constexpr int RawValueRole = ItemModelExtensions::EditDataRole;
 
-    explicit CScriptsModel(QObject *parent = nullptr);
+    // The content model gives the titles the choices follow and the bases
+    // that dropped paths name; without one neither is there.
+    explicit CScriptsModel(CContentModel *content, QObject *parent = nullptr);
     ~CScriptsModel() override;
 
     // The project; given once, right after construction.
@@ -127,12 +131,24 @@ public:
     QVariantList getArgument1DataList(const CScriptEntry &entry) const;
     QVariantList getArgument2DataList(const CScriptEntry &entry) const;
     QVariant getArgumentDisplayValue(const CScriptEntry &entry, int index) const;
+    // How a list editor names a stored value that its list does not offer,
+    // such as a page that is gone.
+    QString getMissingArgumentText(const CScriptEntry &entry, int index) const;
     QVariant getArgumentEditValue(const CScriptEntry &entry, int index) const;
     QString getArgumentValueType(const CScriptEntry &entry, int index) const;
     QString baseIdToText(unsigned int id, bool inSentence) const;
     static QString typeToText(CScriptEntry::Type type);
 
-    // Writing
+    // The source widget of an entry whose event comes from presses of that
+    // widget, which raises it only while "Actions" is on for it; null for
+    // any other entry.
+    CBlock *pressedWidget(const CScriptEntry &entry) const;
+    // Whether an entry made or edited here switched "Actions" on for the
+    // widget.
+    bool switchedActionsOn(unsigned int widgetId) const { return m_switchedOn.contains(widgetId); }
+
+    // Writing. An entry whose event needs "Actions" on for its source
+    // widget turns it on in the same undo step.
     bool setEntry(int row, const CScriptEntry &entry);
     bool addScriptEntry(const CScriptEntry &entry);
     bool removeEntries(const QVector<int> &rows);
@@ -168,6 +184,9 @@ private:
     // The add command for an entry, a child of parent when one is given;
     // null when the entry's owner does not resolve.
     CUndoCommand *makeAddCommand(const CScriptEntry &entry, CUndoCommand *parent);
+    // Adds to command the switching on of "Actions" for the entry's source
+    // widget, when the entry needs it and the widget has it off.
+    void switchActionsOnFor(const CScriptEntry &entry, CUndoCommand *command);
     bool dropEntries(const QMimeData *data);
 
     // Writes of one cell into a copy of its entry; false refuses.
@@ -190,12 +209,14 @@ private:
     QVector<ItemModelExtensions::TreeData> m_objectTree;
     bool m_resetBlocked = false;
     QPointer<CPage> m_page;
+    QPointer<CContentModel> m_content;
     QPointer<CMagazine> m_project;
     QPointer<CBase> m_currentBase;
     QVector<CScriptEntry> m_rows;
     QVector<int> m_highlightedRows;
     QPointer<CBase> m_highlightedBase;
     QBrush m_highlightingBrush;
+    QSet<unsigned int> m_switchedOn;
 };
 
 // Whether the argument at index is a fraction that editors show as a

@@ -5,8 +5,10 @@
 #include "cmagazine.h"
 #include "cpage.h"
 #include "cproject.h"
+#include "cscripttables.h"
 #include "ieditor.h"
 #include "catalogue/cintrospection.h"
+#include "model/cbasepropertycommand.h"
 #include "model/mimetype.h"
 #include "model/ccontentmodel.h"
 
@@ -311,6 +313,21 @@ bool CScriptsModel::offeredValue(int row, int column, const QString &text, QStri
 
 // ---- Entries ------------------------------------------------------------
 
+CBlock *CScriptsModel::pressedWidget(const CScriptEntry &entry) const
+{
+    return CEventTable::needsActionSwitch(entry) ? getBlockById(entry.source().id()) : nullptr;
+}
+
+void CScriptsModel::switchActionsOnFor(const CScriptEntry &entry, CUndoCommand *command)
+{
+    CBlock *widget = pressedWidget(entry);
+    if (!widget || widget->action())
+        return;
+    auto *switchOn = new CBasePropertyCommand(widget, command);
+    switchOn->setProperty(CBlock::ActionProperty, true);
+    m_switchedOn.insert(widget->id());
+}
+
 bool CScriptsModel::emitCommand(CUndoCommand *command)
 {
     if (!isSignalConnected(QMetaMethod::fromSignal(&CScriptsModel::execCommand))) {
@@ -345,9 +362,11 @@ bool CScriptsModel::setEntry(int row, const CScriptEntry &entry)
     CBase *owner = getBaseForScript(old);
     if (!owner)
         return false;
-    CScriptUndoCommand *command = CScriptUndoCommand::updateEntry(&old, &entry, pathByBase(owner), nullptr);
+    CScriptUndoCommand *command =
+        CScriptUndoCommand::updateEntry(magazine(), &old, &entry, pathByBase(owner), nullptr);
     if (!command)
         return false;
+    switchActionsOnFor(entry, command);
 
     m_rows[row] = entry;
     m_resetBlocked = true;
@@ -435,7 +454,9 @@ CUndoCommand *CScriptsModel::makeAddCommand(const CScriptEntry &entry, CUndoComm
         qCWarning(lcScriptsModel) << Q_FUNC_INFO << "addScriptEntry(): Unable to resolve a base for entry.";
         return nullptr;
     }
-    return CScriptUndoCommand::addEntry(&entry, pathByBase(owner), parent);
+    CUndoCommand *command = CScriptUndoCommand::addEntry(magazine(), &entry, pathByBase(owner), parent);
+    switchActionsOnFor(entry, command);
+    return command;
 }
 
 bool CScriptsModel::addScriptEntry(const CScriptEntry &entry)
@@ -466,7 +487,7 @@ bool CScriptsModel::removeEntries(const QVector<int> &rows)
             delete macro;
             return false;
         }
-        CScriptUndoCommand::removeEntry(entry, pathByBase(owner), macro);
+        CScriptUndoCommand::removeEntry(magazine(), entry, pathByBase(owner), macro);
     }
     return emitMacro(macro);
 }
@@ -573,5 +594,11 @@ bool CScriptsModel::dropEntries(const QMimeData *data)
 
 CScriptObject CScriptsModel::pathToScriptObject(const QString &path) const
 {
-    return baseToScriptObject(CContentModel::m_instance ? CContentModel::m_instance->baseByPath(path) : nullptr);
+    CBase *base = m_content ? m_content->baseByPath(path) : nullptr;
+    // A shadow dragged in stands for its master, which is what is saved.
+    if (auto *block = qobject_cast<CBlock *>(base)) {
+        if (block->master())
+            base = block->master();
+    }
+    return baseToScriptObject(base);
 }

@@ -313,14 +313,24 @@ QVariant CScriptsModel::getArgumentDataList(const CScriptEntry &entry, int index
     return data.isEmpty() ? QVariant() : QVariant(data);
 }
 
+namespace {
+
+// A "Go to page" entry: its argument is chosen among the project's pages.
+bool isPageChoice(const CScriptEntry &entry)
+{
+    return entry.target().type() == CEnums::Project
+           && entry.action().name() == QLatin1String("actionShowObjectById");
+}
+
+} // namespace
+
 QStringList CScriptsModel::getArgument1TextList(const CScriptEntry &entry) const
 {
     QStringList texts;
     if (entry.type() == CScriptEntry::SetProperty) {
         for (const CIntrospectionProperty &p : CIntrospection::getPropertiesInfo(entry.target().spec()))
             texts.append(p.text);
-    } else if (entry.target().type() == CEnums::Project && entry.action().name() == QLatin1String("actionShowObjectById")
-               && m_project) {
+    } else if (isPageChoice(entry) && m_project) {
         for (int i = 0; i < m_project->pagesCountAbs(); ++i) {
             const CPage *page = m_project->pageAtAbs(i);
             texts.append(QStringLiteral("%1 - %2").arg(i + 1).arg(page ? page->title() : QString()));
@@ -335,8 +345,7 @@ QVariantList CScriptsModel::getArgument1DataList(const CScriptEntry &entry) cons
     if (entry.type() == CScriptEntry::SetProperty) {
         for (const CIntrospectionProperty &p : CIntrospection::getPropertiesInfo(entry.target().spec()))
             data.append(constArgText(p.name));
-    } else if (entry.target().type() == CEnums::Project && entry.action().name() == QLatin1String("actionShowObjectById")
-               && m_project) {
+    } else if (isPageChoice(entry) && m_project) {
         for (int i = 0; i < m_project->pagesCountAbs(); ++i) {
             const CPage *page = m_project->pageAtAbs(i);
             data.append(constArgText(QVariant(page ? page->id() : 0u)));
@@ -412,6 +421,14 @@ QVariant CScriptsModel::getArgumentDisplayValue(const CScriptEntry &entry, int i
     default:
         return QVariant();
     }
+}
+
+QString CScriptsModel::getMissingArgumentText(const CScriptEntry &entry, int index) const
+{
+    const QString value = getArgumentDisplayValue(entry, index).toString();
+    if (isPageChoice(entry))
+        return tr("Missing page (id %1)").arg(value);
+    return tr("Missing: %1").arg(value);
 }
 
 QVariant CScriptsModel::getArgumentEditValue(const CScriptEntry &entry, int index) const

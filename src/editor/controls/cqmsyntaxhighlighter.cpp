@@ -47,11 +47,15 @@ CQmSyntaxHighlighter::CQmSyntaxHighlighter(QTextDocument *document)
     , commentFormat(foreground(Qt::darkGreen))
     , typeFormat(foreground(Qt::darkMagenta))
 {
+    // Word boundaries count the letters of every script as word letters,
+    // so that no part of "varé" or "Größe" looks like a word of its own.
+    const auto words = QRegularExpression::UseUnicodePropertiesOption;
     for (const QStringList *list : {&scriptKeywords(), &declarationKeywords(), &propertyTypes()}) {
         for (const QString &word : *list)
-            rules.append({QRegularExpression(QStringLiteral("\\b") + word + QStringLiteral("\\b")), keywordFormat});
+            rules.append(
+                {QRegularExpression(QStringLiteral("\\b") + word + QStringLiteral("\\b"), words), keywordFormat});
     }
-    rules.append({QRegularExpression(QStringLiteral("\\b[A-Z][A-Za-z]+\\b")), typeFormat});
+    rules.append({QRegularExpression(QStringLiteral("\\b[A-Z][A-Za-z]+\\b"), words), typeFormat});
     commentStart.setPattern(QStringLiteral("/\\*"));
     commentEnd.setPattern(QStringLiteral("\\*/"));
     rules.append({QRegularExpression(QStringLiteral("//.*")), commentFormat});

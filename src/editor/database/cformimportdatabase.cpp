@@ -12,10 +12,10 @@
 #include "controls/ceditorutils.h"
 #include "ieditor.h"
 #include "import/ceditordataprocessor.h"
+#include "seams/curlseam.h"
 
 #include <QCloseEvent>
 #include <QDebug>
-#include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QFutureWatcher>
@@ -26,27 +26,33 @@ namespace {
 
 const char *const helpPage = "/reference/inspector/widget/table/database_import_form.html";
 
-void warn(const QString &text, const QString &informative)
-{
-    if (IEditor::instance)
-        IEditor::instance->viewWarning(text, informative);
-}
-
 } // namespace
 
-CFormImportDatabase::CFormImportDatabase(QWidget *parent)
+CFormImportDatabase::CFormImportDatabase(IEditor *editor, QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::CFormImportDatabase)
+    , m_editor(editor)
     , m_converter(new CDatabaseConverter(this))
+    , m_bindings(new CBindingProcessor(this))
 {
     ui->setupUi(this);
     ui->buttonGoToSettings->setEnabled(false);
     ui->csvDelimiterOther->setEnabled(false);
     setupCsvDelimiters(ui->csvDelimitersComboBox);
     setupCsvTextQualifer(ui->csvTextQualifer);
+    // An edit of a bound field is an undo step on the selected table
+    // widgets. Made before the handlers below, so that these find the
+    // block already changed.
+    for (const auto &bound : boundFields())
+        m_bindings->bindUiToSelectedDelegates(bound.first, CBlock::Table, bound.second);
     connect(ui->csvDelimitersComboBox, &QComboBox::currentTextChanged, this,
             &CFormImportDatabase::whenCsvDelimiterChanged);
-    connect(ui->csvDelimiterOther, &QLineEdit::textChanged, this, &CFormImportDatabase::whenCsvDelimiterChanged);
+    // The "Other" field shows the block's delimiter whatever the list says;
+    // its text is the choice only while "Other" is chosen.
+    connect(ui->csvDelimiterOther, &QLineEdit::textChanged, this, [this] {
+        if (ui->csvDelimitersComboBox->currentData().toString() == m_otherDelimiter)
+            whenCsvDelimiterChanged();
+    });
     connect(m_converter, &CDatabaseConverter::fileDownloaded, this, &CFormImportDatabase::whenFileDownloaded);
     connect(m_converter, &CDatabaseConverter::fileNetworkError, this, &CFormImportDatabase::whenFileDownloadError);
     connect(m_converter, &CDatabaseConverter::fileItIsNotExcel, this, &CFormImportDatabase::whenFileTypeNotExcel);
@@ -83,14 +89,26 @@ void CFormImportDatabase::setupCsvTextQualifer(QComboBox *box)
     box->setProperty(CEditorUtils::uiValuesListProperty(), values);
 }
 
+void CFormImportDatabase::warn(const QString &text, const QString &informative) const
+{
+    if (m_editor)
+        m_editor->viewWarning(text, informative);
+}
+
 template <typename Write>
 void CFormImportDatabase::changeDelegate(Write write)
 {
     if (!m_delegate)
         return;
     write();
-    if (IEditor::instance)
-        IEditor::instance->markModifiedOutsideHistory();
+    if (m_editor)
+        m_editor->markModifiedOutsideHistory();
+}
+
+QVector<QPair<QWidget *, int>> CFormImportDatabase::boundFields() const
+{
+    // The download address, the CSV delimiter and the text qualifier.
+    return {{ui->downloadUrl, 0}, {ui->csvDelimiterOther, 7}, {ui->csvTextQualifer, 8}};
 }
 
 void CFormImportDatabase::setBlock(CBlock *block)
@@ -100,21 +118,17 @@ void CFormImportDatabase::setBlock(CBlock *block)
     m_delegate = block ? qobject_cast<CTableDelegate *>(block->delegate()) : nullptr;
     if (!m_delegate)
         return;
-    if (CBindingProcessor *binding = IEditor::instance ? IEditor::instance->bindingProcessor() : nullptr) {
-        const QVector<QPair<QWidget *, int>> bound{
-            {ui->downloadUrl, 0}, {ui->csvDelimiterOther, 7}, {ui->csvTextQualifer, 8}};
-        for (const auto &pair : bound) {
-            binding->bindUiToSelectedDelegates(pair.first, CBlock::Table, pair.second);
-            binding->bindGeneratedClassToUiComponent(m_delegate, pair.second, pair.first,
-                                                     CBindingProcessor::BindingCurrentBase);
-        }
-    }
+    // The list first, so that the fields shown next agree with it.
+    showBlockDelimiter();
+    for (const auto &bound : boundFields())
+        m_bindings->bindGeneratedClassToUiComponent(m_delegate, bound.second, bound.first,
+                                                    CBindingProcessor::BindingCurrentBase);
     m_blockConnections << connect(m_delegate, &CTableDelegate::xmlTagNameChanged, this,
                                   &CFormImportDatabase::whenXmlTagChanged)
                        << connect(m_delegate, &CTableDelegate::xmlTagNameChanged, this,
                                   &CFormImportDatabase::on_blockXmlTagChanged)
                        << connect(m_delegate, &CTableDelegate::csvDelimiterChanged, this,
-                                  &CFormImportDatabase::whenCsvDelimiterChanged)
+                                  &CFormImportDatabase::whenBlockDelimiterChanged)
                        << connect(m_delegate, &CTableDelegate::csvQualiferChanged, this,
                                   &CFormImportDatabase::whenCsvQualiferChanged);
 }
@@ -124,6 +138,7 @@ void CFormImportDatabase::dropBlockConnections()
     for (const QMetaObject::Connection &connection : qAsConst(m_blockConnections))
         disconnect(connection);
     m_blockConnections.clear();
+    m_bindings->whenCurrentBaseChanged();
 }
 
 void CFormImportDatabase::dropTagForwarding()
@@ -135,6 +150,7 @@ void CFormImportDatabase::dropTagForwarding()
 void CFormImportDatabase::showEvent(QShowEvent *)
 {
     m_closed = false;
+    m_openedLocalFile = false;
     ui->buttonGoToSettings->setEnabled(false);
     ui->stackedWidget->setCurrentIndex(0);
 }
@@ -149,7 +165,7 @@ void CFormImportDatabase::closeEvent(QCloseEvent *event)
     ui->xmlParsePreview->setRowCount(0);
     ui->xmlParsePreview->setColumnCount(0);
     m_imageNames.clear();
-    if (m_converter->clearsDownloadUrl() && m_delegate && !m_delegate->downloadUrl().isEmpty())
+    if (m_openedLocalFile && m_converter->clearsDownloadUrl() && m_delegate && !m_delegate->downloadUrl().isEmpty())
         changeDelegate([this] { m_delegate->setDownloadUrl(QString()); });
     dropBlockConnections();
     dropTagForwarding();
@@ -166,6 +182,7 @@ void CFormImportDatabase::on_openFile_clicked()
         return;
     }
     ui->filePath->setText(path);
+    m_openedLocalFile = true;
     ui->buttonGoToSettings->setEnabled(false);
     changeDelegate([this, path] {
         m_delegate->setDownloadOnStartup(false);
@@ -187,6 +204,7 @@ void CFormImportDatabase::on_downloadFile_clicked()
 void CFormImportDatabase::whenFileDownloaded()
 {
     setEnabled(true);
+    m_openedLocalFile = false;
     changeDelegate([this] {
         m_delegate->setDownloadOnStartup(true);
         m_delegate->setDatabaseDescription(m_delegate->downloadUrl());
@@ -311,9 +329,7 @@ void CFormImportDatabase::selectCsv()
     if (!m_delegate)
         return;
     if (m_delegate->csvDelimiter().isEmpty())
-        changeDelegate([this] {
-            m_delegate->setCsvDelimiter(ui->csvDelimitersComboBox->currentData().toString());
-        });
+        changeDelegate([this] { m_delegate->setCsvDelimiter(proposedDelimiter(m_converter->fileText())); });
     if (m_delegate->csvQualifer().isEmpty())
         changeDelegate([this] { m_delegate->setCsvQualifer(ui->csvTextQualifer->currentData().toString()); });
     m_converter->setCsvDelimiter(m_delegate->csvDelimiter());
@@ -333,6 +349,44 @@ void CFormImportDatabase::whenCsvDelimiterChanged()
         changeDelegate([this, delimiter] { m_delegate->setCsvDelimiter(delimiter); });
     m_converter->setCsvDelimiter(m_delegate->csvDelimiter());
     whenCsvSettingsChanged();
+}
+
+void CFormImportDatabase::whenBlockDelimiterChanged()
+{
+    if (!m_delegate)
+        return;
+    showBlockDelimiter();
+    m_converter->setCsvDelimiter(m_delegate->csvDelimiter());
+    whenCsvSettingsChanged();
+}
+
+void CFormImportDatabase::showBlockDelimiter()
+{
+    const QString delimiter = m_delegate ? m_delegate->csvDelimiter() : QString();
+    if (delimiter.isEmpty())
+        return;
+    QComboBox *box = ui->csvDelimitersComboBox;
+    int index = box->findData(delimiter);
+    if (index < 0)
+        index = box->findData(m_otherDelimiter);
+    const QSignalBlocker quiet(box);
+    box->setCurrentIndex(index);
+    ui->csvDelimiterOther->setEnabled(box->currentData().toString() == m_otherDelimiter);
+}
+
+QString CFormImportDatabase::proposedDelimiter(const QString &text)
+{
+    const QStringRef firstLine = text.leftRef(text.indexOf(QLatin1Char('\n')));
+    QChar best = QLatin1Char(',');
+    int most = firstLine.count(best);
+    for (const QChar candidate : {QLatin1Char(';'), QLatin1Char('\t')}) {
+        const int count = firstLine.count(candidate);
+        if (count > most) {
+            best = candidate;
+            most = count;
+        }
+    }
+    return QString(best);
 }
 
 void CFormImportDatabase::whenCsvQualiferChanged()
@@ -362,7 +416,7 @@ void CFormImportDatabase::whenDatabaseImageHashed(const QString &fileName, const
 
 bool CFormImportDatabase::cacheImages(const QStringList &images)
 {
-    CEditorDataProcessor *front = IEditor::instance ? IEditor::instance->dataProcessor() : nullptr;
+    CEditorDataProcessor *front = m_editor ? m_editor->dataProcessor() : nullptr;
     if (images.isEmpty() || !front || !m_block)
         return !m_closed;
     const QSet<QString> wanted(images.cbegin(), images.cend());
@@ -437,7 +491,7 @@ void CFormImportDatabase::finish()
         QFile::remove(file);
         return;
     }
-    if (CEditorDataProcessor *front = IEditor::instance ? IEditor::instance->dataProcessor() : nullptr)
+    if (CEditorDataProcessor *front = m_editor ? m_editor->dataProcessor() : nullptr)
         front->cacheFiles(CEditorDataProcessor::QueriedDelegateTableSqliteFile, QStringList{pathByBase(m_block)},
                           QStringList{file});
     changeDelegate([this, converter] { m_delegate->setImages(converter->getSavedImages().join(QLatin1Char('\n'))); });
@@ -483,5 +537,5 @@ void CFormImportDatabase::on_buttonCsvNext_clicked()
 
 void CFormImportDatabase::on_pushButtonInfo_clicked()
 {
-    QDesktopServices::openUrl(CDocumentationSite::page(QLatin1String(helpPage)));
+    CUrlSeam::open(CDocumentationSite::page(QLatin1String(helpPage)));
 }

@@ -3,12 +3,15 @@
 #include <QDialog>
 #include <QMap>
 #include <QMetaObject>
+#include <QPair>
 #include <QPointer>
 #include <QVector>
 
+class CBindingProcessor;
 class CBlock;
 class CDatabaseConverter;
 class CTableDelegate;
+class IEditor;
 class QComboBox;
 class QEventLoop;
 class QTableWidget;
@@ -28,7 +31,9 @@ class CFormImportDatabase : public QDialog
     Q_OBJECT
 
 public:
-    explicit CFormImportDatabase(QWidget *parent = nullptr);
+    // The editor shows the warnings, takes the table's changes and caches
+    // its pictures.
+    explicit CFormImportDatabase(IEditor *editor, QWidget *parent = nullptr);
     ~CFormImportDatabase() override;
 
     void setBlock(CBlock *block);
@@ -64,12 +69,21 @@ private slots:
     void on_pushButtonInfo_clicked();
 
 private:
+    void warn(const QString &text, const QString &informative) const;
     void setupCsvDelimiters(QComboBox *box);
     void setupCsvTextQualifer(QComboBox *box);
     void whenFileSelected();
     void selectXml();
     void selectCsv();
     void whenCsvQualiferChanged();
+    // The block's delimiter changed: the list and the preview follow it.
+    void whenBlockDelimiterChanged();
+    // Puts the list on the block's delimiter, "Other" for one it does not
+    // hold; a block without one leaves the list as it is.
+    void showBlockDelimiter();
+    // The delimiter a CSV text's first line shows: tab, semicolon or
+    // comma, whichever it holds most of; the comma when it holds none.
+    static QString proposedDelimiter(const QString &text);
     // Writes an import setting on the delegate: no undo step, but the
     // project is modified.
     template <typename Write>
@@ -78,9 +92,12 @@ private:
     bool cacheImages(const QStringList &images);
     void dropBlockConnections();
     void dropTagForwarding();
+    // The fields bound to the block's table delegate, with its properties.
+    QVector<QPair<QWidget *, int>> boundFields() const;
     static void fillPreview(QTableWidget *table, const QStringList &headers, const QVector<QStringList> &rows);
 
     Ui::CFormImportDatabase *ui;
+    IEditor *m_editor;
     QPointer<CBlock> m_block;
     QPointer<CTableDelegate> m_delegate;
     const int m_previewRowCount = 20;
@@ -90,5 +107,12 @@ private:
     QVector<QMetaObject::Connection> m_blockConnections;
     QMetaObject::Connection m_tagForwarding;
     QPointer<QEventLoop> m_wait;
+    // The dialog's own bindings: the fields write to the selected table
+    // widgets for as long as the dialog lives, and show the block's values
+    // while it is shown.
+    CBindingProcessor *m_bindings;
     bool m_closed = false;
+    // A local file was opened since the dialog was shown: the table no
+    // longer comes from its download address.
+    bool m_openedLocalFile = false;
 };

@@ -10,9 +10,9 @@
 #include "csqlsettingsmodel.h"
 #include "ctabledatabase.h"
 #include "ieditor.h"
+#include "seams/curlseam.h"
 
 #include <QDebug>
-#include <QDesktopServices>
 #include <QSqlQuery>
 
 using Column = CSqlSettingsModel::Column;
@@ -93,11 +93,11 @@ void updateField(QSqlDatabase db, const QVector<QPair<QString, QString>> &values
 {
     QStringList assignments;
     for (const auto &value : values)
-        assignments.append(CTableDatabase::identifier(db, value.first) + QStringLiteral(" = ?"));
+        assignments.append(CTableDatabase::identifier(value.first) + QStringLiteral(" = ?"));
     QSqlQuery query(db);
     if (!query.prepare(QStringLiteral("UPDATE settings SET %1 WHERE %2 = ?")
                            .arg(assignments.join(QLatin1Char(',')),
-                                CTableDatabase::identifier(db, QStringLiteral("field")))))
+                                CTableDatabase::identifier(QStringLiteral("field")))))
         return;
     for (const auto &value : values)
         query.addBindValue(value.second);
@@ -129,15 +129,23 @@ void fillOnce(QComboBox *box, QString (*name)(Enum), int count)
 
 } // namespace
 
-CFormSqlDataSettings::CFormSqlDataSettings(QWidget *parent)
+CFormSqlDataSettings::CFormSqlDataSettings(IEditor *editor, QWidget *parent)
     : QDialog(parent)
     , form(new Ui_CFormSqlDataSettings)
+    , m_editor(editor)
 {
     form->setupUi(this);
     connect(form->fontColor, &CColoredButton::colorChanged, this, &CFormSqlDataSettings::on_fontColorChanged);
     connect(form->backgroundColor, &CColoredButton::colorChanged, this,
             &CFormSqlDataSettings::on_backgroundColorChanged);
     connect(form->bordercolor, &CColoredButton::colorChanged, this, &CFormSqlDataSettings::on_bordercolorChanged);
+    // Every edit is written as it is made: there is nothing left to apply.
+    form->pushButton->setEnabled(false);
+    form->pushButton->setToolTip(tr("Every change takes effect as it is made."));
+    // The picture of the template being mapped is shown, not pressed.
+    form->pushButtonTemplateCurrent->setCheckable(false);
+    form->pushButtonTemplateCurrent->setEnabled(false);
+    form->pushButtonTemplateCurrent->setToolTip(tr("The template whose fields you are choosing."));
     setTemplateIndex(1);
 }
 
@@ -210,7 +218,7 @@ void CFormSqlDataSettings::reloadTable()
         deactiveForm();
         return;
     }
-    auto *model = new CSqlSettingsModel(m_block, this, db);
+    auto *model = new CSqlSettingsModel(m_editor, m_block, this, db);
     m_settingsModel = model;
     model->setEditStrategy(QSqlTableModel::OnManualSubmit);
     model->setTable(QStringLiteral("settings"));
@@ -472,7 +480,7 @@ void CFormSqlDataSettings::on_bordercolor_clicked()
 
 void CFormSqlDataSettings::on_pushButtonInfo_clicked()
 {
-    QDesktopServices::openUrl(CDocumentationSite::page(QLatin1String(helpPage)));
+    CUrlSeam::open(CDocumentationSite::page(QLatin1String(helpPage)));
 }
 
 void CFormSqlDataSettings::on_visibleRowsComboBox_currentIndexChanged(int)
@@ -554,8 +562,13 @@ void CFormSqlDataSettings::setTemplateIndex(int templateIndex)
     if (items.isEmpty())
         return;
     setTemplate(items, templateIndex);
-    if (auto *button = findChild<QPushButton *>(QStringLiteral("pushButtonTemplate_%1").arg(templateIndex)))
-        form->pushButtonTemplateCurrent->setIcon(button->icon());
+    if (auto *button = findChild<QPushButton *>(QStringLiteral("pushButtonTemplate_%1").arg(templateIndex))) {
+        // In full colour, though the button takes no clicks.
+        QIcon icon = button->icon();
+        const QSize size = form->pushButtonTemplateCurrent->iconSize();
+        icon.addPixmap(icon.pixmap(size), QIcon::Disabled);
+        form->pushButtonTemplateCurrent->setIcon(icon);
+    }
 }
 
 void CFormSqlDataSettings::setTemplate(const QVector<BlockLayoutTemplateItem> &items, int templateIndex)
@@ -635,8 +648,8 @@ void CFormSqlDataSettings::templateFinish()
     const QString never = CSqlSettingsModel::getVisibleName(CSqlSettingsModel::Never);
     for (const QString &field : qAsConst(unmapped))
         updateField(db, {{QStringLiteral("visible"), never}}, field);
-    if (IEditor::instance)
-        IEditor::instance->markModifiedOutsideHistory();
+    if (m_editor)
+        m_editor->markModifiedOutsideHistory();
 
     const unsigned int blockId = m_block->id();
     reloadTable();

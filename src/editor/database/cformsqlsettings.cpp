@@ -14,9 +14,9 @@
 #include "ctabledatabase.h"
 #include "ieditor.h"
 #include "model/cbasepropertycommand.h"
+#include "seams/curlseam.h"
 
 #include <QDebug>
-#include <QDesktopServices>
 #include <QSqlQuery>
 
 Q_LOGGING_CATEGORY(lcFormSqlSettings, "editor.database.formSettings")
@@ -35,13 +35,6 @@ enum BlockProperty {
     PropertyDbFieldName = 29,
 };
 
-void execute(CUndoCommand *command)
-{
-    if (IEditor::instance)
-        IEditor::instance->execCommand(command);
-    else
-        delete command;
-}
 
 CTableDelegate *tableDelegate(const CBlock *block)
 {
@@ -57,13 +50,22 @@ void selectItem(QComboBox *box, const QString &value, bool byData)
 
 } // namespace
 
-CFormSqlSettings::CFormSqlSettings(QWidget *parent)
+CFormSqlSettings::CFormSqlSettings(IEditor *editor, QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::CFormSqlSettings)
+    , m_editor(editor)
 {
     ui->setupUi(this);
     setupWhereOperator(ui->whereOperator);
     setupOrderType(ui->orderType);
+}
+
+void CFormSqlSettings::execute(CUndoCommand *command)
+{
+    if (m_editor)
+        m_editor->execCommand(command);
+    else
+        delete command;
 }
 
 CFormSqlSettings::~CFormSqlSettings()
@@ -97,8 +99,8 @@ void CFormSqlSettings::setBlock(CBlock *block)
         // The table's own database, copied outside the undo history.
         if (block->database() != delegate->database()) {
             block->setDatabase(delegate->database());
-            if (IEditor::instance)
-                IEditor::instance->markModifiedOutsideHistory();
+            if (m_editor)
+                m_editor->markModifiedOutsideHistory();
         }
         ui->tab_2->setEnabled(true);
     } else {
@@ -147,7 +149,7 @@ void CFormSqlSettings::setupDatabaseComboBox(QComboBox *box)
 {
     box->clear();
     box->addItem(QStringLiteral("Select the database..."), QString());
-    CMagazine *magazine = IEditor::instance ? IEditor::instance->magazine() : nullptr;
+    CMagazine *magazine = m_editor ? m_editor->magazine() : nullptr;
     for (int i = 0; magazine && i < magazine->pagesCountAbs(); ++i) {
         CPage *page = magazine->pageAtAbs(i);
         for (int j = 0; page && j < page->blocksCount(); ++j) {
@@ -271,7 +273,7 @@ void CFormSqlSettings::updateEditorView()
     m_dataModel = nullptr;
     QSqlDatabase db = m_block ? CTableDatabase::connection(m_block->database()) : QSqlDatabase();
     if (db.isValid()) {
-        m_dataModel = new CSqlDataModel(m_block, this, db);
+        m_dataModel = new CSqlDataModel(m_editor, m_block, this, db);
         m_dataModel->setEditStrategy(QSqlTableModel::OnManualSubmit);
         m_dataModel->setTable(QStringLiteral("data"));
         // The grid shows the rows in row-id order, the order the row
@@ -280,7 +282,9 @@ void CFormSqlSettings::updateEditorView()
     }
     if (m_dataModel && m_dataModel->select()) {
         ui->databaseEditor->setModel(m_dataModel);
-        ui->databaseEditor->setCurrentIndex(m_dataModel->index(0, 0));
+        // The first cell is current for the keyboard, not chosen: only a row
+        // the author selects is one Delete row takes.
+        ui->databaseEditor->selectionModel()->setCurrentIndex(m_dataModel->index(0, 1), QItemSelectionModel::NoUpdate);
         ui->databaseEditor->hideColumn(0);
     } else {
         qDebug() << Q_FUNC_INFO << "No data to select";
@@ -402,5 +406,5 @@ void CFormSqlSettings::on_deleteRowButton_clicked()
 
 void CFormSqlSettings::on_pushButtonInfo_clicked()
 {
-    QDesktopServices::openUrl(CDocumentationSite::page(QLatin1String(helpPage)));
+    CUrlSeam::open(CDocumentationSite::page(QLatin1String(helpPage)));
 }

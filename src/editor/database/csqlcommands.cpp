@@ -26,8 +26,8 @@ bool updateCell(QSqlDatabase &db, const QString &table, int column, const QStrin
         return false;
     QSqlQuery query(db);
     query.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
-                      .arg(table, CTableDatabase::identifier(db, columns.at(column)),
-                           CTableDatabase::identifier(db, columns.first())));
+                      .arg(table, CTableDatabase::identifier(columns.at(column)),
+                           CTableDatabase::identifier(columns.first())));
     query.addBindValue(value.isValid() ? value.toString() : QString(QLatin1String("")));
     query.addBindValue(key);
     if (!query.exec()) {
@@ -169,7 +169,7 @@ void CSqlDataRowCommand::updateDatabase(bool insert)
         QStringList names;
         QStringList marks;
         for (int i = 0; i < columns.size(); ++i) {
-            names.append(CTableDatabase::identifier(db, columns.at(i)));
+            names.append(CTableDatabase::identifier(columns.at(i)));
             marks.append(QStringLiteral("?"));
         }
         query.prepare(QStringLiteral("INSERT INTO data (%1) VALUES (%2)")
@@ -185,7 +185,7 @@ void CSqlDataRowCommand::updateDatabase(bool insert)
     } else {
         if (m_rowId < 0)
             return;
-        query.prepare(QStringLiteral("SELECT * FROM data WHERE %1 = ?").arg(CTableDatabase::identifier(db, columns.first())));
+        query.prepare(QStringLiteral("SELECT * FROM data WHERE %1 = ?").arg(CTableDatabase::identifier(columns.first())));
         query.addBindValue(m_rowId);
         if (!query.exec() || !query.next())
             return;
@@ -194,7 +194,7 @@ void CSqlDataRowCommand::updateDatabase(bool insert)
             m_values.append(query.value(i));
         query.finish();
         QSqlQuery removal(db);
-        removal.prepare(QStringLiteral("DELETE FROM data WHERE %1 = ?").arg(CTableDatabase::identifier(db, columns.first())));
+        removal.prepare(QStringLiteral("DELETE FROM data WHERE %1 = ?").arg(CTableDatabase::identifier(columns.first())));
         removal.addBindValue(m_rowId);
         if (!removal.exec()) {
             qWarning() << Q_FUNC_INFO << removal.lastError().text();

@@ -2,15 +2,17 @@
 
 #include <QMetaEnum>
 #include <QPointer>
-#include <QSqlTableModel>
+
+#include "ctabledatabasemodel.h"
 
 class CBlock;
+class IEditor;
 
 // The grid of a table database's "settings": one row per data field, how
 // it is drawn. An edit becomes an undo step that writes the file; the
 // model itself only keeps the edited value for display. The enums are the
 // vocabularies of the settings columns; the file stores their key texts.
-class CSqlSettingsModel : public QSqlTableModel
+class CSqlSettingsModel : public CTableDatabaseModel
 {
     Q_OBJECT
 
@@ -40,7 +42,9 @@ public:
     enum CapitalizationType { MixedCase = 0, AllUppercase, AllLowercase, SmallCaps, Capitalize };
     Q_ENUM(CapitalizationType)
 
-    CSqlSettingsModel(CBlock *block, QObject *parent, QSqlDatabase db);
+    // Cell edits run through the editor as undo steps; without one they
+    // are dropped.
+    CSqlSettingsModel(IEditor *editor, CBlock *block, QObject *parent, QSqlDatabase db);
 
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
@@ -64,22 +68,24 @@ public:
     static QString getCapializationName(CapitalizationType value);
 
 private:
+    IEditor *m_editor;
     QPointer<CBlock> m_block;
 };
 
 // The grid of a table database's "data", in row-id order; the row id in
 // column 0 is not editable. An edit becomes an undo step that writes the
 // file.
-class CSqlDataModel : public QSqlTableModel
+class CSqlDataModel : public CTableDatabaseModel
 {
     Q_OBJECT
 
 public:
-    CSqlDataModel(CBlock *block, QObject *parent, QSqlDatabase db);
+    CSqlDataModel(IEditor *editor, CBlock *block, QObject *parent, QSqlDatabase db);
 
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 private:
+    IEditor *m_editor;
     QPointer<CBlock> m_block;
 };

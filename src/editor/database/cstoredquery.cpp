@@ -1,5 +1,7 @@
 #include "cstoredquery.h"
 
+#include "ctabledatabase.h"
+
 #include <QRegularExpression>
 
 namespace {
@@ -36,7 +38,7 @@ QString CStoredQuery::defaultQuery()
 
 QString CStoredQuery::identifier(const QString &name)
 {
-    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+    return CTableDatabase::identifier(name);
 }
 
 QString CStoredQuery::literal(const QString &value)

@@ -7,7 +7,6 @@
 
 #include <QDebug>
 #include <QFileInfo>
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
 
@@ -54,9 +53,22 @@ QStringList columns(const QSqlDatabase &db, const QString &table)
     return names;
 }
 
-QString identifier(const QSqlDatabase &db, const QString &column)
+QString identifier(const QString &name)
 {
-    return db.driver()->escapeIdentifier(column, QSqlDriver::FieldName);
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+}
+
+QString selectStatement(const QSqlDatabase &db, const QString &table, const QString &filter, int sortColumn,
+                        Qt::SortOrder order)
+{
+    QString statement = QStringLiteral("SELECT * FROM ") + identifier(table);
+    if (!filter.isEmpty())
+        statement += QStringLiteral(" WHERE ") + filter;
+    const QStringList names = columns(db, table);
+    if (sortColumn >= 0 && sortColumn < names.size())
+        statement += QStringLiteral(" ORDER BY ") + identifier(names.at(sortColumn))
+                     + (order == Qt::AscendingOrder ? QStringLiteral(" ASC") : QStringLiteral(" DESC"));
+    return statement;
 }
 
 void refreshLayout(unsigned int blockId)

@@ -19,8 +19,15 @@ QString path(const QString &name);
 QSqlDatabase connection(const QString &name);
 // The column names of a table of the connection, in order.
 QStringList columns(const QSqlDatabase &db, const QString &table);
-// A column name as the driver quotes it.
-QString identifier(const QSqlDatabase &db, const QString &column);
+// A name as an SQL identifier: always in double quotes, a double quote
+// inside doubled. The driver's own quoting passes a name through as it is
+// when it looks quoted already, which a foreign file's column names may.
+QString identifier(const QString &name);
+// A statement that selects every column of table, in table order, with
+// filter (an SQL condition, empty for none) and, when sortColumn is a
+// column position, ordered by it.
+QString selectStatement(const QSqlDatabase &db, const QString &table, const QString &filter, int sortColumn,
+                        Qt::SortOrder order);
 // Tells the block's drawn table that "settings" changed (the block found by
 // its id, when it still exists).
 void refreshLayout(unsigned int blockId);

@@ -3,12 +3,15 @@
 #include "ui_cformexport.h"
 
 #include "capppaths.h"
+#include "cvariables.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTimer>
 
 namespace {
 
@@ -55,15 +58,65 @@ QString CFormExport::playerTemplatePath(const QString &appDir)
     return appDir + QStringLiteral("/../Resources/Player/");
 }
 
+QString CFormExport::bundleName(const QString &exportPath)
+{
+    QString name = QFileInfo(exportPath).fileName();
+    // The package's own name may be chosen too: the bundle goes beside it.
+    for (const QString &extension : {CVariables::exportFileExtension(), CVariables::cacheFileExtension()}) {
+        if (name.endsWith(extension)) {
+            name.chop(extension.size());
+            break;
+        }
+    }
+    return name;
+}
+
 QString CFormExport::bundleFolder() const
 {
-    const QFileInfo info(m_exportPath);
-    return info.absolutePath() + QLatin1Char('/') + info.baseName();
+    return QFileInfo(m_exportPath).absolutePath() + QLatin1Char('/') + bundleName(m_exportPath);
+}
+
+QString CFormExport::launcher() const
+{
+    return bundleFolder() + QLatin1Char('/') + bundleName(m_exportPath);
+}
+
+QString CFormExport::stepText() const
+{
+    switch (m_step) {
+    case PreparingStep:
+        return tr("Making the folder %1...").arg(QDir::toNativeSeparators(bundleFolder()));
+    case CopyingPackageStep:
+        return tr("Copying the project package...");
+    case CopyingSplashStep:
+        return tr("Copying the splash screen...");
+    case RunningScriptStep:
+        return tr("Adding the player and its launcher. This may take a few minutes.");
+    case DoneStep:
+        break;
+    }
+    return tr("The presentation is exported.");
+}
+
+void CFormExport::showStep(Step step)
+{
+    m_step = step;
+    m_ui->label->setText(stepText());
+    m_ui->progressBar->setValue(step);
+    // Drawn now; being modal, the dialog keeps the input from the other windows.
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+void CFormExport::reject()
+{
+    if (!m_running)
+        QDialog::reject();
 }
 
 bool CFormExport::fail(const QString &text)
 {
     m_error = text;
+    m_running = false;
     qWarning() << Q_FUNC_INFO << text;
     // Only what this export made goes again.
     if (!m_madeFolder.isEmpty())
@@ -74,14 +127,15 @@ bool CFormExport::fail(const QString &text)
 
 bool CFormExport::startExport()
 {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    m_running = true;
     m_error.clear();
     m_warnings.clear();
     m_madeFolder.clear();
+    showStep(PreparingStep);
 
     const QFileInfo exportInfo(m_exportPath);
-    const QString name = exportInfo.baseName();
-    if (m_exportPath.isEmpty() || name.isEmpty())
+    const QString name = bundleName(m_exportPath);
+    if (m_exportPath.isEmpty() || name.isEmpty() || name.startsWith(QLatin1Char('.')))
         return fail(tr("The export needs a name that does not start with a dot."));
     // A file of that name gives way to the bundle's folder, but never the
     // project's own package, nor anything of the working or temporary folder.
@@ -101,18 +155,23 @@ bool CFormExport::startExport()
     if (!QDir(bundle).mkdir(QStringLiteral("Resources")))
         return fail(tr("The folder %1 cannot be made.").arg(bundle + QStringLiteral("/Resources")));
 
+    showStep(CopyingPackageStep);
     QFile package(m_projectFile);
     if (!package.copy(bundle + QStringLiteral("/Resources/data")))
         return fail(tr("The project package %1 cannot be copied: %2").arg(m_projectFile, package.errorString()));
 
     if (!m_splashScreen.isEmpty()) {
+        showStep(CopyingSplashStep);
         QFile splash(m_splashScreen);
         if (!splash.copy(bundle + QStringLiteral("/Resources/splashscreen.png")))
             m_warnings.append(tr("The splash screen %1 cannot be copied: %2").arg(m_splashScreen, splash.errorString()));
     }
 
+    showStep(RunningScriptStep);
     if (!runScript(bundle, name))
         return false;
+    m_running = false;
+    showStep(DoneStep);
     accept();
     return true;
 }
@@ -129,7 +188,16 @@ bool CFormExport::runScript(const QString &folder, const QString &name)
     process.start();
     if (!process.waitForStarted(10000))
         return fail(tr("The export script %1 does not start: %2").arg(QDir::cleanPath(script), process.errorString()));
-    if (!process.waitForFinished(m_scriptTimeoutMs)) {
+    // The dialog keeps drawing while the script runs.
+    QEventLoop loop;
+    QTimer cap;
+    cap.setSingleShot(true);
+    connect(&cap, &QTimer::timeout, &loop, &QEventLoop::quit);
+    connect(&process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop, &QEventLoop::quit);
+    cap.start(m_scriptTimeoutMs);
+    if (process.state() != QProcess::NotRunning)
+        loop.exec();
+    if (process.state() != QProcess::NotRunning) {
         process.kill();
         process.waitForFinished(5000);
         return fail(tr("The export script did not finish within %1 seconds.").arg(m_scriptTimeoutMs / 1000.0));

@@ -69,9 +69,24 @@ CFormTemplates::CFormTemplates(QWidget *parent)
         m_templateButtons.append(button);
     }
 
+    // Until the samples are there, and when they cannot come, the tab says
+    // so instead of standing empty.
+    m_samplesMessage = new QLabel(tr("Loading the samples from %1...").arg(samplesAddress()), m_ui->tabSamples);
+    m_samplesMessage->setObjectName(QStringLiteral("samplesMessage"));
+    m_samplesMessage->setTextFormat(Qt::PlainText);
+    m_samplesMessage->setWordWrap(true);
+    m_samplesMessage->setAlignment(Qt::AlignCenter);
+    m_samplesMessage->setMargin(20);
+    m_ui->verticalLayout_2->insertWidget(0, m_samplesMessage);
+
     m_downloads->setAddressCheck(&CWebLinks::isMakersAddress);
     connect(m_downloads, &CDownloadManager::downloadEnd, this, &CFormTemplates::onSamplesLoaded);
     m_downloads->doDownload(CWebLinks::samplesList(), maxListBytes);
+}
+
+QString CFormTemplates::samplesAddress()
+{
+    return CWebLinks::samplesList().toDisplayString(QUrl::RemoveUserInfo);
 }
 
 CFormTemplates::~CFormTemplates()
@@ -208,7 +223,13 @@ void CFormTemplates::onSamplesLoaded(const QString &filename, int size)
     connect(m_downloads, &CDownloadManager::downloadEnd, this, &CFormTemplates::onSampleImageLoaded);
     QGridLayout *grid = newGrid(m_ui->sampleViewWidgetContents);
     const QList<Line> samples = size < 0 ? QList<Line>() : readList(filename, maxListBytes);
+    const QString reason = size < 0 ? m_downloads->failureText(filename) : tr("the list holds no samples");
     QFile::remove(filename);
+    if (samples.isEmpty()) {
+        qWarning() << Q_FUNC_INFO << "no samples from" << samplesAddress() << reason;
+        m_samplesMessage->setText(tr("The samples could not be loaded from %1: %2.").arg(samplesAddress(), reason));
+    }
+    m_samplesMessage->setVisible(samples.isEmpty());
     for (int n = 0; n < samples.size(); ++n) {
         const Line &sample = samples.at(n);
         const QUrl picture(sample.picture.trimmed(), QUrl::StrictMode);

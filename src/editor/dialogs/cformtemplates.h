@@ -6,6 +6,7 @@
 
 class CDownloadManager;
 class QGridLayout;
+class QLabel;
 class QPushButton;
 
 namespace Ui {
@@ -19,7 +20,8 @@ class CFormTemplates;
 // A template tile copies its package into the documents folder under a new
 // numbered name (projectFile()); the empty project's tile answers
 // blankProject(); the main window acts on it when the wizard closes
-// (closed()). A sample tile opens the sample's page in the browser.
+// (closed()). A sample tile opens the sample's page in the browser. While
+// the samples load, and when they cannot, the Samples tab says so and why.
 class CFormTemplates : public QDialog
 {
     Q_OBJECT
@@ -68,6 +70,7 @@ private:
         QString target;
     };
     static QList<Line> readList(const QString &fileName, qint64 maxBytes);
+    static QString samplesAddress();
     // A tile with its caption at place n of grid.
     QPushButton *addTile(QGridLayout *grid, int n, const Line &line, const QString &iconFile);
     // Copies the template package name to a free numbered name; empty with
@@ -79,4 +82,6 @@ private:
     CDownloadManager *m_downloads;
     QList<QPushButton *> m_templateButtons;
     QList<QPushButton *> m_sampleButtons;
+    // Shown while the samples load, and when they cannot.
+    QLabel *m_samplesMessage = nullptr;
 };

@@ -196,7 +196,9 @@ void CDataCacher::prepareImage(const QString &source, const QString &target, boo
 
 int CDataCacher::scaledSide(int w, int h, int limit)
 {
-    if (w <= 0 || h <= 0 || limit >= qMax(w, h))
+    // Reducing never enlarges: a picture whose shorter side is within the
+    // limit keeps its own size.
+    if (w <= 0 || h <= 0 || limit >= qMin(w, h))
         return 0;
     const int a = int(std::ceil(float(w) * float(limit) / float(h)));
     const int b = int(std::ceil(float(h) * float(limit) / float(w)));

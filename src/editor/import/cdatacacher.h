@@ -38,7 +38,7 @@ public:
     // once it is complete; stops when cancel turns non-zero.
     static bool copyFile(const QString &source, const QString &target, const QAtomicInt &cancel, QString *error);
     // The box side that gives an image of w by h pixels its shorter side
-    // equal to limit, when its longer side exceeds limit; 0 otherwise.
+    // equal to limit, when its shorter side exceeds limit; 0 otherwise.
     static int scaledSide(int w, int h, int limit);
     // Writes image to path, which takes the new content only once it is
     // complete; format empty chooses by the suffix.

@@ -51,6 +51,22 @@ bool allExist(const QString &lines)
                        [&](const QString &name) { return QFileInfo::exists(folder.absoluteFilePath(name)); });
 }
 
+// A digest as the hasher writes it: hexadecimal digits, for a value one
+// digest a line (an empty line for a file it could not read).
+bool isHexDigest(const QByteArray &digest, bool lines)
+{
+    return std::all_of(digest.cbegin(), digest.cend(), [lines](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F') || (lines && c == '\n');
+    });
+}
+
+// Only entries whose digests are such text are kept and written: the file
+// holds them as they are, and what is written reads back the same.
+bool hasHexDigests(const CDataCollectionKey &key)
+{
+    return !key.pathHash.isEmpty() && isHexDigest(key.pathHash, false) && isHexDigest(key.valueHash, true);
+}
+
 void appendText(QDomDocument &document, QDomElement &item, const QString &name, const QString &text)
 {
     QDomElement element = document.createElement(name);
@@ -69,8 +85,8 @@ CDataCollectionKey::CDataCollectionKey(const CDataBlockTreeItem *item)
 
 CDataCollectionKey::CDataCollectionKey(const QDomElement &element)
     : blockType(CDelegatesInfo::stringToType(childText(element, QStringLiteral("blockType"))))
-    , pathHash(childText(element, QStringLiteral("pathHash")).toLocal8Bit())
-    , valueHash(childText(element, QStringLiteral("valueHash")).toLocal8Bit())
+    , pathHash(childText(element, QStringLiteral("pathHash")).toLatin1())
+    , valueHash(childText(element, QStringLiteral("valueHash")).toLatin1())
 {
 }
 
@@ -177,7 +193,7 @@ bool CDataCollection::load(const QString &collectionFile)
         const CDataCollectionKey key(item);
         CDataCollectionValue value(item);
         const QString cachedName = QFileInfo(value.pathCached).fileName();
-        if (key.pathHash.isEmpty() || !allPlainNames(value.valueCached) || !allPlainNames(value.valueConverted)
+        if (!hasHexDigests(key) || !allPlainNames(value.valueCached) || !allPlainNames(value.valueConverted)
             || (!value.pathCached.isEmpty() && !isPlainName(cachedName))) {
             qCWarning(lcImport) << Q_FUNC_INFO << "entry left out:" << key.pathHash << value.valueCached
                                 << value.valueConverted << value.pathCached;
@@ -205,11 +221,15 @@ bool CDataCollection::save(const QString &collectionFile)
     {
         QMutexLocker lock(&m_mutex);
         for (auto it = m_index.cbegin(); it != m_index.cend(); ++it) {
+            if (!hasHexDigests(it.key())) {
+                qCWarning(lcImport) << Q_FUNC_INFO << "entry with a digest that is no hexadecimal text left out";
+                continue;
+            }
             QDomElement item = document.createElement(QStringLiteral("item"));
             appendText(document, item, QStringLiteral("blockType"), CDelegatesInfo::typeToString(it.key().blockType));
-            appendText(document, item, QStringLiteral("pathHash"), QString::fromLocal8Bit(it.key().pathHash));
+            appendText(document, item, QStringLiteral("pathHash"), QString::fromLatin1(it.key().pathHash));
             appendText(document, item, QStringLiteral("pathCached"), it.value().pathCached);
-            appendText(document, item, QStringLiteral("valueHash"), QString::fromLocal8Bit(it.key().valueHash));
+            appendText(document, item, QStringLiteral("valueHash"), QString::fromLatin1(it.key().valueHash));
             appendText(document, item, QStringLiteral("valueCached"), it.value().valueCached);
             appendText(document, item, QStringLiteral("valueConverted"), it.value().valueConverted);
             appendText(document, item, QStringLiteral("knownTitles"),

@@ -1,14 +1,27 @@
 #include "cinspector.h"
 
 #include "cinspectorform.h"
+#include "ui_cinspectorshell.h"
+#include "ui_cinspectorwidgettab.h"
+
+#include "cinspectorappearancepage.h"
+#include "cinspectorcirclemenupage.h"
+#include "cinspectorcontentspage.h"
+#include "cinspectordatabasetools.h"
+#include "cinspectoremailpage.h"
+#include "cinspectorfontpage.h"
+#include "cinspectorgeometrypage.h"
+#include "cinspectorinteractionpage.h"
+#include "cinspectorpagepage.h"
+#include "cinspectorpresentationpage.h"
+#include "cinspectortoolbarpage.h"
+#include "cinspectoruserscripts.h"
+#include "cinspectorvaluelists.h"
 #include "widget/cinspectorwidget.h"
 
 #include "canalytics.h"
 #include "cbase.h"
 #include "cdocumentationsite.h"
-#include "cmagazine.h"
-#include "controls/ceditorutils.h"
-#include "controls/ciconedbutton.h"
 #include "ieditor.h"
 #include "model/cundocommand.h"
 
@@ -16,7 +29,6 @@
 #include <QDebug>
 #include <QFormLayout>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QTabBar>
 
 namespace {
@@ -37,6 +49,9 @@ const TypeLook typeLooks[] = {
     {QT_TRANSLATE_NOOP("CInspector", "Circlemenu"), 460},
 };
 const int singleTypes = int(sizeof typeLooks / sizeof *typeLooks);
+// The width of a single-kind window: what the longest texts of the pages
+// need at the editor's look.
+const int singleTypeWidth = 330;
 
 // The documentation page of each main tab; the Widget and Circlemenu tabs
 // open the documentation's root.
@@ -82,145 +97,132 @@ void fitPageToHeight(QWidget *page, int windowHeight)
 
 CInspector::CInspector(IEditor *editor, Type type, QWidget *parent)
     : IInspector(editor, type, parent)
-    , ui(new Ui_CInspector)
+    , ui(new Ui_CInspectorShell)
     , m_inspectorWidget(new CInspectorWidget(editor, type, this))
     , m_typeApplied(false)
-    , m_importDatabaseForm(nullptr)
-    , m_sqlSettingsForm(nullptr)
-    , m_sqlDataSettingsForm(nullptr)
-    , m_qmlEditor(nullptr)
-    , m_toolBarModelEditor(nullptr)
-    , m_mailSettings(nullptr)
 {
-    // The widget inspector is a child before the form is built, so the
-    // form's connection by name reaches its buttons too.
     ui->setupUi(this);
-
+    Ui_CInspectorWidgetTab widgetTab;
+    widgetTab.setupUi(ui->tabWidget);
+    widgetTab.verticalLayout->addWidget(m_inspectorWidget);
     connect(m_inspectorWidget, &IInspector::execCommand, this, &IInspector::execCommand);
     connect(m_inspectorWidget, &CInspectorWidget::onControlsStyle, this, &CInspector::openControlsStyle);
     connect(m_inspectorWidget, &CInspectorWidget::onControlsFont, this, &CInspector::openControlsFont);
-    ui->verticalLayout->addWidget(m_inspectorWidget);
+
+    auto *scripts = new CInspectorUserScripts(editor, this);
+    m_geometryPage = new CInspectorGeometryPage(editor, ui->tabWidgetGeometry);
+    m_appearancePage = new CInspectorAppearancePage(editor, ui->tabWidgetFill);
+    m_interactionPage = new CInspectorInteractionPage(editor, scripts, ui->tabWidgetInteraction);
+    m_fontPage = new CInspectorFontPage(editor, ui->tabFont);
+    auto *toolbarPage = new CInspectorToolbarPage(editor, ui->tabToolbar);
+    auto *circleMenuPage = new CInspectorCirclemenuPage(editor, ui->tabCircle);
+    CInspectorTabPage *const pages[] = {
+        nullptr,
+        m_geometryPage,
+        m_appearancePage,
+        m_interactionPage,
+        new CInspectorPagePage(editor, ui->tabPage),
+        new CInspectorPresentationPage(editor, scripts, ui->tabPresentation),
+        toolbarPage,
+        new CInspectorContentsPage(editor, ui->tabMenu),
+        m_fontPage,
+        new CInspectorEmailPage(editor, ui->tabEmail),
+        circleMenuPage,
+    };
+    std::copy(std::begin(pages), std::end(pages), m_pages);
+    for (CInspectorTabPage *page : m_pages) {
+        if (!page)
+            continue;
+        connect(page, &CInspectorPageBase::execCommand, this, &IInspector::execCommand);
+        connect(page, &CInspectorTabPage::helpRequested, this, &CInspector::showHelpForTab);
+    }
+    connect(m_fontPage, &CInspectorFontPage::setCurrentPageFontAsDefault, this,
+            &CInspector::setCurrentPageFontAsDefault);
+    m_databaseTools = new CInspectorDatabaseTools(editor, this, m_inspectorWidget);
+    // The window's own slots, once every page exists: the database tools'
+    // buttons lie in the widget inspector's table page and on the
+    // Interactive page.
+    QMetaObject::connectSlotsByName(this);
 
     setWindowFlags(Qt::Tool);
-
-    const struct
-    {
-        QComboBox *box;
-        void (*fill)(QComboBox *);
-    } valueLists[] = {
-        {ui->styleBlockTitlePlacement, &CEditorUtils::setupAlignComboBox},
-        {ui->blockRotationSnap, &CEditorUtils::setupAlignComboBox},
-        {ui->styleBlockOverlayBlendMode, &CEditorUtils::setupBlendComboBox},
-        {ui->styleBlockResizeAnimation, &CEditorUtils::setupEasingTypesComboBox},
-        {ui->magazineStylePageChangerVideoMaskType, &CEditorUtils::setupVideoMaskComboBox},
-        {ui->styleControlButtonImagePlace, &CEditorUtils::setupPlacementsBox},
-        {ui->styleBlockBackgroundFillMode, &CEditorUtils::setupFillModeComboBox},
-        {ui->styleBlockEffectFillMode, &CEditorUtils::setupFillModeComboBox},
-        {ui->styleBlockMaskFillMode, &CEditorUtils::setupFillModeComboBox},
-        {ui->styleBlockOverlayFillMode, &CEditorUtils::setupFillModeComboBox},
-        {ui->stylePageOverlayFillMode, &CEditorUtils::setupFillModeComboBox},
-        {ui->stylePageBackgroundFillMode, &CEditorUtils::setupFillModeComboBox},
-        {ui->styleFontPageWeight, &CEditorUtils::setupFontWeightComboBox},
-        {ui->styleFontHeaderWeight, &CEditorUtils::setupFontWeightComboBox},
-        {ui->styleFontBodyWeight, &CEditorUtils::setupFontWeightComboBox},
-        {ui->styleFontPageCapitalization, &CEditorUtils::setupFontCapitalizationComboBox},
-        {ui->styleFontHeaderCapitalization, &CEditorUtils::setupFontCapitalizationComboBox},
-        {ui->styleFontBodyCapitalization, &CEditorUtils::setupFontCapitalizationComboBox},
-        {ui->styleBlockControls, &CEditorUtils::setupControls3DComboBox},
-        {ui->styleFontBodyHorizontalAlignment, &CEditorUtils::setupAlignTextHorizontalComboBox},
-        {ui->styleFontBodyVerticalAlignment, &CEditorUtils::setupAlignTextVerticalComboBox},
-        {ui->styleFontBodyWrapMode, &CEditorUtils::setupWrapModeComboBox},
-    };
-    for (const auto &list : valueLists)
-        list.fill(list.box);
-
-    // Position and size are fractions of the page, shown in per cent.
-    for (QDoubleSpinBox *perCent : {ui->blockX, ui->blockY, ui->blockWidth, ui->blockHeight})
-        perCent->setProperty(CEditorUtils::uiValueFactorProperty(), 100.0f);
-
-    ui->interactionUserQmlClear->hide();
-    ui->magazineUserQmlClear->hide();
-    // The scripts' names come from the project: text, never markup.
-    ui->interactionUserQml->setTextFormat(Qt::PlainText);
-    ui->magazineUserQml->setTextFormat(Qt::PlainText);
-
-    // A clear button shows while its image button holds a file.
-    connect(ui->pageIcon, &CIconedButton::haveImageChanged, ui->pageIconClear, &QWidget::setVisible);
-    connect(ui->stylePageBackgroundMedia, &CIconedButton::haveImageChanged, ui->stylePageBackgroundMediaClear,
-            &QWidget::setVisible);
-    connect(ui->stylePageOverlayMedia, &CIconedButton::haveImageChanged, ui->stylePageOverlayMediaClear,
-            &QWidget::setVisible);
-    connect(ui->styleSplashScreen, &CIconedButton::haveImageChanged, ui->styleSplashScreenClear,
-            &QWidget::setVisible);
-
-    const QList<QWidget *> hiddenControls = {ui->pageIconClear,
-                                             ui->pageClearAttachment,
-                                             ui->stylePageBackgroundMediaClear,
-                                             ui->stylePageOverlayMediaClear,
-                                             ui->comboBoxTransformType,
-                                             ui->labelTransformStyle,
-                                             ui->stylePageZoomable,
-                                             ui->styleSplashScreenClear};
-    for (QWidget *control : hiddenControls)
-        control->hide();
-    // The scroll bar's settings follow whether it shows, whoever set that.
-    ui->framePageScrollbar->setEnabled(false);
-    connect(ui->stylePageShowScrollBar, &QAbstractButton::toggled, this, &CInspector::on_stylePageScrollbars_toggled);
-
-    connectColourButtons();
-    for (QPushButton *help : {ui->pushButtonInfo_2, ui->pushButtonInfo_3, ui->pushButtonInfo_4, ui->pushButtonInfo_5,
-                              ui->pushButtonInfo_6, ui->pushButtonInfo_7, ui->pushButtonInfo_8, ui->pushButtonInfo_9,
-                              ui->pushButtonInfo_10, ui->pushButtonInfo_11})
-        connect(help, SIGNAL(clicked()), this, SLOT(showHelpForTab()));
-    // Before the bindings: the pixels follow a change before it is written.
-    for (QDoubleSpinBox *perCent : {ui->blockX, ui->blockY, ui->blockWidth, ui->blockHeight})
-        connect(perCent, SIGNAL(valueChanged(double)), this, SLOT(onGeometryChanged()));
-
     applyInspectorType();
-    connectMailSettings();
-    connectMagazineSignals();
     // The bars' and the circle menu's look, in the windows that show them.
     if (type == AllInOne || type == Toolbar)
-        bindBarStyleUi();
+        toolbarPage->bindBarStyle();
     if (type == Circlemenu || type == AllInOne)
-        bindCircleMenuUi();
-
-    // The buttons table's rows and the alignment choices of a button.
-    ui->toolbarButtonsView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    ui->toolbarButtonsView->verticalHeader()->setDefaultSectionSize(24);
-    ui->toolbarButtonVerticalAlignmentComboBox->addItems({QStringLiteral("Top"), QStringLiteral("Bottom")});
-    ui->toolbarButtonHorizontalAlignmentComboBox->addItems(
-        {QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right")});
-
-    // The presentation's permanent bindings, then the style controls, which
-    // write to the selection and show the current object; the panels that
-    // follow presentation values start from the present ones.
-    setupToolbarModel(ui->toolbarButtonsView);
-    setUpStyleBindings();
-    bindMagazineStyleUi();
-    bindMagazine();
-    bindUiToSelectedStyle();
-    bindUiToSelectedBase();
-    bindUiToSelectedBlocks();
-    updateTabsEnablement();
-    updateBaseToUiBindings();
-    updatePageItemToUiBindings();
-    updateBlockToUiBindings();
-    followCurrentUserQml();
-    updateContainerToUiBindings();
-    updatePageToUiBindings();
-    whenMenuTypeChanged();
-    whenPageChangerTypeChanged();
-    whenPageTurningInteractionsChanged();
-    bindSplashScreen();
-    if (CMagazine *shown = magazine())
-        connect(shown, SIGNAL(userQmlChanged(QString)), this, SLOT(updateMagazineUserQmlWidgets()));
-    updateMagazineUserQmlWidgets();
+        circleMenuPage->bindCircleMenu();
+    for (CInspectorTabPage *page : m_pages) {
+        if (page)
+            page->bind();
+    }
+    showCurrentBase();
+    whenCurrentPagesContainerChanged();
+    whenCurrentPageChanged();
 }
 
 CInspector::~CInspector()
 {
+    // A field being edited finishes its edit now, while the pages are whole.
+    if (QWidget *focused = focusWidget())
+        focused->clearFocus();
+    for (QObject *child : findChildren<QObject *>())
+        disconnect(child, nullptr, this, nullptr);
     delete ui;
+}
+
+void CInspector::setupMenuTypeBox(QComboBox *box)
+{
+    CInspectorValueLists::setupMenuTypeBox(box);
+}
+
+void CInspector::setupSwipeDirectionsBox(QComboBox *box)
+{
+    CInspectorValueLists::setupSwipeDirectionsBox(box);
+}
+
+void CInspector::setupMagazineUnfocusedEffectBox(QComboBox *box)
+{
+    CInspectorValueLists::setupMagazineUnfocusedEffectBox(box);
+}
+
+void CInspector::setupBlockExpandingOptionsBox(QComboBox *box)
+{
+    CInspectorValueLists::setupBlockExpandingOptionsBox(box);
+}
+
+void CInspector::setupTurningInteractionTypeBox(QComboBox *box)
+{
+    CInspectorValueLists::setupTurningInteractionTypeBox(box);
+}
+
+void CInspector::setupNavigatorOrientationBox(QComboBox *box)
+{
+    CInspectorValueLists::setupNavigatorOrientationBox(box);
+}
+
+void CInspector::setupFloatingBox(QComboBox *box)
+{
+    CInspectorValueLists::setupFloatingBox(box);
+}
+
+void CInspector::setupProjectOrientation(QComboBox *box)
+{
+    CInspectorValueLists::setupProjectOrientation(box);
+}
+
+void CInspector::setupRatioFillMode(QComboBox *box)
+{
+    CInspectorValueLists::setupRatioFillMode(box);
+}
+
+void CInspector::setupRatioHorizontalAlignment(QComboBox *box)
+{
+    CInspectorValueLists::setupRatioHorizontalAlignment(box);
+}
+
+void CInspector::setupRatioVerticalAlignment(QComboBox *box)
+{
+    CInspectorValueLists::setupRatioVerticalAlignment(box);
 }
 
 void CInspector::applyInspectorType()
@@ -229,15 +231,12 @@ void CInspector::applyInspectorType()
     if (type >= 0 && type < singleTypes) {
         setWindowTitle(tr(typeLooks[type].title));
         setMaximumHeight(typeLooks[type].height);
-        QLabel *const headers[] = {nullptr,         ui->labelGeometry,     ui->labelAppearance, ui->labelInteraction,
-                                   ui->labelPage,   ui->labelPresentation, ui->labelToolbar,    ui->labelMenu,
-                                   ui->labelFont,   ui->labelEmail,        nullptr};
-        if (headers[type])
-            headers[type]->hide();
+        if (m_pages[type])
+            m_pages[type]->hideHeader();
         ui->mainTabWidget->tabBar()->hide();
         ui->mainTabWidget->setCurrentIndex(type);
-        setMinimumWidth(300);
-        setMaximumWidth(300);
+        setMinimumWidth(singleTypeWidth);
+        setMaximumWidth(singleTypeWidth);
         m_typeApplied = true;
         setMinimumHeight(maximumHeight());
         // The form's own minimum held the height while the limits moved.
@@ -268,8 +267,7 @@ void CInspector::updateTabsEnablement()
         case Widget:
         case Appearance:
         case Interactive:
-            ui->interactionBlockOptionsFrame->setVisible(isBlock);
-            ui->databaseConnectionFrame->setVisible(isBlock);
+            m_interactionPage->showWidgetOptions(isBlock);
             setEnabled(notMagazine);
             break;
         case Geometry:
@@ -279,8 +277,7 @@ void CInspector::updateTabsEnablement()
             setEnabled(isPage);
             break;
         case Font:
-            ui->fontsStack->setTabEnabled(0, isPage);
-            ui->fontsStack->setTabEnabled(1, isBlock);
+            m_fontPage->enableFontTabs(isPage, isBlock);
             break;
         default:
             break;
@@ -288,8 +285,7 @@ void CInspector::updateTabsEnablement()
         return;
     }
 
-    ui->interactionBlockOptionsFrame->setVisible(isBlock);
-    ui->databaseConnectionFrame->setVisible(isBlock);
+    m_interactionPage->showWidgetOptions(isBlock);
     const int current = ui->mainTabWidget->currentIndex();
     if (isBlock && current >= Page)
         ui->mainTabWidget->setCurrentIndex(Widget);
@@ -300,28 +296,38 @@ void CInspector::updateTabsEnablement()
     ui->mainTabWidget->setTabEnabled(Appearance, isBlock);
     ui->mainTabWidget->setTabEnabled(Interactive, notMagazine);
     ui->mainTabWidget->setTabEnabled(Page, isPage);
-    ui->fontsStack->setTabEnabled(0, isPage);
-    ui->fontsStack->setTabEnabled(1, isBlock);
+    m_fontPage->enableFontTabs(isPage, isBlock);
 }
 
 void CInspector::whenCurrentBaseChanged()
 {
     m_inspectorWidget->whenCurrentBaseChanged();
+    showCurrentBase();
+}
+
+void CInspector::showCurrentBase()
+{
     updateTabsEnablement();
-    updateBaseToUiBindings();
-    updatePageItemToUiBindings();
-    updateBlockToUiBindings();
-    followCurrentUserQml();
+    for (CInspectorTabPage *page : m_pages) {
+        if (page)
+            page->whenCurrentBaseChanged();
+    }
 }
 
 void CInspector::whenCurrentPagesContainerChanged()
 {
-    updateContainerToUiBindings();
+    for (CInspectorTabPage *page : m_pages) {
+        if (page)
+            page->whenCurrentPagesContainerChanged();
+    }
 }
 
 void CInspector::whenCurrentPageChanged()
 {
-    updatePageToUiBindings();
+    for (CInspectorTabPage *page : m_pages) {
+        if (page)
+            page->whenCurrentPageChanged();
+    }
 }
 
 void CInspector::whenCurrentQmlElementChanged(IInspector::Type newTabIndex)
@@ -344,3 +350,39 @@ void CInspector::on_mainTabWidget_tabBarClicked(int index)
 {
     CAnalytics::sendAppview(QStringLiteral("I_") + inspectorName(Type(index)), QString(), QString());
 }
+
+void CInspector::openControlsStyle()
+{
+    ui->mainTabWidget->setCurrentIndex(Appearance);
+    m_appearancePage->showControlsTab();
+}
+
+void CInspector::openControlsFont()
+{
+    ui->mainTabWidget->setCurrentIndex(Font);
+    m_fontPage->showBodyTab();
+}
+
+void CInspector::whenGroupXChanged(float newX)
+{
+    m_geometryPage->moveCurrentGroup(true, double(newX) / 100);
+}
+
+void CInspector::whenGroupYChanged(float newY)
+{
+    m_geometryPage->moveCurrentGroup(false, double(newY) / 100);
+}
+
+// clang-format off
+void CInspector::on_delegateTableSelectDatabase_clicked() { m_databaseTools->showImportWizard(); }
+void CInspector::on_integrationSqlSettingsPushButton_clicked() { m_databaseTools->showSqlDesigner(); }
+void CInspector::on_delegateTableSqlSettingsPushButton_clicked() { m_databaseTools->showSqlDesigner(); }
+void CInspector::on_sqlSettingsPushButton_clicked() { m_databaseTools->showFieldEditor(0); }
+void CInspector::on_pushButtonTemplate_1_clicked() { m_databaseTools->showFieldEditor(1); }
+void CInspector::on_pushButtonTemplate_2_clicked() { m_databaseTools->showFieldEditor(2); }
+void CInspector::on_pushButtonTemplate_3_clicked() { m_databaseTools->showFieldEditor(3); }
+void CInspector::on_pushButtonTemplate_4_clicked() { m_databaseTools->showFieldEditor(4); }
+void CInspector::on_pushButtonTemplate_5_clicked() { m_databaseTools->showFieldEditor(5); }
+void CInspector::on_pushButtonTemplate_6_clicked() { m_databaseTools->showFieldEditor(6); }
+void CInspector::on_pushButtonTemplate_7_clicked() { m_databaseTools->showFieldEditor(7); }
+// clang-format on

@@ -1,12 +1,10 @@
-// The choices of the presentation's combo boxes whose model values are not
-// their rows: the texts and, in the same order, the values they store.
-
-#include "cinspector.h"
+#include "cinspectorvaluelists.h"
 
 #include "controls/ceditorutils.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QVector>
 
 namespace {
 
@@ -31,45 +29,45 @@ struct ValueList
 const QVector<ValueList> &valueLists()
 {
     static const QVector<ValueList> lists = {
-        {&CInspector::setupMenuTypeBox,
+        {&CInspectorValueLists::setupMenuTypeBox,
          {{QT_TRANSLATE_NOOP3("CInspector", "Contents", "ContentMenuType"), 0},
           {QT_TRANSLATE_NOOP3("CInspector", "Slider", "ContentMenuType"), 2}}},
-        {&CInspector::setupSwipeDirectionsBox,
+        {&CInspectorValueLists::setupSwipeDirectionsBox,
          {{QT_TRANSLATE_NOOP3("CInspector", "Horizontal", "SwipeDirections"), 0},
           {QT_TRANSLATE_NOOP3("CInspector", "Vertical", "SwipeDirections"), 2}}},
-        {&CInspector::setupMagazineUnfocusedEffectBox,
+        {&CInspectorValueLists::setupMagazineUnfocusedEffectBox,
          {{QT_TRANSLATE_NOOP3("CInspector", "None", "MagazineUnfocusedEffect"), 0},
           {QT_TRANSLATE_NOOP3("CInspector", "Blur", "MagazineUnfocusedEffect"), 1},
           {QT_TRANSLATE_NOOP3("CInspector", "Desaturate", "MagazineUnfocusedEffect"), 2},
           {QT_TRANSLATE_NOOP3("CInspector", "Blank", "MagazineUnfocusedEffect"), 3}}},
-        {&CInspector::setupBlockExpandingOptionsBox,
+        {&CInspectorValueLists::setupBlockExpandingOptionsBox,
          {{QT_TRANSLATE_NOOP3("CInspector", "None", "ExpandingOptions"), 0},
           {QT_TRANSLATE_NOOP3("CInspector", "Tap", "ExpandingOptions"), 1},
           {QT_TRANSLATE_NOOP3("CInspector", "Zoom Icon", "ExpandingOptions"), 2},
           {QT_TRANSLATE_NOOP3("CInspector", "Double click", "ExpandingOptions"), 4}}},
-        {&CInspector::setupTurningInteractionTypeBox,
+        {&CInspectorValueLists::setupTurningInteractionTypeBox,
          {{QT_TRANSLATE_NOOP3("CInspector", "Swipe on toolbar", "TurningInteractionOptions"), 3},
           {QT_TRANSLATE_NOOP3("CInspector", "Swipe on page", "TurningInteractionOptions"), 7},
           {QT_TRANSLATE_NOOP3("CInspector", "Click on buttons", "TurningInteractionOptions"), 8}}},
-        {&CInspector::setupNavigatorOrientationBox,
+        {&CInspectorValueLists::setupNavigatorOrientationBox,
          {{QT_TRANSLATE_NOOP3("CInspector", "Left", "NavigatorOrientation"), 1},
           {QT_TRANSLATE_NOOP3("CInspector", "Bottom", "NavigatorOrientation"), 64}}},
-        {&CInspector::setupFloatingBox,
+        {&CInspectorValueLists::setupFloatingBox,
          {{QT_TRANSLATE_NOOP3("CInspector", "Disabled", "FloatingBlocksOptions"), 0},
           {QT_TRANSLATE_NOOP3("CInspector", "Margins only", "FloatingBlocksOptions"), 1},
           {QT_TRANSLATE_NOOP3("CInspector", "Whole widget", "FloatingBlocksOptions"), 2}}},
-        {&CInspector::setupProjectOrientation,
+        {&CInspectorValueLists::setupProjectOrientation,
          {{QT_TRANSLATE_NOOP3("CInspector", "Both", "ProjectOrientation"), 0},
           {QT_TRANSLATE_NOOP3("CInspector", "Current", "ProjectOrientation"), 1}}},
-        {&CInspector::setupRatioFillMode,
+        {&CInspectorValueLists::setupRatioFillMode,
          {{QT_TRANSLATE_NOOP3("CInspector", "Stretch", "ProjectOrientation"), 0},
           {QT_TRANSLATE_NOOP3("CInspector", "Fit", "ProjectOrientation"), 1},
           {QT_TRANSLATE_NOOP3("CInspector", "Pad", "ProjectOrientation"), 2}}},
-        {&CInspector::setupRatioHorizontalAlignment,
+        {&CInspectorValueLists::setupRatioHorizontalAlignment,
          {{QT_TRANSLATE_NOOP3("CInspector", "Center", "ProjectOrientation"), 4},
           {QT_TRANSLATE_NOOP3("CInspector", "Left", "ProjectOrientation"), 1},
           {QT_TRANSLATE_NOOP3("CInspector", "Right", "ProjectOrientation"), 2}}},
-        {&CInspector::setupRatioVerticalAlignment,
+        {&CInspectorValueLists::setupRatioVerticalAlignment,
          {{QT_TRANSLATE_NOOP3("CInspector", "Center", "ProjectOrientation"), 128},
           {QT_TRANSLATE_NOOP3("CInspector", "Top", "ProjectOrientation"), 32},
           {QT_TRANSLATE_NOOP3("CInspector", "Bottom", "ProjectOrientation"), 64}}},
@@ -101,57 +99,57 @@ void fill(QComboBox *box, void (*builder)(QComboBox *))
 
 } // namespace
 
-void CInspector::setupMenuTypeBox(QComboBox *box)
+void CInspectorValueLists::setupMenuTypeBox(QComboBox *box)
 {
     fill(box, &setupMenuTypeBox);
 }
 
-void CInspector::setupSwipeDirectionsBox(QComboBox *box)
+void CInspectorValueLists::setupSwipeDirectionsBox(QComboBox *box)
 {
     fill(box, &setupSwipeDirectionsBox);
 }
 
-void CInspector::setupMagazineUnfocusedEffectBox(QComboBox *box)
+void CInspectorValueLists::setupMagazineUnfocusedEffectBox(QComboBox *box)
 {
     fill(box, &setupMagazineUnfocusedEffectBox);
 }
 
-void CInspector::setupBlockExpandingOptionsBox(QComboBox *box)
+void CInspectorValueLists::setupBlockExpandingOptionsBox(QComboBox *box)
 {
     fill(box, &setupBlockExpandingOptionsBox);
 }
 
-void CInspector::setupTurningInteractionTypeBox(QComboBox *box)
+void CInspectorValueLists::setupTurningInteractionTypeBox(QComboBox *box)
 {
     fill(box, &setupTurningInteractionTypeBox);
 }
 
-void CInspector::setupNavigatorOrientationBox(QComboBox *box)
+void CInspectorValueLists::setupNavigatorOrientationBox(QComboBox *box)
 {
     fill(box, &setupNavigatorOrientationBox);
 }
 
-void CInspector::setupFloatingBox(QComboBox *box)
+void CInspectorValueLists::setupFloatingBox(QComboBox *box)
 {
     fill(box, &setupFloatingBox);
 }
 
-void CInspector::setupProjectOrientation(QComboBox *box)
+void CInspectorValueLists::setupProjectOrientation(QComboBox *box)
 {
     fill(box, &setupProjectOrientation);
 }
 
-void CInspector::setupRatioFillMode(QComboBox *box)
+void CInspectorValueLists::setupRatioFillMode(QComboBox *box)
 {
     fill(box, &setupRatioFillMode);
 }
 
-void CInspector::setupRatioHorizontalAlignment(QComboBox *box)
+void CInspectorValueLists::setupRatioHorizontalAlignment(QComboBox *box)
 {
     fill(box, &setupRatioHorizontalAlignment);
 }
 
-void CInspector::setupRatioVerticalAlignment(QComboBox *box)
+void CInspectorValueLists::setupRatioVerticalAlignment(QComboBox *box)
 {
     fill(box, &setupRatioVerticalAlignment);
 }

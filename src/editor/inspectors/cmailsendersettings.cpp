@@ -50,7 +50,7 @@ CMailSenderSettings *CMailSenderSettings::of(IEditor *editor, QObject *parent)
 {
     QWidget *window = editor ? editor->mainWidget() : nullptr;
     if (!window)
-        return new CMailSenderSettings(editor ? editor->project() : CProject::instance(), parent);
+        return new CMailSenderSettings(editor ? editor->project() : nullptr, parent);
     if (auto *settings = window->findChild<CMailSenderSettings *>(QString(), Qt::FindDirectChildrenOnly))
         return settings;
     return new CMailSenderSettings(editor->project(), window);

@@ -2,7 +2,6 @@
 
 #include "cbase.h"
 #include "catalogue/cintrospection.h"
-#include "cproject.h"
 #include "cstyle.h"
 #include "cstylefont.h"
 
@@ -30,9 +29,10 @@ const int labelsCount = int(sizeof(labels) / sizeof(labels[0]));
 
 } // namespace
 
-CStyleFontPropertyCommand::CStyleFontPropertyCommand(const QStringList &paths, int fontIndex,
+CStyleFontPropertyCommand::CStyleFontPropertyCommand(CMagazine *magazine, const QStringList &paths, int fontIndex,
                                                      CUndoCommand *parent)
     : CAbstractGeneratedClassCommand(paths, parent)
+    , m_magazine(magazine)
     , m_fontIndex(fontIndex)
 {
     setId(CommandStyleFontProperty);
@@ -41,12 +41,43 @@ CStyleFontPropertyCommand::CStyleFontPropertyCommand(const QStringList &paths, i
 
 CStyleFontPropertyCommand::~CStyleFontPropertyCommand() = default;
 
+CStyleFont *CStyleFontPropertyCommand::targetFont(const CBase *base) const
+{
+    return base && base->style() ? base->style()->font(m_fontIndex) : nullptr;
+}
+
 CGeneratedClass *CStyleFontPropertyCommand::getBaseByPath(const QString &path) const
 {
-    const CBase *base = CProject::instance()->baseByPath(path);
-    if (!base || !base->style())
-        return nullptr;
-    return base->style()->font(m_fontIndex);
+    return targetFont(baseAt(m_magazine, path));
+}
+
+void CStyleFontPropertyCommand::redoImplementation()
+{
+    m_filled.clear();
+    const bool saved = m_previousValues.size() == m_paths.size();
+    for (int i = 0; i < m_paths.size(); ++i) {
+        if (saved && m_previousValues.at(i).isNull())
+            continue;
+        const CBase *base = baseAt(m_magazine, m_paths.at(i));
+        CStyleFont *font = targetFont(base);
+        if (!font || font->isCustom())
+            continue;
+        if (const CStyleFont *drawn = base->drawnFont(m_fontIndex)) {
+            font->copy(drawn);
+            m_filled.append(i);
+        }
+    }
+    CAbstractGeneratedClassCommand::redoImplementation();
+}
+
+void CStyleFontPropertyCommand::undoImplementation()
+{
+    CAbstractGeneratedClassCommand::undoImplementation();
+    for (int i : qAsConst(m_filled)) {
+        if (CStyleFont *font = targetFont(baseAt(m_magazine, m_paths.at(i))))
+            font->reset();
+    }
+    m_filled.clear();
 }
 
 bool CStyleFontPropertyCommand::canMerge() const

@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFileInfo>
 
 CExporter::CExporter(CMagazine *magazine, QWidget *window, QObject *parent)
@@ -42,6 +43,19 @@ QString CExporter::splashScreenFile(QString *refusal) const
     return path;
 }
 
+void CExporter::reportPackageOnly(const QString &package)
+{
+    CModalSeam::Box box;
+    box.icon = QMessageBox::Information;
+    box.textFormat = Qt::PlainText;
+    box.title = CEditorTexts::tr("Export to Mobile");
+    box.text = CEditorTexts::tr("The project package was saved as %1.").arg(QDir::toNativeSeparators(package));
+    box.informativeText = CEditorTexts::tr("Export to Mobile saves the package only; it builds no player bundle. "
+                                           "For a presentation that plays on its own, use Export to Windows or "
+                                           "Export to Mac.");
+    CModalSeam::exec(box, m_window);
+}
+
 bool CExporter::saveStandaloneProject(const QString &projectFile)
 {
     if (projectFile.isEmpty())
@@ -60,6 +74,7 @@ bool CExporter::saveStandaloneProject(const QString &projectFile)
     CFormExport form(m_window, CAppPaths::tempPath(), QCoreApplication::applicationDirPath(), projectFile,
                      exportName, splash, QString());
     emit busyChanged(true);
+    form.setWindowModality(Qt::ApplicationModal);
     form.show();
     const bool built = form.startExport();
     emit busyChanged(false);
@@ -76,12 +91,15 @@ bool CExporter::saveStandaloneProject(const QString &projectFile)
         CModalSeam::exec(box, m_window);
         return false;
     }
-    if (!warnings.isEmpty()) {
-        box.icon = QMessageBox::Information;
-        box.text = CEditorTexts::tr("The presentation was exported to %1.").arg(form.bundleFolder());
-        box.informativeText = warnings.join(QLatin1Char('\n'));
-        CModalSeam::exec(box, m_window);
-    }
+    box.icon = warnings.isEmpty() ? QMessageBox::Information : QMessageBox::Warning;
+    box.title = CEditorTexts::tr("Presentation exported");
+    box.text = CEditorTexts::tr("The presentation was exported to %1.")
+                   .arg(QDir::toNativeSeparators(form.bundleFolder()));
+    warnings.prepend(CEditorTexts::tr("Start it with its launcher:\n%1\n\nThe folder holds the player and the "
+                                      "presentation; copy it whole to the kiosk.")
+                         .arg(QDir::toNativeSeparators(form.launcher())));
+    box.informativeText = warnings.join(QStringLiteral("\n\n"));
+    CModalSeam::exec(box, m_window);
     CAnalytics::sendEvent(QStringLiteral("Form"), QStringLiteral("Export"), QStringLiteral("Finished"), 0);
     return true;
 }

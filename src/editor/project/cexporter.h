@@ -8,8 +8,9 @@ class QWidget;
 
 // The player bundle of the open project, built once its package is written:
 // asks for the export name, resolves the splash screen in the working
-// folder and runs the export dialog (CFormExport). Failures are reported
-// with their reasons; "Finished" is reported only for a bundle built.
+// folder and runs the export dialog (CFormExport). A bundle built is said
+// with its folder and its launcher, failures with their reasons; "Finished"
+// is reported only for a bundle built.
 //
 // One of the main window's collaborators; it is handed the magazine whose
 // style names the splash screen and the window its dialogs belong to.
@@ -28,6 +29,8 @@ public:
     // True when the bundle of projectFile, the package just written, was
     // built.
     bool saveStandaloneProject(const QString &projectFile);
+    // After Export to Mobile: says that only the package was saved.
+    void reportPackageOnly(const QString &package);
 
 signals:
     void busyChanged(bool busy);

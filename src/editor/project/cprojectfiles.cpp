@@ -208,6 +208,7 @@ void CProjectFiles::onImportFinished(const QString &xmlFilename)
     updateVersionInfo();
     resetUndoState();
     updateCaption();
+    emit projectOpened(m_fileName);
 }
 
 void CProjectFiles::whenImportFailed(const QString &message)
@@ -322,6 +323,7 @@ void CProjectFiles::whenExportFinished(const QString &package)
     m_restoredUnsaved = false;
     m_savingIndex = -1;
     updateCaption();
+    emit projectSaved();
     const int followUp = m_saveFollowUp;
     m_saveFollowUp = NoSaveFollowUp;
     switch (followUp) {
@@ -337,6 +339,9 @@ void CProjectFiles::whenExportFinished(const QString &package)
     case ExportWindowsFollowUp:
     case ExportMacFollowUp:
         emit standaloneRequested();
+        break;
+    case ExportMobileFollowUp:
+        emit packageOnlyExported(m_fileName);
         break;
     default:
         break;
@@ -478,7 +483,18 @@ void CProjectFiles::askForRestore()
     box.buttonTexts.insert(QMessageBox::Yes, CEditorTexts::tr("Restore"));
     box.buttonTexts.insert(QMessageBox::No, CEditorTexts::tr("New"));
     if (CModalSeam::exec(box, m_window) != QMessageBox::Yes) {
-        replaceByNewProject();
+        // The author starts anew, through the templates wizard as New does;
+        // what the crashed session left is kept aside until then and after.
+        const QString kept = setAsideWorkingFolder();
+        if (kept.isEmpty()) {
+            const CModalSeam::Box failed =
+                crashedSessionBox(CEditorTexts::tr("The files of the last session were not set aside."), kept);
+            qWarning() << Q_FUNC_INFO << failed.informativeText;
+            CModalSeam::exec(failed, m_window);
+        } else {
+            qInfo() << Q_FUNC_INFO << "the files of the last session were kept in" << kept;
+        }
+        emit templatesWizardWanted();
         return;
     }
     if (CContentController *controller = CContentController::m_instance)
@@ -493,6 +509,7 @@ void CProjectFiles::askForRestore()
     m_undoStack->clear();
     m_restoredUnsaved = true;
     updateCaption();
+    emit projectOpened(QString());
 }
 
 void CProjectFiles::keepCrashedSession(const QString &text)
@@ -502,6 +519,13 @@ void CProjectFiles::keepCrashedSession(const QString &text)
     m_project->reset();
     m_undoStack->clear();
     attachFirstPage();
+    const CModalSeam::Box box = crashedSessionBox(text, kept);
+    qWarning() << Q_FUNC_INFO << text << reason << box.informativeText;
+    CModalSeam::exec(box, m_window);
+}
+
+CModalSeam::Box CProjectFiles::crashedSessionBox(const QString &text, const QString &kept)
+{
     CModalSeam::Box box;
     box.icon = QMessageBox::Warning;
     box.text = text;
@@ -515,8 +539,7 @@ void CProjectFiles::keepCrashedSession(const QString &text)
     } else {
         box.informativeText = QDir::toNativeSeparators(kept);
     }
-    qWarning() << Q_FUNC_INFO << text << reason << box.informativeText;
-    CModalSeam::exec(box, m_window);
+    return box;
 }
 
 QString CProjectFiles::setAsideWorkingFolder()

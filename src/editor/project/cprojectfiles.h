@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ccachecontroller.h"
+#include "seams/cmodalseam.h"
 
 #include <QObject>
 #include <QPointer>
@@ -74,7 +75,7 @@ public slots:
     // Writes the package for an export (follow-up 3, 4 or 5): again under
     // its name when it is saved and named, else through Save (as). After
     // the package is written, 3 and 4 ask for the bundle
-    // (standaloneRequested).
+    // (standaloneRequested), 5 ends with the package (packageOnlyExported).
     void exportMagazine(SaveFollowUp followUp);
     // A new project without a question: for a project that is gone already
     // or given up.
@@ -122,10 +123,19 @@ signals:
     void closeRequested();
     // The package just written is to become a player bundle.
     void standaloneRequested();
+    // An export for mobile devices wrote the package, and only that.
+    void packageOnlyExported(const QString &package);
     // A project file was opened or named in Save as.
     void recentFileUsed(const QString &fileName);
     // A new project has its first page; the end of its reset follows.
     void newProjectMade();
+    // The author asked for a new project at the restore question: the
+    // templates wizard is to ask which.
+    void templatesWizardWanted();
+    // A project was loaded from fileName, or restored (an empty name).
+    void projectOpened(const QString &fileName);
+    // The project's package was written.
+    void projectSaved();
 
 private:
     // Settles unsaved changes before the project goes. True: go on now.
@@ -139,6 +149,9 @@ private:
     void keepCrashedSession(const QString &reason);
     // Moves the working folder aside; the new folder's path, or empty.
     QString setAsideWorkingFolder();
+    // What the author is told about the files set aside in kept; when
+    // they could not be moved (kept empty) they count as unsaved work.
+    CModalSeam::Box crashedSessionBox(const QString &text, const QString &kept);
     void resetUndoState();
     void startNewProject();
 

@@ -10,7 +10,6 @@
 #include <QMutex>
 #include <QSaveFile>
 #include <QThread>
-#include <QTimer>
 
 namespace {
 
@@ -63,6 +62,9 @@ CSaveWorker::CSaveWorker(QObject *parent)
     m_autosaver->moveToThread(m_thread);
     connect(m_autosaver, SIGNAL(saved()), this, SLOT(whenAutosaved()));
     connect(m_autosaver, SIGNAL(failed()), this, SLOT(whenAutosaveFailed()));
+    m_delay.setSingleShot(true);
+    m_delay.setInterval(100);
+    connect(&m_delay, &QTimer::timeout, this, &CSaveWorker::privateDoAutosave);
 }
 
 CSaveWorker::~CSaveWorker()
@@ -91,7 +93,7 @@ void CSaveWorker::doAutosave()
         return;
     m_requestPending = true;
     if (!m_writeInProgress)
-        QTimer::singleShot(100, this, SLOT(privateDoAutosave()));
+        m_delay.start();
 }
 
 void CSaveWorker::setEnabled(bool enable)
@@ -124,7 +126,7 @@ void CSaveWorker::whenAutosaved()
     m_writeInProgress = false;
     emit autosaveFinished(true);
     if (m_requestPending)
-        QTimer::singleShot(100, this, SLOT(privateDoAutosave()));
+        m_delay.start();
 }
 
 void CSaveWorker::whenAutosaveFailed()
@@ -133,5 +135,5 @@ void CSaveWorker::whenAutosaveFailed()
     m_writeInProgress = false;
     emit autosaveFinished(false);
     if (m_requestPending)
-        QTimer::singleShot(100, this, SLOT(privateDoAutosave()));
+        m_delay.start();
 }

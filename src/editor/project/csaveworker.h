@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
 #include <functional>
 
@@ -46,6 +47,9 @@ public:
     bool isEnabled() const { return m_enabled; }
     bool isRequestPending() const { return m_requestPending; }
     bool isWriteInProgress() const { return m_writeInProgress; }
+    // Whether a write waits for its 100 ms. With neither a request pending,
+    // a write in progress nor a write waiting, nothing more is written.
+    bool isWriteScheduled() const { return m_delay.isActive(); }
 
 public slots:
     void doAutosave();
@@ -66,6 +70,7 @@ private:
     QPointer<CContentModel> m_model;
     QThread *m_thread;
     CAutosaver *m_autosaver;
+    QTimer m_delay;
     bool m_requestPending = false;
     bool m_writeInProgress = false;
     bool m_enabled = false;

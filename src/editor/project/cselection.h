@@ -31,6 +31,9 @@ class CSelection : public QObject
 public:
     CSelection(CContentModel *model, CMagazine *magazine, QObject *parent = nullptr);
 
+    // The content model the selection's paths name bases of.
+    CContentModel *contentModel() const;
+
     // The content tree's selection model, which follows the selection and
     // which the selection follows; may stay unset.
     void setTreeSelectionModel(QItemSelectionModel *selectionModel);

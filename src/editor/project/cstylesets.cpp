@@ -13,10 +13,10 @@
 #include "cstylebar.h"
 #include "cstylefont.h"
 #include "cstylemagazine.h"
+#include "cxmldata.h"
 
 #include <QAction>
 #include <QDebug>
-#include <QInputDialog>
 #include <QMenu>
 #include <QSettings>
 
@@ -70,24 +70,12 @@ QVector<QPair<int, QString>> storedValues(const CGeneratedClass *object, const Q
     QVector<QPair<int, QString>> values;
     for (int i = 0; i < object->propertiesCount(); ++i) {
         const QString key = object->propertyName(i);
+        // As the model file can hold it: a character it drops would make
+        // the first save differ from every later one.
         if (settings.contains(key))
-            values.append({i, settings.value(key).toString()});
+            values.append({i, CXmlData::xmlSafeText(settings.value(key).toString())});
     }
     return values;
-}
-
-CStyleSets::NameQuery &nameQuery()
-{
-    static CStyleSets::NameQuery query;
-    return query;
-}
-
-QString askName(QWidget *parent, bool *ok)
-{
-    if (nameQuery())
-        return nameQuery()(parent, ok);
-    return QInputDialog::getText(parent, QStringLiteral("Create new style"), QStringLiteral("Style name"),
-                                 QLineEdit::Normal, QStringLiteral("new"), ok);
 }
 
 } // namespace
@@ -135,10 +123,6 @@ QString CStyleSets::refusalOf(const QString &name)
     return QString();
 }
 
-void CStyleSets::setNameQuery(const NameQuery &query)
-{
-    nameQuery() = query;
-}
 
 // ---- commands on the project -------------------------------------------------------
 
@@ -162,8 +146,8 @@ void CStyleSets::pasteStyle()
     CBase *base = m_editor->currentBase();
     if (!base || m_copiedKind < 0 || (m_copiedKind == CEnums::Page && m_editor->currentBlock()))
         return;
-    CUndoCommand *command =
-        CStyleSetCommand::setStyle(pathByBase(base), m_copiedStyle, CStyleSetCommand::NoRecursion, true);
+    CUndoCommand *command = CStyleSetCommand::setStyle(m_editor->magazine(), pathByBase(base), m_copiedStyle,
+                                                       CStyleSetCommand::NoRecursion, true);
     command->setText(CEditorTexts::tr("Paste style"));
     m_editor->execCommand(command);
 }
@@ -174,8 +158,8 @@ void CStyleSets::applyCurrentBlockStyleToPage()
     CBlock *block = m_editor->currentBlock();
     if (!page || !block || m_editor->currentBase() != block)
         return;
-    CUndoCommand *command =
-        CStyleSetCommand::setStyle(pathByBase(page), block->style(), CStyleSetCommand::PageRecursion, true);
+    CUndoCommand *command = CStyleSetCommand::setStyle(m_editor->magazine(), pathByBase(page), block->style(),
+                                                       CStyleSetCommand::PageRecursion, true);
     command->setText(CEditorTexts::tr("Set page blocks style"));
     m_editor->execCommand(command);
 }
@@ -185,8 +169,8 @@ void CStyleSets::setCurrentStyleAsDefault()
     CBase *base = m_editor->currentBase();
     if (!base || !base->style())
         return;
-    CUndoCommand *command =
-        CStyleSetCommand::setStyle(QString(), base->style(), CStyleSetCommand::FullRecursion, true);
+    CUndoCommand *command = CStyleSetCommand::setStyle(m_editor->magazine(), QString(), base->style(),
+                                                       CStyleSetCommand::FullRecursion, true);
     command->setText(CEditorTexts::tr("Set magazine style"));
     m_editor->execCommand(command);
 }
@@ -196,8 +180,10 @@ void CStyleSets::setCurrentPageFontAsDefault()
     CPage *page = m_editor->currentPage();
     if (!page || !page->style() || !page->style()->font(0))
         return;
-    CUndoCommand *command = CStyleSetCommand::setStyleFont(QString(), page->style()->font(0), 0,
-                                                           CStyleSetCommand::FullRecursion, true);
+    // The font the page shows, which may be one it takes from above; null
+    // stands for the defaults.
+    CUndoCommand *command = CStyleSetCommand::setStyleFont(m_editor->magazine(), QString(), page->drawnFont(0),
+                                                           0, CStyleSetCommand::FullRecursion, true);
     command->setText(CEditorTexts::tr("Set magazine pages font"));
     m_editor->execCommand(command);
 }
@@ -222,12 +208,15 @@ bool CStyleSets::saveSet(const QString &name)
 void CStyleSets::saveGeneratedClassAsStyle(const CGeneratedClass *object, const QString &path,
                                            const QString &name) const
 {
-    walkPlugged(object, path, [&name](const CGeneratedClass *target, const QString &group) {
-        QSettings settings;
+    // One settings object for the whole walk: the file is written once.
+    QSettings settings;
+    walkPlugged(object, path, [&name, &settings](const CGeneratedClass *target, const QString &group) {
         settings.beginGroup(name);
         settings.beginGroup(group);
         for (int i = 0; i < target->propertiesCount(); ++i)
             settings.setValue(target->propertyName(i), target->getProperty(i));
+        settings.endGroup();
+        settings.endGroup();
     });
 }
 
@@ -242,7 +231,7 @@ bool CStyleSets::loadSet(const QString &name)
     CStyle style(CEnums::None);
     style.copy(magazine->style(), true);
     loadGeneratedClassAsStyle(&style, styleGroup, name);
-    CStyleSetCommand::setStyle(QString(), &style, CStyleSetCommand::FullRecursion, true, command);
+    CStyleSetCommand::setStyle(magazine, QString(), &style, CStyleSetCommand::FullRecursion, true, command);
 
     const auto addValues = [&name, command](CGeneratedClass *object, const QString &path) {
         auto *values = new CGeneratedValuesCommand(object, command);
@@ -307,7 +296,8 @@ QAction *CStyleSets::entryOf(const QString &name)
 void CStyleSets::setNewStyle()
 {
     bool ok = false;
-    const QString name = askName(m_window, &ok);
+    const QString name = CModalSeam::getText(m_window, QStringLiteral("Create new style"), QStringLiteral("Style name"),
+                                             QStringLiteral("new"), &ok);
     if (!ok || name.isEmpty())
         return;
     const QString refusal = refusalOf(name);

@@ -5,8 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 class CGeneratedClass;
 class CStyle;
 class IEditor;
@@ -31,9 +29,6 @@ class CStyleSets : public QObject
     Q_OBJECT
 
 public:
-    // Answers the name question: the name, with ok false when cancelled.
-    using NameQuery = std::function<QString(QWidget *parent, bool *ok)>;
-
     CStyleSets(IEditor *editor, QMenu *userStyleMenu, QWidget *window, QObject *parent = nullptr);
 
     static QString defaultSetName();
@@ -44,9 +39,6 @@ public:
     // style is a top-level settings group: it must not collide with the
     // editor's own keys and groups.
     static QString refusalOf(const QString &name);
-    // Replaces the name question (tests); an empty handler restores the real
-    // dialog.
-    static void setNameQuery(const NameQuery &query);
 
     CStyle *copiedStyle() const { return m_copiedStyle; }
     // The object kind whose style was copied last; -1 before any copy.

@@ -23,6 +23,11 @@ const QString skipVersionKey = QStringLiteral("skipVersion");
 CUpdateCheck::CUpdateCheck(QAction *entry, QWidget *window, QObject *parent)
     : QObject(parent), m_entry(entry), m_window(window)
 {
+    m_delay.setSingleShot(true);
+    connect(&m_delay, &QTimer::timeout, this, [this] {
+        if (m_updater)
+            m_updater->checkVersion();
+    });
 }
 
 bool CUpdateCheck::isEnabled()
@@ -43,8 +48,12 @@ void CUpdateCheck::enable(bool on)
             m_updater = new CUpdater(this);
             connect(m_updater, &CUpdater::updateInfoReceived, this, &CUpdateCheck::whenUpdateInfoReceived);
         }
-        QTimer::singleShot(delayMs, m_updater, SLOT(checkVersion()));
-    } else if (m_updater) {
+        m_delay.start(delayMs);
+        return;
+    }
+    // A waiting request goes with the updater.
+    m_delay.stop();
+    if (m_updater) {
         disconnect(m_updater, nullptr, this, nullptr);
         m_updater->deleteLater();
         m_updater = nullptr;

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 
 class QAction;
 class QWidget;
@@ -28,6 +29,8 @@ public:
     // "checkUpdate"; true while it was never set.
     static bool isEnabled();
     CUpdater *updater() const { return m_updater; }
+    // Runs while a request waits for its second; tests move its clock.
+    QTimer *delay() { return &m_delay; }
 
 public slots:
     void enable(bool on);
@@ -37,4 +40,5 @@ private:
     QPointer<QAction> m_entry;
     QWidget *m_window;
     QPointer<CUpdater> m_updater;
+    QTimer m_delay;
 };

@@ -1,6 +1,8 @@
 #include "cmodalseam.h"
 
 #include <QCheckBox>
+#include <QDialog>
+#include <QInputDialog>
 #include <QPushButton>
 
 namespace {
@@ -8,6 +10,18 @@ namespace {
 CModalSeam::Handler &handler()
 {
     static CModalSeam::Handler h;
+    return h;
+}
+
+CModalSeam::TextHandler &textHandler()
+{
+    static CModalSeam::TextHandler h;
+    return h;
+}
+
+CModalSeam::DialogHandler &dialogHandler()
+{
+    static CModalSeam::DialogHandler h;
     return h;
 }
 
@@ -46,4 +60,29 @@ QMessageBox::StandardButton CModalSeam::exec(const Box &box, QWidget *parent, bo
 void CModalSeam::setHandler(const Handler &h)
 {
     handler() = h;
+}
+
+QString CModalSeam::getText(QWidget *parent, const QString &title, const QString &label, const QString &text,
+                            bool *ok)
+{
+    if (textHandler())
+        return textHandler()(parent, title, label, text, ok);
+    return QInputDialog::getText(parent, title, label, QLineEdit::Normal, text, ok);
+}
+
+void CModalSeam::setTextHandler(const TextHandler &h)
+{
+    textHandler() = h;
+}
+
+int CModalSeam::execDialog(QDialog *dialog)
+{
+    if (dialogHandler())
+        return dialogHandler()(dialog);
+    return dialog->exec();
+}
+
+void CModalSeam::setDialogHandler(const DialogHandler &h)
+{
+    dialogHandler() = h;
 }

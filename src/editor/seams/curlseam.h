@@ -12,6 +12,7 @@ public:
     // Whether the address was handed on.
     using Handler = std::function<bool(const QUrl &url)>;
 
+    // When the address is not handed on, a box names it.
     static bool open(const QUrl &url);
     // Replaces the system's handling (tests); an empty handler restores it.
     static void setHandler(const Handler &handler);

@@ -24,12 +24,14 @@
 #include "seams/cmodalseam.h"
 #include "cobjectpropertyselector.h"
 #include "cpage.h"
+#include "cpageitem.h"
 #include "project/cpagelayouts.h"
 #include "project/cprojectfiles.h"
 #include "cproject.h"
 #include "project/crecentfiles.h"
 #include "project/csaveworker.h"
 #include "cscriptadaptor.h"
+#include "project/cscripttrust.h"
 #include "project/cselection.h"
 #include "cstyle.h"
 #include "project/cstylesets.h"
@@ -93,8 +95,8 @@ CEditor::CEditor(QWidget *parent)
     , m_ui(new Ui::CEditor)
     , m_undoStack(new QUndoStack(this))
     , m_bindingProcessor(new CBindingProcessor(this))
-    , m_dataProcessor(new CEditorDataProcessor(this, this))
-    , m_contentModel(new CEditorContentModel(this, true))
+    , m_dataProcessor(new CEditorDataProcessor(this, this, this))
+    , m_contentModel(new CEditorContentModel(CProject::instance(), this))
     , m_project(CProject::instance())
     , m_magazine(m_project->magazine())
     , m_contentTreeMenu(new CContentTreeMenu(this))
@@ -102,17 +104,18 @@ CEditor::CEditor(QWidget *parent)
     , m_saveWorker(new CSaveWorker(this))
     , m_files(new CProjectFiles(m_project, m_undoStack, m_contentModel, m_selection, this, this))
     , m_properties(new CEditorProperties(this))
-    , m_insertion(new CInsertion(m_selection, m_magazine, m_dataProcessor, m_properties, this, this))
+    , m_insertion(new CInsertion(m_selection, m_contentModel, m_dataProcessor, m_properties, this, this))
     , m_placement(this)
     , m_clipboard(new CItemClipboard(m_selection, m_contentModel, m_magazine, m_properties, this, this))
     , m_layouts(new CPageLayouts(m_selection, m_contentModel, m_magazine, m_properties, this, this))
-    , m_pageItemEditor(new CPageItemEditor(this))
+    , m_pageItemEditor(new CPageItemEditor(m_contentModel, this))
 {
-    IEditor::instance = this;
+    becomeMainWindow();
     CEditorUtils::mainWindow = this;
 
     m_ui->setupUi(this);
     m_styleSets = new CStyleSets(this, m_ui->menuUsers_style, this, this);
+    m_scriptTrust = new CScriptTrust(m_project, this, this);
     m_exporter = new CExporter(m_magazine, this, this);
     m_recentFiles = new CRecentFiles(m_ui->menu_File, m_ui->actionRun, this);
     m_updateCheck = new CUpdateCheck(m_ui->actionUpdates, this, this);
@@ -149,6 +152,7 @@ CEditor::CEditor(QWidget *parent)
     controls.presentationFrame = m_ui->presentationFrame;
     controls.navigationFrame = m_ui->frameNavigation;
     controls.undoView = m_undoView;
+    controls.topArea = m_ui->frame;
     m_windows = new CInspectorWindows(
         this, [this](IInspector::Type type) -> QWidget * { return CInspectorFactory::createInspector(this, type); },
         &m_placement, m_selection, m_magazine, controls, this);
@@ -167,9 +171,15 @@ CEditor::CEditor(QWidget *parent)
 
     connect(m_pageItemEditor, &CPageItemEditor::execCommand, this, &CEditor::execCommand);
     // The page view edits the items of a widget through this one, by path.
-    m_mapModelEditor = new CMapModelEditor(this);
+    m_mapModelEditor = new CMapModelEditor(this, this);
     connect(m_mapModelEditor, &CMapModelEditor::execCommand, this, &CEditor::execCommand);
     connect(m_contentModel, &CEditorContentModel::execCommand, this, &CEditor::execCommand);
+    connect(m_contentModel, &CEditorContentModel::placementLockRequested, this, [this](bool locked) {
+        if (locked)
+            refactorLockBlockPlacementUpdate();
+        else
+            refactorUnlockBlockPlacementUpdate();
+    });
 
     // The import's progress stays hidden until the import front shows it.
     auto *progress = new QProgressDialog(this, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
@@ -266,7 +276,7 @@ CEditor::CEditor(QWidget *parent)
     }
     connect(m_properties, &CEditorProperties::scaleChanged, this, &CEditor::applyScale);
 
-    CEditorMenus::disableUnavailable(this);
+    CEditorMenus::showToolTips(this);
     polishLook();
 }
 
@@ -322,7 +332,9 @@ void CEditor::connectCollaborators()
     connect(m_files, &CProjectFiles::aboutToAsk, this, &CEditor::leavePlayMode);
     connect(m_files, &CProjectFiles::closeRequested, this, &QWidget::close);
     connect(m_files, &CProjectFiles::standaloneRequested, this, &CEditor::saveStandaloneProject);
+    connect(m_files, &CProjectFiles::packageOnlyExported, m_exporter, &CExporter::reportPackageOnly);
     connect(m_files, &CProjectFiles::recentFileUsed, this, &CEditor::addRecentFile);
+    connect(m_files, &CProjectFiles::templatesWizardWanted, this, &CEditor::showTemplatesWizard);
     // A new project starts from the default style set, which makes it no
     // less new.
     connect(m_files, &CProjectFiles::newProjectMade, this, [this] {
@@ -334,6 +346,19 @@ void CEditor::connectCollaborators()
             m_view->releaseResources();
         setScriptingDisabled(false);
     });
+    // The page view runs the project's scripts once they are trusted.
+    m_scriptTrust->setApply([](bool trusted) {
+        if (CContentController *controller = CContentController::m_instance)
+            controller->runtime()->setScriptsTrusted(trusted);
+    });
+    connect(m_files, &CProjectFiles::resetting, m_scriptTrust, &CScriptTrust::whenResetting);
+    connect(m_files, &CProjectFiles::newProjectMade, m_scriptTrust, &CScriptTrust::whenProjectMade);
+    connect(m_files, &CProjectFiles::projectOpened, m_scriptTrust, &CScriptTrust::whenProjectOpened);
+    connect(m_files, &CProjectFiles::projectSaved, m_scriptTrust, &CScriptTrust::whenProjectSaved);
+    connect(m_saveWorker, &CSaveWorker::autosaveFinished, m_scriptTrust, [this](bool ok) {
+        if (ok)
+            m_scriptTrust->whenProjectSaved();
+    });
 
     connect(m_styleSets, &CStyleSets::copiedStyleChanged, this, &CEditor::copiedStyleChanged);
     connect(m_exporter, &CExporter::busyChanged, this, &CEditor::setEditorBusy);
@@ -342,7 +367,6 @@ void CEditor::connectCollaborators()
 
     m_insertion->setAlignmentQuery([this] { return needAlignment(); });
     connect(m_insertion, &CInsertion::execCommand, this, &CEditor::execCommand);
-    connect(m_insertion, &CInsertion::firstPageNeeded, m_files, &CProjectFiles::attachFirstPage);
     connect(m_insertion, &CInsertion::videoCompatibilityRemembered, m_ui->actionConvert, &QAction::setChecked);
 
     m_clipboard->setAlignmentQuery([this] { return needAlignment(); });
@@ -593,8 +617,11 @@ void CEditor::whenDoubleClickOnContentTree(const QModelIndex &index)
 void CEditor::whenSelectionChanged()
 {
     const bool one = m_selection->selectedPaths().size() == 1;
-    m_ui->commandLinkButtonItemUp->setEnabled(one);
-    m_ui->commandLinkButtonItemDown->setEnabled(one);
+    // A shadow block goes where its master goes, never on its own.
+    const auto *item = qobject_cast<const CPageItem *>(one ? m_selection->currentBase() : nullptr);
+    const bool movable = one && !(item && item->isShadow());
+    m_ui->commandLinkButtonItemUp->setEnabled(movable);
+    m_ui->commandLinkButtonItemDown->setEnabled(movable);
     m_ui->frameAlign->setEnabled(m_selection->currentPageHaveSelectedItem());
     m_ui->frameResize->setEnabled(m_selection->currentPageHaveSelectedItem());
     m_ui->actionCreateGroupFromSelection->setEnabled(!m_selection->selectedPaths().isEmpty());
@@ -604,7 +631,17 @@ void CEditor::whenCurrentPageChanged()
 {
     CPage *page = m_selection->currentPage();
     m_dataProcessor->setOriginalPage(page);
-    m_ui->dndWidget->setEnabled(page != nullptr);
+    updateDropArea();
+}
+
+void CEditor::updateDropArea()
+{
+    const bool page = m_selection && m_selection->currentPage();
+    m_ui->dndWidget->setEnabled(page && !m_busy);
+    m_ui->actionSelect->setEnabled(page && !m_busy);
+    const QString why = page ? QString() : tr("Files are added to the current page: choose a page first.");
+    m_ui->dndWidget->setToolTip(why);
+    m_ui->actionSelect->setToolTip(why);
 }
 
 void CEditor::whenPagesCountAbsChanged()
@@ -720,7 +757,7 @@ void CEditor::setEditorBusy(bool busy)
     m_busy = busy;
     if (centralWidget())
         centralWidget()->setEnabled(!busy);
-    m_ui->dndWidget->setEnabled(!busy);
+    updateDropArea();
     menuBar()->setEnabled(!busy);
     emit busyChanged(busy);
 }
@@ -788,6 +825,10 @@ void CEditor::setPlayMode(bool newPlaymode)
     m_ui->frameStatus->setVisible(!m_playMode);
     m_ui->frameNavigation->setVisible(!m_playMode);
     menuBar()->setVisible(!m_playMode);
+    // The show changes nothing in the project, also where a menu bar that
+    // is not shown still answers its keys.
+    for (QAction *edit : {m_ui->actionPaste, m_ui->actionDelete})
+        edit->setEnabled(!m_playMode);
     // In the split view the page view is a window of its own: it is the one
     // that covers the screen for the show.
     QWidget *stage = m_windows->isSplit() ? m_ui->presentationFrame : static_cast<QWidget *>(this);
@@ -881,7 +922,7 @@ void CEditor::selectQmlPage() { emit currentQmlElementChanged(IInspector::Page);
 
 void CEditor::keyPressEvent(QKeyEvent *event)
 {
-    if (event->matches(QKeySequence::Delete))
+    if (event->matches(QKeySequence::Delete) && !m_playMode)
         deleteSelectedItems();
     if (event->key() == Qt::Key_Escape) {
         CCacheController *cache = cacheController();
@@ -1068,7 +1109,7 @@ void CEditor::moveItem(const QString &path, const QString &newParentPath, int de
 void CEditor::on_commandLinkButtonItemUp_clicked() { m_clipboard->moveCurrentUp(); }
 void CEditor::on_commandLinkButtonItemDown_clicked() { m_clipboard->moveCurrentDown(); }
 
-// ---- parts of the window that are not built yet ---------------------------------
+// ---- the data processor --------------------------------------------------------
 
 void CEditor::onDataProcessorBusyChanged()
 {
@@ -1080,10 +1121,12 @@ void CEditor::onDataProcessorBusyChanged()
 void CEditor::whenTemplatesClosed()
 {
     const QString file = m_templates->projectFile();
-    if (file == CFormTemplates::blankProject())
+    if (file == CFormTemplates::blankProject()) {
         newMagazine();
-    else if (!file.isEmpty())
+    } else if (!file.isEmpty()) {
+        m_scriptTrust->expectTemplate(file);
         openMagazine(file);
+    }
 }
 
 void CEditor::showTemplatesWizard()

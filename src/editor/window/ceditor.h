@@ -36,6 +36,7 @@ class CSaveWorker;
 class CScriptsEditor;
 class CSelection;
 class CStyle;
+class CScriptTrust;
 class CStyleSets;
 class CUpdateCheck;
 class QModelIndex;
@@ -205,6 +206,7 @@ public slots:
     void showHelpUrl(const QString &url) override;
     void viewWarning(const QString &text, const QString &informativeText) override;
     void markModifiedOutsideHistory() override;
+    CScriptTrust *scriptTrust() const override { return m_scriptTrust; }
     // Unsaved changes: undo steps since the last save, or edits outside the
     // history.
     bool isProjectModified() const;
@@ -423,6 +425,9 @@ protected slots:
     void whenDoubleClickOnContentTree(const QModelIndex &index);
     void whenSelectionChanged();
     void whenCurrentPageChanged();
+    // The drop area and "Select file" take files while a page is current
+    // and the editor is not busy.
+    void updateDropArea();
     void whenPagesCountAbsChanged();
     void whenMagazineGeometryChanged();
     void reconnectAndUpdateActionsNumber();
@@ -501,6 +506,7 @@ private:
     QPointer<QThread> m_fontCache;
 
     CStyleSets *m_styleSets = nullptr;
+    CScriptTrust *m_scriptTrust = nullptr;
     CExporter *m_exporter = nullptr;
     CRecentFiles *m_recentFiles = nullptr;
     CUpdateCheck *m_updateCheck = nullptr;

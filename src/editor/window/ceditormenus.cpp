@@ -79,7 +79,6 @@ struct Entry
 {
     QAction *Ui::CEditor::*action;
     Key key;
-    // Null for an entry whose work is not built yet.
     Connector connect;
 };
 
@@ -199,8 +198,7 @@ void CEditorMenus::connectMenus(CEditor *editor)
     for (const Entry &entry : entries) {
         QAction *action = ui->*entry.action;
         applyKey(action, entry.key);
-        if (entry.connect)
-            entry.connect(action, editor);
+        entry.connect(action, editor);
     }
     installUndoActions(editor);
 
@@ -217,10 +215,8 @@ void CEditorMenus::connectMenus(CEditor *editor)
         {&CContentTreeMenu::pasteStyleAction, &onTriggered<&CEditor::pasteStyle>},
     };
     CContentTreeMenu *treeMenu = editor->contentTreeMenu();
-    for (const TreeEntry &entry : treeEntries) {
-        if (entry.connect)
-            entry.connect(treeMenu->*entry.action, editor);
-    }
+    for (const TreeEntry &entry : treeEntries)
+        entry.connect(treeMenu->*entry.action, editor);
 
     // The entries and their tool buttons follow each other.
     CBinder::bindProperties(ui->actionInspector, "checked", ui->buttonOpenInspector, "checked", editor);
@@ -275,7 +271,7 @@ void CEditorMenus::installUndoActions(CEditor *editor)
     }
 }
 
-void CEditorMenus::disableUnavailable(CEditor *editor)
+void CEditorMenus::showToolTips(CEditor *editor)
 {
     CContentTreeMenu *treeMenu = editor->contentTreeMenu();
     // Menus show the tool tips, so that a disabled entry says why.

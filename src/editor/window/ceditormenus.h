@@ -17,7 +17,7 @@ public:
     // one.
     static void connectMenus(CEditor *editor);
     // Shows the menus' tool tips, so that a disabled entry says why.
-    static void disableUnavailable(CEditor *editor);
+    static void showToolTips(CEditor *editor);
 
 private:
     static void installUndoActions(CEditor *editor);

@@ -9,6 +9,9 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QChildEvent>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QScreen>
@@ -31,6 +34,25 @@ const int unsplitMaximumHeight = 1234567;
 bool isKind(int type)
 {
     return type >= 0 && type < inspectorKinds;
+}
+
+// The window's frame; before its first show, around its geometry as the
+// main window's decorations are around the main window.
+QRect frameOf(const QWidget *toolWindow, const QWidget *mainWindow)
+{
+    const QRect frame = toolWindow->frameGeometry();
+    if (frame != toolWindow->geometry())
+        return frame;
+    const QRect mainFrame = mainWindow->frameGeometry();
+    const QRect main = mainWindow->geometry();
+    return frame.marginsAdded(QMargins(main.left() - mainFrame.left(), main.top() - mainFrame.top(),
+                                       mainFrame.right() - main.right(), mainFrame.bottom() - main.bottom()));
+}
+
+// The bottom edge of a widget on the screen; 0 for none or a hidden one.
+int bottomOnScreen(const QWidget *widget)
+{
+    return widget && widget->isVisible() ? widget->mapToGlobal(QPoint(0, widget->height())).y() : 0;
 }
 
 } // namespace
@@ -60,6 +82,12 @@ CInspectorWindows::CInspectorWindows(QMainWindow *window, const Factory &factory
     , m_windows(inspectorKinds)
     , m_shown(inspectorKinds, false)
 {
+    // Every tool window of the main window is placed as it is shown: the
+    // inspectors, the actions editor, the undo history and the script
+    // editors alike.
+    m_window->installEventFilter(this);
+    for (QObject *child : m_window->children())
+        child->installEventFilter(this);
 }
 
 CInspectorWindows::~CInspectorWindows() = default;
@@ -90,16 +118,77 @@ QWidget *CInspectorWindows::getInspector(IInspector::Type type)
     const QRect area = m_window->geometry();
     // The window's own left edge, frame included; with the window's top at
     // 0 the two bottoms are level.
-    if (type == IInspector::AllInOne)
+    if (type == IInspector::AllInOne) {
         inspector->move(m_window->x() - 3, area.height() - inspector->geometry().height());
-    else
+    } else {
         inspector->move(area.right() - inspector->width() - 10, area.top() + 140);
+    }
     return inspector;
+}
+
+void CInspectorWindows::placeToolWindow(QWidget *toolWindow) const
+{
+    if (!toolWindow)
+        return;
+    const QScreen *screen = m_window->screen();
+    QRect area = screen ? screen->availableGeometry() : m_window->frameGeometry();
+    // Beside the main window; in the split view it is a strip at the top.
+    if (!m_split && area.intersects(m_window->frameGeometry()))
+        area &= m_window->frameGeometry();
+    const int menusBottom = qMax(bottomOnScreen(m_window->menuWidget()), bottomOnScreen(m_controls.topArea));
+    area.setTop(qMax(area.top(), menusBottom));
+    QVector<QRect> taken;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (const QWidget *other : windows) {
+        if (other != toolWindow && other->isVisible() && other->windowType() == Qt::Tool)
+            taken << other->frameGeometry();
+    }
+    // One never placed starts at the right edge, at the top.
+    const QRect frame = frameOf(toolWindow, m_window);
+    const QPoint preferred = toolWindow->testAttribute(Qt::WA_Moved)
+        ? frame.topLeft()
+        : QPoint(area.right() + 1 - frame.width(), area.top());
+    const QPoint place = CWindowPlacement::toolWindowPlace(area, frame.size(), taken, preferred);
+    // By its geometry, which means the same on every platform.
+    if (place != frame.topLeft())
+        toolWindow->setGeometry(toolWindow->geometry().translated(place - frame.topLeft()));
+}
+
+bool CInspectorWindows::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (watched == m_window) {
+        if (type == QEvent::ChildAdded)
+            static_cast<QChildEvent *>(event)->child()->installEventFilter(this);
+        return QObject::eventFilter(watched, event);
+    }
+    auto *widget = qobject_cast<QWidget *>(watched);
+    // A window the window manager brings back stays where it was.
+    if (type == QEvent::Show && !event->spontaneous() && widget && widget->isWindow()
+        && widget->windowType() == Qt::Tool)
+        placeToolWindow(widget);
+    if (watched == window(IInspector::AllInOne) && (type == QEvent::Show || type == QEvent::Hide))
+        followInspectorEntry();
+    return QObject::eventFilter(watched, event);
+}
+
+void CInspectorWindows::followInspectorEntry()
+{
+    const QWidget *inspector = window(IInspector::AllInOne);
+    const bool shown = inspector && inspector->isVisible();
+    if (!m_controls.inspector || m_controls.inspector->isChecked() == shown)
+        return;
+    // The entry's own handler would open or close the window again.
+    m_followingInspector = true;
+    m_controls.inspector->setChecked(shown);
+    m_followingInspector = false;
 }
 
 void CInspectorWindows::showInspector(IInspector::Type type)
 {
-    if (!isKind(type) || m_shown.at(type))
+    // A window hidden with the group is still open: it shows again alone.
+    if (!isKind(type) || (m_shown.at(type) && m_windows.at(type) && m_windows.at(type)->isVisible())
+        || (type == IInspector::AllInOne && m_followingInspector))
         return;
     QWidget *inspector = getInspector(type);
     if (!inspector)
@@ -117,7 +206,7 @@ void CInspectorWindows::showInspector(IInspector::Type type)
 
 void CInspectorWindows::hideInspector(IInspector::Type type)
 {
-    if (!isShown(type))
+    if (!isShown(type) || (type == IInspector::AllInOne && m_followingInspector))
         return;
     // Closing reports back through whenInspectorClosed as well.
     if (QWidget *inspector = getInspector(type))
@@ -127,7 +216,7 @@ void CInspectorWindows::hideInspector(IInspector::Type type)
 
 void CInspectorWindows::toggleInspector(IInspector::Type type)
 {
-    if (isShown(type))
+    if (isShown(type) && m_windows.at(type) && m_windows.at(type)->isVisible())
         hideInspector(type);
     else
         showInspector(type);
@@ -195,7 +284,7 @@ void CInspectorWindows::toggleActionsEditorVisible()
 void CInspectorWindows::showScriptEditor()
 {
     if (!m_scriptsEditor) {
-        m_scriptsEditor = new CScriptsEditor(m_window);
+        m_scriptsEditor = new CScriptsEditor(m_selection->contentModel(), m_window);
         m_scriptsEditor->resize(640, 490);
         m_scriptsEditor->setWindowFlags(Qt::Tool);
         if (QAction *actions = m_controls.actions) {

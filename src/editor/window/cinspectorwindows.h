@@ -47,6 +47,9 @@ public:
         QWidget *presentationFrame = nullptr;
         QWidget *navigationFrame = nullptr;
         QWidget *undoView = nullptr;
+        // The menus and toolbars at the window's top: no tool window opens
+        // over them.
+        QWidget *topArea = nullptr;
     };
 
     CInspectorWindows(QMainWindow *window, const Factory &factory, const CWindowPlacement *placement,
@@ -64,6 +67,13 @@ public:
     // window stands at the main window's left edge, its bottom level with
     // the main window's.
     QWidget *getInspector(IInspector::Type type);
+
+    // Moves a tool window about to be shown off the main window's menus and
+    // off the other tool windows shown, when it stands over them. Every
+    // tool window of the main window goes through here as it is shown.
+    void placeToolWindow(QWidget *toolWindow) const;
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 public slots:
     void showInspector(IInspector::Type type);
@@ -91,6 +101,9 @@ signals:
     void scriptsEditorMade(CScriptsEditor *editor);
 
 private:
+    // Ticks the Inspector entry exactly while the all-in-one window shows.
+    void followInspectorEntry();
+
     QMainWindow *m_window;
     Factory m_factory;
     const CWindowPlacement *m_placement;
@@ -102,6 +115,7 @@ private:
     QPointer<CScriptsEditor> m_scriptsEditor;
     bool m_split = false;
     QSize m_unsplitSize;
+    bool m_followingInspector = false;
 };
 
 // Makes widget a window of its own (window true) or a part of its parent

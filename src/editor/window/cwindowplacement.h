@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QPoint>
+#include <QRect>
+#include <QVector>
+
 class QMainWindow;
 class QWidget;
 
@@ -24,6 +28,16 @@ public:
     void saveToolWindow(int kind, const QWidget *toolWindow) const;
     // False when no place of that kind is stored; the window stays put.
     bool restoreToolWindow(int kind, QWidget *toolWindow) const;
+
+    // Where a tool window with this frame size stands so that it covers
+    // neither the main window's menus nor another tool window: preferred,
+    // when its top lies in area and it covers none of taken; else
+    // preferred moved down to the area's top, when that covers none of
+    // them; else the first place inside area, along its right edge and then
+    // beside the taken ones and its left edge, top down, that covers none
+    // of them; else preferred moved down. Frames in screen coordinates.
+    static QPoint toolWindowPlace(const QRect &area, const QSize &frame, const QVector<QRect> &taken,
+                                  const QPoint &preferred);
 
 private:
     QMainWindow *m_window;

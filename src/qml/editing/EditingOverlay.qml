@@ -23,6 +23,16 @@ Item {
     focus: true
     Keys.onDeletePressed: editor.deleteSelectedItems()
 
+    // Every item's outline, over all the widgets and under the selection.
+    BoxesLayer {
+        parent: overlay.pageLayer
+        anchors.fill: parent
+        z: 2999999
+        container: overlay.page
+        showBoxes: overlay.pageView ? overlay.pageView.scene.showBoundingBoxes : false
+        highlightedPaths: overlay.pageView ? overlay.pageView.scene.highlightedPaths : []
+    }
+
     // The outlines of the selected items, drawn in the page's own layer.
     Item {
         parent: overlay.pageLayer

@@ -32,7 +32,7 @@ KindBase {
     Loader {
         id: sound
         active: !kind.editing && kind.fileUrl != ""
-        sourceComponent: MediaPlayer {
+        sourceComponent: Media {
             source: kind.fileUrl
             autoPlay: content !== null && content.autoplay
             loops: content && content.loop ? MediaPlayer.Infinite : 1

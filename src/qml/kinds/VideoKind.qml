@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtMultimedia 5.15
+import Quillon.Runtime 1.0
 import "../Runtime.js" as R
 import ".."
 
@@ -35,7 +36,7 @@ KindBase {
     Loader {
         id: movie
         active: kind.fileUrl != ""
-        sourceComponent: MediaPlayer {
+        sourceComponent: Media {
             source: kind.fileUrl
             autoPlay: !kind.editing && content !== null && content.autoplay
             loops: content && content.loop ? MediaPlayer.Infinite : 1

@@ -370,7 +370,14 @@ Item {
             width: turner.vertical ? turner.width : size
             height: turner.vertical ? size : turner.height
             property real start: 0
-            onPressed: start = turner.vertical ? mouse.y : mouse.x
+            onPressed: {
+                // The bars' buttons lie under the edges; theirs is the press.
+                if (turner.pageView && turner.pageView.barButtonAt(this, mouse.x, mouse.y)) {
+                    mouse.accepted = false;
+                    return;
+                }
+                start = turner.vertical ? mouse.y : mouse.x;
+            }
             onReleased: {
                 var d = (turner.vertical ? mouse.y : mouse.x) - start;
                 // Inward from the edge, or a tap on it.

@@ -1,5 +1,7 @@
 #include "testmain.h"
 
+#include "editor/openedurls.h"
+
 #include "editor/inspectors/editorfixture.h"
 
 #include "seams/cfiledialogseam.h"
@@ -12,7 +14,6 @@
 #include "ui_ceditor.h"
 
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -23,18 +24,6 @@
 #include <QUndoStack>
 
 namespace {
-
-// Takes the addresses that the desktop would open.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl &url) { urls.append(url); }
-};
 
 // Every action choosable in a menu and its submenus.
 QList<QAction *> choices(const QMenu *menu)
@@ -299,11 +288,9 @@ private slots:
 
     void helpOpensTheDocumentationPage()
     {
-        UrlCatcher catcher;
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+        OpenedUrls catcher;
         m_editor->form()->actionActions->trigger();
         widget<QPushButton>("pushButtonInfo")->click();
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
         QCOMPARE(catcher.urls, QList<QUrl>{QUrl(QStringLiteral("https://help.quillon.app/reference/actions_editor.html"))});
     }
 };

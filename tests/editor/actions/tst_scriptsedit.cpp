@@ -58,6 +58,16 @@ class TestScriptsEdit : public QObject
         return bytes;
     }
 
+    static QByteArray treePaths(const QStringList &list)
+    {
+        QByteArray bytes;
+        QDataStream stream(&bytes, QIODevice::WriteOnly);
+        stream << qint16(list.size());
+        for (const QString &path : list)
+            stream << path;
+        return bytes;
+    }
+
     static QMimeData *mime(const QString &format, const QByteArray &bytes)
     {
         auto *data = new QMimeData;
@@ -524,7 +534,7 @@ private slots:
     void aCommandNobodyTakesChangesNothing()
     {
         ScriptsFixture::add(ScriptsFixture::entry(f->t, nullptr, f->t));
-        CScriptsModel m;
+        CScriptsModel m(f->content);
         m.setMagazine(f->mag);
         m.setBase(f->p);
         const QStringList before = table(&m);
@@ -616,6 +626,57 @@ private slots:
     }
 
     // Dropped copies go to their owners' adaptors as one step.
+    // An entry whose event is a press, click or double click of its source
+    // widget runs only with "Actions" on for that widget: choosing such an
+    // event turns it on in the same undo step, and only then.
+    void pressEventsTurnTheWidgetsActionsOn_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<bool>("switched");
+        QTest::newRow("click of a widget") << "t" << "eventItemClicked" << true;
+        QTest::newRow("press of a widget") << "v" << "eventItemPressed" << true;
+        QTest::newRow("double click of a widget") << "t" << "eventItemDoublePressed" << true;
+        QTest::newRow("a widget shown") << "t" << "eventShowed" << false;
+        QTest::newRow("click of the page") << "p" << "eventItemClicked" << false;
+    }
+
+    void pressEventsTurnTheWidgetsActionsOn()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, event);
+        QFETCH(bool, switched);
+        CBase *base = source == QLatin1String("t") ? static_cast<CBase *>(f->t)
+                      : source == QLatin1String("v") ? static_cast<CBase *>(f->v)
+                                                       : static_cast<CBase *>(f->p);
+        ScriptsFixture::add(ScriptsFixture::entry(base, nullptr, f->t));
+        CScriptsModel *m = modelOnPage();
+        QCOMPARE(m->rowCount(), 1);
+        const QString raw = ScriptsFixture::event(base, event.toLatin1().constData()).toString();
+        QVERIFY(m->setData(m->index(0, CScriptsModel::EventColumn), raw, CScriptsModel::RawValueRole));
+        QCOMPARE(f->editor.stack.count(), 1);
+        auto widgetsOn = [this] { return QVector<bool>{f->t->action(), f->v->action()}; };
+        const QVector<bool> expected{switched && base == f->t, switched && base == f->v};
+        QCOMPARE(widgetsOn(), expected);
+        QCOMPARE(m->pressedWidget(*m->entryAt(0)) != nullptr, switched);
+        QCOMPARE(m->switchedActionsOn(base->id()), switched);
+        f->editor.stack.undo();
+        QCOMPARE(widgetsOn(), (QVector<bool>{false, false}));
+        QVERIFY(m->entryAt(0)->event().isNull());
+        f->editor.stack.redo();
+        QCOMPARE(widgetsOn(), expected);
+
+        // Turned off afterwards, any edit of the entry turns it on again.
+        if (!switched)
+            return;
+        static_cast<CBlock *>(base)->setAction(false);
+        QVERIFY(m->setData(m->index(0, CScriptsModel::DelayColumn), 100, Qt::EditRole));
+        QCOMPARE(f->editor.stack.count(), 2);
+        QCOMPARE(widgetsOn(), expected);
+        f->editor.stack.undo();
+        QCOMPARE(widgetsOn(), (QVector<bool>{false, false}));
+    }
+
     void copyDrop()
     {
         using F = ScriptsFixture;
@@ -633,8 +694,11 @@ private slots:
         QCOMPARE(f->t->scriptAdaptor()->entries(), QList<CScriptEntry>{first});
         QCOMPARE(f->p->scriptAdaptor()->entries(), QList<CScriptEntry>{second});
         QCOMPARE(m->rowCount(), 2);
+        // A click entry runs only with "Actions" on for its widget.
+        QVERIFY(f->t->action());
         f->editor.stack.undo();
         QVERIFY(adaptors().isEmpty());
+        QVERIFY(!f->t->action());
         QCOMPARE(m->rowCount(), 0);
 
         // A row dragged onto the table itself, moved: nothing.
@@ -648,14 +712,7 @@ private slots:
     {
         ScriptsFixture::add(ScriptsFixture::entry(f->t, nullptr, f->t));
         CScriptsModel *m = modelOnPage();
-        auto paths = [](const QStringList &list) {
-            QByteArray bytes;
-            QDataStream stream(&bytes, QIODevice::WriteOnly);
-            stream << qint16(list.size());
-            for (const QString &path : list)
-                stream << path;
-            return bytes;
-        };
+        const auto paths = treePaths;
         std::unique_ptr<QMimeData> two(mime(MimeType::ContentTree, paths({"0", "1"})));
         QVERIFY(!m->dropMimeData(two.get(), Qt::CopyAction, -1, -1, m->index(0, 3)));
         std::unique_ptr<QMimeData> nothing(mime(MimeType::ContentTree, paths({"7 7"})));
@@ -671,6 +728,38 @@ private slots:
         QCOMPARE(f->editor.stack.count(), 1);
         QCOMPARE(m->entryAt(0)->target(), ScriptsFixture::object(f->q));
         QCOMPARE(m->pathToScriptObject(QStringLiteral("5")), CScriptObject(CEnums::None, CEnums::Self, 0));
+    }
+
+    // A shadow is drawn from its master and never saved: dragged onto an
+    // object cell it stands for its master, and an entry it would own is
+    // refused, so that no action is lost with the next save.
+    void shadowsOwnNoEntries()
+    {
+        using F = ScriptsFixture;
+        CBlock *master = F::block(f->p, CBlock::Text, "Master");
+        master->setMasterBlock(true);
+        CBase *shadow = nullptr;
+        for (CBase *base : CBase::Container<CBase *>(f->s)) {
+            if (auto *item = qobject_cast<CPageItem *>(base); item && item->isShadow())
+                shadow = base;
+        }
+        QVERIFY(shadow);
+        F::add(F::entry(f->t, nullptr, f->t));
+        CScriptsModel *m = modelOnPage();
+        std::unique_ptr<QMimeData> dragged(mime(MimeType::ContentTree, treePaths({pathByBase(shadow)})));
+        QVERIFY(!m->dropMimeData(dragged.get(), Qt::MoveAction, -1, -1, m->index(0, CScriptsModel::SourceColumn)));
+        QCOMPARE(f->editor.stack.count(), 1);
+        QCOMPARE(master->scriptAdaptor()->entries().size(), 1);
+        QCOMPARE(master->scriptAdaptor()->entries().first().source(), F::object(master));
+        QVERIFY(shadow->scriptAdaptor()->entries().isEmpty());
+
+        CScriptEntry onShadow = F::entry(f->t, nullptr, f->v);
+        onShadow.setSource(F::object(shadow));
+        std::unique_ptr<QMimeData> entries(mime(MimeType::ScriptEntries, entriesPayload(1, {onShadow.toString()})));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Unable to resolve a base for entry"));
+        QVERIFY(!m->dropMimeData(entries.get(), Qt::CopyAction, -1, -1, QModelIndex()));
+        QCOMPARE(f->editor.stack.count(), 1);
+        QVERIFY(shadow->scriptAdaptor()->entries().isEmpty());
     }
 
     // The model tester stays quiet on both models through adds, removals,

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -212,6 +213,35 @@ private slots:
         QCOMPARE(f->editor.stack.count(), 0);
     }
 
+    // Below the details, the panel says when "Actions" was turned on for a
+    // click entry's widget, and while the widget's switches keep the entry
+    // from running; it follows the switches as they change.
+    void thePanelSaysWhatTheWidgetsSwitchesDo()
+    {
+        QLabel *note = f->widget<QLabel>("dataActionsNote");
+        const int row = f->show(f->entry(f->t, nullptr, f->gt, "actionShow"));
+        QVERIFY(note->isHidden());
+        CScriptsModel *m = f->table();
+        const QString click = f->event(f->t, "eventItemClicked").toString();
+        QVERIFY(m->setData(m->index(row, CScriptsModel::EventColumn), click, CScriptsModel::RawValueRole));
+        QVERIFY(f->t->action());
+        QVERIFY(!note->isHidden());
+        QVERIFY2(note->text().contains(QStringLiteral("was turned on"))
+                     && note->text().contains(QStringLiteral("Title")),
+                 qPrintable(note->text()));
+        f->t->setAction(false);
+        QVERIFY2(note->text().contains(QStringLiteral("does not run while \"Actions\" is off")),
+                 qPrintable(note->text()));
+        f->t->setAction(true);
+        f->t->setInteractive(false);
+        QVERIFY2(note->text().contains(QStringLiteral("\"Interactive\" is off")), qPrintable(note->text()));
+        // An entry that no press raises needs neither switch.
+        const QString shown = f->event(f->t, "eventShowed").toString();
+        QVERIFY(m->setData(m->index(f->window->currentRow(), CScriptsModel::EventColumn), shown,
+                           CScriptsModel::RawValueRole));
+        QVERIFY(note->isHidden());
+    }
+
     void modelNoticesRebuildTheCurrentRowOnly()
     {
         const CScriptEntry e = opacityOf(f->v, 400);
@@ -352,12 +382,9 @@ private slots:
     void aFailedAddSelectsNothing()
     {
         // Without a project the table cannot add an entry.
-        CContentModel *content = CContentModel::m_instance;
-        CContentModel::m_instance = nullptr;
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no content model"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no project given"));
-        CScriptsEditor bare;
-        CContentModel::m_instance = content;
+        CScriptsEditor bare(nullptr);
         int commands = 0;
         connect(&bare, &CScriptsEditor::execCommand, this, [&commands](CUndoCommand *c) {
             ++commands;

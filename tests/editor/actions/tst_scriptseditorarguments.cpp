@@ -242,79 +242,51 @@ private slots:
         QCOMPARE(script->toPlainText(), QStringLiteral("a<b>"));
     }
 
-    void showingWritesOnlyWhatStandsForTheArgument_data()
+    void showingWritesNothing_data()
     {
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("action");
         QTest::addColumn<CScriptArgument>("stored");
         QTest::addColumn<QVariant>("shown");
-        QTest::addColumn<bool>("written");
-        QTest::addColumn<QString>("kept"); // the stored argument's text form afterwards
 
         const auto constant = [](const QVariant &v) { return CScriptArgument::createConstArg(v); };
-        QTest::newRow("invalid int") << "p"
-                                     << "actionScrollToWidget" << CScriptArgument() << QVariant(0) << true
-                                     << constant(0).toString();
-        QTest::newRow("invalid bool") << "t"
-                                      << "actionSetVisible" << CScriptArgument() << QVariant(false) << true
-                                      << constant(false).toString();
-        QTest::newRow("invalid text") << "t"
-                                      << "actionSetText" << CScriptArgument() << QVariant(QString()) << true
-                                      << constant(QString()).toString();
-        QTest::newRow("constant without value") << "t"
-                                                << "actionRotate" << constant(QVariant()) << QVariant(0.0) << true
-                                                << constant(0.0).toString();
-        QTest::newRow("int too large") << "p"
-                                       << "actionScrollToWidget" << constant(150) << QVariant(99) << false
-                                       << constant(150).toString();
-        QTest::newRow("no number") << "p"
-                                   << "actionScrollToWidget" << constant("abc") << QVariant(0) << false
-                                   << constant("abc").toString();
-        QTest::newRow("fraction for an int") << "p"
-                                             << "actionScrollToWidget" << constant(2.5) << QVariant(3) << false
-                                             << constant(2.5).toString();
-        QTest::newRow("double too large") << "t"
-                                          << "actionRotate" << constant(720.0) << QVariant(200.0) << false
-                                          << constant(720.0).toString();
-        QTest::newRow("more decimals") << "t"
-                                       << "actionRotate" << constant(1.234) << QVariant(1.23) << false
-                                       << constant(1.234).toString();
-        QTest::newRow("percentage below") << "t"
-                                          << "actionSetOpacity" << constant(-3.0) << QVariant(-100.0) << false
-                                          << constant(-3.0).toString();
-        QTest::newRow("number as text") << "p"
-                                        << "actionScrollToWidget" << constant("12") << QVariant(12) << true
-                                        << constant(12).toString();
-        QTest::newRow("word for a bool") << "t"
-                                         << "actionSetVisible" << constant("yes") << QVariant(true) << false
-                                         << constant("yes").toString();
+        QTest::newRow("invalid int") << "p" << "actionScrollToWidget" << CScriptArgument() << QVariant(0);
+        QTest::newRow("invalid bool") << "t" << "actionSetVisible" << CScriptArgument() << QVariant(false);
+        QTest::newRow("invalid text") << "t" << "actionSetText" << CScriptArgument() << QVariant(QString());
+        QTest::newRow("constant without value") << "t" << "actionRotate" << constant(QVariant()) << QVariant(0.0);
+        QTest::newRow("int too large") << "p" << "actionScrollToWidget" << constant(150) << QVariant(99);
+        QTest::newRow("no number") << "p" << "actionScrollToWidget" << constant("abc") << QVariant(0);
+        QTest::newRow("fraction for an int") << "p" << "actionScrollToWidget" << constant(2.5) << QVariant(3);
+        QTest::newRow("double too large") << "t" << "actionRotate" << constant(720.0) << QVariant(200.0);
+        QTest::newRow("more decimals") << "t" << "actionRotate" << constant(1.234) << QVariant(1.23);
+        QTest::newRow("percentage below") << "t" << "actionSetOpacity" << constant(-3.0) << QVariant(-100.0);
+        QTest::newRow("number as text") << "p" << "actionScrollToWidget" << constant("12") << QVariant(12);
+        QTest::newRow("word for a bool") << "t" << "actionSetVisible" << constant("yes") << QVariant(true);
     }
 
-    void showingWritesOnlyWhatStandsForTheArgument()
+    // The editors show what they can of the stored argument; the argument
+    // stays as it is, with no step and no modified mark.
+    void showingWritesNothing()
     {
         QFETCH(QString, target);
         QFETCH(QString, action);
         QFETCH(CScriptArgument, stored);
         QFETCH(QVariant, shown);
-        QFETCH(bool, written);
-        QFETCH(QString, kept);
         CScriptEntry e = connection(target, action.toLatin1().constData());
         e.setArgument(0, stored);
         f->show(e);
         QWidget *editor = f->argumentEditor(0);
         QVERIFY(editor);
         QCOMPARE(editor->property(CEditorUtils::getObjectUserProperty(editor)), shown);
-        QCOMPARE(f->editor.stack.count(), written ? 1 : 0);
-        QCOMPARE(f->argument(0).toString(), kept);
-        // Showing it again writes nothing more.
         f->window->updateRowDetails();
-        QCOMPARE(f->editor.stack.count(), written ? 1 : 0);
+        QCOMPARE(f->editor.stack.count(), 0);
+        QCOMPARE(f->editor.outsideChanges, 0);
+        QCOMPARE(f->argument(0).toString(), stored.toString());
     }
 
     void offeredValues()
     {
-        // The pages, refilled at every showing; a value that is not among
-        // them is replaced by the first one, as one undo step.
+        // The pages, refilled at every showing.
         CScriptEntry e = f->entry(f->mag, "eventOpenedProject", f->mag, "actionShowObjectById");
         e.setArgument(0, CScriptArgument::createConstArg(QVariant(f->q->id())));
         f->show(e);
@@ -331,15 +303,44 @@ private slots:
         QCOMPARE(f->editor.stack.count(), 1);
         QCOMPARE(f->argument(0).value().toUInt(), f->p->id());
 
+        // A page that is gone shows as missing and stays the target, through
+        // any showing, until the author picks another page.
         CScriptEntry unknown = e;
         unknown.setArgument(0, CScriptArgument::createConstArg(QVariant(987654u)));
-        f->mag->scriptAdaptor()->setEntries({});
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Const argument value is not in the DataList"));
+        f->mag->scriptAdaptor()->setEntries({unknown, e});
         f->editor.stack.clear();
-        f->show(unknown);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Const argument value is not in the DataList"));
+        f->select(f->rowOf(unknown));
+        pages = editorOf<QComboBox>(0);
+        const QStringList missing{"Missing page (id 987654)", "1 - One", "2 - Sub", "3 - Two"};
+        QCOMPARE(items(pages), missing);
+        QCOMPARE(pages->currentIndex(), 0);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Const argument value is not in the DataList"));
+        f->window->updateRowDetails();
+        QCOMPARE(items(pages), missing);
+        QCOMPARE(f->editor.stack.count(), 0);
+        QCOMPARE(f->editor.outsideChanges, 0);
+        QCOMPARE(f->argument(0).value().toUInt(), 987654u);
+
+        // Another row of that action offers the pages alone.
+        f->select(f->rowOf(e));
+        QCOMPARE(items(editorOf<QComboBox>(0)), (QStringList{"1 - One", "2 - Sub", "3 - Two"}));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Const argument value is not in the DataList"));
+        f->select(f->rowOf(unknown));
+        pages = editorOf<QComboBox>(0);
+        pages->setCurrentIndex(2);
         QCOMPARE(f->editor.stack.count(), 1);
+        QCOMPARE(f->argument(0).value().toUInt(), f->s->id());
+        QCOMPARE(items(editorOf<QComboBox>(0)), (QStringList{"1 - One", "2 - Sub", "3 - Two"}));
+
+        // Back to a constant from another kind: the first page offered.
+        QComboBox *kind = f->kindBox(0);
+        kind->setCurrentIndex(kind->findData(int(CScriptArgument::Property)));
+        QCOMPARE(f->argument(0).type(), CScriptArgument::Property);
+        kind->setCurrentIndex(kind->findData(int(CScriptArgument::Const)));
         QCOMPARE(f->argument(0).value().toUInt(), f->p->id());
-        QCOMPARE(editorOf<QComboBox>(0)->currentIndex(), 0);
+        QCOMPARE(editorOf<QComboBox>(0)->currentText(), QStringLiteral("1 - One"));
+        QCOMPARE(f->editor.stack.count(), 3);
     }
 
     void unknownActionsHideTheirPositions()
@@ -386,11 +387,11 @@ private slots:
         kind->setCurrentIndex(kind->findData(int(CScriptArgument::Const)));
         QVERIFY(f->widget("frameSource1")->isHidden());
         QCOMPARE(className(0), QStringLiteral("QDoubleSpinBox"));
-        // The int 0 goes back as the 0.0 the editor shows for it.
-        QCOMPARE(f->editor.stack.count(), 3);
+        // The constant is the 0.0 the editor shows, in one step.
+        QCOMPARE(f->editor.stack.count(), 2);
         QCOMPARE(f->argument(0).toString(), CScriptArgument::createConstArg(0.0).toString());
         f->editor.stack.undo();
-        QCOMPARE(f->table()->entryAt(0)->argument(0).toString(), CScriptArgument::createConstArg(0).toString());
+        QCOMPARE(f->table()->entryAt(0)->argument(0).type(), CScriptArgument::Property);
         f->editor.stack.redo();
         f->select(0);
 
@@ -401,7 +402,7 @@ private slots:
         f->select(f->rowOf(orphan));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Could not resolve a base for id 424242 row"));
         f->kindBox(0)->setCurrentIndex(f->kindBox(0)->findData(int(CScriptArgument::Property)));
-        QCOMPARE(f->editor.stack.count(), 3);
+        QCOMPARE(f->editor.stack.count(), 2);
         QCOMPARE(f->argument(0).type(), CScriptArgument::Const);
     }
 

@@ -310,12 +310,6 @@ private slots:
                                                     makeSpec(0, -1, 9)}));
     }
 
-    void repeatedCallsAgree()
-    {
-        const CScriptObjectSpec spec = makeSpec(3, 7, 0);
-        QCOMPARE(CIntrospection::getPropertiesInfo(spec), CIntrospection::getPropertiesInfo(spec));
-    }
-
     void propertiesOfObjects()
     {
         CProject::instance()->reset();

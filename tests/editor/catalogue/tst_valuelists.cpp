@@ -70,13 +70,16 @@ private slots:
     }
 
     // Texts follow the translator installed at the time of each call, each
-    // looked up with its own disambiguation.
+    // looked up with its own disambiguation; nothing of a call is kept for
+    // the next, so with the translator gone the catalogues are as before.
     void translatedAtCallTime()
     {
         CProject::instance()->reset();
         auto *page = new CPage(CProject::instance()->magazine());
         page->setTitle(QStringLiteral("Home"));
         const QVector<CIntrospectionProperty> before = CIntrospection::getPropertiesInfo(makeSpec(1, -1, 0));
+        const QVector<CScriptMethod> eventsBefore = CIntrospection::getEventsInfo(makeSpec(3, 4, 0));
+        const QVector<CScriptMethod> actionsBefore = CIntrospection::getActionsInfo(makeSpec(3, 4, 0));
 
         MarkingTranslator translator;
         QVERIFY(QCoreApplication::installTranslator(&translator));
@@ -90,6 +93,9 @@ private slots:
         QCOMPARE(CIntrospection::getPropertyText(QStringLiteral("blockOpacity")), QStringLiteral("blockOpacity"));
         QCOMPARE(CIntrospection::formatPropertyValue(QStringLiteral("true")), QStringLiteral("[]on"));
         QCOMPARE(CIntrospection::getEventsInfo(makeSpec(0, -1, 0)).first().text(), QStringLiteral("[]Enter page"));
+        QCOMPARE(CIntrospection::getEventsInfo(makeSpec(3, 4, 0)).first().text(),
+                 QLatin1String("[]") + eventsBefore.first().text());
+        QVERIFY(CIntrospection::getActionsInfo(makeSpec(3, 4, 0)).first().text().startsWith(QLatin1Char('[')));
         const CScriptMethod scroll = CIntrospection::getActionsInfo(makeSpec(1, -1, 0)).at(7);
         QCOMPARE(scroll.name(), QStringLiteral("actionScrollToPos"));
         QCOMPARE(scroll.argumentTexts(), QStringList({"[]X", "[]Y"}));
@@ -97,6 +103,8 @@ private slots:
         QVERIFY(QCoreApplication::removeTranslator(&translator));
 
         QCOMPARE(CIntrospection::getPropertiesInfo(makeSpec(1, -1, 0)), before);
+        QCOMPARE(CIntrospection::getEventsInfo(makeSpec(3, 4, 0)), eventsBefore);
+        QCOMPARE(CIntrospection::getActionsInfo(makeSpec(3, 4, 0)), actionsBefore);
         QCOMPARE(CIntrospection::easingTypeTextList().first(), QStringLiteral("Linear"));
         CProject::instance()->reset();
     }

@@ -145,6 +145,11 @@ private slots:
         QTest::newRow("declaration") << "property int x" << 0 << keyword;
         QTest::newRow("property type") << "property variant x" << 9 << keyword;
         QTest::newRow("keyword inside a word") << "variable" << 0 << none;
+        // Letters of any script belong to the word.
+        QTest::newRow("keyword before an accented letter") << "varé = 1" << 0 << none;
+        QTest::newRow("keyword after an accented letter") << "évar = 1" << 1 << none;
+        QTest::newRow("type name with an umlaut") << "Größe {" << 0 << none;
+        QTest::newRow("keyword before a non-Latin word") << "if (Ωmega)" << 0 << keyword;
         QTest::newRow("type name") << "Rectangle {" << 0 << type;
         QTest::newRow("single capital") << "A {" << 0 << none;
         QTest::newRow("capital and digit") << "Item2 {" << 0 << none;

@@ -1,3 +1,4 @@
+#include "queuedwork.h"
 #include "testmain.h"
 
 #include "controls/ccomboboxdelegate.h"
@@ -287,7 +288,8 @@ private slots:
         // The menu hides before it reports the choice.
         menu->hide();
         emit menu->triggered(menu->actions().at(1));
-        QTest::qWait(20);
+        // The delegate's check for a dismissal waits one turn.
+        QVERIFY(runQueuedWork());
         QCOMPARE(closes, 1);
     }
 

@@ -101,13 +101,12 @@ private slots:
     {
         showPreview();
         QPixmap pixmap;
-        QElapsedTimer timer;
-        timer.start();
-        while (pixmap.isNull() && timer.elapsed() < 5000) {
-            QTest::qWait(20);
-            pixmap = CEditorUtils::grabView();
-        }
-        QVERIFY(!pixmap.isNull());
+        QVERIFY(QTest::qWaitFor(
+            [&pixmap] {
+                pixmap = CEditorUtils::grabView();
+                return !pixmap.isNull();
+            },
+            5000));
         const QImage image = pixmap.toImage();
         QCOMPARE(image.pixelColor(image.width() / 2, image.height() / 2), QColor(Qt::red));
     }

@@ -1,4 +1,5 @@
 #include "testmain.h"
+#include "testcontroller.h"
 
 #include "capppaths.h"
 #include "cbasepath.h"
@@ -35,7 +36,7 @@ private slots:
         CAppPaths::setCachePathOverride(m_dir.filePath(QStringLiteral("work")));
         QSettings().setValue(QStringLiteral("firstRun"), true);
         CContentController::prepare(qApp, CContentController::Editing);
-        QCOMPARE(CContentController::init(CContentController::Editing, qApp, nullptr), 0);
+        QCOMPARE(TestController::start(CContentController::Editing), 0);
         CModalSeam::setHandler([this](const CModalSeam::Box &box, QWidget *, bool *) {
             m_boxes << box.text;
             return QMessageBox::Cancel;
@@ -47,7 +48,7 @@ private slots:
     {
         CModalSeam::setHandler({});
         delete m_editor;
-        CContentController::m_instance->shutdown();
+        TestController::stop();
     }
 
     void itemEditsRunOnTheWindowsHistory()
@@ -75,7 +76,7 @@ private slots:
         QVERIFY(!m_editor->isProjectModified());
 
         // The inspector's table drags the second item above the first.
-        CMapModelEditor table;
+        CMapModelEditor table(m_editor);
         table.setPath(path);
         table.setMapModel(gallery->mapModel());
         QMimeData *drag = table.mimeData({table.index(1, 0)});

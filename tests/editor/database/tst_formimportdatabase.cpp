@@ -1,16 +1,17 @@
 #include "namedchild.h"
 #include "databasehelpers.h"
 #include "editor/fakeeditor.h"
+#include "editor/openedurls.h"
 
 #include "database/cformimportdatabase.h"
 #include "import/cdatacollection.h"
 #include "import/cdataprocessor.h"
 #include "import/ceditordataprocessor.h"
+#include "controls/ceditorbinder.h"
 
 #include "seams/cfiledialogseam.h"
 
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -34,15 +35,6 @@ public:
 
 } // namespace
 
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls.append(url); }
-};
-
 class TestFormImportDatabase : public QObject
 {
     Q_OBJECT
@@ -52,6 +44,11 @@ private slots:
     void cleanup();
     void xmlTags();
     void csvDelimiters();
+    void delimiterOfferedForTheFile_data();
+    void delimiterOfferedForTheFile();
+    void openingChangesNothing_data();
+    void openingChangesNothing();
+    void bindingsLiveAsLongAsTheDialog();
     void createBlank();
     void imagesNamedTwice();
     void badFiles();
@@ -70,6 +67,12 @@ private:
         child<QPushButton>("openFile")->click();
     }
     CTableDelegate *delegate() const { return qobject_cast<CTableDelegate *>(m_project->table->delegate()); }
+    void reopen(CBlock *block)
+    {
+        m_form->close();
+        m_form->setBlock(block);
+        m_form->show();
+    }
     bool waitForIdle()
     {
         return QTest::qWaitFor([this] { return !m_editor->front->isBusy() && !m_editor->front->engine()->isRunning(); },
@@ -90,7 +93,7 @@ void TestFormImportDatabase::init()
     m_editor = new Editor;
     // The bound controls write the selected table widgets.
     m_editor->selection = QStringList{pathByBase(m_project->table)};
-    m_editor->front = new CEditorDataProcessor(nullptr, nullptr);
+    m_editor->front = new CEditorDataProcessor(m_editor, nullptr, nullptr);
     QObject::connect(m_editor->front, &CEditorDataProcessor::execCommand, m_editor->front,
                      [this](CUndoCommand *command) { m_editor->execCommand(command); });
     CFileDialogSeam::setHandler([this](CFileDialogSeam::Mode, QWidget *, const QString &, const QString &,
@@ -98,13 +101,14 @@ void TestFormImportDatabase::init()
         m_filter = filter;
         return m_chosen.isEmpty() ? QStringList() : QStringList{m_chosen};
     });
-    m_form = new CFormImportDatabase;
+    m_form = new CFormImportDatabase(m_editor);
     m_form->setBlock(m_project->table);
     m_form->show();
 }
 
 void TestFormImportDatabase::cleanup()
 {
+    CEditorBinder::editor = nullptr;
     delete m_form;
     CFileDialogSeam::setHandler({});
     QVERIFY(waitForIdle());
@@ -188,6 +192,95 @@ void TestFormImportDatabase::csvDelimiters()
     QVERIFY(m_editor->warnings.contains(QStringLiteral("The table was imported with changes")));
 }
 
+void TestFormImportDatabase::delimiterOfferedForTheFile_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("delimiter");
+    QTest::newRow("commas") << QByteArray("name,town\nJosé,Köln\n") << ",";
+    QTest::newRow("semicolons") << QByteArray("name;price\n\"Tea, green\";3\n") << ";";
+    QTest::newRow("tabs") << QByteArray("name\ttown\nA\tB\n") << "\t";
+    QTest::newRow("one column") << QByteArray("name\nA\n") << ",";
+}
+
+// A table without a delimiter of its own is offered the comma, or what
+// the file's first line shows, and the list shows the one chosen.
+void TestFormImportDatabase::delimiterOfferedForTheFile()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, delimiter);
+    QTemporaryDir dir;
+    m_chosen = dir.filePath(QStringLiteral("table.csv"));
+    QFile file(m_chosen);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    child<QPushButton>("openFile")->click();
+    child<QPushButton>("buttonGoToSettings")->click();
+    QCOMPARE(delegate()->csvDelimiter(), delimiter);
+    QCOMPARE(child<QComboBox>("csvDelimitersComboBox")->currentData().toString(), delimiter);
+    QCOMPARE(child<QTableWidget>("csvParsePreview")->rowCount(), 1);
+}
+
+void TestFormImportDatabase::openingChangesNothing_data()
+{
+    QTest::addColumn<QString>("delimiter");
+    QTest::newRow("comma") << ",";
+    QTest::newRow("tab") << "\t";
+    QTest::newRow("not in the list") << "|";
+}
+
+// Opening and closing the wizard leaves a table's import settings as they
+// are, also after a file of another table was opened in it before: the
+// player downloads with them.
+void TestFormImportDatabase::openingChangesNothing()
+{
+    QFETCH(QString, delimiter);
+    open("semicolon.csv");
+    auto *other = new CBlock(m_project->page, CBlock::Table);
+    auto *stored = qobject_cast<CTableDelegate *>(other->delegate());
+    const QString address = QStringLiteral("https://example.com/table.csv");
+    stored->setCsvDelimiter(delimiter);
+    stored->setCsvQualifer(QStringLiteral("'"));
+    stored->setDownloadUrl(address);
+    stored->setDownloadOnStartup(true);
+    m_editor->selection = QStringList{pathByBase(other)};
+    const int outside = m_editor->outsideChanges;
+    const int steps = m_editor->stack.count();
+
+    reopen(other);
+    QCOMPARE(child<QLineEdit>("downloadUrl")->text(), address);
+    auto *delimiters = child<QComboBox>("csvDelimitersComboBox");
+    if (delimiters->findData(delimiter) >= 0)
+        QCOMPARE(delimiters->currentData().toString(), delimiter);
+    else
+        QCOMPARE(child<QLineEdit>("csvDelimiterOther")->text(), delimiter);
+    child<QPushButton>("buttonClose1")->click();
+
+    QCOMPARE(stored->csvDelimiter(), delimiter);
+    QCOMPARE(stored->csvQualifer(), QStringLiteral("'"));
+    QCOMPARE(stored->downloadUrl(), address);
+    QVERIFY(stored->downloadOnStartup());
+    QCOMPARE(m_editor->outsideChanges, outside);
+    QCOMPARE(m_editor->stack.count(), steps);
+}
+
+// However often the wizard was opened, one keystroke in a bound field is
+// one undo step.
+void TestFormImportDatabase::bindingsLiveAsLongAsTheDialog()
+{
+    CEditorBinder::editor = m_editor;
+    for (int i = 0; i < 3; ++i)
+        reopen(m_project->table);
+    const int steps = m_editor->stack.count();
+    auto *address = child<QLineEdit>("downloadUrl");
+    QTest::keyClick(address, Qt::Key_A);
+    QCOMPARE(m_editor->stack.count(), steps + 1);
+    QCOMPARE(delegate()->downloadUrl(), QStringLiteral("a"));
+    m_editor->stack.undo();
+    QCOMPARE(delegate()->downloadUrl(), QString());
+    QCOMPARE(address->text(), QString());
+}
+
 void TestFormImportDatabase::createBlank()
 {
     child<QSpinBox>("emptyDatabaseColumns")->setValue(3);
@@ -252,10 +345,8 @@ void TestFormImportDatabase::downloadErrors()
 
 void TestFormImportDatabase::help()
 {
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    OpenedUrls catcher;
     child<QPushButton>("pushButtonInfo")->click();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QCOMPARE(catcher.urls.size(), 1);
     QVERIFY(catcher.urls.first().path().endsWith(QStringLiteral("/widget/table/database_import_form.html")));
 }

@@ -1,6 +1,7 @@
 #include "namedchild.h"
 #include "databasehelpers.h"
 #include "editor/fakeeditor.h"
+#include "editor/openedurls.h"
 
 #include "seams/ccolordialogseam.h"
 #include "controls/ccoloredbutton.h"
@@ -10,7 +11,6 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QPushButton>
@@ -38,15 +38,6 @@ public:
     bool isEmpty() const override { return false; }
 };
 
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls.append(url); }
-};
-
 } // namespace
 
 class TestFormSqlDataSettings : public QObject
@@ -61,6 +52,7 @@ private slots:
     void ranges_data();
     void ranges();
     void templateButtonsExclusive();
+    void buttonsWithoutAnActionAreDisabled();
     void textsUnderTheirContext();
 
     // The "Fields" tab.
@@ -146,7 +138,7 @@ void TestFormSqlDataSettings::init()
     m_project = new databasetest::Project;
     m_editor = new FakeEditor;
     m_path = m_project->makeDatabase(QStringLiteral("t.sqlite"), 4, 3);
-    m_form = new CFormSqlDataSettings;
+    m_form = new CFormSqlDataSettings(m_editor);
     m_form->setBlock(m_project->table);
 }
 
@@ -200,7 +192,6 @@ void TestFormSqlDataSettings::ranges()
 void TestFormSqlDataSettings::templateButtonsExclusive()
 {
     auto *current = child<QPushButton>("pushButtonTemplateCurrent");
-    current->setChecked(true);
     QList<QPushButton *> buttons;
     for (int n = 1; n <= 7; ++n) {
         buttons.append(child<QPushButton>(qPrintable(QStringLiteral("pushButtonTemplate_%1").arg(n))));
@@ -212,18 +203,32 @@ void TestFormSqlDataSettings::templateButtonsExclusive()
         clicked->click();
         for (QPushButton *button : qAsConst(buttons))
             QCOMPARE(button->isChecked(), button == clicked);
-        QVERIFY(current->isChecked());
     }
-    // The current template's picture is the chosen one's.
-    QCOMPARE(current->icon().cacheKey(), buttons.last()->icon().cacheKey());
+    // The current template's picture is the chosen one's, not greyed.
+    const QSize size = current->iconSize();
+    QCOMPARE(current->icon().pixmap(size, QIcon::Disabled).toImage(),
+             buttons.last()->icon().pixmap(size).toImage());
     QCOMPARE(m_form->templateIndex(), 7);
+}
+
+// Buttons that have nothing to do here take no clicks and say why.
+void TestFormSqlDataSettings::buttonsWithoutAnActionAreDisabled()
+{
+    m_form->setBlock(m_project->table);
+    m_form->show();
+    for (const char *name : {"pushButton", "pushButtonTemplateCurrent"}) {
+        auto *button = child<QPushButton>(name);
+        QVERIFY2(!button->isEnabled(), name);
+        QVERIFY2(!button->isCheckable(), name);
+        QVERIFY2(!button->toolTip().isEmpty(), name);
+    }
 }
 
 void TestFormSqlDataSettings::textsUnderTheirContext()
 {
     RecordingTranslator translator;
     QCoreApplication::installTranslator(&translator);
-    CFormSqlDataSettings fresh;
+    CFormSqlDataSettings fresh(m_editor);
     fresh.setBlock(m_project->table);
     fresh.show();
     QCoreApplication::removeTranslator(&translator);
@@ -509,10 +514,8 @@ void TestFormSqlDataSettings::manyFieldsAllListed()
 
 void TestFormSqlDataSettings::help()
 {
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    OpenedUrls catcher;
     child<QPushButton>("pushButtonInfo")->click();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QCOMPARE(catcher.urls.size(), 1);
     QVERIFY(catcher.urls.first().path().endsWith(QStringLiteral("/reference/inspector/widget/field_editor_form.html")));
 }

@@ -1,11 +1,11 @@
 #include "namedchild.h"
 #include "databasehelpers.h"
 #include "editor/fakeeditor.h"
+#include "editor/openedurls.h"
 
 #include "database/cformsqlsettings.h"
 
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QSpinBox>
@@ -14,15 +14,6 @@
 #include <QLineEdit>
 
 using databasetest::cell;
-
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls.append(url); }
-};
 
 class TestFormSqlSettings : public QObject
 {
@@ -66,7 +57,7 @@ void TestFormSqlSettings::init()
     m_project = new databasetest::Project;
     m_editor = new FakeEditor;
     m_path = m_project->makeDatabase(QStringLiteral("t.sqlite"), 5, 3);
-    m_form = new CFormSqlSettings;
+    m_form = new CFormSqlSettings(m_editor);
 }
 
 void TestFormSqlSettings::cleanup()
@@ -184,11 +175,18 @@ void TestFormSqlSettings::rows()
     m_form->setBlock(m_project->table);
     m_form->show();
     m_editor->stack.clear();
+    // As the designer opens: a current cell, but no row the author chose.
     auto *grid = child<QTableView>("databaseEditor");
-    grid->clearSelection();
+    QVERIFY(grid->currentIndex().isValid());
     child<QPushButton>("deleteRowButton")->click();
     QCOMPARE(history(), QStringList{"Delete row"});
-    QCOMPARE(cell(m_path, "SELECT MAX(id) FROM data"), QStringLiteral("4"));
+    QCOMPARE(cell(m_path, "SELECT group_concat(id) FROM data"), QStringLiteral("1,2,3,4"));
+    // A chosen row is the one that goes.
+    grid = child<QTableView>("databaseEditor");
+    grid->selectionModel()->select(grid->model()->index(1, 2), QItemSelectionModel::ClearAndSelect);
+    child<QPushButton>("deleteRowButton")->click();
+    QCOMPARE(cell(m_path, "SELECT group_concat(id) FROM data"), QStringLiteral("1,3,4"));
+    m_editor->stack.undo();
     child<QPushButton>("addRowButton")->click();
     QCOMPARE(cell(m_path, "SELECT COUNT(*) FROM data"), QStringLiteral("5"));
     QCOMPARE(child<QTableView>("result")->model()->rowCount(), 5);
@@ -251,10 +249,8 @@ void TestFormSqlSettings::noBlock()
 
 void TestFormSqlSettings::help()
 {
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    OpenedUrls catcher;
     child<QPushButton>("pushButtonInfo")->click();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QCOMPARE(catcher.urls.size(), 1);
     QVERIFY(catcher.urls.first().path().endsWith(QStringLiteral("/reference/inspector/widget/table/sql_vurozire_form.html")));
 }

@@ -1,4 +1,5 @@
 #include "testmain.h"
+#include "testcontroller.h"
 
 #include "capppaths.h"
 #include "cblock.h"
@@ -48,7 +49,7 @@ private slots:
         QVERIFY(m_dir.isValid());
         CAppPaths::setCachePathOverride(m_dir.filePath(QStringLiteral("work")));
         CContentController::prepare(qApp, CContentController::Editing);
-        QCOMPARE(CContentController::init(CContentController::Editing, qApp, nullptr), 0);
+        QCOMPARE(TestController::start(CContentController::Editing), 0);
         m_editor = new CEditor;
         CModalSeam::setHandler([](const CModalSeam::Box &, QWidget *, bool *) { return QMessageBox::Discard; });
         CFileDialogSeam::setHandler([](CFileDialogSeam::Mode, QWidget *, const QString &, const QString &, const QString &) {
@@ -61,7 +62,7 @@ private slots:
         CFileDialogSeam::setHandler({});
         CModalSeam::setHandler({});
         delete m_editor;
-        CContentController::m_instance->shutdown();
+        TestController::stop();
     }
 
     void importSaveReopen()
@@ -70,7 +71,7 @@ private slots:
         CBlock *table = firstTable();
         QVERIFY(table);
         QWidget owner;
-        auto *form = new CFormImportDatabase(&owner);
+        auto *form = new CFormImportDatabase(m_editor, &owner);
         form->setBlock(table);
         form->show();
         form->findChild<QPushButton *>(QStringLiteral("openFile"))->click();
@@ -79,7 +80,7 @@ private slots:
         form->findChild<QPushButton *>(QStringLiteral("buttonCsvNext"))->click();
         QVERIFY(!form->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(!table->database().isEmpty(), 30000);
-        QTRY_VERIFY(!IEditor::instance->dataProcessor()->isBusy());
+        QTRY_VERIFY(!m_editor->dataProcessor()->isBusy());
         QVERIFY(m_editor->isProjectModified());
         const QString database = table->database();
 

@@ -31,6 +31,7 @@ private slots:
     void refusedNames();
     void blockDeletedBeforeUndo();
     void transaction();
+    void columnNamesOfTheFileAreQuoted();
 
 private:
     QSqlDatabase connection() const { return CTableDatabase::connection(m_project->table->database()); }
@@ -56,7 +57,7 @@ void TestSqlCommands::cleanup()
 void TestSqlCommands::settingsCellByIdInFilteredModel()
 {
     QSqlQuery(QStringLiteral("UPDATE settings SET visible = 'Never' WHERE id = 2"), connection());
-    CSqlSettingsModel model(m_project->table, nullptr, connection());
+    CSqlSettingsModel model(m_editor, m_project->table, nullptr, connection());
     model.setEditStrategy(QSqlTableModel::OnManualSubmit);
     model.setTable(QStringLiteral("settings"));
     model.setFilter(QStringLiteral("visible = 'Never'"));
@@ -88,7 +89,7 @@ void TestSqlCommands::settingsEditRedrawsTheWidget()
     other.refresh();
     const QString key = QStringLiteral("backgroundcolor");
     const QString before = drawn->get(1).value(key).toString();
-    CSqlSettingsModel model(m_project->table, nullptr, connection());
+    CSqlSettingsModel model(m_editor, m_project->table, nullptr, connection());
     model.setEditStrategy(QSqlTableModel::OnManualSubmit);
     model.setTable(QStringLiteral("settings"));
     QVERIFY(model.select());
@@ -106,7 +107,7 @@ void TestSqlCommands::settingsModel()
 {
     QSqlQuery(QStringLiteral("UPDATE settings SET visible = 'Never' WHERE id = 2"), connection());
     QSqlQuery(QStringLiteral("UPDATE settings SET visible = 'bogus' WHERE id = 3"), connection());
-    CSqlSettingsModel model(m_project->table, nullptr, connection());
+    CSqlSettingsModel model(m_editor, m_project->table, nullptr, connection());
     model.setTable(QStringLiteral("settings"));
     QVERIFY(model.select());
     const QBrush grey(QColor(64, 64, 64));
@@ -128,7 +129,7 @@ void TestSqlCommands::settingsModel()
 
 void TestSqlCommands::dataCellAfterDeleteAndUndo()
 {
-    CSqlDataModel model(m_project->table, nullptr, connection());
+    CSqlDataModel model(m_editor, m_project->table, nullptr, connection());
     model.setEditStrategy(QSqlTableModel::OnManualSubmit);
     model.setTable(QStringLiteral("data"));
     model.setSort(0, Qt::AscendingOrder);
@@ -219,7 +220,7 @@ void TestSqlCommands::refusedNames()
 
 void TestSqlCommands::blockDeletedBeforeUndo()
 {
-    CSqlSettingsModel model(m_project->table, nullptr, connection());
+    CSqlSettingsModel model(m_editor, m_project->table, nullptr, connection());
     model.setTable(QStringLiteral("settings"));
     QVERIFY(model.select());
     model.setData(model.index(0, CSqlSettingsModel::FontSize), 30);
@@ -233,7 +234,7 @@ void TestSqlCommands::blockDeletedBeforeUndo()
 
 void TestSqlCommands::transaction()
 {
-    CSqlSettingsModel model(m_project->table, nullptr, connection());
+    CSqlSettingsModel model(m_editor, m_project->table, nullptr, connection());
     model.setTable(QStringLiteral("settings"));
     QVERIFY(model.select());
     QMap<QModelIndex, QVariant> values{{model.index(0, CSqlSettingsModel::X), 5},
@@ -246,6 +247,40 @@ void TestSqlCommands::transaction()
     m_editor->stack.undo();
     QCOMPARE(cell(m_path, "SELECT x FROM settings WHERE id = 1"), QStringLiteral("0"));
     QCOMPARE(cell(m_path, "SELECT fontcolor FROM settings WHERE id = 3"), QStringLiteral("black"));
+}
+
+// A foreign file may name a column like a piece of SQL already quoted: it
+// names that one column, in the grid, in a cell edit and in a row's return.
+void TestSqlCommands::columnNamesOfTheFileAreQuoted()
+{
+    const QString odd = QStringLiteral("\"Column 2\" = 'owned', \"Column 1\"");
+    const QString quoted = QStringLiteral("\"\"\"Column 2\"\" = 'owned', \"\"Column 1\"\"\"");
+    QSqlQuery alter(connection());
+    QVERIFY(alter.exec(QStringLiteral("ALTER TABLE data ADD COLUMN %1 TEXT").arg(quoted)));
+    QVERIFY(alter.exec(QStringLiteral("UPDATE data SET %1 = 'odd' || id").arg(quoted)));
+    const int column = connection().record(QStringLiteral("data")).indexOf(odd);
+    QCOMPARE(column, 4);
+
+    CSqlDataModel model(m_editor, m_project->table, nullptr, connection());
+    model.setEditStrategy(QSqlTableModel::OnManualSubmit);
+    model.setTable(QStringLiteral("data"));
+    model.setSort(0, Qt::DescendingOrder);
+    QVERIFY(model.select());
+    QCOMPARE(model.data(model.index(0, 0)).toString(), QStringLiteral("5"));
+    QCOMPARE(model.data(model.index(4, column)).toString(), QStringLiteral("odd1"));
+    QVERIFY(model.setData(model.index(4, column), QStringLiteral("typed")));
+    const QString row = QStringLiteral("SELECT \"Column 1\" || '|' || \"Column 2\" || '|' || %1 FROM data WHERE id = 1")
+                            .arg(quoted);
+    QCOMPARE(cell(m_path, row), QStringLiteral("r1c1|r1c2|typed"));
+    m_editor->stack.undo();
+    QCOMPARE(cell(m_path, row), QStringLiteral("r1c1|r1c2|odd1"));
+
+    auto *removal = new CSqlDataRowCommand(m_project->table);
+    removal->removeRow(0);
+    m_editor->execCommand(removal);
+    QCOMPARE(cell(m_path, "SELECT COUNT(*) FROM data"), QStringLiteral("4"));
+    m_editor->stack.undo();
+    QCOMPARE(cell(m_path, row), QStringLiteral("r1c1|r1c2|odd1"));
 }
 
 QTEST_GUILESS_MAIN(TestSqlCommands)

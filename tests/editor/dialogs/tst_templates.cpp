@@ -1,5 +1,6 @@
 #include "testmain.h"
 
+#include "editor/openedurls.h"
 #include "fakenetwork.h"
 
 #include "dialogs/cformtemplates.h"
@@ -10,7 +11,6 @@
 #include "cdownloadmanager.h"
 
 #include <QBuffer>
-#include <QDesktopServices>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -38,17 +38,6 @@ QByteArray png(const QColor &colour)
 
 } // namespace
 
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
-};
-
 // The wizard on templates in temporary folders and samples from a network
 // that answers from a table.
 class TestTemplates : public QObject
@@ -56,7 +45,7 @@ class TestTemplates : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    UrlCatcher m_urls;
+    OpenedUrls m_urls;
     QList<CModalSeam::Box> m_boxes;
 
     QString resources() const { return m_dir.filePath(QStringLiteral("resources/")); }
@@ -93,8 +82,6 @@ private slots:
         CAppPaths::setResourcesPathOverride(resources());
         CFormTemplates::setDocumentsFolder(documents());
         CDownloadManager::setNetworkFactory([](QObject *parent) { return new FakeNetwork(parent); });
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_urls, "open");
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_urls, "open");
         QVERIFY(writeFile(resources() + QStringLiteral("templates/icons/templates.txt"),
                           "Intro;intro.png;shows/intro.qlp\n"
                           "Empty;blank.png;folder/_blank.qlp \n"
@@ -111,15 +98,13 @@ private slots:
         CAppPaths::setResourcesPathOverride(QString());
         CFormTemplates::setDocumentsFolder(QString());
         CDownloadManager::setNetworkFactory({});
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
     }
 
     void init()
     {
         FakeNetwork::reset();
         QDir(documents()).removeRecursively();
-        m_urls.opened.clear();
+        m_urls.urls.clear();
         m_boxes.clear();
         CModalSeam::setHandler([this](const CModalSeam::Box &box, QWidget *, bool *) {
             m_boxes.append(box);
@@ -230,16 +215,18 @@ private slots:
 
         // The list arrives while the wizard is hidden.
         CFormTemplates wizard(nullptr);
+        QSignalSpy ended(wizard.findChild<CDownloadManager *>(), &CDownloadManager::downloadEnd);
         QTRY_COMPARE(wizard.sampleButtons().size(), 6);
+        QVERIFY(wizard.findChild<QLabel *>(QStringLiteral("samplesMessage"))->isHidden());
         const QList<QPushButton *> tiles = wizard.sampleButtons();
         QCOMPARE(placeOf(tiles.at(5)), QPoint(1, 2));
         const qint64 loading = tiles.at(2)->icon().cacheKey();
         // Off the https host: not downloaded.
         QCOMPARE(tiles.at(2)->property("sampleImage").toString(), QString());
-        // Every picture asked for has come or failed, and been dealt with.
+        // Every picture asked for has come or failed, and been dealt with:
+        // the list and each picture ended their download.
         QCOMPARE(FakeNetwork::requests().size(), 5);
-        QTRY_COMPARE(FakeReply::finishedCount(), 5);
-        QTest::qWait(50);
+        QTRY_COMPARE(ended.count(), 5);
         QCOMPARE(tiles.at(1)->icon().pixmap(40, 30).toImage().pixelColor(10, 10), QColor(Qt::gray));
         QCOMPARE(tiles.at(0)->icon().pixmap(40, 30).toImage().pixelColor(10, 10), QColor(Qt::red));
         QCOMPARE(tiles.at(2)->icon().cacheKey(), loading);
@@ -250,18 +237,41 @@ private slots:
         QSignalSpy closed(&wizard, &CFormTemplates::closed);
         for (QPushButton *tile : tiles)
             tile->click();
-        QCOMPARE(m_urls.opened, (QList<QUrl>{QUrl(QStringLiteral("https://%1/learn/tutorials/tour").arg(host)),
+        QCOMPARE(m_urls.urls, (QList<QUrl>{QUrl(QStringLiteral("https://%1/learn/tutorials/tour").arg(host)),
                                             QUrl(QStringLiteral("https://%1/showcase/projects/fair").arg(host))}));
         QVERIFY(wizard.isVisible());
         QCOMPARE(closed.count(), 0);
         QCOMPARE(wizard.projectFile(), QString());
     }
 
-    void samplesListMissing()
+    // Offline or refused, the tab says that the samples could not be loaded
+    // and why, instead of standing empty.
+    void samplesThatCannotBeLoaded_data()
     {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no list there") << 404 << int(QNetworkReply::NoError) << "the server answered with error 404";
+        QTest::newRow("offline") << 0 << int(QNetworkReply::HostNotFoundError) << "the server could not be reached";
+        QTest::newRow("empty list") << 200 << int(QNetworkReply::NoError) << "the list holds no samples";
+    }
+
+    void samplesThatCannotBeLoaded()
+    {
+        QFETCH(int, status);
+        QFETCH(int, error);
+        QFETCH(QString, reason);
+        FakeNetwork::answers().insert(CWebLinks::samplesList().toString(),
+                                      {QByteArray(), status, {}, QNetworkReply::NetworkError(error), false});
         CFormTemplates wizard(nullptr);
-        QTRY_COMPARE(FakeReply::finishedCount(), 1);
-        QTest::qWait(20);
+        auto *message = wizard.findChild<QLabel *>(QStringLiteral("samplesMessage"));
+        QVERIFY(message);
+        QVERIFY(!message->isHidden());
+        QVERIFY2(message->text().startsWith(QLatin1String("Loading the samples")), qPrintable(message->text()));
+        QTRY_VERIFY(message->text().startsWith(QLatin1String("The samples could not be loaded from ")));
+        QVERIFY2(message->text().contains(CWebLinks::samplesList().toString()), qPrintable(message->text()));
+        QVERIFY2(message->text().contains(reason), qPrintable(message->text()));
+        QVERIFY(!message->isHidden());
         QCOMPARE(wizard.sampleButtons().size(), 0);
         QCOMPARE(FakeNetwork::requests().size(), 1);
     }

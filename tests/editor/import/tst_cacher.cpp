@@ -92,7 +92,9 @@ private slots:
         QTest::addColumn<QSize>("source");
         QTest::addColumn<QSize>("stored");
         QTest::addColumn<QSize>("thumbnail");
-        QTest::newRow("wide") << QSize(3000, 1000) << QSize(5760, 1920) << QSize(128, 42);
+        // Reduced to its shorter side at the limit, never enlarged to it.
+        QTest::newRow("wide, short side within") << QSize(3000, 1000) << QSize(3000, 1000) << QSize(128, 42);
+        QTest::newRow("wide, both sides over") << QSize(4000, 3000) << QSize(2560, 1920) << QSize(128, 96);
         QTest::newRow("square") << QSize(4000, 4000) << QSize(1920, 1920) << QSize(128, 128);
         QTest::newRow("small") << QSize(1000, 800) << QSize(1000, 800) << QSize(128, 102);
     }
@@ -116,8 +118,10 @@ private slots:
 
     void scaledSides()
     {
-        QCOMPARE(CDataCacher::scaledSide(3000, 1000, 1920), 5760);
+        QCOMPARE(CDataCacher::scaledSide(3000, 1000, 1920), 0);
+        QCOMPARE(CDataCacher::scaledSide(1000, 3000, 1920), 0);
         QCOMPARE(CDataCacher::scaledSide(4000, 3000, 1920), 2560);
+        QCOMPARE(CDataCacher::scaledSide(1921, 1921, 1920), 1920);
         QCOMPARE(CDataCacher::scaledSide(1240, 1754, 1920), 0);
         QCOMPARE(CDataCacher::scaledSide(0, 10, 1920), 0);
     }

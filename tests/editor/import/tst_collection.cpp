@@ -225,6 +225,43 @@ private slots:
         QVERIFY(text.contains("<knownTitles></knownTitles>") || text.contains("<knownTitles/>"));
     }
 
+    // Digests are hexadecimal text, written as they are: an entry whose
+    // digest is anything else is neither written nor taken on load, so a
+    // digest can never come back cut short (at a NUL) or changed.
+    void digestsAreHexText()
+    {
+        CDataCollection *index = CDataCollection::instance();
+        Item root(Item::ItemRoot, nullptr);
+        cachedBlock(&root, QStringLiteral("good"), CBlock::Text, hash('a'));
+        Item *nul = cachedBlock(&root, QStringLiteral("nul"), CBlock::Text, hash('b'));
+        nul->pathHash = QByteArray("bbbb\0bbbb", 9);
+        Item *lines = cachedBlock(&root, QStringLiteral("lines"), CBlock::Gallery, hash('c'));
+        lines->valueHash = hash('c') + "\n\n" + QByteArray(32, 'D');
+        index->addBlockTree(&root);
+        QCOMPARE(index->count(), 3);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no hexadecimal text"));
+        QVERIFY(index->save(file("digests.xml")));
+        index->clear();
+        QVERIFY(index->load(file("digests.xml")));
+        QCOMPARE(index->count(), 2);
+        QVERIFY(index->getValueByKey(CDataCollectionKey(CBlock::Text, hash('a'), hash('a'))));
+        QVERIFY(index->getValueByKey(CDataCollectionKey(lines)));
+        QVERIFY(!index->getValueByKey(CDataCollectionKey(CBlock::Text, "bbbb", hash('b'))));
+
+        index->clear();
+        QVERIFY(importtest::writeFile(
+            file("foreign.xml"),
+            "<collection>"
+            "<item><blockType>article</blockType><pathHash>not hex</pathHash></item>"
+            "<item><blockType>article</blockType><pathHash>abc&#x10FFFF;</pathHash></item>"
+            "<item><blockType>article</blockType><pathHash>0a</pathHash><valueHash>0a\nzz</valueHash></item>"
+            "<item><blockType>article</blockType><pathHash>0B</pathHash><valueHash>0b\n\n0c</valueHash></item>"
+            "</collection>"));
+        QVERIFY(index->load(file("foreign.xml")));
+        QCOMPARE(index->count(), 1);
+        QVERIFY(index->getValueByKey(CDataCollectionKey(CBlock::Text, "0B", "0b\n\n0c")));
+    }
+
     void unreadableFiles()
     {
         CDataCollection *index = CDataCollection::instance();

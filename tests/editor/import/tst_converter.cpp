@@ -105,6 +105,32 @@ private slots:
         QVERIFY(importtest::stubCalls(m_stubs, "mudraw").isEmpty());
     }
 
+    // An upright A4 page drawn at 150 dpi is 1240 pixels wide: reduced when
+    // that shorter side is over the limit, kept when it is within.
+    void pdfPageSizes_data()
+    {
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<int>("width");
+        QTest::newRow("reduced") << 1000 << 1000;
+        QTest::newRow("short side within") << 1500 << 1240;
+    }
+
+    void pdfPageSizes()
+    {
+        QFETCH(int, limit);
+        QFETCH(int, width);
+        const QString pdf = m_dir.filePath(QStringLiteral("page %1.pdf").arg(limit));
+        QVERIFY(importtest::writePdf(pdf, 1));
+        Item root(Item::ItemRoot, nullptr);
+        Item *block = pdfGallery(&root, pdf);
+        CDataConverter converter;
+        converter.setImageSize(limit);
+        run(&root, converter);
+        const QSize stored = QImageReader(cached(block->valueConverted)).size();
+        QCOMPARE(stored.width(), width);
+        QVERIFY(qAbs(stored.height() - qRound(width * 842.0 / 595.0)) <= 1);
+    }
+
     void videosWithFfmpeg()
     {
         const QString video = m_dir.filePath(QStringLiteral("clip.MOV"));

@@ -52,13 +52,9 @@ class TestDataProcessor : public QObject
     // Waits for the end of the engine's run: its result or a cancel.
     static bool waitForEnd(CDataProcessor &engine, QSignalSpy &finished, QSignalSpy &canceled)
     {
-        QDeadlineTimer deadline(20000);
-        while ((finished.isEmpty() && canceled.isEmpty()) || engine.isRunning()) {
-            if (deadline.hasExpired())
-                return false;
-            QTest::qWait(5);
-        }
-        return !finished.isEmpty();
+        const bool ended = QTest::qWaitFor(
+            [&] { return (!finished.isEmpty() || !canceled.isEmpty()) && !engine.isRunning(); }, 20000);
+        return ended && !finished.isEmpty();
     }
 
 private slots:

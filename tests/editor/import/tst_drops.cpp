@@ -1,4 +1,5 @@
 #include "testmain.h"
+#include "testcontroller.h"
 
 #include "importhelpers.h"
 
@@ -89,7 +90,7 @@ private slots:
         QSettings().setValue(QStringLiteral("firstRun"), true);
         QSettings().setValue(QStringLiteral("dontAskAlignment2"), true);
         QSettings().setValue(QStringLiteral("dontAskMp4"), true);
-        QCOMPARE(CContentController::init(CContentController::Editing, qApp, nullptr), 0);
+        QCOMPARE(TestController::start(CContentController::Editing), 0);
         CModalSeam::setHandler([this](const CModalSeam::Box &box, QWidget *, bool *) {
             m_boxes << box.text;
             return QMessageBox::Ok;
@@ -113,7 +114,7 @@ private slots:
         CModalSeam::setHandler({});
         CFileDialogSeam::setHandler({});
         delete m_editor;
-        CContentController::m_instance->shutdown();
+        TestController::stop();
     }
 
     void init()
@@ -247,6 +248,36 @@ private slots:
         QCOMPARE(stack()->count(), steps);
         QCOMPARE(saved(), before);
         QVERIFY(m_editor->form()->dndWidget->isEnabled());
+    }
+
+    // With the magazine current there is no page to fill: the area stays
+    // closed through a busy spell, and an addition that comes anyway says
+    // why and copies nothing.
+    void withoutAPageNothingLands()
+    {
+        m_editor->setSelectedPaths({});
+        QVERIFY(!m_editor->currentPage());
+        QVERIFY(!m_editor->form()->dndWidget->isEnabled());
+        QVERIFY(!m_editor->form()->actionSelect->isEnabled());
+        QVERIFY(!m_editor->form()->dndWidget->toolTip().isEmpty());
+        m_editor->setEditorBusy(true);
+        m_editor->setEditorBusy(false);
+        QVERIFY(!m_editor->form()->dndWidget->isEnabled());
+        QVERIFY(!m_editor->form()->actionSelect->isEnabled());
+
+        const QStringList cached = QDir(CAppPaths::cachePath()).entryList(QDir::Files);
+        const int steps = stack()->count();
+        QVERIFY(importtest::writeImage(file("unseen.png"), 20, 20, Qt::cyan));
+        front()->processAddFiles({file("unseen.png")});
+        QCOMPARE(m_boxes, QStringList{QStringLiteral("The files cannot be added.")});
+        QVERIFY(!front()->isBusy());
+        QVERIFY(waitForIdle());
+        QCOMPARE(QDir(CAppPaths::cachePath()).entryList(QDir::Files), cached);
+        QCOMPARE(stack()->count(), steps);
+
+        m_editor->setSelectedPath(QStringLiteral("0"));
+        QVERIFY(m_editor->form()->dndWidget->isEnabled());
+        QVERIFY(m_editor->form()->actionSelect->isEnabled());
     }
 };
 

@@ -19,40 +19,48 @@
 
 namespace {
 
-// Answers the layer importers that open while a test runs: once one shows
-// its layers (or, with atOnce, as soon as it shows), action gets it.
-class ImporterDriver : public QObject
+bool showsLayers(CPsdImporter *importer)
+{
+    return importer->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentIndex() == 1;
+}
+
+// Answers the layer importers run through the modal seam while it lives,
+// without a modal loop: each importer is shown, and once ready says so (by
+// default, once it shows its layers) action gets it; the run ends when the
+// importer closed. An importer that fails closes before it is ready, and
+// action is left out.
+class ImporterDriver
 {
 public:
     using Action = std::function<void(CPsdImporter *)>;
+    using Ready = std::function<bool(CPsdImporter *)>;
 
-    ImporterDriver(Action action, bool atOnce = false)
-        : m_action(std::move(action))
-        , m_atOnce(atOnce)
+    explicit ImporterDriver(Action action = {}, Ready ready = showsLayers)
     {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            for (QWidget *widget : QApplication::topLevelWidgets()) {
-                auto *importer = qobject_cast<CPsdImporter *>(widget);
-                // Dialogs made one after another may share an address.
-                if (!importer || !importer->isVisible() || importer->property("driven").toBool())
-                    continue;
-                auto *pages = importer->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
-                if (!m_atOnce && pages->currentIndex() != 1)
-                    continue;
-                importer->setProperty("driven", true);
-                ++count;
-                m_action(importer);
+        CModalSeam::setDialogHandler([this, action, ready](QDialog *dialog) {
+            auto *importer = qobject_cast<CPsdImporter *>(dialog);
+            if (!importer) {
+                qWarning("not a layer importer: %s", dialog->metaObject()->className());
+                return int(QDialog::Rejected);
             }
+            dialog->open();
+            if (QTest::qWaitFor([&] { return !dialog->isVisible() || ready(importer); }, 30000) && dialog->isVisible()
+                && action) {
+                ++count;
+                action(importer);
+            }
+            if (!QTest::qWaitFor([dialog] { return !dialog->isVisible(); }, 30000)) {
+                qWarning("the layer importer was left open");
+                dialog->reject();
+            }
+            return dialog->result();
         });
-        m_timer.start(10);
     }
+    ~ImporterDriver() { CModalSeam::setDialogHandler({}); }
+    ImporterDriver(const ImporterDriver &) = delete;
+    ImporterDriver &operator=(const ImporterDriver &) = delete;
 
     int count = 0;
-
-private:
-    Action m_action;
-    bool m_atOnce;
-    QTimer m_timer;
 };
 
 QListWidget *layersOf(CPsdImporter *importer)
@@ -155,7 +163,7 @@ private slots:
             press(importer, "openButton");
         });
         CPsdImporter importer(m_document, nullptr);
-        importer.exec();
+        CModalSeam::execDialog(&importer);
         QCOMPARE(driver.count, 1);
         QCOMPARE(shown, (QStringList{"layer-000.png", "layer-001.png", "layer-002.png", "layer-003.png"}));
         const QString folder = importer.workingFolder();
@@ -181,7 +189,10 @@ private slots:
 
         useStub("exit 0");
         CPsdImporter stubbed(document, nullptr);
-        stubbed.exec();
+        {
+            ImporterDriver driver;
+            CModalSeam::execDialog(&stubbed);
+        }
         const QList<QStringList> calls = importtest::stubCalls(m_stubs, QStringLiteral("convert"));
         QCOMPARE(calls.size(), 1);
         const QString folder = stubbed.workingFolder();
@@ -202,7 +213,7 @@ private slots:
             press(importer, "openButton");
         });
         CPsdImporter real(document, nullptr);
-        real.exec();
+        CModalSeam::execDialog(&real);
         qputenv("TMPDIR", oldTemp);
         QCOMPARE(real.chosenFiles(), QStringList{real.workingFolder() + QStringLiteral("/layer-002.png")});
         QVERIFY(QFileInfo::exists(real.chosenFiles().first()));
@@ -230,10 +241,11 @@ private slots:
         } else {
             useStub(converter.toUtf8());
         }
+        ImporterDriver driver;
         CPsdImporter importer(document, nullptr);
         QElapsedTimer timer;
         timer.start();
-        importer.exec();
+        CModalSeam::execDialog(&importer);
         QVERIFY(timer.elapsed() < 20000);
         QCOMPARE(m_boxes, QStringList{"Converting failed"});
         QVERIFY(importer.chosenFiles().isEmpty());
@@ -248,18 +260,23 @@ private slots:
                 press(importer, "pushButton");
             });
             CPsdImporter importer(m_document, nullptr);
-            importer.exec();
+            CModalSeam::execDialog(&importer);
+            QCOMPARE(driver.count, 1);
             QVERIFY(importer.chosenFiles().isEmpty());
         }
 
         // Closed while the converter still runs.
         useStub("sleep 20");
-        ImporterDriver closer([](CPsdImporter *importer) { importer->close(); }, true);
+        auto converterRuns = [this](CPsdImporter *) {
+            return !importtest::stubCalls(m_stubs, QStringLiteral("convert")).isEmpty();
+        };
+        ImporterDriver closer([](CPsdImporter *importer) { importer->close(); }, converterRuns);
         QElapsedTimer timer;
         timer.start();
         {
             CPsdImporter slow(m_document, nullptr);
-            slow.exec();
+            CModalSeam::execDialog(&slow);
+            QCOMPARE(closer.count, 1);
             QVERIFY(slow.chosenFiles().isEmpty());
         }
         QVERIFY(timer.elapsed() < 10000);
@@ -272,7 +289,7 @@ private slots:
         CProject::instance()->reset();
         CPage *page = CProject::instance()->magazine()->createPage();
         new CBlock(page, CBlock::Gallery);
-        CEditorDataProcessor front(nullptr, nullptr);
+        CEditorDataProcessor front(&editor, nullptr, nullptr);
         QStringList commands;
         QStringList hashed;
         connect(&front, &CEditorDataProcessor::execCommand, this, [&](CUndoCommand *command) {
@@ -328,6 +345,7 @@ private slots:
         // Cancelled: no layers, nothing queued.
         ImporterDriver cancel([](CPsdImporter *importer) { press(importer, "pushButton"); });
         QVERIFY(!front.browseForFile(CEditorDataProcessor::QueriedPageIcon, {QStringLiteral("0")}));
+        QCOMPARE(cancel.count, 1);
         QVERIFY(!front.isBusy());
         CFileDialogSeam::setHandler({});
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "capppaths.h"
+#include "testcontroller.h"
 #include "cblock.h"
 #include "cblockgroup.h"
 #include "ccontentcontroller.h"
@@ -44,7 +45,7 @@ public:
         QSettings().setValue(QStringLiteral("firstRun"), true);
         QSettings().setValue(QStringLiteral("dontAskAlignment2"), true);
         CContentController::prepare(qApp, CContentController::Editing);
-        if (CContentController::init(CContentController::Editing, qApp, nullptr) != 0)
+        if (TestController::start(CContentController::Editing) != 0)
             return false;
         CModalSeam::setHandler([](const CModalSeam::Box &, QWidget *, bool *) { return QMessageBox::Ok; });
         editor = new CEditor;
@@ -56,7 +57,7 @@ public:
         CModalSeam::setHandler({});
         delete editor;
         editor = nullptr;
-        CContentController::m_instance->shutdown();
+        TestController::stop();
     }
 
     CMagazine *magazine() const { return CProject::instance()->magazine(); }

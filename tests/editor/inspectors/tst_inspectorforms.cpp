@@ -4,7 +4,6 @@
 #include "editorfixture.h"
 
 #include "controls/ceditorutils.h"
-#include "inspectors/unbuiltcontrols.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -598,29 +597,18 @@ private slots:
         QCOMPARE(rowsHeader->sectionResizeMode(0), QHeaderView::Fixed);
     }
 
-    // Until their page's work is built, the controls that would edit the
-    // presentation are disabled and say so; the help buttons, the tabs and
-    // the widget inspector's navigation work.
-    void unbuiltControlsSaySo()
+    // The help buttons, the tabs, the widget inspector's navigation and the
+    // controls that edit the presentation are all enabled.
+    void pageControlsAreEnabled()
     {
         QCOMPARE(child<QWidget>("spinBoxPort")->toolTip(), QStringLiteral("Standart port for ssl 465"));
-        // The parts of a control keep quiet; the control speaks for them.
-        QWidget frame;
-        auto *spinBox = new QSpinBox(&frame);
-        auto *untitled = new QCheckBox(&frame);
-        untitled->setToolTip(QStringLiteral("Ticks"));
-        disableUnbuiltControls({&frame});
-        QVERIFY(!frame.isEnabled());
-        QCOMPARE(spinBox->toolTip(), QStringLiteral("Not available yet"));
-        QCOMPARE(untitled->toolTip(), QStringLiteral("Ticks (not available yet)"));
-        QVERIFY(spinBox->findChild<QLineEdit *>()->toolTip().isEmpty());
         for (const char *name : {"pushButtonInfo_2", "pushButtonInfo_11", "pushButtonInfo", "tabWidget_5", "tabWidget_3",
                                  "fontsStack", "pushButton_ControlsStyle", "pushButton_ControlsFont",
                                  "delegateTableSelectDatabase", "delegateTableSqlSettingsPushButton",
                                  "integrationSqlSettingsPushButton", "sqlSettingsPushButton", "pushButtonTemplate_1",
                                  "pushButtonTemplate_7"})
             QVERIFY2(child<QWidget>(name)->isEnabledTo(m_window), name);
-        // What works: the style and font controls that show the current
+        // The style and font controls that show the current
         // object, the presentation, its contents menu and the mail sender.
         for (const char *name : {"styleBlockOpacity", "styleBlockBackgroundColor", "styleBlockBackgroundFillMode",
                                  "styleControlSliderSize", "styleBlockToolbarHeight", "styleBlockShowTitle",

@@ -1,11 +1,11 @@
 #include "testmain.h"
 
 #include "editorfixture.h"
+#include "editor/openedurls.h"
 
 #include "canalytics.h"
 #include "cdocumentationsite.h"
 
-#include <QDesktopServices>
 #include <QStyleFactory>
 #include <QFontComboBox>
 #include <QLabel>
@@ -39,18 +39,6 @@ void catchReports(QtMsgType type, const QMessageLogContext &context, const QStri
         previousHandler(type, context, message);
 }
 
-// Receives the addresses that would go to the system's browser.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl &url) { urls.append(url); }
-};
-
 // The inspector window over the real main window: the look of each kind,
 // which pages are enabled for which object, the page view's picks, help
 // and the usage report of the tabs.
@@ -59,7 +47,7 @@ class TestInspectorWindow : public QObject
     Q_OBJECT
 
     EditorFixture m_fixture;
-    UrlCatcher m_urls;
+    OpenedUrls m_urls;
 
     CEditor *editor() const { return m_fixture.editor; }
     QTabWidget *mainTabs(CInspector *window) const { return window->findChild<QTabWidget *>("mainTabWidget"); }
@@ -74,16 +62,10 @@ private slots:
         qApp->setStyleSheet(QStringLiteral("QWidget { font: 11px; }"));
         QVERIFY(m_fixture.start());
         QVERIFY(m_fixture.freshProject());
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_urls, "open");
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_urls, "open");
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_urls, "open");
     }
 
     void cleanupTestCase()
     {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         m_fixture.stop();
     }
 
@@ -118,9 +100,9 @@ private slots:
         CInspector *window = m_fixture.window(IInspector::Type(type));
         QVERIFY(window);
         QCOMPARE(window->windowTitle(), title);
-        QCOMPARE(window->minimumSize(), QSize(300, height));
-        QCOMPARE(window->maximumSize(), QSize(300, height));
-        QCOMPARE(window->size(), QSize(300, height));
+        QCOMPARE(window->minimumSize(), QSize(330, height));
+        QCOMPARE(window->maximumSize(), QSize(330, height));
+        QCOMPARE(window->size(), QSize(330, height));
         QVERIFY(window->windowFlags() & Qt::Tool);
         QVERIFY(mainTabs(window)->tabBar()->isHidden());
         QCOMPARE(mainTabs(window)->currentIndex(), type);
@@ -138,7 +120,9 @@ private slots:
         m_fixture.select(QStringLiteral("0 0"));
         for (int type = 0; type <= IInspector::AllInOne; ++type) {
             CInspector *window = m_fixture.window(IInspector::Type(type));
-            QTest::qWait(20);
+            // Shown and laid out: the heights below are the layout's.
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             QWidget *page = mainTabs(window)->currentWidget();
             for (QWidget *control : page->findChildren<QWidget *>()) {
                 const bool control_ = qobject_cast<QAbstractSpinBox *>(control) || qobject_cast<QComboBox *>(control)
@@ -159,8 +143,8 @@ private slots:
     {
         CInspector *window = m_fixture.window(IInspector::AllInOne);
         QCOMPARE(window->windowTitle(), QStringLiteral("Inspector"));
-        QCOMPARE(window->minimumSize(), QSize(340, 490));
-        QCOMPARE(window->maximumSize(), QSize(374, 490));
+        QCOMPARE(window->minimumSize(), QSize(370, 490));
+        QCOMPARE(window->maximumSize(), QSize(404, 490));
         QVERIFY(window->isEnabled());
         QVERIFY(!mainTabs(window)->tabBar()->isHidden());
         QCOMPARE(mainTabs(window)->tabPosition(), QTabWidget::West);

@@ -264,6 +264,30 @@ private slots:
         QVERIFY(password->text().isEmpty());
     }
 
+    // A window closed (the editor quit) while a mail field has the focus
+    // and an edit: the edit is saved while the window is still whole.
+    void closingWhileAFieldIsEdited()
+    {
+        CInspector *window = CInspectorFactory::createInspector(editor(), IInspector::Email);
+        window->show();
+        window->activateWindow();
+        auto *name = child<QLineEdit>(window, "lineEditSenderName");
+        name->setFocus();
+        QVERIFY(QTest::qWaitFor([name] { return name->hasFocus(); }, 2000));
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Closing booth"));
+
+        QObject *const raw = window;
+        QStringList saves;
+        QObject watch;
+        connect(CMailSenderSettings::of(editor(), nullptr), &CMailSenderSettings::changed, &watch, [&] {
+            saves << (qobject_cast<CInspector *>(raw) ? QStringLiteral("whole") : QStringLiteral("half destroyed"));
+        });
+        delete window;
+        QCOMPARE(saves, QStringList{QStringLiteral("whole")});
+        QCOMPARE(stored("Sender/Name").toString(), QStringLiteral("Closing booth"));
+    }
+
     // Every window shows the one state; a window made later edits it
     // without touching the exit password.
     void windowsShareOneState()
@@ -345,6 +369,9 @@ private slots:
         QVERIFY(editor()->saveAsMagazine());
         waitIdle();
         QVERIFY(!editor()->isProjectModified());
+        // The package holds the scrambled password: it is the owner's alone,
+        // like the file itself.
+        QCOMPARE(QFile(m_chosenFile).permissions(), ownerOnly);
 
         m_answer = QMessageBox::Discard;
         editor()->newMagazine();

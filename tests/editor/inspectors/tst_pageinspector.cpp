@@ -9,6 +9,8 @@
 #include "cstylefont.h"
 #include "import/cdataprocessor.h"
 #include "import/ceditordataprocessor.h"
+#include "inspectors/cinspectorappearancepage.h"
+#include "inspectors/cinspectorpagepage.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -322,10 +324,11 @@ private slots:
         QCOMPARE(asked.count(), 1);
         QCOMPARE(stack()->count(), 1);
         QCOMPARE(stack()->text(0), QStringLiteral("Set magazine pages font"));
-        // The presentation holds the font, and the pages take it from there.
-        QCOMPARE(m_fixture.magazine()->style()->font(0)->size(), otherSize + 7);
-        QVERIFY(!base("1")->style()->font(0)->isCustom());
+        // The presentation and every page hold the font.
+        for (const char *path : {"", "1", "2"})
+            QCOMPARE(base(path)->style()->font(0)->size(), otherSize + 7);
         stack()->undo();
+        QCOMPARE(base("2")->style()->font(0)->size(), otherSize);
         QCOMPARE(base("1")->style()->font(0)->size(), otherSize + 7);
         QVERIFY(base("1")->style()->font(0)->isCustom());
         QCOMPARE(m_fixture.magazine()->style()->font(0)->size(), magazineSize);
@@ -342,12 +345,19 @@ private slots:
             ++commands;
             delete command;
         });
-        for (const char *name : {"styleBlockBackgroundMediaClear", "styleBlockMaskMediaClear",
-                                 "styleBlockOverlayMediaClear", "styleBlockEffectMediaClear",
-                                 "stylePageBackgroundMediaClear", "stylePageOverlayMediaClear"})
-            QVERIFY(QMetaObject::invokeMethod(&window, QByteArray("on_").append(name).append("_clicked").constData()));
+        QObject *appearance = window.findChild<CInspectorAppearancePage *>();
+        QObject *page = window.findChild<CInspectorPagePage *>();
+        const struct
+        {
+            QObject *page;
+            const char *name;
+        } buttons[] = {{appearance, "styleBlockBackgroundMediaClear"}, {appearance, "styleBlockMaskMediaClear"},
+                       {appearance, "styleBlockOverlayMediaClear"},    {appearance, "styleBlockEffectMediaClear"},
+                       {page, "stylePageBackgroundMediaClear"},        {page, "stylePageOverlayMediaClear"}};
+        for (const auto &button : buttons)
+            QVERIFY(QMetaObject::invokeMethod(button.page,
+                                              QByteArray("on_").append(button.name).append("_clicked").constData()));
         QCOMPARE(commands, 0);
-        IEditor::instance = editor();
     }
 };
 

@@ -9,9 +9,11 @@
 #include "cstylebar.h"
 #include "cstylefont.h"
 #include "cstylemagazine.h"
+#include "inspectors/cinspectortoolbarpage.h"
 #include "model/cabstractgeneratedclasscommand.h"
 
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QSpinBox>
 
 // The style and font controls over the real main window: what they write
@@ -105,6 +107,60 @@ private slots:
         stack()->undo();
         QCOMPARE(pageFontOfPage->size(), pageSize);
         QCOMPARE(stack()->index(), steps);
+    }
+
+    // An object whose font has no settings of its own is drawn with the
+    // nearest font above it: the Font page shows that one and follows it,
+    // and an edit starts from it instead of from the defaults.
+    void fontsShowWhatIsDrawn()
+    {
+        CInspector *font = m_fixture.window(IInspector::Font);
+        auto *bodySize = child<QSpinBox>(font, "styleFontBodySize");
+        auto *spacing = child<QDoubleSpinBox>(font, "styleFontBodyLetterSpacing");
+        CStyleFont *pageBody = styleAt("0")->font(2);
+        CStyleFont *widgetBody = styleAt("0 1 0")->font(2);
+        CStyleFont saved;
+        saved.copy(pageBody);
+        pageBody->setSize(30);
+        QVERIFY(!widgetBody->isCustom());
+        QVERIFY(!styleAt("0 1")->font(2)->isCustom());
+
+        // A widget in a group of the page.
+        m_fixture.select(QStringLiteral("0 1 0"));
+        QCOMPARE(bodySize->value(), 30);
+        pageBody->setSize(32);
+        QCOMPARE(bodySize->value(), 32);
+
+        const int steps = stack()->index();
+        spacing->setValue(2.0);
+        QCOMPARE(stack()->index(), steps + 1);
+        QCOMPARE(widgetBody->size(), 32);
+        QCOMPARE(widgetBody->letterspacing(), 2.0);
+        stack()->undo();
+        QVERIFY(!widgetBody->isCustom());
+        QCOMPARE(bodySize->value(), 32);
+        QCOMPARE(spacing->value(), 0.0);
+        stack()->redo();
+        QCOMPARE(widgetBody->size(), 32);
+        QCOMPARE(spacing->value(), 2.0);
+        // Its own font now: the page's no longer shows.
+        pageBody->setSize(34);
+        QCOMPARE(bodySize->value(), 32);
+        stack()->undo();
+        QCOMPARE(bodySize->value(), 34);
+
+        // The page font of a page that takes the presentation's.
+        CStyleFont *pageFont = styleAt("0")->font(0);
+        CStyleFont savedPageFont;
+        savedPageFont.copy(pageFont);
+        pageFont->reset();
+        m_fixture.magazine()->style()->font(0)->setSize(27);
+        m_fixture.select(QStringLiteral("0"));
+        QCOMPARE(child<QSpinBox>(font, "styleFontPageSize")->value(), 27);
+
+        pageFont->copy(&savedPageFont);
+        pageBody->copy(&saved);
+        stack()->clear();
     }
 
     // With nothing picked the magazine is the selection: no page takes the
@@ -234,7 +290,7 @@ private slots:
         const QString before = bar->property("mainColor").toString();
         const int steps = stack()->index();
         m_colour.answer = QColor(0, 0, 255);
-        QVERIFY(QMetaObject::invokeMethod(presentation, "selectToolbarColor"));
+        QVERIFY(QMetaObject::invokeMethod(presentation->findChild<CInspectorToolbarPage *>(), "selectToolbarColor"));
         QCOMPARE(child<CColoredButton>(presentation, "toolbarMainColor")->color(), QStringLiteral("#0000ff"));
         QCOMPARE(bar->property("mainColor").toString(), before);
         QCOMPARE(stack()->index(), steps);

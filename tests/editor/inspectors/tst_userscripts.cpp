@@ -9,7 +9,13 @@
 #include "cstyle.h"
 #include "import/cdataprocessor.h"
 #include "import/ceditordataprocessor.h"
+#include "project/cscripttrust.h"
+#include "cruntime.h"
+#include "actions/cscriptsmodel.h"
+#include "cblock.h"
+#include "cscriptadaptor.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -24,10 +30,11 @@ public:
     CBlock *currentBlock() const override { return nullptr; }
 };
 
-// The user scripts of the Interactive and Presentation pages and the
-// presentation's splash screen over the real main window: what Add, Edit
-// and Remove change, through the import front and the QML editor, and what
-// the labels and buttons show while the history moves.
+// Over the real main window: the note under "Actions" on the Interactive
+// page; the user scripts of the Interactive and Presentation pages and the
+// presentation's splash screen: what Add, Edit and Remove change, through
+// the import front and the QML editor, and what the labels and buttons show
+// while the history moves.
 class TestUserScripts : public QObject
 {
     Q_OBJECT
@@ -336,8 +343,6 @@ private slots:
     // null object, and the label shows none.
     void nothingCurrent()
     {
-        IEditor *const mainWindow = IEditor::instance;
-        auto restore = qScopeGuard([mainWindow] { IEditor::instance = mainWindow; });
         NothingCurrent nothing;
         CInspector w(&nothing, IInspector::Interactive, nullptr);
         QSignalSpy commands(&w, &IInspector::execCommand);
@@ -397,6 +402,33 @@ private slots:
     // A window built with a splash screen shows it and "-"; removing hides
     // "-", undo brings both back; a page whose style has its own splash
     // does not change what the button shows.
+    // While the project's scripts do not run, both pages say so and offer
+    // to run them; accepting runs them in the page view and the offer goes.
+    void theScriptsThatDoNotRunAreOffered()
+    {
+        CScriptTrust *trust = editor()->scriptTrust();
+        QVERIFY(trust && trust->isTrusted());
+        CInspector *interaction = m_fixture.window(IInspector::Interactive);
+        CInspector *presentation = m_fixture.window(IInspector::Presentation);
+        QVERIFY(child<QWidget>(interaction, "interactionScriptsHeld")->isHidden());
+        QVERIFY(child<QWidget>(presentation, "magazineScriptsHeld")->isHidden());
+
+        trust->whenResetting();
+        CRuntime *runtime = CContentController::m_instance->runtime();
+        QVERIFY(!runtime->areScriptsTrusted());
+        QVERIFY(!child<QWidget>(interaction, "interactionScriptsHeld")->isHidden());
+        QVERIFY(!child<QWidget>(presentation, "magazineScriptsHeld")->isHidden());
+        click(presentation, "magazineScriptsRun");
+        QVERIFY(trust->isTrusted());
+        QVERIFY(runtime->areScriptsTrusted());
+        QVERIFY(child<QWidget>(interaction, "interactionScriptsHeld")->isHidden());
+        QVERIFY(child<QWidget>(presentation, "magazineScriptsHeld")->isHidden());
+
+        trust->whenResetting();
+        click(interaction, "interactionScriptsRun");
+        QVERIFY(runtime->areScriptsTrusted());
+    }
+
     void splashScreen()
     {
         const QString image = QStringLiteral("splash.png");
@@ -433,6 +465,49 @@ private slots:
         QVERIFY(chosen != image && chosen.endsWith(QLatin1String(".png")));
         QCOMPARE(button->property("imageFileName").toString(), chosen);
         base("0")->style()->setProperty(72, QString());
+    }
+
+    // Unticking "Actions" on a widget says, under the box, how many of its
+    // entries stop: those its presses, clicks and double clicks raise.
+    void actionsOffSaysHowManyEntriesStop()
+    {
+        CInspector *w = m_fixture.window(IInspector::Interactive);
+        auto *note = child<QLabel>(w, "labelActionsOff");
+        auto *actions = child<QCheckBox>(w, "blockAction");
+        auto *widget = static_cast<CBlock *>(base("0 0"));
+        auto entry = [widget](const char *event) {
+            CScriptEntry e;
+            e.setType(CScriptEntry::Connection);
+            e.setSource(CScriptsModel::baseToScriptObject(widget));
+            e.setTarget(CScriptsModel::baseToScriptObject(widget));
+            e.setEvent(CScriptMethod(CScriptObjectSpec(CEnums::Block, CEnums::Self), false, false,
+                                     QLatin1String(event), QString()));
+            return e;
+        };
+        widget->setAction(true);
+        widget->scriptAdaptor()->setEntries(
+            {entry("eventItemClicked"), entry("eventItemDoublePressed"), entry("eventShowed")});
+        m_fixture.select(QStringLiteral("0 0"));
+        QVERIFY(note->isHidden());
+        QVERIFY(actions->isChecked());
+
+        actions->click();
+        QVERIFY(!widget->action());
+        QVERIFY(!note->isHidden());
+        QVERIFY2(note->text().startsWith(QLatin1String("2 action entries")), qPrintable(note->text()));
+        widget->scriptAdaptor()->removeEntry(entry("eventItemClicked"));
+        QVERIFY2(note->text().startsWith(QLatin1String("1 action entry ")), qPrintable(note->text()));
+        stack()->undo();
+        QVERIFY(widget->action());
+        QVERIFY(note->isHidden());
+        // Another widget, with no such entries: nothing to say.
+        widget->setAction(false);
+        m_fixture.select(QStringLiteral("0 2"));
+        QVERIFY(note->isHidden());
+        m_fixture.select(QStringLiteral("0 0"));
+        QVERIFY(!note->isHidden());
+        widget->scriptAdaptor()->clear();
+        QVERIFY(note->isHidden());
     }
 };
 

@@ -22,6 +22,7 @@
 #include "import/cdataprocessor.h"
 #include "inspectors/widget/ccamerasource.h"
 #include "inspectors/widget/cinspectorwidget.h"
+#include "inspectors/widget/cinspectorwidgetwebpage.h"
 #include "inspectors/widget/cwebsnapshot.h"
 
 #include <QFrame>
@@ -173,7 +174,7 @@ private slots:
         CProject::instance()->reset();
         m_editor = new PreviewEditor;
         CEditorBinder::editor = m_editor;
-        m_front = new CEditorDataProcessor(nullptr, nullptr);
+        m_front = new CEditorDataProcessor(m_editor, nullptr, nullptr);
         m_editor->data = m_front;
         connect(m_front, &CEditorDataProcessor::execCommand, m_front,
                 [this](CUndoCommand *command) { m_editor->execCommand(command); });
@@ -583,7 +584,8 @@ private slots:
         select({QStringLiteral("0 0"), QStringLiteral("0 1")});
         if (fault == QLatin1String("text")) {
             select({QStringLiteral("0 25"), QStringLiteral("0 0")});
-            QMetaObject::invokeMethod(m_widget, "on_delegateWebCreateSnapshot_clicked");
+            QVERIFY(QMetaObject::invokeMethod(m_widget->findChild<CInspectorWidgetWebPage *>(),
+                                              "on_delegateWebCreateSnapshot_clicked"));
         } else {
             create->click();
         }
@@ -774,11 +776,8 @@ private slots:
     // line shows the table's and cannot be typed into.
     void templatesAndSource()
     {
-        for (const char *name : {"pushButtonTemplate_1", "pushButtonTemplate_7"}) {
-            QWidget *control = child<QWidget>(name);
-            QVERIFY2(control->isEnabled(), name);
-            QVERIFY2(!control->toolTip().contains(QLatin1String("available yet")), name);
-        }
+        for (const char *name : {"pushButtonTemplate_1", "pushButtonTemplate_7"})
+            QVERIFY2(child<QWidget>(name)->isEnabled(), name);
         QVERIFY(child<QWidget>("delegateTableResultPane")->isEnabled());
         QVERIFY(!child<QWidget>("delegateTableDatabaseSource")->isEnabled());
         content(QStringLiteral("0 18"))->setProperty(2, QStringLiteral("catalogue.csv"));

@@ -71,9 +71,9 @@ private slots:
         CBlock *master = block(s, "master");
         master->setMasterBlock(true);
         Q_UNUSED(child)
-        model = new CEditorContentModel(nullptr, true);
+        model = new CEditorContentModel(CProject::instance());
         model->reset();
-        editor->model = model;
+        editor->setModel(model);
     }
 
     void cleanup()
@@ -101,10 +101,12 @@ private slots:
                                               << Rects{{0, 0, 1, 0.5}, {0, 0.5, 1, 0.5}};
         QTest::newRow("symmetric 3") << int(CEnums::Symmetric) << 3 << false
                                      << Rects{{0, 0, 0.5, 0.5}, {0.5, 0, 0.5, 0.5}, {0, 0.5, 0.5, 0.5}};
+        // The steps are single-precision: a third as a float, widened, is
+        // 1e-8 off the double third, ten times what near() lets pass.
         QTest::newRow("table x to 1") << int(CEnums::TableXTo1) << 3 << false
-                                      << Rects{{0, 0, third, 1},
-                                               {double(1.0f / 3.0f), 0, third, 1},
-                                               {double(2.0f * (1.0f / 3.0f)), 0, third, 1}};
+                                      << Rects{{0, 0, 0.3333333432674408, 1},
+                                               {0.3333333432674408, 0, 0.3333333432674408, 1},
+                                               {0.6666666865348816, 0, 0.3333333432674408, 1}};
         QTest::newRow("table x to 2") << int(CEnums::TableXTo2) << 3 << false
                                       << Rects{{0, 0, 0.5, 0.5}, {0, 0.5, 0.5, 0.5}, {0.5, 0, 0.5, 0.5}};
         QTest::newRow("table 2 to x") << int(CEnums::Table2ToX) << 3 << false
@@ -131,8 +133,6 @@ private slots:
         QCOMPARE(rects.size(), expected.size());
         for (int i = 0; i < rects.size(); ++i)
             QVERIFY2(near(rects.at(i), expected.at(i)), qPrintable(QStringLiteral("rectangle %1").arg(i)));
-        if (!portrait)
-            QCOMPARE(CBlockPlacer::generateLayout(3, CEnums::TableXTo1).at(1).x(), 0.3333333432674408);
     }
 
     void randomTilesThePage_data()
@@ -173,14 +173,13 @@ private slots:
     {
         mag->setWidth(0);
         QVERIFY(CBlockPlacer::generateLayout(4, CEnums::Random).isEmpty());
-        CPlacementCommands::setLayout(p, CEnums::Random);
-        QCOMPARE(editor->stack.count(), 0);
+        QVERIFY(!CPlacementCommands::setLayout(p, CEnums::Random));
         QCOMPARE(rect(static_cast<CPageItem *>(p->childAt(0))), QRectF(0.1, 0.1, 0.1, 0.1));
     }
 
     void pageLayoutIsOneUndoStep()
     {
-        CPlacementCommands::setLayout(p, CEnums::TableXTo2);
+        editor->execCommand(CPlacementCommands::setLayout(p, CEnums::TableXTo2));
         QCOMPARE(editor->stack.count(), 1);
         QVERIFY(near(rect(g), QRectF(0.5, 0.5, 0.5, 0.5)));
         QVERIFY(near(rect(static_cast<CPageItem *>(p->childAt(1))), QRectF(0, 0.5, 0.5, 0.5)));
@@ -190,16 +189,15 @@ private slots:
 
     void nothingToPlaceIssuesNothing()
     {
-        CPlacementCommands::setLayout(model->itemsContainerByPath("1 0"), CEnums::Symmetric);
-        CPlacementCommands::setLayout(p, CEnums::Free);
-        CPlacementCommands::setLayout(static_cast<CItemsContainer *>(nullptr), CEnums::Symmetric);
-        CPlacementCommands::setLayout(QList<CPageItem *>(), CEnums::Symmetric);
-        QCOMPARE(editor->stack.count(), 0);
+        QVERIFY(!CPlacementCommands::setLayout(model->itemsContainerByPath("1 0"), CEnums::Symmetric));
+        QVERIFY(!CPlacementCommands::setLayout(p, CEnums::Free));
+        QVERIFY(!CPlacementCommands::setLayout(static_cast<CItemsContainer *>(nullptr), CEnums::Symmetric));
+        QVERIFY(!CPlacementCommands::setLayout(QList<CPageItem *>(), CEnums::Symmetric));
     }
 
     void groupStaysInItsBox()
     {
-        CPlacementCommands::setLayout(g, CEnums::TableXTo1);
+        editor->execCommand(CPlacementCommands::setLayout(g, CEnums::TableXTo1));
         QCOMPARE(editor->stack.count(), 1);
         QVERIFY(near(rect(static_cast<CPageItem *>(g->childAt(0))), QRectF(0.2, 0.4, 0.2, 0.4)));
         QVERIFY(near(rect(static_cast<CPageItem *>(g->childAt(1))), QRectF(0.4, 0.4, 0.2, 0.4)));
@@ -234,7 +232,7 @@ private slots:
     void placementCommandRepeatsItsLayout()
     {
         const QRectF before = rect(static_cast<CPageItem *>(p->childAt(0)));
-        editor->execCommand(CUpdatePageLayoutCommand::updatePlacement(p, CEnums::Random));
+        editor->execCommand(CUpdatePageLayoutCommand::updatePlacement(model, p, CEnums::Random));
         Rects placed;
         for (int i = 0; i < 3; ++i)
             placed.append(rect(static_cast<CPageItem *>(p->childAt(i))));
@@ -243,16 +241,16 @@ private slots:
         editor->stack.redo();
         for (int i = 0; i < 3; ++i)
             QCOMPARE(rect(static_cast<CPageItem *>(p->childAt(i))), placed.at(i));
-        QVERIFY(!CUpdatePageLayoutCommand::updatePlacement(nullptr, CEnums::Random));
+        QVERIFY(!CUpdatePageLayoutCommand::updatePlacement(model, nullptr, CEnums::Random));
     }
 
     void placementOfWrongCountChangesNothing()
     {
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Block geometry list is not correct"));
-        editor->execCommand(CUpdatePageLayoutCommand::updatePlacement(p, CEnums::Free));
+        editor->execCommand(CUpdatePageLayoutCommand::updatePlacement(model, p, CEnums::Free));
         QCOMPARE(rect(static_cast<CPageItem *>(p->childAt(0))), QRectF(0.1, 0.1, 0.1, 0.1));
         // An undo whose redo saved nothing leaves the page alone.
-        CUpdatePageLayoutCommand neverRun;
+        CUpdatePageLayoutCommand neverRun(model);
         neverRun.undo();
         QCOMPARE(rect(static_cast<CPageItem *>(p->childAt(0))), QRectF(0.1, 0.1, 0.1, 0.1));
     }

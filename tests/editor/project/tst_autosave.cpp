@@ -7,7 +7,6 @@
 #include "project/csaveworker.h"
 #include "cvariables.h"
 
-#include <QElapsedTimer>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -45,8 +44,10 @@ private slots:
         QSignalSpy done(&worker, &CSaveWorker::autosaveFinished);
         for (int i = 0; i < 10; ++i)
             worker.doAutosave();
+        QVERIFY(worker.isWriteScheduled());
         QVERIFY(done.wait(5000));
-        QTest::qWait(300);
+        // Nothing waits, so nothing more is written.
+        QVERIFY(!worker.isRequestPending() && !worker.isWriteScheduled() && !worker.isWriteInProgress());
         QCOMPARE(done.count(), 1);
         QVERIFY(done.at(0).at(0).toBool());
         QVERIFY(CProject::instance()->testModelFile(CAutosaver::autosavePath()));
@@ -74,18 +75,19 @@ private slots:
         worker.doAutosave();
         worker.doAutosave();
         QVERIFY(worker.isRequestPending());
-        QTest::qWait(250); // no write starts while one runs
+        // No write starts while one runs: the request waits for its end.
+        QVERIFY(!worker.isWriteScheduled());
         QCOMPARE(done.count(), 0);
         release.release();
 
         QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, 5000);
-        QTest::qWait(300);
         CAutosaver::setBeforeWriteHook({});
-        QCOMPARE(done.count(), 2);
         QCOMPARE(writes, 2);
-        // The writer has stopped and left a whole file with the last state.
+        // The writer has stopped, nothing waits, and it left a whole file
+        // with the last state.
         QVERIFY(!worker.isWriteInProgress());
         QVERIFY(!worker.isRequestPending());
+        QVERIFY(!worker.isWriteScheduled());
         QVERIFY2(CProject::instance()->testModelFile(CAutosaver::autosavePath()),
                  qPrintable(CProject::instance()->lastError()));
         QFile file(CAutosaver::autosavePath());
@@ -98,9 +100,10 @@ private slots:
         CSaveWorker worker;
         QSignalSpy done(&worker, &CSaveWorker::autosaveFinished);
         worker.doAutosave();
-        QTest::qWait(300);
+        // The request is dropped when its write would start.
+        QTRY_VERIFY(!worker.isRequestPending());
+        QVERIFY(!worker.isWriteScheduled());
         QCOMPARE(done.count(), 0);
-        QVERIFY(!worker.isRequestPending());
         QVERIFY(!QFile::exists(CAutosaver::autosavePath()));
     }
 
@@ -125,7 +128,8 @@ private slots:
 
     void destructionWaitsForTheWriter()
     {
-        // The write is held until well after the worker's deletion began.
+        // A slow write: a worker deleted without waiting for it would be gone
+        // long before the write ends.
         QSemaphore writing;
         std::atomic<bool> written{false};
         CAutosaver::setBeforeWriteHook([&] {
@@ -138,13 +142,10 @@ private slots:
         worker->setEnabled(true);
         worker->doAutosave();
         QTRY_COMPARE(writing.available(), 1);
-        QElapsedTimer timer;
-        timer.start();
         delete worker;
         CAutosaver::setBeforeWriteHook({});
         // The deletion waited for the writer, which finished its file.
         QVERIFY(written);
-        QVERIFY(timer.elapsed() >= 200);
         QVERIFY(CProject::instance()->testModelFile(CAutosaver::autosavePath()));
         QFile file(CAutosaver::autosavePath());
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -10,7 +10,10 @@
 #include "cproject.h"
 #include "cstyle.h"
 
+#include <QLabel>
+#include <QProgressBar>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -130,7 +133,10 @@ private slots:
         QTest::addColumn<QString>("exportName");
         QTest::addColumn<QString>("folder");
         QTest::newRow("plain") << QStringLiteral("out/Show.app") << QStringLiteral("out/Show");
-        QTest::newRow("two dots") << QStringLiteral("dots/Show.Final.app") << QStringLiteral("dots/Show");
+        QTest::newRow("two dots") << QStringLiteral("dots/Show.Final.app") << QStringLiteral("dots/Show.Final");
+        QTest::newRow("a version, no extension") << QStringLiteral("out/v1.2 final")
+                                                 << QStringLiteral("out/v1.2 final");
+        QTest::newRow("a version") << QStringLiteral("version/v1.2 final.app") << QStringLiteral("version/v1.2 final");
         QTest::newRow("blanks") << QStringLiteral("out dir/Spring fair.app") << QStringLiteral("out dir/Spring fair");
         QTest::newRow("leading dash") << QStringLiteral("out/-rf.app") << QStringLiteral("out/-rf");
     }
@@ -145,11 +151,16 @@ private slots:
         QDir().mkpath(QFileInfo(target).absolutePath());
         QVERIFY(exportAs(target));
         QCOMPARE(m_asked, QStringList{QStringLiteral("1 ") + m_dir.filePath(QStringLiteral("projects/Show.app"))});
-        QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.value(0).informativeText));
         QVERIFY(finishedReported());
 
         const QString bundle = m_dir.filePath(folder);
         const QString name = QFileInfo(bundle).fileName();
+        // The end says where the bundle is and how to start it.
+        QCOMPARE(m_boxes.size(), 1);
+        QCOMPARE(m_boxes.first().icon, QMessageBox::Information);
+        QVERIFY2(m_boxes.first().text.contains(bundle), qPrintable(m_boxes.first().text));
+        QVERIFY2(m_boxes.first().informativeText.contains(bundle + QLatin1Char('/') + name),
+                 qPrintable(m_boxes.first().informativeText));
         QCOMPARE(readFile(bundle + QStringLiteral("/Resources/data")), QByteArray("package bytes"));
         QCOMPARE(readFile(bundle + QStringLiteral("/Resources/splashscreen.png")), QByteArray("splash bytes"));
         const QFileInfo player(bundle + QStringLiteral("/Quillon Player.app/Contents/MacOS/quillon-player"));
@@ -161,6 +172,38 @@ private slots:
         QVERIFY(readFile(launcher.filePath()).contains("Quillon Player.app/Contents/MacOS/quillon-player"));
         // The package is where it was.
         QCOMPARE(readFile(m_package), QByteArray("package bytes"));
+    }
+
+    // Started through a symbolic link elsewhere, or a chain of them, the
+    // launcher finds the player of its own folder.
+    void launcherThroughLinks()
+    {
+        const QString target = m_dir.filePath(QStringLiteral("linked/Kiosk show.app"));
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        QVERIFY(exportAs(target));
+        const QString bundle = m_dir.filePath(QStringLiteral("linked/Kiosk show"));
+        // A stand-in player that says where it was started and with what.
+        const QString player = bundle + QStringLiteral("/Quillon Player.app/Contents/MacOS/quillon-player");
+        QVERIFY(QFile::remove(player));
+        QVERIFY(writeFile(player, "#!/bin/sh\necho \"$0|$*\"\n"));
+        QVERIFY(QFile::setPermissions(player, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+
+        const QString bin = m_dir.filePath(QStringLiteral("bin"));
+        QDir().mkpath(bin);
+        QVERIFY(QFile::link(bundle + QStringLiteral("/Kiosk show"), bin + QStringLiteral("/kiosk")));
+        // Relative, through a second link.
+        QVERIFY(QFile::link(QStringLiteral("kiosk"), bin + QStringLiteral("/kiosk-again")));
+        for (const QString &link : {QStringLiteral("/kiosk"), QStringLiteral("/kiosk-again")}) {
+            QProcess launcher;
+            launcher.setWorkingDirectory(m_dir.path());
+            launcher.start(bin + link, {QStringLiteral("--play"), QStringLiteral("two words")});
+            QVERIFY(launcher.waitForFinished(10000));
+            QCOMPARE(launcher.exitCode(), 0);
+            const QString said = QString::fromLocal8Bit(launcher.readAllStandardOutput()).trimmed();
+            QCOMPARE(QFileInfo(said.section(QLatin1Char('|'), 0, 0)).canonicalFilePath(),
+                     QFileInfo(player).canonicalFilePath());
+            QCOMPARE(said.section(QLatin1Char('|'), 1), QStringLiteral("--play two words"));
+        }
     }
 
     void cancelledNameBuildsNothing()
@@ -179,7 +222,8 @@ private slots:
         QDir().mkpath(QFileInfo(target).absolutePath());
         QVERIFY(exportAs(target));
         QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("plain/Show/Resources/splashscreen.png"))));
-        QVERIFY(m_boxes.isEmpty());
+        QCOMPARE(m_boxes.size(), 1);
+        QCOMPARE(m_boxes.first().icon, QMessageBox::Information);
     }
 
     void escapingSplashScreenIsRefused_data()
@@ -198,10 +242,11 @@ private slots:
         const QString target = m_dir.filePath(QStringLiteral("escape/") + QString::number(qHash(splash)) + QStringLiteral(".app"));
         QDir().mkpath(QFileInfo(target).absolutePath());
         QVERIFY(exportAs(target));
-        const QString bundle = QFileInfo(target).absolutePath() + QLatin1Char('/') + QFileInfo(target).baseName();
+        const QString bundle = QFileInfo(target).absolutePath() + QLatin1Char('/') + QFileInfo(target).completeBaseName();
         QVERIFY(QFileInfo::exists(bundle + QStringLiteral("/Resources/data")));
         QVERIFY(!QFileInfo::exists(bundle + QStringLiteral("/Resources/splashscreen.png")));
         QCOMPARE(m_boxes.size(), 1);
+        QCOMPARE(m_boxes.first().icon, QMessageBox::Warning);
         QVERIFY(m_boxes.first().informativeText.contains(splash));
         QVERIFY(finishedReported());
     }
@@ -222,6 +267,7 @@ private slots:
         QDir().mkpath(QFileInfo(target).absolutePath());
         QVERIFY(exportAs(target));
         analyticsLines.clear();
+        m_boxes.clear();
         QVERIFY(!exportAs(target));
         QCOMPARE(m_boxes.size(), 1);
         QVERIFY(m_boxes.first().informativeText.contains(QLatin1String("already exists")));
@@ -247,6 +293,53 @@ private slots:
         QVERIFY(!exportAs(CAppPaths::cachePath() + QStringLiteral("Show.app")));
         QVERIFY(!QFileInfo::exists(CAppPaths::cachePath() + QStringLiteral("Show")));
         QCOMPARE(m_boxes.size(), 1);
+    }
+
+    // While the script runs the dialog shows where the export stands and
+    // cannot be sent away.
+    void showsEachStepWhileItRuns()
+    {
+        const QString program = fakeProgramFolder(
+            "#!/bin/sh\ntouch \"$2/started\"\nwhile [ ! -e \"$2/go\" ]; do sleep 0.05; done\n");
+        const QString target = m_dir.filePath(QStringLiteral("steps/Show.app"));
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        CFormExport form(nullptr, CAppPaths::tempPath(), program, m_package, target, QString(), QString());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QString bundle = m_dir.filePath(QStringLiteral("steps/Show"));
+        QString shown;
+        int progress = -1;
+        bool stayed = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (!QFileInfo::exists(bundle + QStringLiteral("/started")))
+                return;
+            poll.stop();
+            QCOMPARE(form.step(), CFormExport::RunningScriptStep);
+            shown = form.findChild<QLabel *>(QStringLiteral("label"))->text();
+            progress = form.findChild<QProgressBar *>(QStringLiteral("progressBar"))->value();
+            form.reject();
+            stayed = form.isVisible();
+            writeFile(bundle + QStringLiteral("/go"), QByteArray());
+        });
+        poll.start(10);
+        QVERIFY2(form.startExport(), qPrintable(form.errorText()));
+        QCOMPARE(shown, form.tr("Adding the player and its launcher. This may take a few minutes."));
+        QCOMPARE(progress, int(CFormExport::RunningScriptStep));
+        QVERIFY(stayed);
+        QCOMPARE(form.step(), CFormExport::DoneStep);
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QVERIFY(!form.isVisible());
+        QCOMPARE(form.launcher(), bundle + QStringLiteral("/Show"));
+    }
+
+    void mobileSaysItSavedThePackageOnly()
+    {
+        CExporter exporter(m, nullptr);
+        exporter.reportPackageOnly(m_package);
+        QCOMPARE(m_boxes.size(), 1);
+        QVERIFY(m_boxes.first().text.contains(m_package));
+        QVERIFY(m_boxes.first().informativeText.contains(QLatin1String("package only")));
     }
 
     void scriptFailures_data()

@@ -1,4 +1,5 @@
 #include "testmain.h"
+#include "testcontroller.h"
 
 #include "editor/fakeeditor.h"
 
@@ -74,21 +75,20 @@ private slots:
         CAppPaths::setCachePathOverride(m_dir.filePath(QStringLiteral("work")));
         QDir().mkpath(CAppPaths::cachePath());
         CContentController::prepare(qApp, CContentController::Editing);
-        QCOMPARE(CContentController::init(CContentController::Editing, qApp, nullptr), 0);
+        QCOMPARE(TestController::start(CContentController::Editing), 0);
         m_stack = new QUndoStack;
-        m_model = new CEditorContentModel(nullptr, true);
+        m_model = new CEditorContentModel(CProject::instance());
         m_editorInterface = new FakeEditor;
-        m_editorInterface->model = m_model;
+        m_editorInterface->setModel(m_model);
         m_selection = new CSelection(m_model, magazine());
         m_selection->setContentController(CContentController::m_instance);
         m_window = new QWidget;
-        m_data = new CEditorDataProcessor(m_window, nullptr);
+        m_data = new CEditorDataProcessor(m_editorInterface, m_window, nullptr);
         m_properties = new CEditorProperties;
-        m_insertion = new CInsertion(m_selection, magazine(), m_data, m_properties, m_window);
+        m_insertion = new CInsertion(m_selection, m_model, m_data, m_properties, m_window);
         m_insertion->setAlignmentQuery([this] { return m_align; });
         connect(m_insertion, &CInsertion::execCommand, this, &TestInsertion::run);
         connect(m_data, &CEditorDataProcessor::execCommand, this, &TestInsertion::run);
-        connect(m_insertion, &CInsertion::firstPageNeeded, this, [this] { m_model->attachPage(QModelIndex()); });
         // A new widget's file chooser is cancelled.
         CFileDialogSeam::setHandler([](CFileDialogSeam::Mode, QWidget *, const QString &, const QString &,
                                        const QString &) { return QStringList(); });
@@ -113,7 +113,7 @@ private slots:
         delete m_stack;
         delete m_editorInterface;
         delete m_model;
-        CContentController::m_instance->shutdown();
+        TestController::stop();
     }
 
     void widgetsGoWhereTheSelectionSays()
@@ -241,16 +241,34 @@ private slots:
         QCOMPARE(m_stack->count(), count);
     }
 
+    // A project without pages gets the page with the widget, in its step,
+    // with or without the re-placement; undo leaves no page at all.
+    void firstWidgetOfAnEmptyProject_data()
+    {
+        QTest::addColumn<bool>("align");
+        QTest::newRow("as placed") << false;
+        QTest::newRow("aligned") << true;
+    }
+
     void firstWidgetOfAnEmptyProject()
     {
+        QFETCH(bool, align);
         onePage();
         CProject::instance()->reset();
         m_model->reset();
         m_selection->setCurrentPath(QString());
+        m_align = align;
         m_insertion->addBlock(CBlock::Text);
+        m_align = false;
         QCOMPARE(magazine()->pagesCount(), 1);
         QCOMPARE(page(0)->blocksCount(), 1);
         QCOMPARE(m_selection->currentBlock()->delegateType(), CBlock::Text);
+        QCOMPARE(m_stack->count(), 1);
+        m_stack->undo();
+        QCOMPARE(magazine()->pagesCount(), 0);
+        m_stack->redo();
+        QCOMPARE(magazine()->pagesCount(), 1);
+        QCOMPARE(page(0)->blocksCount(), 1);
     }
 
     void unusableStyleSizeTakesThePage()
@@ -318,8 +336,8 @@ private slots:
         new CBlock(page(0), CBlock::Text);
         m_model->reset();
         // Without a parent nothing could hold the commands past the first.
-        QVERIFY(!CAddRemoveItemCommand::remove(QStringList{QStringLiteral("0 0"), QStringLiteral("0 1")}, nullptr));
-        QScopedPointer<CAddRemoveItemCommand> one(CAddRemoveItemCommand::remove(QStringList{QStringLiteral("0 1")}));
+        QVERIFY(!CAddRemoveItemCommand::remove(m_model, QStringList{QStringLiteral("0 0"), QStringLiteral("0 1")}, nullptr));
+        QScopedPointer<CAddRemoveItemCommand> one(CAddRemoveItemCommand::remove(m_model, QStringList{QStringLiteral("0 1")}));
         QVERIFY(one);
         QCOMPARE(page(0)->blocksCount(), 2);
     }

@@ -2,6 +2,7 @@
 
 #include "editor/selectionfixture.h"
 
+#include "cbasepath.h"
 #include "cblock.h"
 #include "cblockgroup.h"
 #include "project/citemclipboard.h"
@@ -248,7 +249,7 @@ private slots:
         build();
         auto *field = new QLineEdit(m_window);
         m_window->setCentralWidget(field);
-        auto *actions = new CScriptsEditor(m_window);
+        auto *actions = new CScriptsEditor(m_model, m_window);
         auto *actionsField = new QLineEdit(actions);
         m_window->show();
         actions->show();
@@ -484,6 +485,32 @@ private slots:
         m_clipboard->moveItem(QStringLiteral("0 2"), QStringLiteral("0 2 0"), 0);
         m_clipboard->moveItem(QStringLiteral("2 0"), QStringLiteral("2"), 9);
         QCOMPARE(stack().count(), 1);
+    }
+
+    // A shadow goes where its master goes: no move of its own is made, up,
+    // down or to another place.
+    void aShadowStaysWithItsMaster()
+    {
+        build();
+        static_cast<CBlock *>(at(QStringLiteral("1 1")))->setMasterBlock(true);
+        m_model->reset();
+        const CBase *child = at(QStringLiteral("1 0"));
+        QString shadow;
+        for (int row = 0; row < child->childrenCount(); ++row) {
+            const auto *item = qobject_cast<const CPageItem *>(child->childAt(row));
+            if (item && item->isShadow())
+                shadow = CBasePath::ofBase(item).toString();
+        }
+        QVERIFY(!shadow.isEmpty());
+        const QString before = tree();
+        m_selection->setSelectedPath(shadow);
+        m_clipboard->moveCurrentUp();
+        m_clipboard->moveCurrentDown();
+        m_clipboard->moveItem(shadow, QStringLiteral("2"), 0);
+        QVERIFY(!CMoveItemCommand::moveBases(m_model, {shadow}, QStringLiteral("2"), -1, nullptr));
+        QVERIFY(!CMoveItemCommand::moveBases(m_model, {shadow}, QStringLiteral("1 0"), 0, nullptr));
+        QCOMPARE(stack().count(), 0);
+        QCOMPARE(tree(), before);
     }
 };
 

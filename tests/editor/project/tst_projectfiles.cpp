@@ -1,4 +1,5 @@
 #include "testmain.h"
+#include "testcontroller.h"
 
 #include "editor/fakeeditor.h"
 
@@ -47,14 +48,14 @@ class TestProjectFiles : public QObject
     void waitIdle()
     {
         QTRY_VERIFY_WITH_TIMEOUT(cache()->currentOperation() == CCacheController::Idle
-                                     && !m_files->isResetInProgress(),
+                                     && !m_files->isResetInProgress()
+                                     && !CContentController::m_instance->isPageChanging(),
                                  10000);
-        QTest::qWait(20);
     }
 
     void retitleFirstPage(const QString &title)
     {
-        auto *command = new CBasePropertyCommand(QStringList{QStringLiteral("0")});
+        auto *command = new CBasePropertyCommand(magazine(), QStringList{QStringLiteral("0")});
         command->setProperty(magazine()->childAt(0)->propertyIndex(QStringLiteral("title")), title);
         m_stack->push(command);
     }
@@ -79,7 +80,7 @@ private slots:
         QVERIFY(m_dir.isValid());
         CAppPaths::setCachePathOverride(m_dir.filePath(QStringLiteral("work")));
         CContentController::prepare(qApp, CContentController::Editing);
-        QCOMPARE(CContentController::init(CContentController::Editing, qApp, nullptr), 0);
+        QCOMPARE(TestController::start(CContentController::Editing), 0);
         CModalSeam::setHandler([this](const CModalSeam::Box &box, QWidget *, bool *) {
             m_boxes << box.text;
             return m_answer;
@@ -90,9 +91,9 @@ private slots:
             return m_chosenFile.isEmpty() ? QStringList() : QStringList{m_chosenFile};
         });
         m_stack = new QUndoStack;
-        m_model = new CEditorContentModel(nullptr, true);
+        m_model = new CEditorContentModel(CProject::instance());
         m_editorInterface = new FakeEditor;
-        m_editorInterface->model = m_model;
+        m_editorInterface->setModel(m_model);
         m_selection = new CSelection(m_model, magazine());
         m_window = new QWidget;
         m_files = new CProjectFiles(CProject::instance(), m_stack, m_model, m_selection, m_window);
@@ -111,7 +112,7 @@ private slots:
         delete m_stack;
         delete m_editorInterface;
         delete m_model;
-        CContentController::m_instance->shutdown();
+        TestController::stop();
     }
 
     void newProjectOnACleanFolder()
@@ -388,10 +389,13 @@ private slots:
         QVERIFY(QFile::exists(m_chosenFile));
         QCOMPARE(standalone.count(), 2);
 
-        // Mobile: the package only.
+        // Mobile: the package only, and that is said.
+        QSignalSpy packageOnly(m_files, &CProjectFiles::packageOnlyExported);
         m_files->exportMagazine(CProjectFiles::ExportMobileFollowUp);
         waitIdle();
         QCOMPARE(standalone.count(), 2);
+        QCOMPARE(packageOnly.count(), 1);
+        QCOMPARE(packageOnly.first().first().toString(), m_chosenFile);
 
         m_files->openMagazine(m_chosenFile);
         waitIdle();

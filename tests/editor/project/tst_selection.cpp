@@ -1,4 +1,6 @@
+#include "queuedwork.h"
 #include "testmain.h"
+#include "testcontroller.h"
 
 #include "capppaths.h"
 #include "cblock.h"
@@ -62,8 +64,8 @@ private slots:
         QVERIFY(m_dir.isValid());
         CAppPaths::setCachePathOverride(m_dir.filePath(QStringLiteral("work")));
         CContentController::prepare(qApp, CContentController::Editing);
-        QCOMPARE(CContentController::init(CContentController::Editing, qApp, nullptr), 0);
-        m_model = new CEditorContentModel(nullptr, true);
+        QCOMPARE(TestController::start(CContentController::Editing), 0);
+        m_model = new CEditorContentModel(CProject::instance());
         m_tree = new QTreeView;
         m_tree->setModel(m_model);
         m_tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -77,7 +79,7 @@ private slots:
         delete m_selection;
         delete m_tree;
         delete m_model;
-        controller()->shutdown();
+        TestController::stop();
     }
 
     void listsByKind()
@@ -239,7 +241,8 @@ private slots:
         // The project announces a reset; the model follows it.
         emit CProject::instance()->resetInProgressChanged(true);
         QVERIFY(m_model->isResetInProgress());
-        QTest::qWait(30);
+        // It comes due on the next turn.
+        QVERIFY(runQueuedWork());
         QCOMPARE(m_selection->selectedPaths(), QStringList{QStringLiteral("1")});
         emit CProject::instance()->resetInProgressChanged(false);
     }

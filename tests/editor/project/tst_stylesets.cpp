@@ -12,6 +12,7 @@
 #include "cstylebar.h"
 #include "cstylefont.h"
 #include "cstylemagazine.h"
+#include "cxmldata.h"
 
 #include <QMenu>
 #include <QSettings>
@@ -118,7 +119,7 @@ private slots:
     void cleanup()
     {
         CModalSeam::setHandler({});
-        CStyleSets::setNameQuery({});
+        CModalSeam::setTextHandler({});
         delete sets;
         sets = nullptr;
         delete menu;
@@ -211,9 +212,22 @@ private slots:
         select(b);
         sets->setCurrentPageFontAsDefault();
         QCOMPARE(editor->stack.undoText(), QStringLiteral("Set magazine pages font"));
-        QCOMPARE(value(m->style()->font(0), "family"), QStringLiteral("DejaVu Serif"));
-        QVERIFY(!q->style()->font(0)->isCustom());
+        for (CBase *base : {static_cast<CBase *>(m), static_cast<CBase *>(p), static_cast<CBase *>(q)})
+            QCOMPARE(value(base->style()->font(0), "family"), QStringLiteral("DejaVu Serif"));
         editor->stack.undo();
+        QCOMPARE(value(q->style()->font(0), "family"), QStringLiteral("DejaVu Sans"));
+
+        // A page that shows the presentation's font hands that one on, not
+        // its own defaults.
+        editor->stack.clear();
+        p->style()->font(0)->reset();
+        set(m->style()->font(0), "size", QStringLiteral("31"));
+        sets->setCurrentPageFontAsDefault();
+        for (CBase *base : {static_cast<CBase *>(m), static_cast<CBase *>(p), static_cast<CBase *>(q)})
+            QCOMPARE(value(base->style()->font(0), "size"), QStringLiteral("31"));
+        QCOMPARE(value(q->style()->font(0), "family"), value(m->style()->font(0), "family"));
+        editor->stack.undo();
+        QVERIFY(!p->style()->font(0)->isCustom());
         QCOMPARE(value(q->style()->font(0), "family"), QStringLiteral("DejaVu Sans"));
         // Without a current page: nothing.
         editor->selection.clear();
@@ -269,6 +283,31 @@ private slots:
         QCOMPARE(editor->stack.count(), 0);
     }
 
+    // A project that took a set from the settings is saved as it reads
+    // back: a second save after opening it writes the same bytes, also
+    // when a value holds what the model file cannot (a NUL, which it drops:
+    // "#e0\0e0e0" was written as the default colour, then read as such).
+    void aLoadedSetSavesAsItReadsBack()
+    {
+        select(a);
+        sets->saveStyleAsDefault();
+        QSettings().setValue(QStringLiteral("defaultStyle/style/controlColor"),
+                             QString::fromLatin1("#e0\0e0e0", 8));
+        CProject::instance()->reset();
+        m = CProject::instance()->magazine();
+        p = new CPage(m);
+        a = new CBlock(p, CBlock::Text);
+        editor->selection.clear();
+        sets->loadSavedDefaultStyle();
+        QCOMPARE(editor->stack.count(), 1);
+
+        const QByteArray saved = CProject::instance()->generateXmlContent();
+        CProject::instance()->reset();
+        QVERIFY(CXmlData::readProject(saved, CProject::instance()->magazine()));
+        QCOMPARE(QString::fromUtf8(CProject::instance()->generateXmlContent()), QString::fromUtf8(saved));
+        editor->stack.clear();
+    }
+
     void missingKeysAndRefusedValuesLeaveProperties()
     {
         QSettings settings;
@@ -297,12 +336,16 @@ private slots:
         // Created.
         QString name = QStringLiteral("Bold red");
         bool accept = true;
-        CStyleSets::setNameQuery([&](QWidget *, bool *ok) {
+        QStringList asked;
+        CModalSeam::setTextHandler([&](QWidget *, const QString &title, const QString &label, const QString &text,
+                                       bool *ok) {
+            asked = QStringList{title, label, text};
             *ok = accept;
             return name;
         });
         select(a);
         sets->setNewStyle();
+        QCOMPARE(asked, (QStringList{"Create new style", "Style name", "new"}));
         QCOMPARE(entryNames(), (QStringList{QStringLiteral("Create from Selection"), name}));
         QCOMPARE(CStyleSets::userStyleNames(), QStringList{name});
         // The same name again replaces the style, with no second entry.
@@ -369,7 +412,7 @@ private slots:
         QFETCH(QString, name);
         QSettings().setValue(QStringLiteral("recentFileList"), QStringList{QStringLiteral("/a.qlp")});
         QSettings().setValue(QStringLiteral("Window/Size"), QSize(10, 10));
-        CStyleSets::setNameQuery([&](QWidget *, bool *ok) {
+        CModalSeam::setTextHandler([&](QWidget *, const QString &, const QString &, const QString &, bool *ok) {
             *ok = true;
             return name;
         });

@@ -8,6 +8,7 @@
 #include "seams/curlseam.h"
 #include "cweblinks.h"
 
+#include "ccontentcontroller.h"
 #include "cdownloadmanager.h"
 
 #include <QAction>
@@ -43,7 +44,8 @@ class TestUpdateCheck : public QObject
 private slots:
     void initTestCase()
     {
-        QCoreApplication::setApplicationVersion(QStringLiteral("1.5.0809.16"));
+        // The program's own version, as its start sets it.
+        CContentController::prepare(qApp, CContentController::Editing);
         CDownloadManager::setNetworkFactory([](QObject *parent) { return new FakeNetwork(parent); });
     }
 
@@ -181,16 +183,18 @@ private slots:
         QVERIFY(CUpdateCheck::isEnabled());
         FakeNetwork::answers().insert(service(), {QByteArray("1.6"), 200, {}, QNetworkReply::NoError, false});
 
-        // On: one request, a second later.
-        QElapsedTimer clock;
-        clock.start();
+        // On: one request, a second later. The test moves the clock: the
+        // waiting second ends at once.
+        QTimer *delay = check.delay();
+        auto secondPasses = [delay] { delay->start(0); };
         check.enable(true);
         QVERIFY(entry.isChecked());
-        QTRY_COMPARE_WITH_TIMEOUT(m_boxes.size(), 0, 500);
+        QVERIFY(delay->isActive());
+        QCOMPARE(delay->interval(), CUpdateCheck::delayMs);
         QCOMPARE(FakeNetwork::requests().size(), 0);
         m_tick = false;
-        QTRY_COMPARE_WITH_TIMEOUT(m_boxes.size(), 1, 5000);
-        QVERIFY(clock.elapsed() >= 1000);
+        secondPasses();
+        QTRY_COMPARE(m_boxes.size(), 1);
         QCOMPARE(FakeNetwork::requests().size(), 1);
 
         // Unticked in the prompt: the check is off and stays off.
@@ -198,20 +202,26 @@ private slots:
         QCOMPARE(QSettings().value(QStringLiteral("checkUpdate")).toBool(), false);
         QTRY_VERIFY(!check.updater());
         QVERIFY(!CUpdateCheck::isEnabled());
+        QVERIFY(!delay->isActive());
 
-        // Ticked again: one new request after a second.
+        // Ticked again: one new request after a second, and nothing more
+        // waits.
         m_tick = true;
         entry.setChecked(true);
         QVERIFY(CUpdateCheck::isEnabled());
-        QTRY_COMPARE_WITH_TIMEOUT(FakeNetwork::requests().size(), 2, 5000);
-        QTest::qWait(1500);
-        QCOMPARE(FakeNetwork::requests().size(), 2);
+        QVERIFY(delay->isActive());
+        QCOMPARE(delay->interval(), CUpdateCheck::delayMs);
+        secondPasses();
+        QTRY_COMPARE(FakeNetwork::requests().size(), 2);
+        QVERIFY(!delay->isActive());
 
-        // Off while the timer runs: no request.
+        // Off while the second runs: no request waits.
         entry.setChecked(false);
         entry.setChecked(true);
+        QVERIFY(delay->isActive());
         entry.setChecked(false);
-        QTest::qWait(1500);
+        QVERIFY(!delay->isActive());
+        QTRY_VERIFY(!check.updater());
         QCOMPARE(FakeNetwork::requests().size(), 2);
     }
 };

@@ -802,7 +802,8 @@ void TestForm::contentsTree()
     QVERIFY(sheet.endsWith(QStringLiteral("QTreeView QHeaderView:section\n{\n    padding: 6px;\n}")));
 
     QCOMPARE(form.ui.frameNavigation->minimumHeight(), 300);
-    QCOMPARE(form.ui.frameNavigation->maximumWidth(), 350);
+    // As wide as the all-in-one inspector that opens over its lower part.
+    QCOMPARE(form.ui.frameNavigation->maximumWidth(), 380);
 }
 
 void TestForm::translationContext()

@@ -153,18 +153,62 @@ private slots:
         QVERIFY(ui()->actionHide_inspectors->isEnabled());
     }
 
-    void noWindowOpensUnderTheTopBar()
+    // The bottom of the window's menus and toolbars on the screen.
+    int menusBottom() const { return ui()->frame->mapToGlobal(QPoint(0, ui()->frame->height())).y(); }
+
+    void noWindowOpensOverTheMenus()
     {
         closeEverything();
         QWidget *inspector = m_editor->getInspector(IInspector::Page);
         const QSize size = inspector->size();
         inspector->setGeometry(QRect(QPoint(200, 10), size));
         m_editor->showInspector(IInspector::Page);
-        QCOMPARE(inspector->geometry(), QRect(QPoint(200, 30), size));
+        // Its frame's top on the menus' bottom, the rest as it was.
+        QCOMPARE(inspector->frameGeometry().top(), menusBottom());
+        QCOMPARE(inspector->geometry().x(), 200);
+        QCOMPARE(inspector->size(), size);
         m_editor->hideInspector(IInspector::Page);
-        inspector->setGeometry(QRect(QPoint(200, 31), size));
+        inspector->setGeometry(QRect(QPoint(200, menusBottom() + 50), size));
         m_editor->showInspector(IInspector::Page);
-        QCOMPARE(inspector->geometry(), QRect(QPoint(200, 31), size));
+        QCOMPARE(inspector->geometry(), QRect(QPoint(200, menusBottom() + 50), size));
+        m_editor->hideInspector(IInspector::Page);
+
+        // Any tool window of the main window, such as a script editor that
+        // an inspector makes.
+        auto *script = new QWidget(m_editor, Qt::Tool);
+        script->setGeometry(300, 5, 200, 100);
+        script->show();
+        QCOMPARE(script->frameGeometry().top(), menusBottom());
+        delete script;
+    }
+
+    // The Inspector entry and its button are ticked exactly while the
+    // all-in-one window shows, through the group's hiding and showing too.
+    void theInspectorEntryFollowsTheWindow()
+    {
+        closeEverything();
+        m_editor->showInspector(IInspector::AllInOne);
+        m_editor->showInspector(IInspector::Geometry);
+        QVERIFY(ui()->actionInspector->isChecked());
+        ui()->actionHide_inspectors->trigger();
+        QVERIFY(!isOpen(IInspector::AllInOne));
+        QVERIFY(!ui()->actionInspector->isChecked());
+        QVERIFY(!ui()->buttonOpenInspector->isChecked());
+        // Ticking it shows the inspector alone; the group stays hidden.
+        ui()->actionInspector->setChecked(true);
+        QVERIFY(isOpen(IInspector::AllInOne));
+        QVERIFY(!isOpen(IInspector::Geometry));
+        ui()->actionHide_inspectors->trigger();
+        QVERIFY(!ui()->actionInspector->isChecked());
+        ui()->actionShow_inspectors->trigger();
+        QVERIFY(isOpen(IInspector::AllInOne) && isOpen(IInspector::Geometry));
+        QVERIFY(ui()->actionInspector->isChecked());
+        QVERIFY(ui()->buttonOpenInspector->isChecked());
+        // Hidden with the group, a menu entry brings its window back.
+        ui()->actionHide_inspectors->trigger();
+        ui()->actionGeometry->trigger();
+        QVERIFY(isOpen(IInspector::Geometry));
+        ui()->actionShow_inspectors->trigger();
     }
 
     void hidingTheWindowClosesThePanels()

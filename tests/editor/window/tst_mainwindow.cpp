@@ -1,4 +1,5 @@
 #include "testmain.h"
+#include "testcontroller.h"
 
 #include "capppaths.h"
 #include "cblock.h"
@@ -81,8 +82,8 @@ void collectActions(const QMenu *menu, QList<QAction *> *actions)
 } // namespace
 
 // The main window as the hub: its construction, the forwards to its
-// collaborators, play mode, the Edit menu's undo entries, the controls that
-// are not built yet, the window settings and its destruction.
+// collaborators, play mode, the Edit menu's undo entries, the connections of
+// its controls, the window settings and its destruction.
 class TestMainWindow : public QObject
 {
     Q_OBJECT
@@ -107,7 +108,7 @@ class TestMainWindow : public QObject
 
     void retitleFirstPage(const QString &title)
     {
-        auto *command = new CBasePropertyCommand(QStringList{QStringLiteral("0")});
+        auto *command = new CBasePropertyCommand(magazine(), QStringList{QStringLiteral("0")});
         command->setProperty(magazine()->childAt(0)->propertyIndex(QStringLiteral("title")), title);
         m_editor->execCommand(command);
     }
@@ -122,7 +123,7 @@ private slots:
         QSettings().clear();
         QSettings().setValue(QStringLiteral("firstRun"), true);
         QSettings().setValue(QStringLiteral("dontAskAlignment2"), true);
-        QCOMPARE(CContentController::init(CContentController::Editing, qApp, nullptr), 0);
+        QCOMPARE(TestController::start(CContentController::Editing), 0);
         CModalSeam::setHandler([this](const CModalSeam::Box &box, QWidget *, bool *) {
             m_boxes << box.text;
             return m_answer;
@@ -141,12 +142,12 @@ private slots:
     {
         CModalSeam::setHandler({});
         delete m_editor;
-        CContentController::m_instance->shutdown();
+        TestController::stop();
     }
 
     void constructionSetsTheGlobals()
     {
-        QCOMPARE(IEditor::instance, static_cast<IEditor *>(m_editor));
+        QCOMPARE(IEditor::mainWindow(), static_cast<IEditor *>(m_editor));
         QCOMPARE(CEditorUtils::mainWindow, static_cast<QWidget *>(m_editor));
         QCOMPARE(CEditorBinder::editor, static_cast<IEditor *>(m_editor));
         QCOMPARE(m_editor->form()->contentsTree->model(), static_cast<QAbstractItemModel *>(m_editor->contentModel()));
@@ -194,6 +195,48 @@ private slots:
         QVERIFY(!m_editor->form()->frame->isHidden());
         QVERIFY(!m_editor->menuBar()->isHidden());
         QCOMPARE(CContentController::m_instance->appMode(), CContentController::Editing);
+    }
+
+    // Play mode shows the presentation: the editing keys change nothing in
+    // the project, wherever they are typed.
+    void playModeIgnoresEditingKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("delete") << int(Qt::Key_Delete) << int(Qt::NoModifier);
+        QTest::newRow("backspace") << int(Qt::Key_Backspace) << int(Qt::NoModifier);
+        QTest::newRow("cut") << int(Qt::Key_X) << int(Qt::ControlModifier);
+        QTest::newRow("paste") << int(Qt::Key_V) << int(Qt::ControlModifier);
+    }
+
+    void playModeIgnoresEditingKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        freshProject();
+        m_editor->addBlock(CBlock::Text);
+        m_editor->copyItem();
+        m_editor->undoStack()->clear();
+        m_editor->show();
+        auto typeKey = [this, key, modifiers] {
+            QApplication::setActiveWindow(m_editor);
+            QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(m_editor));
+            for (QWidget *target : {static_cast<QWidget *>(m_editor), QApplication::focusWidget()}) {
+                if (target)
+                    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            }
+        };
+        m_editor->setPlayMode(true);
+        typeKey();
+        m_editor->setPlayMode(false);
+        QCOMPARE(m_editor->undoStack()->count(), 0);
+        QCOMPARE(static_cast<CPage *>(magazine()->childAt(0))->blocksCount(), 1);
+
+        // Out of play mode the keys that edit do so again.
+        if (key == Qt::Key_Delete || key == Qt::Key_V) {
+            typeKey();
+            QVERIFY(m_editor->undoStack()->count() > 0);
+        }
     }
 
     void playModeMakesNoUndoStep()
@@ -268,6 +311,29 @@ private slots:
         QVERIFY(m_editor->form()->dndWidget->isEnabled());
     }
 
+    // Up and down move one object; a shadow block moves only with its
+    // master, so the buttons do not offer it.
+    void shadowsHaveNoMoveButtons()
+    {
+        freshProject();
+        auto *first = static_cast<CPage *>(magazine()->childAt(0));
+        CPage *child = first->createPage();
+        auto *master = new CBlock(first, CBlock::Text);
+        master->setMasterBlock(true);
+        QCOMPARE(child->childrenCount(), 1);
+        auto *shadow = static_cast<CBlock *>(child->childAt(0));
+        QVERIFY(shadow->isShadow());
+        QWidget *up = m_editor->form()->commandLinkButtonItemUp;
+        QWidget *down = m_editor->form()->commandLinkButtonItemDown;
+        m_editor->setSelectedPath(pathByBase(shadow));
+        QCOMPARE(m_editor->currentBlock(), shadow);
+        QVERIFY(!up->isEnabled());
+        QVERIFY(!down->isEnabled());
+        m_editor->setSelectedPath(pathByBase(master));
+        QVERIFY(up->isEnabled());
+        QVERIFY(down->isEnabled());
+    }
+
     void formInserts()
     {
         freshProject();
@@ -307,9 +373,9 @@ private slots:
         QCOMPARE(magazine()->pagesCount(), 2);
     }
 
-    // Nothing visible does nothing: what has no working slot is disabled and
-    // says so; every other entry and button is connected to something.
-    void unbuiltControlsSayWhy()
+    // Nothing visible does nothing: every entry and button that is on is
+    // connected to something.
+    void everyControlIsConnected()
     {
         Ui::CEditor *ui = m_editor->form();
         freshProject();
@@ -320,8 +386,7 @@ private slots:
         for (QAction *action : {ui->actionTemplates, ui->actionExport_to_mac, ui->actionUpdates, ui->actionCopy_style,
                                 ui->actionClear_default_style, ui->actionAbout, ui->menuUsers_style->menuAction(),
                                 m_editor->contentTreeMenu()->copyStyleAction})
-            QVERIFY2(action->isEnabled() && !action->toolTip().contains(QLatin1String("not available")),
-                     qPrintable(action->objectName() + action->text()));
+            QVERIFY2(action->isEnabled(), qPrintable(action->objectName() + action->text()));
 
         QList<QAction *> actions;
         for (QAction *top : m_editor->menuBar()->actions()) {
@@ -350,8 +415,7 @@ private slots:
                  ui->buttonAlignLeft, ui->buttonFillBlockPageHeight, ui->commandLinkButtonItemUp,
                  ui->commandLinkButtonDeleteItem, ui->buttonPageLayoutTool, ui->toolButtonOpenMenu, ui->comboBoxRatio,
                  ui->buttonOpenWidgets})
-            QVERIFY2(built->isEnabled() && !built->toolTip().contains(QLatin1String("not available")),
-                     qPrintable(built->objectName()));
+            QVERIFY2(built->isEnabled(), qPrintable(built->objectName()));
     }
 
     void helpLinksGoThroughTheSeam()
@@ -369,6 +433,18 @@ private slots:
         QCOMPARE(opened.at(0).path(), QStringLiteral("/"));
         QCOMPARE(opened.at(1).path(), QStringLiteral("/contacts/get-in-touch/"));
         QCOMPARE(opened.at(2).path(), QStringLiteral("/learn/tutorials/"));
+
+        // Without a browser each says which address it could not open.
+        m_boxes.clear();
+        CUrlSeam::setHandler([&opened](const QUrl &url) {
+            opened << url;
+            return false;
+        });
+        m_editor->form()->actionQuillon_Help->trigger();
+        m_editor->form()->actionTutorials->trigger();
+        CUrlSeam::setHandler({});
+        QCOMPARE(m_boxes, (QStringList{QStringLiteral("The address %1 could not be opened.").arg(opened.at(3).toString()),
+                                       QStringLiteral("The address %1 could not be opened.").arg(opened.at(4).toString())}));
     }
 
     void preferencesAreKept()
@@ -456,6 +532,35 @@ private slots:
         QVERIFY(m_editor->fileName().isEmpty());
     }
 
+    // A widget added to a named project without pages brings its page in
+    // its own undo step: the project keeps its name and counts as changed
+    // until that step is undone.
+    void widgetIntoAProjectWithoutPages()
+    {
+        freshProject();
+        const QString package = m_dir.filePath(QStringLiteral("no pages.qlp"));
+        CFileDialogSeam::setHandler([package](CFileDialogSeam::Mode, QWidget *, const QString &, const QString &,
+                                              const QString &) { return QStringList{package}; });
+        m_editor->setSelectedPath(QStringLiteral("0"));
+        m_editor->deleteSelectedItems();
+        QCOMPARE(magazine()->pagesCount(), 0);
+        QVERIFY(m_editor->saveAsMagazine());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_editor->isBusy() && !m_editor->isProjectModified(), 30000);
+        CFileDialogSeam::setHandler({});
+        QCOMPARE(m_editor->fileName(), package);
+
+        m_editor->addBlock(CBlock::Text);
+        QCOMPARE(magazine()->pagesCount(), 1);
+        QCOMPARE(static_cast<CPage *>(magazine()->childAt(0))->blocksCount(), 1);
+        QCOMPARE(m_editor->fileName(), package);
+        QVERIFY(m_editor->isProjectModified());
+        QVERIFY(m_editor->isWindowModified());
+        QVERIFY(m_editor->windowTitle().startsWith(package));
+        m_editor->undoStack()->undo();
+        QCOMPARE(magazine()->pagesCount(), 0);
+        QVERIFY(!m_editor->isProjectModified());
+    }
+
     void closeAsksBeforeTheProjectGoes()
     {
         freshProject();
@@ -483,13 +588,13 @@ private slots:
         QVERIFY(!m_editor->undoStack()->isClean());
         QPointer<QUndoStack> stack = m_editor->undoStack();
         QPointer<CEditorContentModel> model = m_editor->contentModel();
-        QCOMPARE(IEditor::instance, static_cast<IEditor *>(m_editor));
+        QCOMPARE(IEditor::mainWindow(), static_cast<IEditor *>(m_editor));
         delete m_editor;
         m_editor = nullptr;
         QVERIFY(!stack);
         QVERIFY(!model);
-        // Nothing may reach the window through the editor's instance after it is gone.
-        QVERIFY(!IEditor::instance);
+        // Nothing may reach the window as the main window after it is gone.
+        QVERIFY(!IEditor::mainWindow());
     }
 };
 

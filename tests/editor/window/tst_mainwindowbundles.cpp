@@ -167,8 +167,13 @@ private slots:
         f.editor->saveAsMagazine();
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(package) && !f.editor->isBusy(), 10000);
         QTRY_VERIFY(!f.editor->isProjectModified());
-        const QDateTime written = QFileInfo(package).lastModified();
-        QTest::qWait(1100);
+        // Dated back, so that writing it again shows in its date.
+        const QDateTime written = QFileInfo(package).lastModified().addSecs(-3600);
+        {
+            QFile file(package);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(written, QFileDevice::FileModificationTime));
+        }
 
         asked.clear();
         answer = dir.filePath(QStringLiteral("Fair.app"));

@@ -70,7 +70,6 @@ class TestMenus : public QObject
         int position;
         const char *text;
         Key key;
-        // Null: disabled, its work comes with another part of the editor.
         Effect effect;
     };
 
@@ -348,12 +347,13 @@ class TestMenus : public QObject
             {"actionNew_style", "menuUsers_style", 0, "Create from Selection", none,
              [this](QAction *action) {
                  // The name is asked for; refused here, nothing is stored.
-                 CStyleSets::setNameQuery([](QWidget *, bool *ok) {
-                     *ok = false;
-                     return QString();
-                 });
+                 CModalSeam::setTextHandler(
+                     [](QWidget *, const QString &, const QString &, const QString &, bool *ok) {
+                         *ok = false;
+                         return QString();
+                     });
                  action->trigger();
-                 CStyleSets::setNameQuery({});
+                 CModalSeam::setTextHandler({});
                  QCOMPARE(ui()->menuUsers_style->actions().size(), 2);
              }},
             // Page
@@ -558,11 +558,6 @@ private slots:
         else
             QCOMPARE(action->shortcut(), QKeySequence(QString::fromLatin1(entry.key.text)));
         QVERIFY(action->isVisible());
-        if (!entry.effect) {
-            QVERIFY(!action->isEnabled());
-            QVERIFY(action->toolTip().contains(QLatin1String("not available yet")));
-            return;
-        }
         QCOMPARE(action->isEnabled(), action != ui()->actionShow_inspectors && action != ui()->actionRedo
                                           && action != ui()->actionUndo);
         entry.effect(action);

@@ -1,4 +1,5 @@
 #include "testmain.h"
+#include "testcontroller.h"
 
 #include "editor/fakeeditor.h"
 
@@ -23,6 +24,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -47,14 +49,15 @@ class FakeSurface : public QObject
     Q_PROPERTY(bool playMode READ playMode CONSTANT)
     Q_PROPERTY(int previewWidth READ previewWidth CONSTANT)
     Q_PROPERTY(int previewHeight READ previewHeight CONSTANT)
-    Q_PROPERTY(bool showBoundingBoxes READ showBoundingBoxes CONSTANT)
+    Q_PROPERTY(bool showBoundingBoxes READ showBoundingBoxes NOTIFY showBoundingBoxesChanged)
     Q_PROPERTY(bool disableQmlContent READ disableQmlContent CONSTANT)
     Q_PROPERTY(float groupX READ groupX WRITE setGroupX NOTIFY groupXChanged)
     Q_PROPERTY(float groupY READ groupY WRITE setGroupY NOTIFY groupYChanged)
 
 public:
-    explicit FakeSurface(FakeEditor *editor)
+    FakeSurface(FakeEditor *editor, CContentModel *model)
         : m_editor(editor)
+        , m_geometry(model, nullptr)
     {
         m_properties.setParent(this);
         connect(&m_geometry, &CPageItemEditor::execCommand, this, [this](CUndoCommand *command) {
@@ -73,7 +76,12 @@ public:
     bool playMode() const { return false; }
     int previewWidth() const { return 1920; }
     int previewHeight() const { return 1080; }
-    bool showBoundingBoxes() const { return true; }
+    bool showBoundingBoxes() const { return m_showBoundingBoxes; }
+    void setShowBoundingBoxes(bool show)
+    {
+        m_showBoundingBoxes = show;
+        emit showBoundingBoxesChanged();
+    }
     bool disableQmlContent() const { return false; }
     float groupX() const { return m_groupX; }
     float groupY() const { return m_groupY; }
@@ -135,6 +143,7 @@ public slots:
 signals:
     void selectionChanged();
     void mapModelEditorChanged();
+    void showBoundingBoxesChanged();
     void groupXChanged(float x);
     void groupYChanged(float y);
 
@@ -145,6 +154,7 @@ private:
     QObject *m_mapModelEditor = nullptr;
     float m_groupX = 0;
     float m_groupY = 0;
+    bool m_showBoundingBoxes = true;
 };
 
 // The item-list editor the main window hands QML, as far as the page view
@@ -207,6 +217,7 @@ private slots:
     void groupFieldsWriteThePosition();
     void textFollowsTheEditorsZoom_data();
     void textFollowsTheEditorsZoom();
+    void boxesStandAboveEveryWidget();
 
 private:
     QPoint at(double fx, double fy) const;
@@ -228,7 +239,7 @@ void TestPageView::initTestCase()
     QVERIFY(m_cache.isValid());
     CAppPaths::setCachePathOverride(m_cache.path());
     CContentController::prepare(qApp, CContentController::Editing);
-    QCOMPARE(CContentController::init(CContentController::Editing, qApp, nullptr), 0);
+    QCOMPARE(TestController::start(CContentController::Editing), 0);
     QImage picture(40, 30, QImage::Format_RGB32);
     picture.fill(Qt::darkCyan);
     QVERIFY(picture.save(CAppPaths::cachePath() + QStringLiteral("back.png")));
@@ -261,9 +272,9 @@ void TestPageView::init()
     image->mapModel()->addData(0.5, 0.5, QStringLiteral("here"), QString());
 
     m_editor = std::make_unique<FakeEditor>();
-    m_model = std::make_unique<CContentModel>(nullptr, true);
+    m_model = std::make_unique<CContentModel>(CProject::instance());
     m_model->reset();
-    m_surface = std::make_unique<FakeSurface>(m_editor.get());
+    m_surface = std::make_unique<FakeSurface>(m_editor.get(), m_model.get());
     QQmlEngine *engine = CContentController::instance()->engine();
     engine->rootContext()->setContextProperty(QStringLiteral("editor"), m_surface.get());
     QVERIFY(CContentController::instance()->setCurrentPageNumber(0, false));
@@ -582,3 +593,42 @@ void TestPageView::textFollowsTheEditorsZoom()
 
 QUILLON_TEST_MAIN(TestPageView)
 #include "tst_pageview.moc"
+
+void TestPageView::boxesStandAboveEveryWidget()
+{
+    // Neither text block draws anything of its own; the upper one gets an
+    // opaque background over the lower one's bottom right corner, and the
+    // page stays white.
+    block(QStringLiteral("0 1"))->style()->setBlockBackgroundColor(QStringLiteral("#00ff00"));
+    const QPoint layer = at(0, 0);
+    // The lower block's right edge (x = 0.4 of 800) where the upper block
+    // covers it (y = 0.35 of 450), its top edge in the open, and the
+    // middle of its line inside.
+    const QPoint coveredEdge = layer + QPoint(319, 157);
+    const QPoint openEdge = layer + QPoint(160, 45);
+    const QPoint innerLine = layer + QPoint(318, 157);
+    const QPoint insideUpper = layer + QPoint(300, 157);
+    // The offscreen platform's software renderer grabs nothing itself; the
+    // screen's copy of the window holds what it drew.
+    auto colourAt = [this](const QPoint &point) {
+        return m_view->screen()->grabWindow(m_view->winId()).toImage().pixelColor(point).name();
+    };
+
+    QTRY_COMPARE(colourAt(insideUpper), QStringLiteral("#00ff00"));
+    QTRY_COMPARE(colourAt(coveredEdge), QStringLiteral("#707070"));
+    QCOMPARE(colourAt(openEdge), QStringLiteral("#707070"));
+    // A light line inside the dark one: a box shows on a dark page too.
+    QCOMPARE(colourAt(innerLine), QStringLiteral("#d0d0d0"));
+
+    // Without boxes the upper widget covers the lower one; a group keeps
+    // its faint outline.
+    m_surface->setShowBoundingBoxes(false);
+    QTRY_COMPARE(colourAt(coveredEdge), QStringLiteral("#00ff00"));
+    QCOMPARE(colourAt(openEdge), QStringLiteral("#ffffff"));
+    QVERIFY(colourAt(layer + QPoint(480, 135)) != QStringLiteral("#ffffff"));
+
+    // The box of a widget inside a group.
+    m_surface->setShowBoundingBoxes(true);
+    QTRY_COMPARE(colourAt(coveredEdge), QStringLiteral("#707070"));
+    QCOMPARE(colourAt(layer + QPoint(520, 90)), QStringLiteral("#707070"));
+}

@@ -1,4 +1,7 @@
 #include "testmain.h"
+#include "testcontroller.h"
+
+#include "pageviewwindow.h"
 
 #include "capppaths.h"
 #include "cbasepath.h"
@@ -65,27 +68,18 @@ private slots:
         QSettings().setValue(QStringLiteral("firstRun"), true);
         QSettings().setValue(QStringLiteral("dontAskAlignment2"), true);
         CContentController::prepare(qApp, CContentController::Editing);
-        QCOMPARE(CContentController::init(CContentController::Editing, qApp, nullptr), 0);
+        QCOMPARE(TestController::start(CContentController::Editing), 0);
         CModalSeam::setHandler([](const CModalSeam::Box &, QWidget *, bool *) { return QMessageBox::Ok; });
         m_editor = new CEditor;
-        QQmlEngine *engine = CContentController::m_instance->engine();
-        engine->rootContext()->setContextProperty(QStringLiteral("editor"), m_editor);
-        m_view = new QQuickView(engine, nullptr);
-        m_view->setResizeMode(QQuickView::SizeRootObjectToView);
-        m_view->setSource(QUrl(QStringLiteral("qrc:/qml/editor.qml")));
-        QCOMPARE(m_view->status(), QQuickView::Ready);
-        CContentController::m_instance->setView(m_view);
-        m_editor->resize(1200, 800);
-        m_editor->show();
-        m_editor->setViewer(m_view);
-        QVERIFY(QTest::qWaitForWindowExposed(m_view));
+        m_view = showPageView(m_editor);
+        QVERIFY(m_view);
     }
 
     void cleanupTestCase()
     {
         CModalSeam::setHandler({});
         delete m_editor;
-        CContentController::m_instance->shutdown();
+        TestController::stop();
     }
 
     void clicksSelectInTheTreeAndDragsAreSteps()

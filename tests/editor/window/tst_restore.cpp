@@ -1,4 +1,5 @@
 #include "testmain.h"
+#include "testcontroller.h"
 
 #include "capppaths.h"
 #include "ccachecontroller.h"
@@ -11,6 +12,7 @@
 #include "cproject.h"
 #include "project/csaveworker.h"
 #include "cvariables.h"
+#include "dialogs/cformtemplates.h"
 
 #include <QCloseEvent>
 #include <QTemporaryDir>
@@ -59,7 +61,7 @@ private slots:
         CAppPaths::setCachePathOverride(m_dir.filePath(QStringLiteral("work")));
         CContentController::prepare(qApp, CContentController::Editing);
         QSettings().setValue(QStringLiteral("firstRun"), true);
-        QCOMPARE(CContentController::init(CContentController::Editing, qApp, nullptr), 0);
+        QCOMPARE(TestController::start(CContentController::Editing), 0);
         CModalSeam::setHandler([this](const CModalSeam::Box &box, QWidget *, bool *) {
             m_boxes << box.text;
             m_informative << box.informativeText;
@@ -72,7 +74,7 @@ private slots:
     {
         CModalSeam::setHandler({});
         delete m_editor;
-        CContentController::m_instance->shutdown();
+        TestController::stop();
     }
 
     void restoresTheLastAutosavedState()
@@ -174,6 +176,42 @@ private slots:
         waitIdle();
         QVERIFY(!QFile::exists(CAppPaths::cachePath() + QStringLiteral("old.png")));
         QCOMPARE(CProject::instance()->magazine()->pagesCount(), 1);
+    }
+
+    // New at the question: the crashed session's files go to a folder of
+    // their own and the templates wizard asks what comes next; until it is
+    // answered the project is left as it is.
+    void newAtTheQuestionSetsTheFilesAsideAndAsksTheWizard()
+    {
+        waitIdle();
+        removeRecovered();
+        CProject *project = CProject::instance();
+        project->reset();
+        project->magazine()->createPage()->setTitle(QStringLiteral("crashed"));
+        writeFile(CVariables::autosaveFilename(), project->generateXmlContent());
+        writeFile(QStringLiteral("only-copy.png"), "picture");
+        project->reset();
+        m_editor->templatesWizard()->hide();
+
+        m_boxes.clear();
+        m_answer = QMessageBox::No;
+        QVERIFY(m_editor->tryToRestoreSession());
+        QTRY_COMPARE(m_boxes.size(), 1);
+        QTRY_VERIFY(m_editor->templatesWizard()->isVisible());
+        QCOMPARE(m_boxes.size(), 1);
+        const QStringList kept = recovered();
+        QCOMPARE(kept.size(), 1);
+        QVERIFY(QFile::exists(CAppPaths::appDataPath() + kept.first() + QStringLiteral("/only-copy.png")));
+        QVERIFY(!QFile::exists(CAppPaths::cachePath() + QStringLiteral("only-copy.png")));
+        QCOMPARE(project->magazine()->pagesCount(), 0);
+
+        // The wizard's empty project: a first page, the kept files untouched.
+        m_editor->templatesWizard()->hide();
+        m_editor->newMagazine();
+        waitIdle();
+        QCOMPARE(project->magazine()->pagesCount(), 1);
+        QVERIFY(QFile::exists(CAppPaths::appDataPath() + kept.first() + QStringLiteral("/only-copy.png")));
+        QVERIFY(!m_editor->isProjectModified());
     }
 
     void cleanFolderStartsAtOnce()

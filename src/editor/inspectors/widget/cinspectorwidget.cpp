@@ -1,23 +1,33 @@
 #include "cinspectorwidget.h"
 
-#include "cinspectorwidgetbindings.h"
 #include "cinspectorwidgetform.h"
+#include "ui_cinspectorwidget.h"
+
+#include "cinspectorwidgetanimationpage.h"
+#include "cinspectorwidgetarticlepage.h"
+#include "cinspectorwidgetaudiopage.h"
+#include "cinspectorwidgetcalendarpage.h"
+#include "cinspectorwidgetcamerapage.h"
+#include "cinspectorwidgetchartspage.h"
+#include "cinspectorwidgetcontrolspage.h"
+#include "cinspectorwidgetdioramapage.h"
+#include "cinspectorwidgetgallerypage.h"
+#include "cinspectorwidgetitemlist.h"
+#include "cinspectorwidgetmappage.h"
+#include "cinspectorwidgetmodel3dpage.h"
+#include "cinspectorwidgetpdfpage.h"
+#include "cinspectorwidgettablepage.h"
+#include "cinspectorwidgetvideopage.h"
+#include "cinspectorwidgetwebpage.h"
+#include "cinspectorwidgetyoutubepage.h"
 
 #include "cblock.h"
-#include "cblockdelegates.h"
 #include "cdocumentationsite.h"
-#include "cgenericmapmodel.h"
 #include "controls/cbindingprocessor.h"
-#include "controls/ccharteditor.h"
-#include "controls/ceditorutils.h"
-#include "controls/cmapmodeleditor.h"
-#include "controls/ctexteditor.h"
 #include "ieditor.h"
-#include "import/ceditordataprocessor.h"
-#include "model/cdelegatepropertycommand.h"
+#include "model/cundocommand.h"
 
 #include <QCloseEvent>
-#include <QDebug>
 
 namespace {
 
@@ -54,106 +64,105 @@ const KindPage kindPages[] = {
 };
 const int pagesCount = int(sizeof kindPages / sizeof *kindPages);
 
+// The order in which the widget-to-model pass binds the kinds' pages.
+const int bindingOrder[] = {
+    CBlock::Text,    CBlock::Audio,     CBlock::Camera,           CBlock::Chart,   CBlock::Animation,
+    CBlock::Gallery, CBlock::OnlineMap, CBlock::InteractiveImage, CBlock::Model3D, CBlock::Video,
+    CBlock::Web,     CBlock::OnlineVideo, CBlock::Table,          CBlock::Controls, CBlock::Calendar,
+};
+
 } // namespace
 
 CInspectorWidget::CInspectorWidget(IEditor *editor, Type type, QWidget *parent)
     : IInspector(editor, type, parent)
-    , ui(new Ui_CInspectorWidget)
-    , m_mapModelEditor(nullptr)
-    , m_textEditor(nullptr)
-    , m_chartEditor(nullptr)
+    , ui(new Ui_CInspectorWidgetFrame)
 {
     ui->setupUi(this);
+    QMetaObject::connectSlotsByName(this);
 
-    // Filling a list already reaches the slots connected by name.
-    const struct
-    {
-        QComboBox *box;
-        void (*fill)(QComboBox *);
-    } valueLists[] = {
-        {ui->delegateArticleImagePlacement, &CEditorUtils::setupPlacementsBox},
-        {ui->delegateControlsControlsType, &CEditorUtils::setupControlsType},
-        {ui->delegateCameraFillMode, &CEditorUtils::setupFillModeComboBox},
-        {ui->delegateAnimationFillMode, &CEditorUtils::setupFillModeComboBox},
-        {ui->delegateGalleryFillMode, &CEditorUtils::setupFillModeComboBox},
-        {ui->delegateVideoFillMode, &CEditorUtils::setupVideoFillModeComboBox},
-        {ui->delegateTableLayoutType, &CEditorUtils::setupTableLayout},
-        {ui->delegateAnimationFrameRate, &CInspectorWidget::setupDragVideoFpsComboBox},
-        {ui->delegateGalleryOrientation, &CInspectorWidget::setupListViewOrientations},
-        {ui->delegateTableDelegateOrientation, &CInspectorWidget::setupListViewOrientations},
-        {ui->delegateArticleTextFormat, &CEditorUtils::setupTextFormatComboBox},
-        {ui->delegateGalleryHorizontalAlignment, &CEditorUtils::setupAlignTextHorizontalComboBox},
-        {ui->delegateGalleryVerticalAlignment, &CEditorUtils::setupAlignTextVerticalComboBox},
-        {ui->delegateWebPopupBehavior, &CEditorUtils::setupWebPopupBehaviorComboBox},
-        {ui->delegateChartsLegendAlignment, &CInspectorWidget::setupChartsAlignmentComboBox},
+    auto *items = new CInspectorWidgetItemList(editor, this);
+    connect(items, &CInspectorWidgetItemList::execCommand, this, &IInspector::execCommand);
+    m_articlePage = new CInspectorWidgetArticlePage(editor, ui->articleDelegate);
+    m_webPage = new CInspectorWidgetWebPage(editor, ui->webDelegate);
+    m_tablePage = new CInspectorWidgetTablePage(editor, ui->tableDelegate);
+    m_pages = {
+        m_articlePage,
+        new CInspectorWidgetGalleryPage(editor, items, ui->galleryDelegate),
+        m_webPage,
+        new CInspectorWidgetMapPage(editor, ui->googleMapDelegate),
+        new CInspectorWidgetYoutubePage(editor, ui->youTubeDelegate),
+        new CInspectorWidgetVideoPage(editor, ui->videoDelegate),
+        new CInspectorWidgetAnimationPage(editor, ui->animationDelegate),
+        new CInspectorWidgetModel3dPage(editor, ui->model3dDelegate),
+        new CInspectorWidgetChartsPage(editor, ui->chartsDelegate),
+        new CInspectorWidgetControlsPage(editor, ui->controlsDelegate),
+        new CInspectorWidgetPdfPage(editor, ui->pdfDelegate),
+        new CInspectorWidgetCameraPage(editor, ui->cameraDelegate),
+        new CInspectorWidgetAudioPage(editor, ui->audioDelegate),
+        new CInspectorWidgetDioramaPage(editor, items, ui->dioramaDelegate),
+        m_tablePage,
+        new CInspectorWidgetCalendarPage(editor, ui->calendarDelegate),
     };
-    for (const auto &list : valueLists)
-        list.fill(list.box);
+    for (CInspectorWidgetPage *page : qAsConst(m_pages)) {
+        connect(page, &CInspectorPageBase::execCommand, this, &IInspector::execCommand);
+        connect(page, &CInspectorWidgetPage::onControlsStyle, this, &CInspectorWidget::onControlsStyle);
+        connect(page, &CInspectorWidgetPage::onControlsFont, this, &CInspectorWidget::onControlsFont);
+    }
 
-    setupArticlePage();
-    setupGalleryPage();
-    setupAudioPage();
-    setupDioramaPage();
-    setupWebPage();
-    setupModel3DPage();
-    setupTablePage();
-    setupCalendarPage();
-
-    m_bindings = inspectorWidgetBindings(*ui);
     bindUiToSelectedBlocks();
     updateBlockTab();
-    updateBaseToUiBindings();
     updateBlockToUiBindings();
 }
 
 CInspectorWidget::~CInspectorWidget()
 {
     delete ui;
-    delete m_chartEditor;
-    // Its text was taken back when it closed; a last one goes unasked.
-    if (m_textEditor) {
-        disconnect(m_textEditor, nullptr, this, nullptr);
-        delete m_textEditor;
-    }
-}
-
-void CInspectorWidget::setupListViewOrientations(QComboBox *box)
-{
-    box->clear();
-    box->addItem(tr("Horizontal", "ListView orientations"));
-    box->addItem(tr("Vertical", "ListView orientations"));
-    box->setProperty(CEditorUtils::uiValuesListProperty(),
-                     QVariantList{int(Qt::Horizontal), int(Qt::Vertical)});
 }
 
 void CInspectorWidget::whenCurrentBaseChanged()
 {
     updateBlockTab();
-    updateChartEditorModel();
     updateBlockToUiBindings();
+}
+
+void CInspectorWidget::whenMobileOSCompatibilityModeChanged(bool newMobileOSCompatibilityMode)
+{
+    m_webPage->whenMobileOSCompatibilityModeChanged(newMobileOSCompatibilityMode);
+}
+
+void CInspectorWidget::whenSqlTemplateSelected(int newTemplate)
+{
+    m_tablePage->applyLayoutTemplate(newTemplate);
 }
 
 void CInspectorWidget::closeEvent(QCloseEvent *event)
 {
     IInspector::closeEvent(event);
-    if (m_textEditor) {
-        m_textEditor->close();
-        delete m_textEditor;
-        m_textEditor = nullptr;
+    m_articlePage->closeTextEditor();
+}
+
+CInspectorWidgetPage *CInspectorWidget::pageOfKind(int kind) const
+{
+    for (CInspectorWidgetPage *page : m_pages) {
+        if (page->kind() == kind)
+            return page;
     }
+    return nullptr;
 }
 
 void CInspectorWidget::bindUiToSelectedBlocks()
 {
     CBindingProcessor *processor = bindingProcessor();
-    for (const Binding &binding : qAsConst(m_bindings)) {
-        if (!(binding.direction & UiToModel))
-            continue;
-        if (binding.plugged)
-            processor->bindUiToSelectedDelegatesPluggedObject(binding.control, binding.kind,
-                                                              QLatin1String(binding.plugged), binding.property);
-        else
-            processor->bindUiToSelectedDelegates(binding.control, binding.kind, binding.property);
+    for (int kind : bindingOrder) {
+        for (const CInspectorWidgetPage::Binding &binding : pageOfKind(kind)->bindings()) {
+            if (!(binding.direction & CInspectorWidgetPage::UiToModel))
+                continue;
+            if (binding.plugged)
+                processor->bindUiToSelectedDelegatesPluggedObject(binding.control, kind,
+                                                                  QLatin1String(binding.plugged), binding.property);
+            else
+                processor->bindUiToSelectedDelegates(binding.control, kind, binding.property);
+        }
     }
 }
 
@@ -172,27 +181,19 @@ void CInspectorWidget::updateBlockTab()
     ui->delegatesStackWidget->setCurrentWidget(ui->unknownDelegate);
 }
 
-void CInspectorWidget::updateBaseToUiBindings()
-{
-    if (m_mapModelEditor)
-        m_mapModelEditor->setMapModel(nullptr);
-}
-
 void CInspectorWidget::updateBlockToUiBindings()
 {
-    disconnect(m_cameraFollow);
     CBlock *block = currentBlock();
-    if (!block)
-        return;
-    setupCameraDevice();
-    const int kind = block->kind();
-    if (kind == CBlock::Pdf || kind > CBlock::Calendar)
+    for (CInspectorWidgetPage *page : qAsConst(m_pages))
+        page->whenCurrentBlockChanged(block);
+    CInspectorWidgetPage *page = block ? pageOfKind(block->kind()) : nullptr;
+    if (!page)
         return;
     CBindingProcessor *processor = bindingProcessor();
     CGeneratedClass *delegate = block->delegate();
     const auto bind = [&](bool plugged) {
-        for (const Binding &binding : qAsConst(m_bindings)) {
-            if (binding.kind != kind || !(binding.direction & ModelToUi) || bool(binding.plugged) != plugged)
+        for (const CInspectorWidgetPage::Binding &binding : page->bindings()) {
+            if (!(binding.direction & CInspectorWidgetPage::ModelToUi) || bool(binding.plugged) != plugged)
                 continue;
             CGeneratedClass *object =
                 plugged ? qobject_cast<CGeneratedClass *>(delegate->getPluggedObject(QLatin1String(binding.plugged)))
@@ -202,33 +203,8 @@ void CInspectorWidget::updateBlockToUiBindings()
         }
     };
     bind(false);
-    setupPageAfterBindings(kind);
+    page->whenContentBound(block);
     bind(true);
-}
-
-void CInspectorWidget::setupPageAfterBindings(int kind)
-{
-    switch (kind) {
-    case CBlock::Gallery:
-        setupMapView(ui->delegateGalleryMapView);
-        ui->delegateGalleryMapView->setColumnWidth(CGenericMapModel::ImageColumn, 140);
-        break;
-    case CBlock::InteractiveImage:
-        setupMapView(ui->delegateDioramaMapView);
-        break;
-    case CBlock::Camera:
-        if (const auto *camera = qobject_cast<const CCameraDelegate *>(currentBlock()->delegate())) {
-            selectCameraDevice(camera->deviceId());
-            m_cameraFollow = connect(camera, &CCameraDelegate::deviceIdChanged, this,
-                                     &CInspectorWidget::selectCameraDevice);
-        }
-        break;
-    case CBlock::Table:
-        setupResultPane(currentBlock());
-        break;
-    default:
-        break;
-    }
 }
 
 void CInspectorWidget::on_pushButtonInfo_clicked()
@@ -238,20 +214,4 @@ void CInspectorWidget::on_pushButtonInfo_clicked()
     const QUrl url = CDocumentationSite::page(QStringLiteral("/reference/inspector/widget/") + QLatin1String(help));
     if (!url.isEmpty())
         editor()->showHelpUrl(url.toString());
-}
-
-void CInspectorWidget::browseForFile(int fileType, const QStringList &paths)
-{
-    if (CEditorDataProcessor *processor = dataProcessor())
-        processor->browseForFile(CEditorDataProcessor::QueriedFileType(fileType), paths);
-}
-
-void CInspectorWidget::setDelegateProperty(const QStringList &paths, int kind, int property, const QVariant &value)
-{
-    // Nothing is current while the page shows what was current before.
-    if (!currentBlock())
-        return;
-    auto *command = new CDelegatePropertyCommand(paths, kind);
-    command->setProperty(property, value);
-    emit execCommand(command);
 }

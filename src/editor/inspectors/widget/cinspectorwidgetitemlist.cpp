@@ -1,43 +1,41 @@
-// The item list that galleries (their images) and interactive images (their
-// handles) share: one table model per inspector over the current widget's
-// items, adding, replacing an item's image by a double click, and the
-// set-up of a list view.
-
-#include "cinspectorwidget.h"
-
-#include "cinspectorwidgetform.h"
+#include "cinspectorwidgetitemlist.h"
 
 #include "cbasepath.h"
 #include "cblock.h"
-#include "cblockdelegates.h"
+#include "cgenericmapmodel.h"
 #include "controls/cmapmodeleditor.h"
+#include "controls/ctableview.h"
 #include "ieditor.h"
 #include "import/ceditordataprocessor.h"
-#include "model/cmapmodelcommand.h"
+#include "model/cundocommand.h"
 
-#include <QDebug>
 #include <QHeaderView>
+#include <QPushButton>
 
-void CInspectorWidget::setupItemList(CTableView *view, QPushButton *add, QPushButton *remove)
+CInspectorWidgetItemList::CInspectorWidgetItemList(IEditor *editor, QObject *parent)
+    : QObject(parent)
+    , m_editor(editor)
 {
-    connect(add, &QPushButton::clicked, this, &CInspectorWidget::addMapModelItem);
+}
+
+void CInspectorWidgetItemList::setUp(CTableView *view, QPushButton *remove)
+{
     connect(remove, &QPushButton::clicked, view, &CTableView::deleteSelectedRows);
-    connect(view, &QAbstractItemView::doubleClicked, this, &CInspectorWidget::whenMapViewDoubleClicked);
+    connect(view, &QAbstractItemView::doubleClicked, this, &CInspectorWidgetItemList::whenMapViewDoubleClicked);
     view->setDeleteEnabled(true);
 }
 
-CMapModelEditor *CInspectorWidget::mapModelEditor()
+CMapModelEditor *CInspectorWidgetItemList::mapModelEditor()
 {
     if (!m_mapModelEditor) {
-        m_mapModelEditor = new CMapModelEditor(this);
-        connect(m_mapModelEditor, &CMapModelEditor::execCommand, this, &IInspector::execCommand);
+        m_mapModelEditor = new CMapModelEditor(m_editor, this);
+        connect(m_mapModelEditor, &CMapModelEditor::execCommand, this, &CInspectorWidgetItemList::execCommand);
     }
     return m_mapModelEditor;
 }
 
-void CInspectorWidget::setupMapView(QTableView *view)
+void CInspectorWidgetItemList::show(QTableView *view, const CBlock *block)
 {
-    const CBlock *block = currentBlock();
     CMapModelEditor *editor = mapModelEditor();
     editor->setPath(pathByBase(block));
     editor->setMapModel(block->mapModel());
@@ -48,44 +46,15 @@ void CInspectorWidget::setupMapView(QTableView *view)
     view->hideColumn(CGenericMapModel::YColumn);
 }
 
-void CInspectorWidget::addMapModelItem()
-{
-    const CBlock *block = currentBlock();
-    if (!block)
-        return;
-    if (sender() != ui->delegateGalleryAddItem) {
-        addMapModelText();
-        return;
-    }
-    // The images go to the gallery shown, whatever else is selected.
-    if (block->kind() == CBlock::Gallery)
-        browseForFile(CEditorDataProcessor::QueriedMapModelAddOrSetImage, {pathByBase(block)});
-}
-
-void CInspectorWidget::addMapModelText()
-{
-    const CBlock *block = currentBlock();
-    const auto *image = block ? qobject_cast<const CInteractiveImageDelegate *>(block->delegate()) : nullptr;
-    // A handle sits on the background; without one there is nothing to add to.
-    if (!image || image->backgroundImage().isEmpty())
-        return;
-    auto *command = new CMapModelCommand(pathByBase(block));
-    command->addText(0.5, 0.5, QStringLiteral("Information"));
-    emit execCommand(command);
-}
-
-void CInspectorWidget::whenMapViewDoubleClicked(const QModelIndex &index)
+void CInspectorWidgetItemList::whenMapViewDoubleClicked(const QModelIndex &index)
 {
     // The text opens its editor in place instead.
     if (index.column() != CGenericMapModel::ImageColumn)
         return;
-    const CBlock *block = currentBlock();
-    if (!block)
+    const CBlock *block = m_editor->currentBlock();
+    CEditorDataProcessor *processor = m_editor->dataProcessor();
+    if (!block || !processor)
         return;
-    if (sender() != ui->delegateGalleryMapView && sender() != ui->delegateDioramaMapView) {
-        qDebug() << Q_FUNC_INFO << "Unexpected call";
-        return;
-    }
-    browseForFile(CEditorDataProcessor::QueriedMapModelAddOrSetImage,
-                  {CBasePath::qualified(CBasePath::ofBase(block), index.row())});
+    processor->browseForFile(CEditorDataProcessor::QueriedMapModelAddOrSetImage,
+                             {CBasePath::qualified(CBasePath::ofBase(block), index.row())});
 }

@@ -1,0 +1,82 @@
+#include "cinspectorwidgetcalendarpage.h"
+
+#include "cinspectorwidgetform.h"
+#include "ui_cinspectorwidgetcalendar.h"
+
+#include "cblock.h"
+#include "cblockdelegates.h"
+#include "controls/ceditorutils.h"
+
+CInspectorWidgetCalendarPage::CInspectorWidgetCalendarPage(IEditor *editor, QWidget *holder)
+    : CInspectorWidgetPage(editor, CBlock::Calendar, holder)
+    , ui(new Ui_CInspectorWidgetCalendar)
+{
+    ui->setupUi(this);
+    QMetaObject::connectSlotsByName(this);
+    const struct
+    {
+        CColoredButton *button;
+        void (CInspectorWidgetCalendarPage::*select)();
+    } colours[] = {
+        {ui->delegateCalendarDayColor, &CInspectorWidgetCalendarPage::selectCalendarDelegateDayColor},
+        {ui->delegateCalendarSelectedDayColor, &CInspectorWidgetCalendarPage::selectCalendarDelegateSelectedDayColor},
+        {ui->delegateCalendarEventDayColor, &CInspectorWidgetCalendarPage::selectCalendarDelegateEventDayColor},
+        {ui->delegateCalendarInactiveDayColor, &CInspectorWidgetCalendarPage::selectCalendarDelegateInactiveDayColor},
+        {ui->delegateCalendarGridColor, &CInspectorWidgetCalendarPage::selectCalendarGridColor},
+    };
+    for (const auto &colour : colours)
+        connect(colour.button, &QPushButton::clicked, this, colour.select);
+    setBindings({
+        {ui->delegateCalendarShowEvents, CCalendarDelegate::ShowEventsFieldProperty, BothWays, nullptr},
+        {ui->delegateCalendarShowSelectMonth, CCalendarDelegate::ShowSelectMonthProperty, BothWays, nullptr},
+        {ui->delegateCalendarFrame, CCalendarDelegate::FrameVisibleProperty, BothWays, nullptr},
+        {ui->delegateCalendarGrid, CCalendarDelegate::GridVisibleProperty, BothWays, nullptr},
+        {ui->delegateCalendarWeek, CCalendarDelegate::WeekNumbersVisibleProperty, BothWays, nullptr},
+        {ui->delegateCalendarGridColor, CCalendarDelegate::GridColorProperty, BothWays, nullptr},
+        {ui->delegateCalendarDayColor, CCalendarDelegate::ColorProperty, BothWays, nullptr},
+        {ui->delegateCalendarSelectedDayColor, CCalendarDelegate::SelectedColorProperty, BothWays, nullptr},
+        {ui->delegateCalendarEventDayColor, CCalendarDelegate::EventColorProperty, BothWays, nullptr},
+        {ui->delegateCalendarInactiveDayColor, CCalendarDelegate::InactiveColorProperty, BothWays, nullptr},
+    });
+}
+
+CInspectorWidgetCalendarPage::~CInspectorWidgetCalendarPage()
+{
+    releaseForm();
+    delete ui;
+}
+
+void CInspectorWidgetCalendarPage::selectCalendarDelegateDayColor()
+{
+    CEditorUtils::selectColorHelper(ui->delegateCalendarDayColor,
+                                    QCoreApplication::translate("CInspectorWidget", "Select day color"));
+}
+
+void CInspectorWidgetCalendarPage::selectCalendarDelegateSelectedDayColor()
+{
+    CEditorUtils::selectColorHelper(ui->delegateCalendarSelectedDayColor,
+                                    QCoreApplication::translate("CInspectorWidget", "Select selected day color"));
+}
+
+void CInspectorWidgetCalendarPage::selectCalendarDelegateEventDayColor()
+{
+    CEditorUtils::selectColorHelper(ui->delegateCalendarEventDayColor,
+                                    QCoreApplication::translate("CInspectorWidget", "Select event day color"));
+}
+
+void CInspectorWidgetCalendarPage::selectCalendarDelegateInactiveDayColor()
+{
+    CEditorUtils::selectColorHelper(ui->delegateCalendarInactiveDayColor,
+                                    QCoreApplication::translate("CInspectorWidget", "Select other month day color"));
+}
+
+void CInspectorWidgetCalendarPage::selectCalendarGridColor()
+{
+    CEditorUtils::selectColorHelper(ui->delegateCalendarGridColor,
+                                    QCoreApplication::translate("CInspectorWidget", "Select grid color"));
+}
+
+void CInspectorWidgetCalendarPage::on_pushButtonCalendarFont_clicked()
+{
+    emit onControlsFont();
+}

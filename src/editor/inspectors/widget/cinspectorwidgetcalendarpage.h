@@ -1,0 +1,27 @@
+#pragma once
+
+#include "cinspectorwidgetpage.h"
+
+class Ui_CInspectorWidgetCalendar;
+
+// The calendar page: the calendar's parts and colours, and the way to the
+// font settings.
+class CInspectorWidgetCalendarPage : public CInspectorWidgetPage
+{
+    Q_OBJECT
+
+public:
+    CInspectorWidgetCalendarPage(IEditor *editor, QWidget *holder);
+    ~CInspectorWidgetCalendarPage() override;
+
+private slots:
+    void selectCalendarDelegateDayColor();
+    void selectCalendarDelegateSelectedDayColor();
+    void selectCalendarDelegateEventDayColor();
+    void selectCalendarDelegateInactiveDayColor();
+    void selectCalendarGridColor();
+    void on_pushButtonCalendarFont_clicked();
+
+private:
+    Ui_CInspectorWidgetCalendar *ui;
+};

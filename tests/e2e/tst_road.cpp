@@ -1,0 +1,359 @@
+#include "testmain.h"
+
+#include "screenparts.h"
+#include "programs.h"
+#include "xsession.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+namespace {
+
+// The picture the author brings along.
+const QRgb pictureColour = qRgb(0x30, 0x70, 0xc0);
+// How far a scaled picture's colour may stray.
+constexpr int tolerance = 6;
+constexpr int windowTimeoutMs = 30000;
+constexpr int stepTimeoutMs = 20000;
+
+} // namespace
+
+// A new author's first hour, in the real programs on a private X server,
+// with the keyboard and the mouse only: a new project, a picture from the
+// disk, a second page, an action entry that turns the page on a click,
+// play mode and its close button, save, reopen, export, and the exported
+// player started by its launcher, where a click turns the page and the
+// bar's close button ends it.
+class TestRoad : public QObject
+{
+    Q_OBJECT
+
+    XSession m_x;
+    QTemporaryDir m_dir;
+    QString m_home;
+
+    QString artifact(const QString &name) const
+    {
+        QDir().mkpath(QStringLiteral(QUILLON_BINARY_DIR "/artifacts"));
+        return QStringLiteral(QUILLON_BINARY_DIR "/artifacts/road-") + name + QStringLiteral(".png");
+    }
+
+    QProcess *start(const QString &program, const QStringList &arguments = QStringList())
+    {
+        auto *process = new QProcess(this);
+        process->setProgram(program);
+        process->setArguments(arguments);
+        process->setProcessEnvironment(m_x.environment(m_home));
+        process->setProcessChannelMode(QProcess::ForwardedChannels);
+        process->start();
+        return process->waitForStarted(10000) ? process : nullptr;
+    }
+
+    // Grabs the screen until ready says yes; the last grab, also kept as an
+    // artifact.
+    QImage grabUntil(const std::function<bool(const QImage &)> &ready, const QString &name,
+                     int timeoutMs = stepTimeoutMs)
+    {
+        const QImage screen = m_x.grabScreenUntil(ready, timeoutMs, 200);
+        screen.save(artifact(name));
+        return screen;
+    }
+
+    // Grabs the screen until ready says yes and area (the whole screen
+    // unless given) has stopped changing: a page turn's animation has ended.
+    QImage grabSettled(const std::function<bool(const QImage &)> &ready, const QString &name,
+                       const QRect &area = QRect())
+    {
+        QImage last;
+        return grabUntil(
+            [&](const QImage &shown) {
+                const QImage part = area.isNull() ? shown : shown.copy(area);
+                const bool settled = ready(shown) && part == last;
+                last = part;
+                return settled;
+            },
+            name);
+    }
+
+    // Grabs the screen until area looks other than in before, and has
+    // stopped changing.
+    QImage grabChanged(const QImage &before, const QRect &area, const QString &name)
+    {
+        return grabSettled([&](const QImage &shown) { return shown.copy(area) != before.copy(area); }, name, area);
+    }
+
+    static QRect pictureIn(const QImage &screen) { return rectOfColour(screen, pictureColour, tolerance); }
+
+    // The menus shown: popups taller than a tool tip's line.
+    int menusShown() const
+    {
+        int count = 0;
+        for (unsigned long popup : m_x.windows(true))
+            count += m_x.geometry(popup).height() > 40;
+        return count;
+    }
+
+    // A menu of the main window by its letter, then keys in it; the menus
+    // are gone again afterwards. Submenus open on "Right".
+    bool menu(unsigned long window, const QString &letter, const QStringList &keys)
+    {
+        if (!m_x.focus(window) || !m_x.pressKey(letter, {QStringLiteral("Alt")}))
+            return false;
+        int open = 1;
+        if (!waitFor([&] { return menusShown() == open; }))
+            return false;
+        for (const QString &key : keys) {
+            if (!m_x.pressKey(key))
+                return false;
+            if (key == QLatin1String("Right") && !waitFor([&] { return menusShown() == open + 1; }))
+                return false;
+            if (key == QLatin1String("Right"))
+                ++open;
+        }
+        return waitFor([&] { return menusShown() == 0; });
+    }
+
+    // A new window of exactly that title.
+    unsigned long waitForTitled(const QString &title, const QList<unsigned long> &known)
+    {
+        unsigned long found = 0;
+        waitFor([&] {
+            for (unsigned long window : m_x.windows()) {
+                if (!known.contains(window) && m_x.windowTitle(window) == title)
+                    found = window;
+            }
+            return found != 0;
+        });
+        return found;
+    }
+
+    static bool waitFor(const std::function<bool()> &condition, int timeoutMs = stepTimeoutMs)
+    {
+        return QTest::qWaitFor(condition, timeoutMs);
+    }
+
+    // A chooser or box: a window other than those known.
+    unsigned long waitForNew(const QList<unsigned long> &known)
+    {
+        return m_x.waitForOtherWindow(known, stepTimeoutMs);
+    }
+
+    // Types an answer into a file chooser that has just opened and takes it.
+    bool answer(unsigned long chooser, const QString &path)
+    {
+        return chooser && m_x.focus(chooser) && m_x.typeText(path) && m_x.pressKey(QStringLiteral("Return"))
+               && waitFor([&] { return !m_x.windows().contains(chooser); });
+    }
+
+    // Whether the check box around point shows its light tick.
+    static bool isTicked(const QImage &screen, const QPoint &point)
+    {
+        for (int y = point.y() - 5; y <= point.y() + 5; ++y) {
+            for (int x = point.x() - 5; x <= point.x() + 5; ++x) {
+                const QRgb pixel = screen.pixel(x, y);
+                if (qRed(pixel) >= 0x90 && qGreen(pixel) >= 0x90 && qBlue(pixel) >= 0x90)
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    bool doubleClick(const QPoint &point) { return m_x.click(point.x(), point.y()) && m_x.click(point.x(), point.y()); }
+
+private slots:
+    void initTestCase()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+            QSKIP("Xvfb is not installed");
+        QVERIFY(m_dir.isValid());
+        // A 16:9 screen: the presentation fills it, in play mode and in the
+        // player.
+        QVERIFY(m_x.start(QStringLiteral("1920x1080x24")));
+        m_home = m_dir.filePath(QStringLiteral("author"));
+        QVERIFY(QDir().mkpath(m_home + QStringLiteral("/Documents")));
+    }
+
+    // An editor left running would hold the instance lock.
+    void cleanup() { endPrograms(this); }
+
+    void fromAnEmptyProjectToAKioskThatCanBeClosed()
+    {
+        const QString picture = m_dir.filePath(QStringLiteral("material/sea.png"));
+        QDir().mkpath(QFileInfo(picture).absolutePath());
+        QImage sea(400, 300, QImage::Format_RGB32);
+        sea.fill(pictureColour);
+        QVERIFY(sea.save(picture));
+        const QString project = m_dir.filePath(QStringLiteral("shows/road.qlp"));
+        QVERIFY(QDir().mkpath(QFileInfo(project).absolutePath()));
+        const QString editorProgram = QStringLiteral(QUILLON_BINARY_DIR "/bin/quillon-vurozire");
+
+        // The first start.
+        QProcess *editor = start(editorProgram);
+        QVERIFY(editor);
+        unsigned long window = m_x.waitForWindow(QStringLiteral("Untitled project"), windowTimeoutMs);
+        QVERIFY2(window, "the editor did not start");
+        QVERIFY(m_x.waitForWindow(QStringLiteral("Inspector"), windowTimeoutMs));
+
+        // A new project: File > New, the wizard's empty project.
+        QVERIFY(m_x.focus(window));
+        QVERIFY(m_x.pressKey(QStringLiteral("n"), {QStringLiteral("Control")}));
+        const unsigned long wizard = m_x.waitForWindow(QStringLiteral("Create new project"), stepTimeoutMs);
+        QVERIFY2(wizard, "no new-project wizard");
+        const QRect tiles = m_x.geometry(wizard);
+        QVERIFY(m_x.click(tiles.x() + 163, tiles.y() + 175));
+        QVERIFY(waitFor([&] { return !m_x.findWindow(QStringLiteral("Create new project")); }));
+
+        // A second page, then back to the first.
+        const QRect tree(0, 100, 340, 400);
+        QImage screen = m_x.grabScreen();
+        QVERIFY(menu(window, QStringLiteral("i"), {QStringLiteral("a")}));
+        screen = grabChanged(screen, tree, QStringLiteral("second-page"));
+        QVERIFY(menu(window, QStringLiteral("p"), {QStringLiteral("b")}));
+        screen = grabChanged(screen, tree, QStringLiteral("first-page"));
+
+        // A picture from the disk: Insert > Select file, then the question
+        // of the first widget.
+        QList<unsigned long> known = m_x.windows();
+        QVERIFY(menu(window, QStringLiteral("i"), {QStringLiteral("s")}));
+        QVERIFY2(answer(waitForNew(known), picture), "no file chooser for the picture");
+        const unsigned long question = waitForTitled(QStringLiteral("Quillon Vurozire"), known);
+        QVERIFY2(question, "no question about aligning the widgets");
+        QVERIFY(m_x.focus(question));
+        QVERIFY(m_x.pressKey(QStringLiteral("Escape")));
+        screen = grabUntil([](const QImage &shown) { return pictureIn(shown).width() > 300; }, QStringLiteral("picture"));
+        const QRect editing = pictureIn(screen);
+        QVERIFY2(editing.width() > 300, "the picture is not on the page");
+        QVERIFY(waitFor([&] { return !m_x.windows().contains(question); }));
+
+        // Selected with a click, the widget gets an action entry: a click
+        // on it turns to the next page.
+        QVERIFY(m_x.click(editing.center().x(), editing.center().y()));
+        screen = grabChanged(screen, tree, QStringLiteral("selected"));
+        QVERIFY(menu(window, QStringLiteral("v"), {QStringLiteral("a")}));
+        const unsigned long actions = m_x.waitForWindow(QStringLiteral("Actions"), stepTimeoutMs);
+        QVERIFY2(actions, "no actions window");
+        const QRect table = m_x.geometry(actions);
+        screen = m_x.grabScreen();
+        QVERIFY(m_x.click(table.x() + 50, table.bottom() - 24)); // Add
+        screen = grabChanged(screen, table, QStringLiteral("entry-added"));
+        const auto cell = [&table](int column) { return QPoint(table.x() + 86 + 150 * column, table.y() + 44); };
+        QVERIFY(doubleClick(cell(1))); // Event
+        screen = grabChanged(screen, table, QStringLiteral("event-editor"));
+        QVERIFY(m_x.typeText(QStringLiteral("Click")));
+        QVERIFY(m_x.pressKey(QStringLiteral("Return")));
+        QVERIFY(doubleClick(cell(2))); // Target: the project
+        QVERIFY(waitFor([&] { return menusShown() == 1; }));
+        QVERIFY(m_x.pressKey(QStringLiteral("Down")));
+        QVERIFY(m_x.pressKey(QStringLiteral("Return")));
+        QVERIFY(waitFor([&] { return menusShown() == 0; }));
+        QVERIFY(doubleClick(cell(3))); // Action: Actions > Next page
+        QVERIFY(waitFor([&] { return menusShown() == 1; }));
+        QVERIFY(m_x.pressKey(QStringLiteral("Up")));
+        QVERIFY(m_x.pressKey(QStringLiteral("Right")));
+        QVERIFY(waitFor([&] { return menusShown() == 2; }));
+        for (const char *key : {"Down", "Down", "Return"})
+            QVERIFY(m_x.pressKey(QLatin1String(key)));
+        QVERIFY(waitFor([&] { return menusShown() == 0; }));
+        screen = grabChanged(screen, table, QStringLiteral("entry"));
+        QVERIFY(m_x.focus(actions));
+        QVERIFY(m_x.pressKey(QStringLiteral("Escape")));
+        QVERIFY(waitFor([&] { return !m_x.findWindow(QStringLiteral("Actions")); }));
+
+        // Making the entry marked its widget for actions: "Actions" on the
+        // Interaction page of the Inspector is ticked, with nothing to do.
+        const unsigned long inspector = m_x.findWindow(QStringLiteral("Inspector"));
+        QVERIFY(inspector);
+        const QRect pages = m_x.geometry(inspector);
+        screen = m_x.grabScreen();
+        QVERIFY(m_x.click(pages.x() + 21, pages.y() + 155));
+        screen = grabChanged(screen, pages, QStringLiteral("interaction-page"));
+        const QPoint actionsSwitch(pages.x() + 170, pages.y() + 109);
+        QVERIFY2(isTicked(screen, actionsSwitch), "the entry did not mark its widget for actions");
+
+        // Play: the page fills the screen; a click on the picture turns the
+        // page, the bar's close button ends play mode.
+        QVERIFY(menu(window, QStringLiteral("f"), {QStringLiteral("r")}));
+        screen = grabUntil([&](const QImage &shown) { return pictureIn(shown).width() > editing.width(); },
+                           QStringLiteral("play"));
+        const QRect playing = pictureIn(screen);
+        QVERIFY2(playing.width() > editing.width(), "play mode did not start");
+        QVERIFY(m_x.click(playing.center().x(), playing.center().y()));
+        screen = grabSettled([](const QImage &shown) { return pictureIn(shown).isNull(); }, QStringLiteral("play-turned"));
+        QVERIFY2(pictureIn(screen).isNull(), "the click did not turn the page");
+        QPoint close = closeButtonOf(screen);
+        QVERIFY2(!close.isNull(), "no close button in play mode");
+        QVERIFY(m_x.click(close.x(), close.y()));
+        QVERIFY2(m_x.waitForWindow(QStringLiteral("Inspector"), stepTimeoutMs), "play mode did not end");
+
+        // Save under a name; closing asks nothing.
+        known = m_x.windows();
+        QVERIFY(m_x.focus(window));
+        QVERIFY(m_x.pressKey(QStringLiteral("s"), {QStringLiteral("Control")}));
+        QVERIFY2(answer(waitForNew(known), project), "no name asked for");
+        QVERIFY(waitFor([&] {
+            const QString title = m_x.windowTitle(window);
+            return title.contains(QLatin1String("road.qlp")) && !title.contains(QLatin1Char('*'));
+        }));
+        QVERIFY(m_x.closeWindow(window));
+        QVERIFY(editor->waitForFinished(20000));
+        QCOMPARE(editor->exitCode(), 0);
+
+        // Reopen it in a new start: File > Open.
+        editor = start(editorProgram);
+        QVERIFY(editor);
+        window = m_x.waitForWindow(QStringLiteral("Untitled project"), windowTimeoutMs);
+        QVERIFY2(window, "the editor did not start again");
+        QVERIFY(m_x.waitForWindow(QStringLiteral("Inspector"), windowTimeoutMs));
+        known = m_x.windows();
+        QVERIFY(m_x.focus(window));
+        QVERIFY(m_x.pressKey(QStringLiteral("o"), {QStringLiteral("Control")}));
+        QVERIFY2(answer(waitForNew(known), project), "no file chooser to open");
+        QVERIFY(waitFor([&] { return m_x.windowTitle(window).contains(QLatin1String("road.qlp")); }));
+        screen = grabUntil([](const QImage &shown) { return pictureIn(shown).width() > 300; }, QStringLiteral("reopened"));
+        QVERIFY2(pictureIn(screen).width() > 300, "the reopened project does not show the picture");
+
+        // Export to Windows: the name, then the box that says where the
+        // bundle is and how it starts.
+        const QString exportName = m_dir.filePath(QStringLiteral("kiosk/Road show.app"));
+        QVERIFY(QDir().mkpath(QFileInfo(exportName).absolutePath()));
+        QVERIFY(menu(window, QStringLiteral("f"),
+                     {QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"),
+                      QStringLiteral("Down"), QStringLiteral("Right"), QStringLiteral("Down"),
+                      QStringLiteral("Return")}));
+        QVERIFY2(answer(m_x.waitForWindow(QStringLiteral("Export project..."), stepTimeoutMs), exportName),
+                 "no export name asked for");
+        const unsigned long exported = m_x.waitForWindow(QStringLiteral("Presentation exported"), 60000);
+        QVERIFY2(exported, "the export said nothing at its end");
+        m_x.grabScreen().save(artifact(QStringLiteral("exported")));
+        const QString launcher = m_dir.filePath(QStringLiteral("kiosk/Road show/Road show"));
+        QVERIFY(QFileInfo(launcher).isExecutable());
+        QVERIFY(m_x.focus(exported));
+        QVERIFY(m_x.pressKey(QStringLiteral("Return")));
+        QVERIFY(waitFor([&] { return !m_x.findWindow(QStringLiteral("Presentation exported")); }));
+        QVERIFY(m_x.closeWindow(window));
+        QVERIFY(editor->waitForFinished(20000));
+        QCOMPARE(editor->exitCode(), 0);
+
+        // The kiosk: the launcher starts the player on the first page; a
+        // click on the picture turns the page; the bar's X ends it.
+        QProcess *player = start(launcher);
+        QVERIFY(player);
+        QVERIFY2(m_x.waitForWindow(QStringLiteral("Quillon Player"), 60000), "the player's window did not appear");
+        screen = grabUntil([](const QImage &shown) { return pictureIn(shown).width() > 300; }, QStringLiteral("player"));
+        const QRect shown = pictureIn(screen);
+        QVERIFY2(shown.width() > 300, "the player does not show the first page");
+        QVERIFY(m_x.click(shown.center().x(), shown.center().y()));
+        screen = grabSettled([](const QImage &now) { return pictureIn(now).isNull(); }, QStringLiteral("player-turned"));
+        QVERIFY2(pictureIn(screen).isNull(), "the click did not turn the page in the player");
+        close = closeButtonOf(screen);
+        QVERIFY2(!close.isNull(), "no close button in the player");
+        QVERIFY(m_x.click(close.x(), close.y()));
+        QVERIFY(player->waitForFinished(20000));
+        QCOMPARE(player->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(player->exitCode(), 0);
+    }
+};
+
+QUILLON_TEST_MAIN(TestRoad)
+#include "tst_road.moc"

@@ -1,0 +1,189 @@
+#include "testmain.h"
+
+#include "capppaths.h"
+#include "cblock.h"
+#include "cmagazine.h"
+#include "cpage.h"
+#include "cproject.h"
+#include "project/cscripttrust.h"
+#include "seams/cmodalseam.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+
+// Whether a project's scripts run: a new or own project's do, a template's
+// do, anyone else's only when the user says so, once per set of scripts.
+class TestScriptTrust : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QStringList m_questions;
+    QMessageBox::StandardButton m_answer = QMessageBox::No;
+    // What the runtime was last told.
+    int m_applied = -1;
+    CScriptTrust *m_trust = nullptr;
+
+    CMagazine *magazine() const { return CProject::instance()->magazine(); }
+
+    bool writeScript(const QString &name, const QByteArray &text)
+    {
+        QFile file(CAppPaths::cachePath() + name);
+        return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+    }
+
+    // A project of one page whose widget has the script name.
+    void project(const QString &name)
+    {
+        CProject::instance()->reset();
+        CPage *page = magazine()->createPage();
+        auto *block = new CBlock(page, CBlock::Text);
+        block->setUserQml(name);
+    }
+
+    // Opens the project as it stands; whether its scripts run.
+    bool open()
+    {
+        // The reset stops the scripts before the next project is decided.
+        m_trust->whenResetting();
+        [this] { QCOMPARE(m_applied, 0); }();
+        m_trust->whenProjectOpened(m_dir.filePath(QStringLiteral("show.qlp")));
+        return m_trust->isTrusted();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        CAppPaths::setCachePathOverride(m_dir.filePath(QStringLiteral("work")));
+        QDir().mkpath(CAppPaths::cachePath());
+        CModalSeam::setHandler([this](const CModalSeam::Box &box, QWidget *, bool *) {
+            m_questions << box.text + QLatin1Char('|') + box.buttonTexts.value(QMessageBox::Yes) + QLatin1Char('|')
+                               + box.buttonTexts.value(QMessageBox::No);
+            return m_answer;
+        });
+    }
+
+    void cleanupTestCase() { CModalSeam::setHandler({}); }
+
+    void init()
+    {
+        QSettings().remove(QStringLiteral("scriptTrust"));
+        m_questions.clear();
+        delete m_trust;
+        m_trust = new CScriptTrust(CProject::instance(), nullptr, this);
+        m_trust->setApply([this](bool trusted) { m_applied = trusted ? 1 : 0; });
+        QVERIFY(writeScript(QStringLiteral("a.qml"), "import QtQuick 2.15\nItem {}\n"));
+    }
+
+    void theAnswerIsKeptForTheseScripts_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("runs");
+        QTest::newRow("Run") << int(QMessageBox::Yes) << true;
+        QTest::newRow("Don't run") << int(QMessageBox::No) << false;
+    }
+
+    void theAnswerIsKeptForTheseScripts()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, runs);
+        project(QStringLiteral("a.qml"));
+        m_answer = QMessageBox::StandardButton(answer);
+        QCOMPARE(open(), runs);
+        QCOMPARE(m_applied, runs ? 1 : 0);
+        QCOMPARE(m_questions,
+                 QStringList{QStringLiteral("This project contains scripts. Scripts can read your files and use the "
+                                            "network. Run them?|Run|Don't run")});
+        // The same scripts again: no question, the same answer.
+        m_answer = QMessageBox::StandardButton(answer == QMessageBox::Yes ? QMessageBox::No : QMessageBox::Yes);
+        QCOMPARE(open(), runs);
+        QCOMPARE(m_questions.size(), 1);
+    }
+
+    void aChangedScriptIsAskedAbout()
+    {
+        project(QStringLiteral("a.qml"));
+        m_answer = QMessageBox::Yes;
+        QVERIFY(open());
+        QVERIFY(writeScript(QStringLiteral("a.qml"), "import QtQuick 2.15\nItem { objectName: 'changed' }\n"));
+        m_answer = QMessageBox::No;
+        QVERIFY(!open());
+        QCOMPARE(m_questions.size(), 2);
+    }
+
+    // Made here, changed here, saved here: the user's own scripts, which
+    // run when the project comes back.
+    void ownScriptsRunWithoutAQuestion()
+    {
+        CProject::instance()->reset();
+        m_trust->whenProjectMade();
+        QVERIFY(m_trust->isTrusted());
+        QVERIFY(writeScript(QStringLiteral("own.qml"), "import QtQuick 2.15\nItem { objectName: 'own' }\n"));
+        auto *block = new CBlock(magazine()->createPage(), CBlock::Text);
+        block->setUserQml(QStringLiteral("own.qml"));
+        m_trust->whenProjectSaved();
+        QVERIFY(open());
+        QVERIFY(m_questions.isEmpty());
+    }
+
+    // Saving a project whose scripts do not run is not reading them.
+    void savingAnUntrustedProjectDoesNotTrustIt()
+    {
+        project(QStringLiteral("a.qml"));
+        m_answer = QMessageBox::No;
+        QVERIFY(!open());
+        QVERIFY(writeScript(QStringLiteral("b.qml"), "import QtQuick 2.15\nItem {}\n"));
+        auto *other = new CBlock(static_cast<CPage *>(magazine()->childAt(0)), CBlock::Text);
+        other->setUserQml(QStringLiteral("b.qml"));
+        m_trust->whenProjectSaved();
+        QVERIFY(!open());
+        QCOMPARE(m_questions.size(), 2);
+    }
+
+    void theUserCanTrustLater()
+    {
+        project(QStringLiteral("a.qml"));
+        m_answer = QMessageBox::No;
+        QVERIFY(!open());
+        m_trust->trust();
+        QVERIFY(m_trust->isTrusted());
+        QCOMPARE(m_applied, 1);
+        QVERIFY(open());
+        QCOMPARE(m_questions.size(), 1);
+    }
+
+    void withoutScriptsOrFromATemplateNothingIsAsked()
+    {
+        CProject::instance()->reset();
+        magazine()->createPage();
+        QVERIFY(open());
+        project(QStringLiteral("a.qml"));
+        m_trust->expectTemplate(m_dir.filePath(QStringLiteral("show.qlp")));
+        QVERIFY(open());
+        QVERIFY(m_questions.isEmpty());
+        // Only the template opened next is one.
+        QVERIFY(writeScript(QStringLiteral("a.qml"), "import QtQuick 2.15\nItem { objectName: 'later' }\n"));
+        QVERIFY(!open());
+        QCOMPARE(m_questions.size(), 1);
+    }
+
+    // A script named outside the working folder is never read: it counts
+    // by its name, whatever that file holds.
+    void namesOutsideTheWorkingFolderAreNotRead()
+    {
+        const QString outside = m_dir.filePath(QStringLiteral("outside.qml"));
+        QFile file(outside);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("one") == 3);
+        file.close();
+        project(QStringLiteral("../outside.qml"));
+        const QString before = CScriptTrust::digest(magazine());
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("two") == 3);
+        file.close();
+        QCOMPARE(CScriptTrust::digest(magazine()), before);
+        QVERIFY(!before.isEmpty());
+    }
+};
+
+QUILLON_TEST_MAIN(TestScriptTrust)
+#include "tst_scripttrust.moc"
