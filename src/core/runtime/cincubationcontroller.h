@@ -14,7 +14,7 @@ class CIncubationController : public QObject, public QQmlIncubationController
 {
 public:
     // How long one slice incubates.
-    static constexpr int sliceMs = 2;
+    static constexpr int sliceMs = 5;
 
     // Installs a controller on engine unless it has one; it goes with the
     // engine.
