@@ -10,6 +10,7 @@
 #include <functional>
 
 class CBlock;
+class CPage;
 
 // A small timed tool for the heavy paths. Each case registers itself with
 // QUILLON_BENCH in its own bench_<topic>.cpp and prints its own figures and
@@ -70,6 +71,10 @@ void buildProject(int blocks);
 // Writes the open project's model file into the working folder and packs
 // the folder into package, as the editor saves; false when it fails.
 bool savePackage(const QString &package);
+
+// Fills page with count widgets of every kind in turn, their titles shown,
+// on a grid of 20 columns and rows rows from the top left.
+void fillPage(CPage *page, int count, int rows);
 
 // Replaces the open project by one page of blocks widgets, text and video
 // in turn, for the actions cases; the blocks in page order.

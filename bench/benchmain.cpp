@@ -6,6 +6,7 @@
 #include "cmagazine.h"
 #include "cpage.h"
 #include "cproject.h"
+#include "cstyle.h"
 #include "cvariables.h"
 
 #include <QApplication>
@@ -194,6 +195,17 @@ bool bench::savePackage(const QString &package)
     cache.saveCacheFile(package);
     loop.exec();
     return saved;
+}
+
+void bench::fillPage(CPage *page, int count, int rows)
+{
+    const int columns = 20;
+    for (int i = 0; i < count; ++i) {
+        auto *block = new CBlock(page, CBlock::DelegateType(i % 16));
+        block->setTitle(QStringLiteral("Widget %1").arg(i));
+        block->style()->setBlockShowTitle(true);
+        block->setGeometry(double(i % columns) / columns, double(i / columns) / rows, 0.9 / columns, 0.9 / rows);
+    }
 }
 
 QVector<CBlock *> bench::buildActionsPage(int blocks)

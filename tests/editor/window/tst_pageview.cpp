@@ -223,6 +223,8 @@ private:
     QPoint at(double fx, double fy) const;
     void drag(const QPoint &from, const QPoint &to, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     QQuickItem *find(const char *objectName) const;
+    // How many items of that name the drawn tree holds.
+    int count(const char *objectName) const;
     CBlock *block(const QString &path) const { return CProject::instance()->blockByPath(path); }
 
     QTemporaryDir m_cache;
@@ -285,6 +287,10 @@ void TestPageView::init()
     m_view->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
     QTRY_VERIFY(find("editingOverlay"));
+    // While editing the page fills in a few items a frame: all six, the
+    // four texts among them.
+    QTRY_COMPARE(count("pageItem"), 6);
+    QTRY_COMPARE(count("textColumn"), 4);
 }
 
 void TestPageView::cleanup()
@@ -309,6 +315,20 @@ static QQuickItem *findIn(QQuickItem *item, const QString &name)
             return found;
     }
     return nullptr;
+}
+
+static int countIn(QQuickItem *item, const QString &name)
+{
+    int found = item->objectName() == name ? 1 : 0;
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children)
+        found += countIn(child, name);
+    return found;
+}
+
+int TestPageView::count(const char *objectName) const
+{
+    return countIn(m_view->rootObject(), QString::fromLatin1(objectName));
 }
 
 QQuickItem *TestPageView::find(const char *objectName) const
