@@ -202,7 +202,11 @@ void CProjectFiles::loadCachePackage(const QString &fileName)
 void CProjectFiles::onImportFinished(const QString &xmlFilename)
 {
     if (!m_project->loadFromFile(xmlFilename)) {
-        whenImportFailed(m_project->lastError());
+        // The package is unpacked by now: its files must not stay behind for
+        // the empty project that follows. The working folder is emptied as
+        // soon as the load operation has ended.
+        m_clearAfterFailedLoad = true;
+        whenImportFailed(CEditorTexts::tr("The project in the package cannot be read: %1").arg(m_project->lastError()));
         return;
     }
     updateVersionInfo();
@@ -257,6 +261,8 @@ void CProjectFiles::whenCacheControllerOperationChanged(CCacheController::CacheC
     const bool busy = op != CCacheController::Idle;
     setResetInProgress(busy);
     emit busyChanged(busy);
+    if (!busy && std::exchange(m_clearAfterFailedLoad, false) && m_cache)
+        m_cache->cleanupCache();
 }
 
 // ---- save -------------------------------------------------------------------------
@@ -307,6 +313,8 @@ void CProjectFiles::saveCachePackage(const QString &fileName)
         whenExportFailed(fileName, m_project->lastError());
         return;
     }
+    // The package takes the import index as its last import left it.
+    CDataCollection::instance()->waitForSaved();
     // The project counts as saved only once the package is written.
     m_savingIndex = m_undoStack->index();
     m_savingOutsideChanges = m_outsideChanges;

@@ -178,4 +178,6 @@ private:
     int m_savingOutsideChanges = 0;
     bool m_restoredUnsaved = false;
     bool m_newProject = false;
+    // A package unpacked but not loaded: its files go when the load ends.
+    bool m_clearAfterFailedLoad = false;
 };

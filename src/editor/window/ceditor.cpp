@@ -119,8 +119,6 @@ CEditor::CEditor(QWidget *parent)
     m_exporter = new CExporter(m_magazine, this, this);
     m_recentFiles = new CRecentFiles(m_ui->menu_File, m_ui->actionRun, this);
     m_updateCheck = new CUpdateCheck(m_ui->actionUpdates, this, this);
-    m_templates = new CFormTemplates(this);
-    m_templates->setWindowModality(Qt::ApplicationModal);
     m_workspaceScale = new CWorkspaceScale(m_magazine, m_properties, m_ui->scrollAreaQuick, this);
     m_workspaceScale->setRatioChooser(m_ui->comboBoxRatio);
 
@@ -285,8 +283,10 @@ CEditor::~CEditor()
     // The collaborators speak for this window, which is going.
     for (QObject *sender : std::initializer_list<QObject *>{m_selection, m_files, m_insertion, m_clipboard, m_layouts,
                                                              m_workspaceScale, m_windows, m_styleSets, m_exporter,
-                                                             m_recentFiles, m_templates})
-        disconnect(sender, nullptr, this, nullptr);
+                                                             m_recentFiles, m_templates}) {
+        if (sender)
+            disconnect(sender, nullptr, this, nullptr);
+    }
     // Clearing the undo stack announces a change of its clean state, which
     // the caption follows: let that happen while the window is still whole,
     // not among its children's deletion.
@@ -363,7 +363,6 @@ void CEditor::connectCollaborators()
     connect(m_styleSets, &CStyleSets::copiedStyleChanged, this, &CEditor::copiedStyleChanged);
     connect(m_exporter, &CExporter::busyChanged, this, &CEditor::setEditorBusy);
     connect(m_recentFiles, &CRecentFiles::openRequested, this, &CEditor::openMagazine);
-    connect(m_templates, &CFormTemplates::closed, this, &CEditor::whenTemplatesClosed);
 
     m_insertion->setAlignmentQuery([this] { return needAlignment(); });
     connect(m_insertion, &CInsertion::execCommand, this, &CEditor::execCommand);
@@ -771,6 +770,16 @@ void CEditor::updateCaption() { m_files->updateCaption(); }
 
 void CEditor::startInspector()
 {
+    // The inspectors take longer to make than the whole main window: they
+    // open once the page view is on screen, not before it.
+    if (m_view && !m_viewDrawn) {
+        m_firstFrame = connect(m_view, &QQuickWindow::frameSwapped, this, [this] {
+            disconnect(m_firstFrame);
+            m_viewDrawn = true;
+            QTimer::singleShot(0, this, &CEditor::startInspector);
+        });
+        return;
+    }
     m_ui->actionInspector->setChecked(true);
 }
 
@@ -1129,11 +1138,24 @@ void CEditor::whenTemplatesClosed()
     }
 }
 
+CFormTemplates *CEditor::templatesWizard()
+{
+    // Made when first asked for: its samples list comes from the network,
+    // and a start that does not show it waits for neither.
+    if (!m_templates) {
+        m_templates = new CFormTemplates(this);
+        m_templates->setWindowModality(Qt::ApplicationModal);
+        connect(m_templates, &CFormTemplates::closed, this, &CEditor::whenTemplatesClosed);
+    }
+    return m_templates;
+}
+
 void CEditor::showTemplatesWizard()
 {
-    m_templates->showNormal();
-    m_templates->raise();
-    m_templates->activateWindow();
+    CFormTemplates *wizard = templatesWizard();
+    wizard->showNormal();
+    wizard->raise();
+    wizard->activateWindow();
 }
 
 void CEditor::checkVersion()

@@ -171,7 +171,8 @@ public:
     CStyleSets *styleSets() const { return m_styleSets; }
     CRecentFiles *recentFiles() const { return m_recentFiles; }
     CUpdateCheck *updateCheck() const { return m_updateCheck; }
-    CFormTemplates *templatesWizard() const { return m_templates; }
+    // The templates window, made on first use.
+    CFormTemplates *templatesWizard();
     CFormWidgets *widgetChooser() const { return m_widgetChooser; }
 
     // Whether a change of a page's widgets is followed by a re-placement;
@@ -514,6 +515,9 @@ private:
     // Made at the first click of its button; lives with the window.
     CFormWidgets *m_widgetChooser = nullptr;
     bool m_initFinished = false;
+    // Whether the page view has drawn its first frame.
+    bool m_viewDrawn = false;
+    QMetaObject::Connection m_firstFrame;
     bool m_playMode = false;
     // A count of the current object's actions is due on the next turn.
     bool m_actionsNumberDue = false;
