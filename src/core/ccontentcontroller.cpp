@@ -10,8 +10,8 @@
 #include "cpointersmodel.h"
 #include "cproject.h"
 #include "runtime/cpagegeometry.h"
-#include "cruntime.h"
-#include "cscriptruntime.h"
+#include "runtime/cruntime.h"
+#include "runtime/cscriptruntime.h"
 
 #include <QCoreApplication>
 #include <QDebug>
