@@ -12,11 +12,6 @@
 
 Q_LOGGING_CATEGORY(lcScriptsModel, "editor.scripting.model")
 
-QLatin1String CScriptsModel::setPropertyPrefix()
-{
-    return QLatin1String("setProperty");
-}
-
 namespace {
 
 struct HeaderText
@@ -109,6 +104,7 @@ void CScriptsModel::setMagazine(CMagazine *magazine)
         return;
     }
     m_project = magazine;
+    m_offers.setMagazine(magazine);
     connect(magazine->scriptAdaptor(), &CScriptAdaptor::entriesChanged, this, &CScriptsModel::reset);
     connect(magazine, &CMagazine::pagesCountAbsChanged, this, &CScriptsModel::updatePagesDataList);
     updatePossibleObjectList();
@@ -300,13 +296,12 @@ CScriptObject CScriptsModel::baseToScriptObject(const CBase *base)
 
 CBase *CScriptsModel::getBase(unsigned int id) const
 {
-    return m_project ? CProject::instance()->baseById(id, m_project) : nullptr;
+    return m_offers.getBase(id);
 }
 
 CBlock *CScriptsModel::getBlockById(unsigned int id) const
 {
-    CBase *base = getBase(id);
-    return base && base->objectType() == CEnums::Block ? static_cast<CBlock *>(base) : nullptr;
+    return m_offers.getBlockById(id);
 }
 
 CBase *CScriptsModel::liveInProject(CBase *base) const
@@ -383,30 +378,30 @@ QVariant CScriptsModel::getData(int row, int column, int role) const
     case Qt::DisplayRole:
         switch (column) {
         case TypeColumn:
-            return typeToText(entry.type());
+            return CScriptOffers::typeToText(entry.type());
         case SourceColumn:
             return CIntrospection::baseToText(source(), CIntrospection::CapitalizedName);
         case EventColumn: {
             if (entry.event().name().isEmpty())
                 return tr("<Select event>");
-            const CScriptMethod d = getEventDescriptor(entry.source().spec(), entry.event().name());
+            const CScriptMethod d = m_offers.getEventDescriptor(entry.source().spec(), entry.event().name());
             return d.toString() == entry.event().toString() ? d.text() : tr("Unknown event");
         }
         case TargetColumn:
             return CIntrospection::baseToText(target(), CIntrospection::CapitalizedName);
         case ActionColumn: {
             if (entry.type() == CScriptEntry::SetProperty)
-                return getSetPropertyText(entry.target().spec());
+                return CScriptOffers::getSetPropertyText(entry.target().spec());
             if (entry.action().name().isEmpty())
                 return tr("<Select action>");
-            const CScriptMethod d = getActionDescriptor(entry.target().spec(), entry.action().name());
+            const CScriptMethod d = m_offers.getActionDescriptor(entry.target().spec(), entry.action().name());
             return d.toString() == entry.action().toString() ? d.text() : tr("Unknown action");
         }
         case DelayColumn:
             return tr("%1 ms").arg(entry.delay());
         case FirstArgumentColumn:
         case SecondArgumentColumn:
-            return getArgumentDisplayValue(entry, a);
+            return m_offers.getArgumentDisplayValue(entry, a);
         case AnimationTypeColumn: {
             if (!animatable)
                 return tr("None");
@@ -424,7 +419,7 @@ QVariant CScriptsModel::getData(int row, int column, int role) const
             return entry.delay();
         case FirstArgumentColumn:
         case SecondArgumentColumn:
-            return getArgumentEditValue(entry, a);
+            return m_offers.getArgumentEditValue(entry, a);
         case AnimationDurationColumn:
             return entry.animationDuration();
         default:
@@ -440,7 +435,7 @@ QVariant CScriptsModel::getData(int row, int column, int role) const
             return entry.target().toString();
         case ActionColumn:
             if (entry.type() == CScriptEntry::SetProperty)
-                return encodeSetPropertyAsAction(entry.target().subObject());
+                return CScriptOffers::encodeSetPropertyAsAction(entry.target().subObject());
             if (entry.type() == CScriptEntry::Connection)
                 return entry.action().toString();
             return entry.argument(-1).toString();
@@ -460,12 +455,12 @@ QVariant CScriptsModel::getData(int row, int column, int role) const
         case TargetColumn:
             return m_choiceTexts;
         case EventColumn:
-            return getEventTextList(source());
+            return CScriptOffers::getEventTextList(source());
         case ActionColumn:
-            return getActionTextList(target());
+            return CScriptOffers::getActionTextList(target());
         case FirstArgumentColumn:
         case SecondArgumentColumn:
-            return getArgumentTextList(entry, a);
+            return m_offers.getArgumentTextList(entry, a);
         case AnimationTypeColumn:
             return CIntrospection::easingTypeTextList();
         default:
@@ -477,12 +472,12 @@ QVariant CScriptsModel::getData(int row, int column, int role) const
         case TargetColumn:
             return m_choiceAddresses;
         case EventColumn:
-            return getEventDataList(source());
+            return CScriptOffers::getEventDataList(source());
         case ActionColumn:
-            return getActionDataList(target());
+            return CScriptOffers::getActionDataList(target());
         case FirstArgumentColumn:
         case SecondArgumentColumn:
-            return getArgumentDataList(entry, a);
+            return m_offers.getArgumentDataList(entry, a);
         case AnimationTypeColumn:
             return CIntrospection::easingTypeDataList();
         default:
@@ -492,7 +487,7 @@ QVariant CScriptsModel::getData(int row, int column, int role) const
         if (column == SourceColumn || column == TargetColumn)
             return QVariant::fromValue(m_objectTree);
         if (column == ActionColumn)
-            return QVariant::fromValue(getActionTreeData(target()));
+            return QVariant::fromValue(CScriptOffers::getActionTreeData(target()));
         return QVariant();
     case ItemModelExtensions::EditMinimumValueRole:
     case ItemModelExtensions::EditMaximumValueRole:

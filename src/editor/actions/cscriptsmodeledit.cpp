@@ -142,12 +142,12 @@ void CScriptsModel::keepMethodsOnNewObject(CScriptEntry *entry, const CScriptObj
 {
     const CBase *base = getBase(column == SourceColumn ? entry->source().id() : entry->target().id());
     if (column == SourceColumn) {
-        if (!entry->event().isNull() && getEventDataList(base).contains(entry->event().toString()))
+        if (!entry->event().isNull() && CScriptOffers::getEventDataList(base).contains(entry->event().toString()))
             entry->setEvent(entry->event());
         return;
     }
     if (entry->type() != CScriptEntry::SetProperty) {
-        if (!entry->action().isNull() && getActionDataList(base).contains(entry->action().toString())) {
+        if (!entry->action().isNull() && CScriptOffers::getActionDataList(base).contains(entry->action().toString())) {
             const CScriptMethod action = entry->action();
             entry->setAction(action);
         }
@@ -156,7 +156,7 @@ void CScriptsModel::keepMethodsOnNewObject(CScriptEntry *entry, const CScriptObj
     // The part whose property is set, when the new target has it.
     CScriptObject target = entry->target();
     const CEnums::SubObject part = old.subObject();
-    if (!getBaseSubObjects(target.type()).contains(part) || !target.setSubObject(part))
+    if (!CScriptOffers::getBaseSubObjects(target.type()).contains(part) || !target.setSubObject(part))
         return;
     if (part == CEnums::BlockContent) {
         const CBlock *block = getBlockById(target.id());
@@ -174,7 +174,7 @@ bool CScriptsModel::writeEvent(CScriptEntry *entry, const QString &text) const
     if (!ok || event.name().isEmpty())
         return false;
     // Only what the source raises.
-    if (!getEventDataList(getBase(entry->source().id())).contains(event.toString()))
+    if (!CScriptOffers::getEventDataList(getBase(entry->source().id())).contains(event.toString()))
         return false;
     entry->setEvent(event);
     return true;
@@ -185,15 +185,15 @@ bool CScriptsModel::writeAction(CScriptEntry *entry, const QString &text) const
     const CBase *target = getBase(entry->target().id());
     if (!target)
         return false;
-    if (text.startsWith(setPropertyPrefix())) {
+    if (text.startsWith(CScriptOffers::setPropertyPrefix())) {
         bool ok = false;
-        const uint number = text.mid(setPropertyPrefix().size(), 4).toUInt(&ok);
+        const uint number = text.mid(CScriptOffers::setPropertyPrefix().size(), 4).toUInt(&ok);
         if (!ok) {
             qCWarning(lcScriptsModel) << Q_FUNC_INFO << "setData(): Unable to encode setProperty action";
             return false;
         }
         const CEnums::SubObject subObject = CEnums::SubObject(number);
-        if (!getBaseSubObjects(target->objectType()).contains(subObject))
+        if (!CScriptOffers::getBaseSubObjects(target->objectType()).contains(subObject))
             return false;
         CScriptObject object = entry->target();
         if (!object.setSubObject(subObject))
@@ -235,7 +235,7 @@ bool CScriptsModel::writeAction(CScriptEntry *entry, const QString &text) const
 
     bool ok = false;
     const CScriptMethod action = CScriptMethod::fromString(text, &ok);
-    if (!ok || action.name().isEmpty() || !getActionDataList(target).contains(action.toString()))
+    if (!ok || action.name().isEmpty() || !CScriptOffers::getActionDataList(target).contains(action.toString()))
         return false;
     // The same action again keeps its arguments.
     if (entry->type() == CScriptEntry::Connection && entry->action() == action)
