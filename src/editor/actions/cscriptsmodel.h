@@ -25,9 +25,10 @@ Q_DECLARE_LOGGING_CATEGORY(lcScriptsModel)
 // source, or the target when the source is the project), and every change
 // goes to them as one undo command through execCommand.
 //
-// The reading half (rows, cells, flags, highlighting, object choices) is in
-// cscriptsmodel.cpp, the writing half and the drag formats in
-// cscriptsmodeledit.cpp; what an entry may be given is CScriptOffers.
+// What an entry may be given (the offered events, actions and argument
+// values) is CScriptOffers; how a cell's new value changes a copy of its
+// entry is CScriptCellWriter. The model makes the rows, the cells and their
+// highlighting, and turns every change into its undo command.
 class CScriptsModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -159,18 +160,8 @@ private:
     void switchActionsOnFor(const CScriptEntry &entry, CUndoCommand *command);
     bool dropEntries(const QMimeData *data);
 
-    // Writes of one cell into a copy of its entry; false refuses.
-    bool writeObject(CScriptEntry *entry, int column, const QString &text) const;
-    bool writeEvent(CScriptEntry *entry, const QString &text) const;
-    bool writeAction(CScriptEntry *entry, const QString &text) const;
-    bool writeArgument(CScriptEntry *entry, int index, const QVariant &value, int role) const;
-    static void setArgumentOf(CScriptEntry *entry, int index, const CScriptArgument &argument);
-    bool writeAnimation(CScriptEntry *entry, int column, const QString &text) const;
     // The value that a cell offers beside one of its texts.
     bool offeredValue(int row, int column, const QString &text, QString *value) const;
-    // After a new source or target: keeps the event, the action or the
-    // set-property part on the new object when it offers them.
-    void keepMethodsOnNewObject(CScriptEntry *entry, const CScriptObject &old, int column) const;
 
     QStringList m_choiceTexts;
     QStringList m_choiceAddresses;
