@@ -25,6 +25,7 @@
 #include "cobjectpropertyselector.h"
 #include "cpage.h"
 #include "cpageitem.h"
+#include "cplaymode.h"
 #include "project/cpagelayouts.h"
 #include "project/cprojectfiles.h"
 #include "cproject.h"
@@ -63,9 +64,7 @@
 #include <QMimeData>
 #include <QProgressDialog>
 #include <QQmlEngine>
-#include <QQuickItem>
 #include <QQuickView>
-#include <QScrollBar>
 #include <QSettings>
 #include <QStyleFactory>
 #include <QTimer>
@@ -77,9 +76,6 @@ namespace {
 
 const QString alignmentKey = QStringLiteral("alignment");
 const QString showBoundingBoxKey = QStringLiteral("ShowBoundingBox");
-
-// Positions of the workspace zoom chooser.
-enum ScaleIndex { ScaleFitIndex = 0, Scale100Index = 1 };
 
 // Up to this width the toolbar shows one button for all widgets.
 const int narrowWindowWidth = 1199;
@@ -156,6 +152,8 @@ CEditor::CEditor(QWidget *parent)
     m_windows = new CInspectorWindows(
         this, [this](IInspector::Type type) -> QWidget * { return CInspectorFactory::createInspector(this, type); },
         &m_placement, m_selection, m_magazine, controls, this);
+    m_play = new CPlayMode(this, m_ui, m_windows, m_undoView, m_workspaceScale, m_properties, this);
+    connect(m_play, &CPlayMode::playingChanged, this, &CEditor::playModeChanged);
     setupOrientationUi();
     setupPageLayoutToolButton();
 
@@ -292,8 +290,8 @@ CEditor::~CEditor()
         m_fontCache->wait();
     }
     // The view belongs to start-up; only its container is ours.
-    if (m_view)
-        m_view->setParent(static_cast<QWindow *>(nullptr));
+    if (QQuickView *view = m_play->view())
+        view->setParent(static_cast<QWindow *>(nullptr));
     for (int type = IInspector::AllInOne; type >= IInspector::Widget; --type)
         delete m_windows->window(IInspector::Type(type));
     delete m_ui;
@@ -336,8 +334,8 @@ void CEditor::connectCollaborators()
         m_undoStack->setClean();
     });
     connect(m_files, &CProjectFiles::resetting, this, [this] {
-        if (m_view)
-            m_view->releaseResources();
+        if (QQuickView *view = m_play->view())
+            view->releaseResources();
         setScriptingDisabled(false);
     });
     // The page view runs the project's scripts once they are trusted.
@@ -442,7 +440,7 @@ CEditorContentModel *CEditor::contentModel() const { return m_contentModel; }
 double CEditor::scale() const { return m_workspaceScale->scale(); }
 void CEditor::setScale(const double &scale) { m_workspaceScale->setScale(scale); }
 
-QWidget *CEditor::quickViewContainer() const { return m_quickViewContainer; }
+QWidget *CEditor::quickViewContainer() const { return m_play->viewContainer(); }
 
 QWidget *CEditor::mainWidget()
 {
@@ -659,7 +657,7 @@ void CEditor::whenPagesCountAbsChanged()
 
 void CEditor::whenMagazineGeometryChanged()
 {
-    if (m_ui->comboBoxScaleWindow->currentIndex() == ScaleFitIndex)
+    if (m_ui->comboBoxScaleWindow->currentIndex() == CEditorProperties::ScaleToFit)
         QTimer::singleShot(0, this, SLOT(applyScale()));
     m_dataProcessor->setImageSize(qMax(m_magazine->width(), m_magazine->height()));
     m_workspaceScale->resetPreview();
@@ -773,106 +771,11 @@ void CEditor::whenInitFinished()
     m_initFinished = true;
 }
 
-void CEditor::setViewer(QQuickView *view)
-{
-    if (!view || m_view)
-        return;
-    m_view = view;
-    CEditorUtils::view = view;
-    QWidget *container = QWidget::createWindowContainer(view);
-    container->setObjectName(QStringLiteral("quickViewContainer"));
-    m_quickViewContainer = container;
-    m_ui->scrollAreaQuick->setWidget(container);
-    container->show();
-    m_workspaceScale->setPageContainer(container);
-    m_viewFilter = new CEditorEventsFilter(this);
-    if (CContentController *controller = CContentController::m_instance)
-        m_viewFilter->setPointersModel(controller->pointersModel());
-    view->installEventFilter(m_viewFilter);
-    connect(m_viewFilter, &CEditorEventsFilter::escapePressed, this, &CEditor::leavePlayMode);
-    if (QQuickItem *root = view->rootObject()) {
-        connect(root, &QQuickItem::widthChanged, this, &CEditor::applyScale);
-        connect(root, &QQuickItem::heightChanged, this, &CEditor::applyScale);
-    }
-}
-
-void CEditor::setScaleIndexQuietly(int index)
-{
-    // Play mode changes the zoom for the show only: the project's own zoom
-    // setting follows, but no undo step records it, and the index from before
-    // comes back when play mode ends.
-    CEditorUtils::ChangeHelper::setProgrammatically(m_ui->comboBoxScaleWindow, "currentIndex", index);
-    m_properties->setScale(CEditorProperties::ScaleMode(index));
-}
-
-void CEditor::setPlayMode(bool newPlaymode)
-{
-    if (newPlaymode == m_playMode)
-        return;
-    if (newPlaymode) {
-        m_savedScaleIndex = m_ui->comboBoxScaleWindow->currentIndex();
-        m_savedScrollX = m_ui->scrollAreaQuick->horizontalScrollBar()->value();
-        m_savedScrollY = m_ui->scrollAreaQuick->verticalScrollBar()->value();
-    }
-    m_playMode = newPlaymode;
-    m_ui->frame->setVisible(!m_playMode);
-    m_ui->frameStatus->setVisible(!m_playMode);
-    m_ui->frameNavigation->setVisible(!m_playMode);
-    menuBar()->setVisible(!m_playMode);
-    // The show changes nothing in the project, also where a menu bar that
-    // is not shown still answers its keys.
-    for (QAction *edit : {m_ui->actionPaste, m_ui->actionDelete})
-        edit->setEnabled(!m_playMode);
-    // In the split view the page view is a window of its own: it is the one
-    // that covers the screen for the show.
-    QWidget *stage = m_windows->isSplit() ? m_ui->presentationFrame : static_cast<QWidget *>(this);
-    if (m_playMode) {
-        m_windows->hideInspectors();
-        CScriptsEditor *actionsEditor = m_windows->scriptsEditor();
-        if (actionsEditor && actionsEditor->isVisible())
-            actionsEditor->close();
-        if (m_undoView && m_undoView->isVisible())
-            m_undoView->close();
-        setScaleIndexQuietly(ScaleFitIndex);
-        const QRect geometry = this->geometry();
-        showNormal();
-        setGeometry(geometry);
-        if (!(stage->windowFlags() & Qt::WindowFullscreenButtonHint)) {
-            stage->setWindowFlags(stage->windowFlags() | Qt::WindowFullscreenButtonHint);
-            stage->show();
-        }
-        if (!(stage->windowState() & Qt::WindowFullScreen))
-            stage->showFullScreen();
-        CAnalytics::sendEvent(QStringLiteral("Playmode"), QString(), QString(), 0);
-        CAnalytics::sendAppview(QStringLiteral("playmode"));
-    } else {
-        setScaleIndexQuietly(Scale100Index);
-        m_ui->scrollAreaQuick->horizontalScrollBar()->setValue(m_savedScrollX);
-        m_ui->scrollAreaQuick->verticalScrollBar()->setValue(m_savedScrollY);
-        if (stage == this)
-            showMaximized();
-        else
-            stage->showNormal();
-        m_windows->showInspectors();
-        CAnalytics::sendAppview(QStringLiteral("main"));
-    }
-    if (m_quickViewContainer)
-        m_quickViewContainer->update();
-    if (m_view)
-        m_view->update();
-    setScaleIndexQuietly(m_savedScaleIndex);
-    emit playModeChanged(m_playMode);
-}
-
-void CEditor::leavePlayMode()
-{
-    setPlayMode(false);
-}
-
-void CEditor::on_commandLinkButtonPlay_clicked()
-{
-    setPlayMode(!m_playMode);
-}
+void CEditor::setViewer(QQuickView *view) { m_play->setViewer(view); }
+bool CEditor::playMode() const { return m_play->isPlaying(); }
+void CEditor::setPlayMode(bool newPlaymode) { m_play->setPlaying(newPlaymode); }
+void CEditor::leavePlayMode() { m_play->leave(); }
+void CEditor::on_commandLinkButtonPlay_clicked() { setPlayMode(!m_play->isPlaying()); }
 
 void CEditor::whenPlayModeChanged(bool newPlayMode)
 {
@@ -916,13 +819,13 @@ void CEditor::selectQmlPage() { emit currentQmlElementChanged(IInspector::Page);
 
 void CEditor::keyPressEvent(QKeyEvent *event)
 {
-    if (event->matches(QKeySequence::Delete) && !m_playMode)
+    if (event->matches(QKeySequence::Delete) && !playMode())
         deleteSelectedItems();
     if (event->key() == Qt::Key_Escape) {
         CCacheController *cache = cacheController();
         const CCacheController::CacheControllerState op = cache ? cache->currentOperation() : CCacheController::Idle;
         if (op == CCacheController::Idle) {
-            if (m_playMode)
+            if (playMode())
                 setPlayMode(false);
             else
                 m_dataProcessor->stop();
@@ -970,7 +873,7 @@ void CEditor::saveSettings()
 {
     // In play mode the window covers the screen for the show: its own place
     // is the one from before.
-    if (!m_playMode)
+    if (!playMode())
         m_placement.save(m_windows->isSplit());
     for (int type = IInspector::Widget; type <= IInspector::AllInOne; ++type)
         m_placement.saveToolWindow(type, m_windows->window(IInspector::Type(type)));

@@ -19,7 +19,6 @@ class CBase;
 class CBlock;
 class CContentTreeMenu;
 class CEditorContentModel;
-class CEditorEventsFilter;
 class CEditorProperties;
 class CExporter;
 class CFormTemplates;
@@ -30,6 +29,7 @@ class CMapModelEditor;
 class CPageItem;
 class CPageItemEditor;
 class CPageLayouts;
+class CPlayMode;
 class CProjectFiles;
 class CRecentFiles;
 class CSaveWorker;
@@ -151,7 +151,7 @@ public:
     bool isBusy() const { return m_busy; }
     bool isInitFinished() const { return m_initFinished; }
     bool isUiBlocked() const;
-    bool playMode() const { return m_playMode; }
+    bool playMode() const;
     bool showBoundingBoxes() const { return m_showBoundingBoxes; }
     int previewWidth() const;
     int previewHeight() const;
@@ -475,8 +475,6 @@ private:
     // The dark look keeps every text legible.
     void polishLook();
     bool canGroupItems() const;
-    // Sets the zoom chooser as the program, so that no undo step follows.
-    void setScaleIndexQuietly(int index);
 
     Ui::CEditor *m_ui = nullptr;
     QUndoStack *m_undoStack;
@@ -497,12 +495,10 @@ private:
     CPageLayouts *m_layouts;
     CWorkspaceScale *m_workspaceScale;
     CInspectorWindows *m_windows = nullptr;
+    CPlayMode *m_play = nullptr;
 
-    QPointer<QQuickView> m_view;
-    QPointer<QWidget> m_quickViewContainer;
     CPageItemEditor *m_pageItemEditor;
     CMapModelEditor *m_mapModelEditor = nullptr;
-    CEditorEventsFilter *m_viewFilter = nullptr;
     QPointer<QThread> m_fontCache;
 
     CStyleSets *m_styleSets = nullptr;
@@ -514,7 +510,6 @@ private:
     // Made at the first click of its button; lives with the window.
     CFormWidgets *m_widgetChooser = nullptr;
     bool m_initFinished = false;
-    bool m_playMode = false;
     // A count of the current object's actions is due on the next turn.
     bool m_actionsNumberDue = false;
     bool m_showBoundingBoxes = false;
@@ -523,9 +518,4 @@ private:
     bool m_disableQmlContent = false;
     float m_groupX = 0;
     float m_groupY = 0;
-
-    // Saved when play mode starts.
-    int m_savedScaleIndex = 0;
-    int m_savedScrollX = 0;
-    int m_savedScrollY = 0;
 };
