@@ -6,6 +6,7 @@
 #include "cbinder.h"
 #include "ccachefonts.h"
 #include "ccontentcontroller.h"
+#include "ccontenttreepanel.h"
 #include "cruntime.h"
 #include "cscriptruntime.h"
 #include "cdocumentationsite.h"
@@ -154,6 +155,8 @@ CEditor::CEditor(QWidget *parent)
         &m_placement, m_selection, m_magazine, controls, this);
     m_play = new CPlayMode(this, m_ui, m_windows, m_undoView, m_workspaceScale, m_properties, this);
     connect(m_play, &CPlayMode::playingChanged, this, &CEditor::playModeChanged);
+    m_treePanel = new CContentTreePanel(m_ui, m_contentTreeMenu, m_selection, m_contentModel, m_project, m_styleSets,
+                                        m_clipboard, m_insertion, this);
     setupOrientationUi();
     setupPageLayoutToolButton();
 
@@ -565,16 +568,7 @@ void CEditor::whenPageChangingInProgressChanged(bool inProgress)
     m_selection->whenPageChangingInProgressChanged(inProgress);
 }
 
-void CEditor::updateContentMenuActions()
-{
-    const int copied = m_styleSets->copiedKind();
-    m_contentTreeMenu->pasteStyleAction->setEnabled(copied > 0
-                                                    && !(copied == CEnums::Page && m_selection->currentBlock()));
-    m_contentTreeMenu->pasteItemIntoAction->setEnabled(m_clipboard->canPasteInto());
-    m_contentTreeMenu->addGroupAction->setEnabled(m_selection->currentPage() != nullptr);
-    m_contentTreeMenu->groupBlocksAction->setEnabled(canGroupItems());
-    m_contentTreeMenu->pasteItemAfterAction->setEnabled(m_clipboard->canPasteAfter());
-}
+void CEditor::updateContentMenuActions() { m_treePanel->updateContentMenuActions(); }
 
 void CEditor::moveItems(const QStringList &paths, const QString &newParent, int firstDestRow)
 {
@@ -601,23 +595,10 @@ bool CEditor::isPathHighlighted(const QString &path) const { return m_selection-
 
 void CEditor::whenDoubleClickOnContentTree(const QModelIndex &index)
 {
-    CPage *page = m_contentModel->pageByIndex(index);
-    if (page && CContentController::m_instance)
-        CContentController::m_instance->setCurrentPageNumber(page->indexAbs(), true);
+    m_treePanel->whenDoubleClickOnContentTree(index);
 }
 
-void CEditor::whenSelectionChanged()
-{
-    const bool one = m_selection->selectedPaths().size() == 1;
-    // A shadow block goes where its master goes, never on its own.
-    const auto *item = qobject_cast<const CPageItem *>(one ? m_selection->currentBase() : nullptr);
-    const bool movable = one && !(item && item->isShadow());
-    m_ui->commandLinkButtonItemUp->setEnabled(movable);
-    m_ui->commandLinkButtonItemDown->setEnabled(movable);
-    m_ui->frameAlign->setEnabled(m_selection->currentPageHaveSelectedItem());
-    m_ui->frameResize->setEnabled(m_selection->currentPageHaveSelectedItem());
-    m_ui->actionCreateGroupFromSelection->setEnabled(!m_selection->selectedPaths().isEmpty());
-}
+void CEditor::whenSelectionChanged() { m_treePanel->whenSelectionChanged(); }
 
 void CEditor::whenCurrentPageChanged()
 {
@@ -664,54 +645,13 @@ void CEditor::whenMagazineGeometryChanged()
     m_layouts->syncOrientation();
 }
 
-void CEditor::reconnectAndUpdateActionsNumber()
-{
-    CBase *base = m_selection->currentBase();
-    if (base) {
-        disconnect(base, nullptr, this, SLOT(updateActionsNumber()));
-        if (base == m_selection->currentPage()) {
-            connect(base, SIGNAL(aggregatedScriptContentChanged()), this, SLOT(updateActionsNumber()),
-                    Qt::UniqueConnection);
-        } else if (QObject *adaptor = base->getPluggedObject(QStringLiteral("scriptAdaptor"))) {
-            connect(adaptor, SIGNAL(entriesChanged()), this, SLOT(updateActionsNumber()), Qt::UniqueConnection);
-        }
-    }
-    updateActionsNumber();
-}
-
-void CEditor::updateActionsNumber()
-{
-    // Counting walks the whole project: a paste of many widgets asks once
-    // per widget, and is answered once, on the next turn of the event loop.
-    if (!m_actionsNumberDue) {
-        m_actionsNumberDue = true;
-        QTimer::singleShot(0, this, [this] {
-            m_actionsNumberDue = false;
-            if (m_project->isResetInProgress())
-                updateActionsNumber();
-            else
-                countActionsOfCurrent();
-        });
-    }
-}
-
-void CEditor::countActionsOfCurrent()
-{
-    CBase *base = m_selection->currentBase();
-    if (!base || base->isGoingDown()) {
-        m_ui->labelActionsNumber->clear();
-        return;
-    }
-    const int count = CScriptAdaptor::getAffectedScriptsCount(base);
-    if (count > 0)
-        m_ui->labelActionsNumber->setText(QString::number(count));
-    else
-        m_ui->labelActionsNumber->clear();
-}
+void CEditor::reconnectAndUpdateActionsNumber() { m_treePanel->reconnectAndUpdateActionsNumber(); }
+void CEditor::updateActionsNumber() { m_treePanel->updateActionsNumber(); }
+void CEditor::countActionsOfCurrent() { m_treePanel->countActionsOfCurrent(); }
 
 void CEditor::on_contentsTree_customContextMenuRequested(const QPoint &pos)
 {
-    m_contentTreeMenu->showMenu(m_ui->contentsTree->viewport()->mapToGlobal(pos), m_selection->currentBase());
+    m_treePanel->showContextMenu(pos);
 }
 
 // ---- state setters ----------------------------------------------------------
@@ -1198,7 +1138,6 @@ void CEditor::closeEvent(QCloseEvent *event)
 void CEditor::addPage() { m_insertion->addPage(); }
 void CEditor::attachPage() { m_insertion->attachPage(); }
 void CEditor::addBlockGroup() { m_insertion->addBlockGroup(); }
-bool CEditor::canGroupItems() const { return m_insertion->canGroupItems(); }
 void CEditor::createBlockGroupFromSelection() { m_insertion->createBlockGroupFromSelection(); }
 void CEditor::addBlock(CBlock::DelegateType type) { m_insertion->addBlock(type); }
 void CEditor::message3dWidget() { m_insertion->message3dWidget(); }

@@ -18,6 +18,7 @@
 class CBase;
 class CBlock;
 class CContentTreeMenu;
+class CContentTreePanel;
 class CEditorContentModel;
 class CEditorProperties;
 class CExporter;
@@ -474,7 +475,6 @@ private:
     void connectCollaborators();
     // The dark look keeps every text legible.
     void polishLook();
-    bool canGroupItems() const;
 
     Ui::CEditor *m_ui = nullptr;
     QUndoStack *m_undoStack;
@@ -496,6 +496,7 @@ private:
     CWorkspaceScale *m_workspaceScale;
     CInspectorWindows *m_windows = nullptr;
     CPlayMode *m_play = nullptr;
+    CContentTreePanel *m_treePanel = nullptr;
 
     CPageItemEditor *m_pageItemEditor;
     CMapModelEditor *m_mapModelEditor = nullptr;
@@ -510,8 +511,6 @@ private:
     // Made at the first click of its button; lives with the window.
     CFormWidgets *m_widgetChooser = nullptr;
     bool m_initFinished = false;
-    // A count of the current object's actions is due on the next turn.
-    bool m_actionsNumberDue = false;
     bool m_showBoundingBoxes = false;
     bool m_scriptingDisabled = false;
     bool m_busy = false;
