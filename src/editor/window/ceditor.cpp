@@ -9,12 +9,11 @@
 #include "ccontenttreepanel.h"
 #include "cruntime.h"
 #include "cscriptruntime.h"
-#include "cdocumentationsite.h"
 #include "ceditoreventsfilter.h"
 #include "ceditormenus.h"
 #include "ceditorproperties.h"
+#include "chelpmenu.h"
 #include "project/cexporter.h"
-#include "dialogs/cformabout.h"
 #include "dialogs/cformtemplates.h"
 #include "dialogs/cformwidgets.h"
 #include "project/cinsertion.h"
@@ -39,8 +38,6 @@
 #include "project/cstylesets.h"
 #include "project/cupdatecheck.h"
 #include "project/cupdater.h"
-#include "seams/curlseam.h"
-#include "cweblinks.h"
 #include "cworkspacescale.h"
 #include "actions/cscriptseditor.h"
 #include "controls/cactiongroup.h"
@@ -67,7 +64,6 @@
 #include <QQmlEngine>
 #include <QQuickView>
 #include <QSettings>
-#include <QStyleFactory>
 #include <QTimer>
 #include <QUndoStack>
 #include <QUndoView>
@@ -103,6 +99,7 @@ CEditor::CEditor(QWidget *parent)
     , m_properties(new CEditorProperties(this))
     , m_insertion(new CInsertion(m_selection, m_magazine, m_dataProcessor, m_properties, this, this))
     , m_placement(this)
+    , m_help(this)
     , m_clipboard(new CItemClipboard(m_selection, m_contentModel, m_magazine, m_properties, this, this))
     , m_layouts(new CPageLayouts(m_selection, m_contentModel, m_magazine, m_properties, this, this))
     , m_pageItemEditor(new CPageItemEditor(this))
@@ -534,10 +531,7 @@ void CEditor::execCommand(CUndoCommand *command)
     m_layouts->endCommand();
 }
 
-void CEditor::showHelpUrl(const QString &url)
-{
-    CUrlSeam::open(QUrl(url, QUrl::TolerantMode));
-}
+void CEditor::showHelpUrl(const QString &url) { CHelpMenu::openUrl(url); }
 
 void CEditor::viewWarning(const QString &text, const QString &informativeText)
 {
@@ -837,26 +831,9 @@ void CEditor::hideEvent(QHideEvent *event)
     QMainWindow::hideEvent(event);
 }
 
-void CEditor::showHelp()
-{
-    CAnalytics::sendEvent(QStringLiteral("Form"), QStringLiteral("Help"), QString(), 0);
-    CAnalytics::sendAppview(QStringLiteral("help"));
-    const QUrl url = CDocumentationSite::page(QStringLiteral("/"));
-    if (!url.isEmpty())
-        showHelpUrl(url.toString());
-}
-
-void CEditor::serviceSupport()
-{
-    CAnalytics::sendEvent(QStringLiteral("Form"), QStringLiteral("Support"), QString(), 0);
-    CUrlSeam::open(CWebLinks::supportPage());
-}
-
-void CEditor::showTutorials()
-{
-    CAnalytics::sendEvent(QStringLiteral("Form"), QStringLiteral("Tutorials"), QString(), 0);
-    CUrlSeam::open(CWebLinks::tutorialsPage());
-}
+void CEditor::showHelp() { m_help.showHelp(); }
+void CEditor::serviceSupport() { m_help.serviceSupport(); }
+void CEditor::showTutorials() { m_help.showTutorials(); }
 
 void CEditor::setVideoCompatibility()
 {
@@ -1031,26 +1008,7 @@ void CEditor::openRecentFile()
         openMagazine(action->data().toString());
 }
 
-void CEditor::aboutForm()
-{
-    CAnalytics::sendEvent(QStringLiteral("Form"), QStringLiteral("About"), QString(), 0);
-    CAnalytics::sendAppview(QStringLiteral("about"));
-    auto *about = new CFormAbout(this);
-    // Each box goes when it is closed.
-    about->setAttribute(Qt::WA_DeleteOnClose);
-    about->setWindowModality(Qt::ApplicationModal);
-    // The light box of the platform's own look; Fusion where there is none.
-    QStyle *style = QStyleFactory::create(QStringLiteral("macintosh"));
-    if (!style)
-        style = QStyleFactory::create(QStringLiteral("Fusion"));
-    if (style) {
-        style->setParent(about);
-        about->setStyle(style);
-    }
-    about->setPalette(QPalette(QColor(QStringLiteral("#eee"))));
-    about->setStyleSheet(QStringLiteral("QWidget { font: 14px;color:black;}"));
-    about->show();
-}
+void CEditor::aboutForm() { m_help.showAbout(); }
 
 void CEditor::on_buttonOpenWidgets_clicked()
 {

@@ -6,6 +6,7 @@
 #include "cenums.h"
 #include "project/citemclipboard.h"
 #include "cpage.h"
+#include "chelpmenu.h"
 #include "cwindowplacement.h"
 #include "ieditor.h"
 #include "inspectors/iinspector.h"
@@ -52,19 +53,20 @@ class CEditor;
 }
 
 // The editor's main window, the one implementation of IEditor, and the hub of
-// the editor: it owns the project's undo stack, the form and the hosted page
-// view, and keeps the slots, signals and properties that the rest of the
-// editor and the page view reach it by. Each concern's state and logic lives
-// in a collaborator the window owns and forwards to, handed what it works on:
-// the selection (CSelection), the project files with autosave and restore
-// (CProjectFiles), insertion (CInsertion), the window's places
-// (CWindowPlacement), the menus (CEditorMenus), the item clipboard with
-// moves and deletion (CItemClipboard), page layouts and alignment
-// (CPageLayouts), the workspace zoom (CWorkspaceScale), the tool windows
+// the editor: it owns the project's undo stack and the form, and keeps the
+// slots, signals and properties that the rest of the editor and the page
+// view reach it by. Each concern's state and logic lives in a collaborator
+// the window owns and forwards to, handed what it works on: the selection
+// (CSelection), the project files with autosave and restore (CProjectFiles),
+// insertion (CInsertion), the window's places (CWindowPlacement), the menus
+// (CEditorMenus), the item clipboard with moves and deletion
+// (CItemClipboard), page layouts and alignment (CPageLayouts), the workspace
+// zoom (CWorkspaceScale), the hosted page view and play mode (CPlayMode),
+// the content tree's panel (CContentTreePanel), the tool windows
 // (CInspectorWindows), the styles and style sets (CStyleSets), the export
 // of player bundles (CExporter), the recent files (CRecentFiles), the update
-// check (CUpdateCheck), and the templates wizard, widget chooser and About
-// box (CFormTemplates, CFormWidgets, CFormAbout).
+// check (CUpdateCheck), the Help menu with the About box (CHelpMenu), and
+// the templates wizard and widget chooser (CFormTemplates, CFormWidgets).
 class CEditor : public QMainWindow, public IEditor
 {
     Q_OBJECT
@@ -491,6 +493,7 @@ private:
     CEditorProperties *m_properties;
     CInsertion *m_insertion;
     CWindowPlacement m_placement;
+    CHelpMenu m_help;
     CItemClipboard *m_clipboard;
     CPageLayouts *m_layouts;
     CWorkspaceScale *m_workspaceScale;
