@@ -17,6 +17,7 @@
 #include "dialogs/cformtemplates.h"
 #include "dialogs/cformwidgets.h"
 #include "project/cinsertion.h"
+#include "cimportfront.h"
 #include "cinspectorfactory.h"
 #include "cinspectorwindows.h"
 #include "project/citemclipboard.h"
@@ -45,7 +46,6 @@
 #include "controls/ceditorbinder.h"
 #include "controls/ceditorutils.h"
 #include "controls/cmapmodeleditor.h"
-#include "import/cdatacollection.h"
 #include "import/ceditordataprocessor.h"
 #include "inspectors/cinspector.h"
 #include "model/cpageitemeditor.h"
@@ -60,7 +60,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
-#include <QProgressDialog>
 #include <QQmlEngine>
 #include <QQuickView>
 #include <QSettings>
@@ -173,24 +172,13 @@ CEditor::CEditor(QWidget *parent)
     connect(m_mapModelEditor, &CMapModelEditor::execCommand, this, &CEditor::execCommand);
     connect(m_contentModel, &CEditorContentModel::execCommand, this, &CEditor::execCommand);
 
-    // The import's progress stays hidden until the import front shows it.
-    auto *progress = new QProgressDialog(this, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
-    progress->cancel();
-    progress->setWindowModality(Qt::ApplicationModal);
-    connect(progress, &QProgressDialog::canceled, m_dataProcessor, &CEditorDataProcessor::stop);
-    m_dataProcessor->setProgressDialog(progress);
-    m_dataProcessor->setImageSize(1920);
+    m_importFront = new CImportFront(this, m_ui, m_dataProcessor, m_selection, m_magazine, this);
 
     connect(m_dataProcessor, &CEditorDataProcessor::execCommand, this, &CEditor::execCommand);
     connect(m_dataProcessor, &CEditorDataProcessor::videoFound, this, &CEditor::whenDndVideoFinded);
     connect(m_dataProcessor, &CEditorDataProcessor::blocksProcessingFinished, this,
             &CEditor::whenDndProcessingFinished);
     connect(m_dataProcessor, &CEditorDataProcessor::busyChanged, this, &CEditor::onDataProcessorBusyChanged);
-    connect(m_ui->dndWidget, &CDnDWidget::addFiles, m_dataProcessor, &CEditorDataProcessor::processAddFiles);
-    connect(m_ui->dndWidget, &CDnDWidget::addDragNDropData, m_dataProcessor,
-            &CEditorDataProcessor::processDragNDropData, Qt::DirectConnection);
-    // The import index of the working folder, once the event loop runs.
-    QTimer::singleShot(10, CDataCollection::instance(), SLOT(load()));
 
     m_ui->contentsTree->setModel(m_contentModel);
     connectCollaborators();
@@ -552,7 +540,7 @@ void CEditor::whenModelResetEnd()
         m_selection->doDelayedSelection(QStringLiteral("0"));
     m_files->whenProjectReset();
     whenPagesCountAbsChanged();
-    m_dataProcessor->setImageSize(qMax(m_magazine->width(), m_magazine->height()));
+    m_importFront->followMagazineSize();
     m_workspaceScale->resetPreview();
     m_layouts->syncOrientation();
 }
@@ -594,22 +582,8 @@ void CEditor::whenDoubleClickOnContentTree(const QModelIndex &index)
 
 void CEditor::whenSelectionChanged() { m_treePanel->whenSelectionChanged(); }
 
-void CEditor::whenCurrentPageChanged()
-{
-    CPage *page = m_selection->currentPage();
-    m_dataProcessor->setOriginalPage(page);
-    updateDropArea();
-}
-
-void CEditor::updateDropArea()
-{
-    const bool page = m_selection && m_selection->currentPage();
-    m_ui->dndWidget->setEnabled(page && !m_busy);
-    m_ui->actionSelect->setEnabled(page && !m_busy);
-    const QString why = page ? QString() : tr("Files are added to the current page: choose a page first.");
-    m_ui->dndWidget->setToolTip(why);
-    m_ui->actionSelect->setToolTip(why);
-}
+void CEditor::whenCurrentPageChanged() { m_importFront->whenCurrentPageChanged(m_busy); }
+void CEditor::updateDropArea() { m_importFront->updateDropArea(m_busy); }
 
 void CEditor::whenPagesCountAbsChanged()
 {
@@ -634,7 +608,7 @@ void CEditor::whenMagazineGeometryChanged()
 {
     if (m_ui->comboBoxScaleWindow->currentIndex() == CEditorProperties::ScaleToFit)
         QTimer::singleShot(0, this, SLOT(applyScale()));
-    m_dataProcessor->setImageSize(qMax(m_magazine->width(), m_magazine->height()));
+    m_importFront->followMagazineSize();
     m_workspaceScale->resetPreview();
     m_layouts->syncOrientation();
 }
@@ -835,12 +809,7 @@ void CEditor::showHelp() { m_help.showHelp(); }
 void CEditor::serviceSupport() { m_help.serviceSupport(); }
 void CEditor::showTutorials() { m_help.showTutorials(); }
 
-void CEditor::setVideoCompatibility()
-{
-    const bool on = m_ui->actionConvert->isChecked();
-    QSettings().setValue(QStringLiteral("mp4"), on);
-    m_dataProcessor->setVideoCompatibility(on);
-}
+void CEditor::setVideoCompatibility() { m_importFront->setVideoCompatibility(); }
 
 bool CEditor::isMainWindowInFocus() const { return CItemClipboard::isMainWindowInFocus(this); }
 

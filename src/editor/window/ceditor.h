@@ -25,6 +25,7 @@ class CEditorProperties;
 class CExporter;
 class CFormTemplates;
 class CFormWidgets;
+class CImportFront;
 class CInsertion;
 class CInspectorWindows;
 class CMapModelEditor;
@@ -62,7 +63,8 @@ class CEditor;
 // (CEditorMenus), the item clipboard with moves and deletion
 // (CItemClipboard), page layouts and alignment (CPageLayouts), the workspace
 // zoom (CWorkspaceScale), the hosted page view and play mode (CPlayMode),
-// the content tree's panel (CContentTreePanel), the tool windows
+// the content tree's panel (CContentTreePanel), the front of the import
+// pipeline with the drop area (CImportFront), the tool windows
 // (CInspectorWindows), the styles and style sets (CStyleSets), the export
 // of player bundles (CExporter), the recent files (CRecentFiles), the update
 // check (CUpdateCheck), the Help menu with the About box (CHelpMenu), and
@@ -500,6 +502,7 @@ private:
     CInspectorWindows *m_windows = nullptr;
     CPlayMode *m_play = nullptr;
     CContentTreePanel *m_treePanel = nullptr;
+    CImportFront *m_importFront = nullptr;
 
     CPageItemEditor *m_pageItemEditor;
     CMapModelEditor *m_mapModelEditor = nullptr;
