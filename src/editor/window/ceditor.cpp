@@ -10,12 +10,11 @@
 #include "cruntime.h"
 #include "cscriptruntime.h"
 #include "ceditoreventsfilter.h"
+#include "ceditordialogs.h"
 #include "ceditormenus.h"
 #include "ceditorproperties.h"
 #include "chelpmenu.h"
 #include "project/cexporter.h"
-#include "dialogs/cformtemplates.h"
-#include "dialogs/cformwidgets.h"
 #include "project/cinsertion.h"
 #include "cimportfront.h"
 #include "cinspectorfactory.h"
@@ -112,8 +111,7 @@ CEditor::CEditor(QWidget *parent)
     m_exporter = new CExporter(m_magazine, this, this);
     m_recentFiles = new CRecentFiles(m_ui->menu_File, m_ui->actionRun, this);
     m_updateCheck = new CUpdateCheck(m_ui->actionUpdates, this, this);
-    m_templates = new CFormTemplates(this);
-    m_templates->setWindowModality(Qt::ApplicationModal);
+    m_dialogs = new CEditorDialogs(this, m_files, m_scriptTrust, m_insertion, this);
     m_workspaceScale = new CWorkspaceScale(m_magazine, m_properties, m_ui->scrollAreaQuick, this);
     m_workspaceScale->setRatioChooser(m_ui->comboBoxRatio);
 
@@ -248,12 +246,7 @@ CEditor::CEditor(QWidget *parent)
     setShowBoundingBoxes(boxes);
 
     QTimer::singleShot(0, this, SLOT(startInspector()));
-    if (!settings.value(QStringLiteral("firstRun")).toBool()) {
-        settings.setValue(QStringLiteral("firstRun"), true);
-        // Sessions of the test harness start without the welcome.
-        if (!qEnvironmentVariableIsSet("QUILLON_TEST_SESSION"))
-            QTimer::singleShot(500, this, SLOT(showTemplatesWizard()));
-    }
+    m_dialogs->welcomeAtFirstRun();
     connect(m_properties, &CEditorProperties::scaleChanged, this, &CEditor::applyScale);
 
     CEditorMenus::showToolTips(this);
@@ -265,7 +258,7 @@ CEditor::~CEditor()
     // The collaborators speak for this window, which is going.
     for (QObject *sender : std::initializer_list<QObject *>{m_selection, m_files, m_insertion, m_clipboard, m_layouts,
                                                              m_workspaceScale, m_windows, m_styleSets, m_exporter,
-                                                             m_recentFiles, m_templates})
+                                                             m_recentFiles, m_play})
         disconnect(sender, nullptr, this, nullptr);
     // Clearing the undo stack announces a change of its clean state, which
     // the caption follows: let that happen while the window is still whole,
@@ -343,7 +336,6 @@ void CEditor::connectCollaborators()
     connect(m_styleSets, &CStyleSets::copiedStyleChanged, this, &CEditor::copiedStyleChanged);
     connect(m_exporter, &CExporter::busyChanged, this, &CEditor::setEditorBusy);
     connect(m_recentFiles, &CRecentFiles::openRequested, this, &CEditor::openMagazine);
-    connect(m_templates, &CFormTemplates::closed, this, &CEditor::whenTemplatesClosed);
 
     m_insertion->setAlignmentQuery([this] { return needAlignment(); });
     connect(m_insertion, &CInsertion::execCommand, this, &CEditor::execCommand);
@@ -901,23 +893,10 @@ void CEditor::onDataProcessorBusyChanged()
 
 // ---- templates, styles, export, recent files, updates ------------------------------
 
-void CEditor::whenTemplatesClosed()
-{
-    const QString file = m_templates->projectFile();
-    if (file == CFormTemplates::blankProject()) {
-        newMagazine();
-    } else if (!file.isEmpty()) {
-        m_scriptTrust->expectTemplate(file);
-        openMagazine(file);
-    }
-}
-
-void CEditor::showTemplatesWizard()
-{
-    m_templates->showNormal();
-    m_templates->raise();
-    m_templates->activateWindow();
-}
+CFormTemplates *CEditor::templatesWizard() const { return m_dialogs->templatesWizard(); }
+CFormWidgets *CEditor::widgetChooser() const { return m_dialogs->widgetChooser(); }
+void CEditor::whenTemplatesClosed() { m_dialogs->whenTemplatesClosed(); }
+void CEditor::showTemplatesWizard() { m_dialogs->showTemplatesWizard(); }
 
 void CEditor::checkVersion()
 {
@@ -979,15 +958,7 @@ void CEditor::openRecentFile()
 
 void CEditor::aboutForm() { m_help.showAbout(); }
 
-void CEditor::on_buttonOpenWidgets_clicked()
-{
-    if (!m_widgetChooser) {
-        m_widgetChooser = new CFormWidgets(this);
-        m_widgetChooser->setWindowFlags(Qt::Tool);
-        connect(m_widgetChooser, &CFormWidgets::wantCreateBlock, this, &CEditor::addBlock);
-    }
-    m_widgetChooser->show();
-}
+void CEditor::on_buttonOpenWidgets_clicked() { m_dialogs->showWidgetChooser(); }
 
 // ---- tool windows -----------------------------------------------------------------
 

@@ -21,6 +21,7 @@ class CBlock;
 class CContentTreeMenu;
 class CContentTreePanel;
 class CEditorContentModel;
+class CEditorDialogs;
 class CEditorProperties;
 class CExporter;
 class CFormTemplates;
@@ -68,7 +69,7 @@ class CEditor;
 // (CInspectorWindows), the styles and style sets (CStyleSets), the export
 // of player bundles (CExporter), the recent files (CRecentFiles), the update
 // check (CUpdateCheck), the Help menu with the About box (CHelpMenu), and
-// the templates wizard and widget chooser (CFormTemplates, CFormWidgets).
+// the templates wizard and the widget chooser (CEditorDialogs).
 class CEditor : public QMainWindow, public IEditor
 {
     Q_OBJECT
@@ -176,8 +177,8 @@ public:
     CStyleSets *styleSets() const { return m_styleSets; }
     CRecentFiles *recentFiles() const { return m_recentFiles; }
     CUpdateCheck *updateCheck() const { return m_updateCheck; }
-    CFormTemplates *templatesWizard() const { return m_templates; }
-    CFormWidgets *widgetChooser() const { return m_widgetChooser; }
+    CFormTemplates *templatesWizard() const;
+    CFormWidgets *widgetChooser() const;
 
     // Whether a change of a page's widgets is followed by a re-placement;
     // asks once.
@@ -513,9 +514,7 @@ private:
     CExporter *m_exporter = nullptr;
     CRecentFiles *m_recentFiles = nullptr;
     CUpdateCheck *m_updateCheck = nullptr;
-    CFormTemplates *m_templates = nullptr;
-    // Made at the first click of its button; lives with the window.
-    CFormWidgets *m_widgetChooser = nullptr;
+    CEditorDialogs *m_dialogs = nullptr;
     bool m_initFinished = false;
     bool m_showBoundingBoxes = false;
     bool m_scriptingDisabled = false;
