@@ -22,10 +22,9 @@
 #include "project/citemclipboard.h"
 #include "cmagazine.h"
 #include "seams/cmodalseam.h"
-#include "cobjectpropertyselector.h"
 #include "cpage.h"
 #include "cpageitem.h"
-#include "cplaymode.h"
+#include "cpageview.h"
 #include "project/cpagelayouts.h"
 #include "project/cprojectfiles.h"
 #include "cproject.h"
@@ -70,7 +69,6 @@
 namespace {
 
 const QString alignmentKey = QStringLiteral("alignment");
-const QString showBoundingBoxKey = QStringLiteral("ShowBoundingBox");
 
 // Up to this width the toolbar shows one button for all widgets.
 const int narrowWindowWidth = 1199;
@@ -147,8 +145,11 @@ CEditor::CEditor(QWidget *parent)
     m_windows = new CInspectorWindows(
         this, [this](IInspector::Type type) -> QWidget * { return CInspectorFactory::createInspector(this, type); },
         &m_placement, m_selection, m_magazine, controls, this);
-    m_play = new CPlayMode(this, m_ui, m_windows, m_undoView, m_workspaceScale, m_properties, this);
-    connect(m_play, &CPlayMode::playingChanged, this, &CEditor::playModeChanged);
+    m_pageView = new CPageView(this, m_ui, m_windows, m_undoView, m_workspaceScale, m_properties, this);
+    connect(m_pageView, &CPageView::playingChanged, this, &CEditor::playModeChanged);
+    connect(m_pageView, &CPageView::showBoundingBoxesChanged, this, &CEditor::showBoundingBoxesChanged);
+    connect(m_pageView, &CPageView::groupXChanged, this, &CEditor::groupXChanged);
+    connect(m_pageView, &CPageView::groupYChanged, this, &CEditor::groupYChanged);
     m_treePanel = new CContentTreePanel(m_ui, m_contentTreeMenu, m_selection, m_contentModel, m_project, m_styleSets,
                                         m_clipboard, m_insertion, this);
     setupOrientationUi();
@@ -238,12 +239,8 @@ CEditor::CEditor(QWidget *parent)
                                                         m_ui->checkBoxCompatibilityMode,
                                                         CBindingProcessor::BindingPermanent);
 
-    if (!settings.contains(showBoundingBoxKey))
-        settings.setValue(showBoundingBoxKey, true);
     connect(m_ui->checkBoxShowBoundingBox, &QCheckBox::clicked, this, &CEditor::setShowBoundingBoxes);
-    const bool boxes = settings.value(showBoundingBoxKey).toBool();
-    m_ui->checkBoxShowBoundingBox->setChecked(boxes);
-    setShowBoundingBoxes(boxes);
+    m_pageView->restoreBoundingBoxes();
 
     QTimer::singleShot(0, this, SLOT(startInspector()));
     m_dialogs->welcomeAtFirstRun();
@@ -258,7 +255,7 @@ CEditor::~CEditor()
     // The collaborators speak for this window, which is going.
     for (QObject *sender : std::initializer_list<QObject *>{m_selection, m_files, m_insertion, m_clipboard, m_layouts,
                                                              m_workspaceScale, m_windows, m_styleSets, m_exporter,
-                                                             m_recentFiles, m_play})
+                                                             m_recentFiles, m_pageView})
         disconnect(sender, nullptr, this, nullptr);
     // Clearing the undo stack announces a change of its clean state, which
     // the caption follows: let that happen while the window is still whole,
@@ -271,7 +268,7 @@ CEditor::~CEditor()
         m_fontCache->wait();
     }
     // The view belongs to start-up; only its container is ours.
-    if (QQuickView *view = m_play->view())
+    if (QQuickView *view = m_pageView->view())
         view->setParent(static_cast<QWindow *>(nullptr));
     for (int type = IInspector::AllInOne; type >= IInspector::Widget; --type)
         delete m_windows->window(IInspector::Type(type));
@@ -315,7 +312,7 @@ void CEditor::connectCollaborators()
         m_undoStack->setClean();
     });
     connect(m_files, &CProjectFiles::resetting, this, [this] {
-        if (QQuickView *view = m_play->view())
+        if (QQuickView *view = m_pageView->view())
             view->releaseResources();
         setScriptingDisabled(false);
     });
@@ -420,7 +417,7 @@ CEditorContentModel *CEditor::contentModel() const { return m_contentModel; }
 double CEditor::scale() const { return m_workspaceScale->scale(); }
 void CEditor::setScale(const double &scale) { m_workspaceScale->setScale(scale); }
 
-QWidget *CEditor::quickViewContainer() const { return m_play->viewContainer(); }
+QWidget *CEditor::quickViewContainer() const { return m_pageView->viewContainer(); }
 
 QWidget *CEditor::mainWidget()
 {
@@ -671,11 +668,11 @@ void CEditor::whenInitFinished()
     m_initFinished = true;
 }
 
-void CEditor::setViewer(QQuickView *view) { m_play->setViewer(view); }
-bool CEditor::playMode() const { return m_play->isPlaying(); }
-void CEditor::setPlayMode(bool newPlaymode) { m_play->setPlaying(newPlaymode); }
-void CEditor::leavePlayMode() { m_play->leave(); }
-void CEditor::on_commandLinkButtonPlay_clicked() { setPlayMode(!m_play->isPlaying()); }
+void CEditor::setViewer(QQuickView *view) { m_pageView->setViewer(view); }
+bool CEditor::playMode() const { return m_pageView->isPlaying(); }
+void CEditor::setPlayMode(bool newPlaymode) { m_pageView->setPlaying(newPlaymode); }
+void CEditor::leavePlayMode() { m_pageView->leave(); }
+void CEditor::on_commandLinkButtonPlay_clicked() { setPlayMode(!m_pageView->isPlaying()); }
 
 void CEditor::whenPlayModeChanged(bool newPlayMode)
 {
@@ -683,30 +680,13 @@ void CEditor::whenPlayModeChanged(bool newPlayMode)
         controller->setAppMode(newPlayMode ? CContentController::EditorPlay : CContentController::Editing);
 }
 
-void CEditor::setShowBoundingBoxes(bool show)
-{
-    if (m_showBoundingBoxes == show)
-        return;
-    m_showBoundingBoxes = show;
-    emit showBoundingBoxesChanged(show);
-}
-
-void CEditor::onClickedOutOfQuickView()
-{
-    CObjectPropertySelector::instance()->setType(CObjectPropertySelector::NoPick);
-}
-
-void CEditor::setGroupX(float x)
-{
-    m_groupX = x;
-    emit groupXChanged(x);
-}
-
-void CEditor::setGroupY(float y)
-{
-    m_groupY = y;
-    emit groupYChanged(y);
-}
+void CEditor::setShowBoundingBoxes(bool show) { m_pageView->setShowBoundingBoxes(show); }
+void CEditor::onClickedOutOfQuickView() { m_pageView->whenPressedOutside(); }
+void CEditor::setGroupX(float x) { m_pageView->setGroupX(x); }
+void CEditor::setGroupY(float y) { m_pageView->setGroupY(y); }
+bool CEditor::showBoundingBoxes() const { return m_pageView->showBoundingBoxes(); }
+float CEditor::groupX() const { return m_pageView->groupX(); }
+float CEditor::groupY() const { return m_pageView->groupY(); }
 
 void CEditor::selectQmlPageTitle() { emit currentQmlElementChanged(IInspector::Font); }
 void CEditor::selectQmlBlockTitle() { emit currentQmlElementChanged(IInspector::Font); }
@@ -777,8 +757,8 @@ void CEditor::saveSettings()
         m_placement.save(m_windows->isSplit());
     for (int type = IInspector::Widget; type <= IInspector::AllInOne; ++type)
         m_placement.saveToolWindow(type, m_windows->window(IInspector::Type(type)));
+    m_pageView->saveBoundingBoxes();
     QSettings settings;
-    settings.setValue(showBoundingBoxKey, m_ui->checkBoxShowBoundingBox->isChecked());
     settings.setValue(alignmentKey, m_ui->checkBoxAlignment->isChecked());
     settings.sync();
 }

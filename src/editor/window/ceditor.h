@@ -33,7 +33,7 @@ class CMapModelEditor;
 class CPageItem;
 class CPageItemEditor;
 class CPageLayouts;
-class CPlayMode;
+class CPageView;
 class CProjectFiles;
 class CRecentFiles;
 class CSaveWorker;
@@ -63,7 +63,7 @@ class CEditor;
 // insertion (CInsertion), the window's places (CWindowPlacement), the menus
 // (CEditorMenus), the item clipboard with moves and deletion
 // (CItemClipboard), page layouts and alignment (CPageLayouts), the workspace
-// zoom (CWorkspaceScale), the hosted page view and play mode (CPlayMode),
+// zoom (CWorkspaceScale), the hosted page view and play mode (CPageView),
 // the content tree's panel (CContentTreePanel), the front of the import
 // pipeline with the drop area (CImportFront), the tool windows
 // (CInspectorWindows), the styles and style sets (CStyleSets), the export
@@ -158,11 +158,11 @@ public:
     bool isInitFinished() const { return m_initFinished; }
     bool isUiBlocked() const;
     bool playMode() const;
-    bool showBoundingBoxes() const { return m_showBoundingBoxes; }
+    bool showBoundingBoxes() const;
     int previewWidth() const;
     int previewHeight() const;
-    float groupX() const { return m_groupX; }
-    float groupY() const { return m_groupY; }
+    float groupX() const;
+    float groupY() const;
     IInspector *inspector(IInspector::Type type) const;
 
     void setResetInProgress(bool inProgress);
@@ -501,7 +501,7 @@ private:
     CPageLayouts *m_layouts;
     CWorkspaceScale *m_workspaceScale;
     CInspectorWindows *m_windows = nullptr;
-    CPlayMode *m_play = nullptr;
+    CPageView *m_pageView = nullptr;
     CContentTreePanel *m_treePanel = nullptr;
     CImportFront *m_importFront = nullptr;
 
@@ -516,10 +516,7 @@ private:
     CUpdateCheck *m_updateCheck = nullptr;
     CEditorDialogs *m_dialogs = nullptr;
     bool m_initFinished = false;
-    bool m_showBoundingBoxes = false;
     bool m_scriptingDisabled = false;
     bool m_busy = false;
     bool m_disableQmlContent = false;
-    float m_groupX = 0;
-    float m_groupY = 0;
 };

@@ -1,4 +1,4 @@
-#include "cplaymode.h"
+#include "cpageview.h"
 #include "ui_ceditor.h"
 
 #include "canalytics.h"
@@ -8,15 +8,24 @@
 #include "cinspectorwindows.h"
 #include "cworkspacescale.h"
 #include "actions/cscriptseditor.h"
+#include "cobjectpropertyselector.h"
 #include "controls/ceditorutils.h"
 
+#include <QCheckBox>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QScrollBar>
+#include <QSettings>
 
-CPlayMode::CPlayMode(QMainWindow *window, Ui::CEditor *form, CInspectorWindows *windows, QWidget *undoView,
+namespace {
+
+const QString showBoundingBoxKey = QStringLiteral("ShowBoundingBox");
+
+} // namespace
+
+CPageView::CPageView(QMainWindow *window, Ui::CEditor *form, CInspectorWindows *windows, QWidget *undoView,
                      CWorkspaceScale *workspaceScale, CEditorProperties *properties, QObject *parent)
     : QObject(parent)
     , m_window(window)
@@ -28,17 +37,17 @@ CPlayMode::CPlayMode(QMainWindow *window, Ui::CEditor *form, CInspectorWindows *
 {
 }
 
-QQuickView *CPlayMode::view() const
+QQuickView *CPageView::view() const
 {
     return m_view;
 }
 
-QWidget *CPlayMode::viewContainer() const
+QWidget *CPageView::viewContainer() const
 {
     return m_container;
 }
 
-void CPlayMode::setViewer(QQuickView *view)
+void CPageView::setViewer(QQuickView *view)
 {
     if (!view || m_view)
         return;
@@ -54,14 +63,14 @@ void CPlayMode::setViewer(QQuickView *view)
     if (CContentController *controller = CContentController::m_instance)
         m_viewFilter->setPointersModel(controller->pointersModel());
     view->installEventFilter(m_viewFilter);
-    connect(m_viewFilter, &CEditorEventsFilter::escapePressed, this, &CPlayMode::leave);
+    connect(m_viewFilter, &CEditorEventsFilter::escapePressed, this, &CPageView::leave);
     if (QQuickItem *root = view->rootObject()) {
         connect(root, &QQuickItem::widthChanged, m_workspaceScale, &CWorkspaceScale::applyScale);
         connect(root, &QQuickItem::heightChanged, m_workspaceScale, &CWorkspaceScale::applyScale);
     }
 }
 
-void CPlayMode::setScaleIndexQuietly(int index)
+void CPageView::setScaleIndexQuietly(int index)
 {
     // Play mode changes the zoom for the show only: the project's own zoom
     // setting follows, but no undo step records it, and the index from before
@@ -70,7 +79,7 @@ void CPlayMode::setScaleIndexQuietly(int index)
     m_properties->setScale(CEditorProperties::ScaleMode(index));
 }
 
-void CPlayMode::setPlaying(bool play)
+void CPageView::setPlaying(bool play)
 {
     if (play == m_playing)
         return;
@@ -129,7 +138,47 @@ void CPlayMode::setPlaying(bool play)
     emit playingChanged(m_playing);
 }
 
-void CPlayMode::leave()
+void CPageView::leave()
 {
     setPlaying(false);
+}
+
+void CPageView::restoreBoundingBoxes()
+{
+    QSettings settings;
+    if (!settings.contains(showBoundingBoxKey))
+        settings.setValue(showBoundingBoxKey, true);
+    const bool boxes = settings.value(showBoundingBoxKey).toBool();
+    m_ui->checkBoxShowBoundingBox->setChecked(boxes);
+    setShowBoundingBoxes(boxes);
+}
+
+void CPageView::saveBoundingBoxes() const
+{
+    QSettings().setValue(showBoundingBoxKey, m_ui->checkBoxShowBoundingBox->isChecked());
+}
+
+void CPageView::setShowBoundingBoxes(bool show)
+{
+    if (m_showBoundingBoxes == show)
+        return;
+    m_showBoundingBoxes = show;
+    emit showBoundingBoxesChanged(show);
+}
+
+void CPageView::whenPressedOutside()
+{
+    CObjectPropertySelector::instance()->setType(CObjectPropertySelector::NoPick);
+}
+
+void CPageView::setGroupX(float x)
+{
+    m_groupX = x;
+    emit groupXChanged(x);
+}
+
+void CPageView::setGroupY(float y)
+{
+    m_groupY = y;
+    emit groupYChanged(y);
 }
