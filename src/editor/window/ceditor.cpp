@@ -578,19 +578,8 @@ void CEditor::whenPagesCountAbsChanged()
 {
     // While a project loads or empties, its pages come and go one by one:
     // one pass at the end of the reset does for all of them.
-    if (m_project->isResetInProgress() || m_contentModel->isResetInProgress())
-        return;
-    // Child pages come first among a page's children.
-    const std::function<void(CBase *)> connectPages = [&](CBase *container) {
-        for (CBase *child : container->children()) {
-            if (child->objectType() != CEnums::Page)
-                break;
-            connect(static_cast<CPage *>(child), &CPage::blocksCountChanged, this, &CEditor::updateBlocksPlacement,
-                    Qt::UniqueConnection);
-            connectPages(child);
-        }
-    };
-    connectPages(m_magazine);
+    if (!m_project->isResetInProgress())
+        m_layouts->followPages();
 }
 
 void CEditor::whenMagazineGeometryChanged()
