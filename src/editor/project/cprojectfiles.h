@@ -76,6 +76,7 @@ public slots:
     // its name when it is saved and named, else through Save (as). After
     // the package is written, 3 and 4 ask for the bundle
     // (standaloneRequested), 5 ends with the package (packageOnlyExported).
+    // The start is reported to the usage statistics.
     void exportMagazine(SaveFollowUp followUp);
     // A new project without a question: for a project that is gone already
     // or given up.

@@ -894,27 +894,9 @@ void CEditor::loadSavedDefaultStyle() { m_styleSets->loadSavedDefaultStyle(); }
 void CEditor::saveNewStyle(const QString &name) { m_styleSets->saveSet(name); }
 void CEditor::loadNewSavedStyle(const QString &name) { m_styleSets->loadSet(name); }
 
-void CEditor::exportMagazineWindows()
-{
-    CAnalytics::sendEvent(QStringLiteral("Form"), QStringLiteral("Export Windows"), QStringLiteral("Start"), 0);
-    CAnalytics::sendAppview(QStringLiteral("export windows"));
-    m_files->exportMagazine(CProjectFiles::ExportWindowsFollowUp);
-}
-
-void CEditor::exportMagazineMac()
-{
-    CAnalytics::sendEvent(QStringLiteral("Form"), QStringLiteral("Export Mac"), QStringLiteral("Start"), 0);
-    CAnalytics::sendAppview(QStringLiteral("export mac"));
-    m_files->exportMagazine(CProjectFiles::ExportMacFollowUp);
-}
-
-void CEditor::exportMagazineToMobile()
-{
-    CAnalytics::sendEvent(QStringLiteral("Form"), QStringLiteral("Export Mobile"), QStringLiteral("Start"), 0);
-    CAnalytics::sendAppview(QStringLiteral("export mobile"));
-    m_files->exportMagazine(CProjectFiles::ExportMobileFollowUp);
-}
-
+void CEditor::exportMagazineWindows() { m_files->exportMagazine(CProjectFiles::ExportWindowsFollowUp); }
+void CEditor::exportMagazineMac() { m_files->exportMagazine(CProjectFiles::ExportMacFollowUp); }
+void CEditor::exportMagazineToMobile() { m_files->exportMagazine(CProjectFiles::ExportMobileFollowUp); }
 void CEditor::saveStandaloneProject() { m_exporter->saveStandaloneProject(fileName()); }
 void CEditor::addRecentFile(const QString &fileName) { m_recentFiles->addRecentFile(fileName); }
 void CEditor::updateRecentFileActions() { m_recentFiles->updateRecentFileActions(); }
