@@ -49,7 +49,6 @@
 #include "model/cpageitemeditor.h"
 #include "model/ccontenttreemenu.h"
 #include "model/ceditorcontentmodel.h"
-#include "model/cmoveitemcommand.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -485,26 +484,11 @@ void CEditor::execCommand(CUndoCommand *command)
         qDebug() << "Error: execCommand(null)";
         return;
     }
-    auto isInsertion = [](int id) {
-        return id == CommandInsertItem || id == CommandAddPage || id == CommandAddBlock || id == CommandAddBlockGroup;
-    };
-    bool insertion = isInsertion(command->id());
-    for (int i = 0; !insertion && i < command->childCount(); ++i)
-        insertion = isInsertion(command->child(i)->id());
-    QList<unsigned int> movedIds;
-    if (command->id() == CommandMoveItem) {
-        if (auto *move = dynamic_cast<CMoveItemCommand *>(command))
-            movedIds = move->movedBaseIds();
-    }
-
+    const CSelection::CommandFollowUp followUp = CSelection::followUpOf(command);
     // A page whose widgets the command changes is re-placed once it is done.
     m_layouts->beginCommand(command);
     m_undoStack->push(command);
-
-    if (insertion)
-        m_selection->selectLastInserted();
-    if (!movedIds.isEmpty())
-        m_selection->selectByIds(movedIds);
+    m_selection->follow(followUp);
     m_layouts->endCommand();
 }
 
