@@ -131,19 +131,9 @@ CEditor::CEditor(QWidget *parent)
 
     constructUndoView();
     m_undoStack->setUndoLimit(100);
-    CInspectorWindows::Controls controls;
-    controls.inspector = m_ui->actionInspector;
-    controls.inspectorButton = m_ui->buttonOpenInspector;
-    controls.showInspectors = m_ui->actionShow_inspectors;
-    controls.hideInspectors = m_ui->actionHide_inspectors;
-    controls.actions = m_ui->actionActions;
-    controls.presentationFrame = m_ui->presentationFrame;
-    controls.navigationFrame = m_ui->frameNavigation;
-    controls.undoView = m_undoView;
-    controls.topArea = m_ui->frame;
     m_windows = new CInspectorWindows(
         this, [this](IInspector::Type type) -> QWidget * { return CInspectorFactory::createInspector(this, type); },
-        &m_placement, m_selection, m_magazine, controls, this);
+        &m_placement, m_selection, m_magazine, CInspectorWindows::Controls::ofForm(m_ui, m_undoView), this);
     m_pageView = new CPageView(this, m_ui, m_windows, m_undoView, m_workspaceScale, m_properties, this);
     connect(m_pageView, &CPageView::playingChanged, this, &CEditor::playModeChanged);
     connect(m_pageView, &CPageView::showBoundingBoxesChanged, this, &CEditor::showBoundingBoxesChanged);
