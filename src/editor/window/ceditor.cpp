@@ -310,14 +310,7 @@ void CEditor::connectCollaborators()
         if (CContentController *controller = CContentController::m_instance)
             controller->runtime()->setScriptsTrusted(trusted);
     });
-    connect(m_files, &CProjectFiles::resetting, m_scriptTrust, &CScriptTrust::whenResetting);
-    connect(m_files, &CProjectFiles::newProjectMade, m_scriptTrust, &CScriptTrust::whenProjectMade);
-    connect(m_files, &CProjectFiles::projectOpened, m_scriptTrust, &CScriptTrust::whenProjectOpened);
-    connect(m_files, &CProjectFiles::projectSaved, m_scriptTrust, &CScriptTrust::whenProjectSaved);
-    connect(m_saveWorker, &CSaveWorker::autosaveFinished, m_scriptTrust, [this](bool ok) {
-        if (ok)
-            m_scriptTrust->whenProjectSaved();
-    });
+    m_scriptTrust->follow(m_files, m_saveWorker);
 
     connect(m_styleSets, &CStyleSets::copiedStyleChanged, this, &CEditor::copiedStyleChanged);
     connect(m_exporter, &CExporter::busyChanged, this, &CEditor::setEditorBusy);
