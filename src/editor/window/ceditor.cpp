@@ -215,11 +215,7 @@ CEditor::CEditor(QWidget *parent)
     connect(this, &CEditor::currentPageChanged, this, &CEditor::whenCurrentPageChanged);
     connect(this, &CEditor::selectedPageItemPathsChanged, m_pageItemEditor, &CPageItemEditor::setItemPaths);
     connect(this, &CEditor::playModeChanged, this, &CEditor::whenPlayModeChanged);
-    m_bindingProcessor->bindUiToGeneratedClass(m_ui->comboBoxScaleWindow, m_properties,
-                                               CEditorProperties::ScaleProperty, CommandEditorProperty);
-    m_bindingProcessor->bindGeneratedClassToUiComponent(m_properties, CEditorProperties::ScaleProperty,
-                                                        m_ui->comboBoxScaleWindow,
-                                                        CBindingProcessor::BindingPermanent);
+    m_workspaceScale->setScaleChooser(m_ui->comboBoxScaleWindow, m_bindingProcessor);
     m_bindingProcessor->bindUiToGeneratedClass(m_ui->checkBoxCompatibilityMode, m_properties,
                                                CEditorProperties::MobileOSCompatibilityModeProperty,
                                                CommandEditorProperty);
@@ -690,11 +686,7 @@ double CEditor::scaleToFit() const { return m_workspaceScale->scaleToFit(); }
 void CEditor::setPreviewWidth(int width) { m_workspaceScale->setPreviewWidth(width); }
 void CEditor::setPreviewHeight(int height) { m_workspaceScale->setPreviewHeight(height); }
 
-void CEditor::on_comboBoxScaleWindow_activated(int)
-{
-    CAnalytics::sendEvent(QStringLiteral("Toolbar"), QStringLiteral("Scale"), m_ui->comboBoxScaleWindow->currentText(),
-                          0);
-}
+void CEditor::on_comboBoxScaleWindow_activated(int) { m_workspaceScale->whenScaleChosen(); }
 
 void CEditor::on_comboBoxRatio_currentIndexChanged(int index)
 {
