@@ -95,6 +95,18 @@ void CProjectFiles::newMagazine()
         replaceByNewProject();
 }
 
+bool CProjectFiles::escapeOperation()
+{
+    const CCacheController::CacheControllerState op = m_cache ? m_cache->currentOperation() : CCacheController::Idle;
+    if (op == CCacheController::Idle)
+        return false;
+    if (op == CCacheController::Loading) {
+        m_cache->doAbort();
+        replaceByNewProject();
+    }
+    return true;
+}
+
 void CProjectFiles::replaceByNewProject()
 {
     setResetInProgress(true);

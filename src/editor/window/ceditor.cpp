@@ -653,21 +653,12 @@ void CEditor::keyPressEvent(QKeyEvent *event)
 {
     if (event->matches(QKeySequence::Delete) && !playMode())
         deleteSelectedItems();
-    if (event->key() == Qt::Key_Escape) {
-        CCacheController *cache = cacheController();
-        const CCacheController::CacheControllerState op = cache ? cache->currentOperation() : CCacheController::Idle;
-        if (op == CCacheController::Idle) {
-            if (playMode())
-                setPlayMode(false);
-            else
-                m_dataProcessor->stop();
-        } else if (op == CCacheController::Loading) {
-            // Escape may stop a load; the project it would replace is gone
-            // already, so an empty one takes its place. A save or a clean-up
-            // is never interrupted: that could lose the open project.
-            cache->doAbort();
-            m_files->replaceByNewProject();
-        }
+    // Escape stops a running package operation first.
+    if (event->key() == Qt::Key_Escape && !m_files->escapeOperation()) {
+        if (playMode())
+            setPlayMode(false);
+        else
+            m_dataProcessor->stop();
     }
     QWidget::keyPressEvent(event);
 }
