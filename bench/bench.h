@@ -10,6 +10,7 @@
 #include <functional>
 
 class CBlock;
+class CPage;
 
 // A small timed tool for the heavy paths. Each case registers itself with
 // QUILLON_BENCH in its own bench_<topic>.cpp and prints its own figures and
@@ -58,6 +59,10 @@ void evictCaches();
 // Replaces the open project by one of blocks widgets of every kind, 20 on
 // each page, with titles and geometry set.
 void buildProject(int blocks);
+
+// Fills page with count widgets of every kind in turn, their titles shown,
+// on a grid of 20 columns and rows rows from the top left.
+void fillPage(CPage *page, int count, int rows);
 
 // Replaces the open project by one page of blocks widgets, text and video
 // in turn, for the actions cases; the blocks in page order.

@@ -57,7 +57,7 @@ Figures round(int blocks)
 {
     CPage *page = buildPage(blocks);
     const int count = blocks * actionsPerBlock;
-    CScriptsModel model;
+    CScriptsModel model(nullptr);
     model.setMagazine(CProject::instance()->magazine());
     model.setBase(page);
     if (model.rowCount() != count)

@@ -68,10 +68,10 @@ Figures round(int blocks)
 {
     CPage *page = buildPage(blocks);
     const int count = blocks * actionsPerBlock;
-    auto content = std::make_unique<CEditorContentModel>(nullptr, true);
+    auto content = std::make_unique<CEditorContentModel>(CProject::instance());
     content->reset();
     QUndoStack stack;
-    auto window = std::make_unique<CScriptsEditor>();
+    auto window = std::make_unique<CScriptsEditor>(content.get());
     QObject::connect(window.get(), &CScriptsEditor::execCommand, &stack, [&stack](CUndoCommand *command) {
         stack.push(command);
     });

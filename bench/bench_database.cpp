@@ -123,7 +123,7 @@ struct StepTable
         QFile::remove(folder + QLatin1Char('/') + name);
         QFile::rename(CAppPaths::tempPath() + converter.databaseFileName(), folder + QLatin1Char('/') + name);
         table->setDatabase(name);
-        model.reset(new CSqlDataModel(table, nullptr, CTableDatabase::connection(name)));
+        model.reset(new CSqlDataModel(nullptr, table, nullptr, CTableDatabase::connection(name)));
         model->setTable(QStringLiteral("data"));
         model->setSort(0, Qt::AscendingOrder);
         model->select();
@@ -234,7 +234,7 @@ QUILLON_BENCH(database)
         CProject::instance()->reset();
         auto *page = new CPage(CProject::instance()->magazine());
         auto *table = new CBlock(page, CBlock::Table);
-        CFormImportDatabase form;
+        CFormImportDatabase form(nullptr);
         form.setBlock(table);
         form.show();
         form.converter()->openFile(large);

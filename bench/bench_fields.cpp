@@ -43,7 +43,7 @@ Costs fieldEditor(int fields, const QString &folder)
         delegate->setDatabase(name);
 
     FakeEditor editor;
-    CFormSqlDataSettings form;
+    CFormSqlDataSettings form(&editor);
     form.setBlock(table);
     form.show();
     auto *next = form.findChild<QPushButton *>(QStringLiteral("templateNext"));

@@ -98,13 +98,13 @@ Item *droppedPictures(int count, bool asFolder)
 
 // What the front and the main window do with a drop's tree: the working
 // page, its widgets, the layout and the one replace step.
-double frontCost(int count, bool asFolder)
+double frontCost(CEditorContentModel *model, int count, bool asFolder)
 {
     double fastest = std::numeric_limits<double>::max();
     for (int run = 0; run < 3; ++run) {
         CPage *page = currentPage();
         std::unique_ptr<Item> tree(droppedPictures(count, asFolder));
-        Front front(nullptr, nullptr);
+        Front front(nullptr, nullptr, nullptr);
         QUndoStack stack;
         bench::evictCaches();
         const double time = bench::seconds([&] {
@@ -113,7 +113,7 @@ double frontCost(int count, bool asFolder)
             CPlacementCommands::setLayout(working.get(), CEnums::Symmetric);
             for (int i = 0; i < working->pagesCountAbs(); ++i)
                 CPlacementCommands::setLayout(working->pageAtAbs(i), CEnums::Symmetric);
-            stack.push(CCreateItemCommand::replacePage(page, working.get(), nullptr));
+            stack.push(CCreateItemCommand::replacePage(model, page, working.get(), nullptr));
         });
         const int expected = asFolder ? 1 : count;
         const int made = asFolder ? page->pageAt(0)->itemsCount() : page->itemsCount() - 20;
@@ -256,14 +256,14 @@ QUILLON_BENCH(front_drop)
     qSetMessagePattern(QStringLiteral("%{if-critical}%{message}%{endif}"));
     const int small = 100;
     const int large = bench::quick() ? 300 : 1000;
-    // The commands reach the content model through the main window.
+    // The replace step works on the content model.
     FakeEditor editor;
-    CEditorContentModel model(nullptr, true);
-    editor.model = &model;
-    frontCost(small, false);
+    CEditorContentModel model(CProject::instance());
+    editor.setModel(&model);
+    frontCost(&model, small, false);
     for (bool asFolder : {false, true}) {
-        const double smallTime = frontCost(small, asFolder);
-        const double largeTime = frontCost(large, asFolder);
+        const double smallTime = frontCost(&model, small, asFolder);
+        const double largeTime = frontCost(&model, large, asFolder);
         const QString what = asFolder ? QStringLiteral("folder of %1 pictures") : QStringLiteral("%1 pictures");
         bench::report(what.arg(small) + QStringLiteral(": front"), smallTime * 1e3, QStringLiteral("ms"));
         bench::report(what.arg(large) + QStringLiteral(": front"), largeTime * 1e3, QStringLiteral("ms"));
@@ -324,10 +324,10 @@ QUILLON_BENCH(front_queries)
     CProject::instance()->reset();
     new CBlock(CProject::instance()->magazine()->createPage(), CBlock::Gallery);
     FakeEditor editor;
-    CEditorContentModel model(nullptr, true);
-    editor.model = &model;
+    CEditorContentModel model(CProject::instance());
+    editor.setModel(&model);
     QUndoStack stack;
-    Front front(nullptr, nullptr);
+    Front front(&editor, nullptr, nullptr);
     int hashed = 0;
     QObject::connect(&front, &Front::execCommand, &stack, [&stack](CUndoCommand *command) { stack.push(command); });
     QObject::connect(&front, &Front::fileHashed, [&hashed] { ++hashed; });

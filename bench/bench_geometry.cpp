@@ -73,8 +73,6 @@ QUILLON_BENCH(geometry)
 
     BenchEditor editor;
     editor.current = ten.first();
-    IEditor *const previous = IEditor::instance;
-    IEditor::instance = &editor;
     CEditorBinder::editor = &editor;
     {
         Windows windows;
@@ -114,6 +112,5 @@ QUILLON_BENCH(geometry)
         editor.stack.clear();
     }
     CEditorBinder::editor = nullptr;
-    IEditor::instance = previous;
     CProject::instance()->reset();
 }

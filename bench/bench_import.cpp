@@ -304,6 +304,22 @@ QUILLON_BENCH(import_reimport)
     bench::ratio(QStringLiteral("re-import / first import"), again / first, 0.1);
 }
 
+// A picture of 800 x 600 pixels in the manner of a photograph.
+static QImage photo(int seed)
+{
+    QImage image(800, 600, QImage::Format_RGB32);
+    QRandomGenerator random{quint32(seed)};
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int grain = int(random.bounded(24u)) - 12;
+            line[x] = qRgb(qBound(0, x * 255 / image.width() + grain, 255), qBound(0, y * 255 / image.height() + grain, 255),
+                           qBound(0, (seed * 37 + x + y) % 256 + grain, 255));
+        }
+    }
+    return image;
+}
+
 QUILLON_BENCH(import_pdf)
 {
     const int pages = bench::quick() ? 5 : 100;
@@ -320,8 +336,10 @@ QUILLON_BENCH(import_pdf)
             if (page > 1)
                 writer.newPage();
             const QRect area = painter.viewport();
-            painter.fillRect(area.adjusted(area.width() / 10, area.height() / 10, -area.width() / 2, -area.height() / 2),
-                             QColor::fromHsv(page * 7 % 360, 120, 220));
+            // A photograph of the page: smooth shades under fine grain, as
+            // a camera gives them.
+            painter.drawImage(area.adjusted(area.width() / 10, area.height() / 10, -area.width() / 10, -area.height() / 2),
+                              photo(page));
             for (int line = 0; line < 30; ++line)
                 painter.drawText(area.width() / 10, area.height() * 11 / 20 + line * area.height() / 80,
                                  QStringLiteral("Page %1, line %2 of the visitor's guide").arg(page).arg(line));
@@ -352,6 +370,8 @@ QUILLON_BENCH(import_pdf)
     }
     bench::report(QStringLiteral("pages"), pages, QString());
     bench::report(QStringLiteral("conversion"), ours, QStringLiteral("s"));
+    // The reference draws the pages alone, into plain pixels that cost
+    // nothing to write: the floor of any conversion.
     const QString target = scratch.path("mutool");
     bool ok = true;
     const double reference = best(
@@ -362,13 +382,13 @@ QUILLON_BENCH(import_pdf)
         },
         [&] {
             ok = bench::runProgram(mutool, {QStringLiteral("draw"), QStringLiteral("-r"), QStringLiteral("150"),
-                                     QStringLiteral("-o"), QStringLiteral("page.%d.png"), pdf},
+                                     QStringLiteral("-o"), QStringLiteral("page.%d.pnm"), pdf},
                             target);
         });
     if (!ok)
         return;
     bench::report(QStringLiteral("mutool draw -r 150"), reference, QStringLiteral("s"));
-    bench::ratio(QStringLiteral("conversion / mutool draw"), ours / reference, 1.2);
+    bench::ratio(QStringLiteral("conversion / mutool draw"), ours / reference, 1.1);
 }
 
 QUILLON_BENCH(import_analysis)

@@ -29,14 +29,7 @@ double median(QVector<double> values)
 CPage *makePage(int count)
 {
     auto *page = new CPage(CProject::instance()->magazine());
-    const int columns = count <= 1 ? 1 : 20;
-    const int rows = (count + columns - 1) / columns;
-    for (int i = 0; i < count; ++i) {
-        auto *block = new CBlock(page, CBlock::DelegateType(i % 16));
-        block->setTitle(QStringLiteral("Widget %1").arg(i));
-        block->style()->setBlockShowTitle(true);
-        block->setGeometry(double(i % columns) / columns, double(i / columns) / rows, 0.9 / columns, 0.9 / rows);
-    }
+    bench::fillPage(page, count, (count + 19) / 20);
     return page;
 }
 
@@ -65,8 +58,9 @@ double untilDrawn(QQuickView &view, const std::function<void()> &work)
 
 } // namespace
 
-// The page view's heavy paths: showing a page, following a dragged widget
-// and one changed title, on a page of 200 widgets against a small page.
+// The page view's heavy paths as the audience's player meets them: showing
+// a page and one changed title, on a page of 200 widgets against a small
+// page. The editor's own page switch and drag are the editor_pageview case.
 QUILLON_BENCH(pageview)
 {
     QTemporaryDir cache;
@@ -83,7 +77,6 @@ QUILLON_BENCH(pageview)
     makePage(0);
     CPage *small = makePage(20);
     CPage *large = makePage(200);
-    CPage *alone = makePage(1);
 
     QQuickView view(controller->engine(), nullptr);
     view.setResizeMode(QQuickView::SizeRootObjectToView);
@@ -111,21 +104,6 @@ QUILLON_BENCH(pageview)
     bench::report(QStringLiteral("page switch, per widget, 20 widgets"), median(smallSwitch) * 1e3, QStringLiteral("ms"));
     bench::report(QStringLiteral("page switch, per widget, 200 widgets"), median(largeSwitch) * 1e3, QStringLiteral("ms"));
     bench::ratio(QStringLiteral("page switch per widget 200 / 20"), median(largeSwitch) / median(smallSwitch), 1.5);
-
-    // A widget dragged across the page: one small move per frame.
-    auto drag = [&](CPage *page) {
-        show(page);
-        auto *block = static_cast<CBlock *>(page->blockAt(0));
-        QVector<double> frames;
-        for (int step = 0; step < 60; ++step)
-            frames << untilDrawn(view, [&] { block->setX(block->x() + 0.0005); });
-        return median(frames);
-    };
-    const double dragAlone = drag(alone);
-    const double dragLarge = drag(large);
-    bench::report(QStringLiteral("drag frame, the widget alone"), dragAlone * 1e3, QStringLiteral("ms"));
-    bench::report(QStringLiteral("drag frame, 200 widgets"), dragLarge * 1e3, QStringLiteral("ms"));
-    bench::ratio(QStringLiteral("drag frame 200 widgets / alone"), dragLarge / dragAlone, 2.0);
 
     // One title changed: the work it causes (the run-time values and the
     // bindings that follow them), and the frame that shows it.

@@ -22,8 +22,6 @@ QUILLON_BENCH(stylebindings)
 
     bench::SelectingEditor editor;
     editor.current = static_cast<CPage *>(magazine->childAt(0))->blockAt(0);
-    IEditor *const previous = IEditor::instance;
-    IEditor::instance = &editor;
     CEditorBinder::editor = &editor;
     {
         CInspector window(&editor, IInspector::Appearance, nullptr);
@@ -38,6 +36,5 @@ QUILLON_BENCH(stylebindings)
         editor.stack.clear();
     }
     CEditorBinder::editor = nullptr;
-    IEditor::instance = previous;
     CProject::instance()->reset();
 }

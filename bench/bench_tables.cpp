@@ -5,6 +5,7 @@
 #include "cmagazine.h"
 #include "cpage.h"
 #include "cproject.h"
+#include "editor/fakeeditor.h"
 #include "controls/cmapmodeleditor.h"
 #include "controls/ctableview.h"
 #include "model/cundocommand.h"
@@ -33,7 +34,8 @@ Figures round(int count)
         items->addData((i % 100) * 0.01, (i / 100 % 100) * 0.01, QStringLiteral("Item %1").arg(i), QString());
 
     QUndoStack stack;
-    CMapModelEditor editor;
+    FakeEditor fake;
+    CMapModelEditor editor(&fake);
     editor.setPath(QStringLiteral("0 0"));
     editor.setMapModel(items);
     QObject::connect(&editor, &CMapModelEditor::execCommand, &stack, [&stack](CUndoCommand *c) { stack.push(c); });

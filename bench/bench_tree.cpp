@@ -58,8 +58,8 @@ Figures measure(int blocks)
     const double buildTime = bench::best(
         3, [&] { delete model; model = nullptr; indexes.clear(); },
         [&] {
-            model = new CEditorContentModel(nullptr, true);
-            editor.model = model;
+            model = new CEditorContentModel(CProject::instance());
+            editor.setModel(model);
             model->reset();
             walk(*model, QModelIndex(), &indexes);
         });
@@ -84,7 +84,7 @@ Figures measure(int blocks)
 
     QUndoStack &stack = editor.stack;
     const double moveTime = bench::best(3, [&] { stack.clear(); }, [&] {
-        editor.execCommand(CMoveItemCommand::moveBases(moved, lastPage, -1));
+        editor.execCommand(CMoveItemCommand::moveBases(model, moved, lastPage, -1));
         stack.undo();
     });
     const CBase *back = CProject::instance()->baseByPath(moved.last());
@@ -94,14 +94,14 @@ Figures measure(int blocks)
     const QStringList sorted = CAddRemoveItemCommand::sortPaths(moved);
     const double removeTime = bench::best(3, [&] { stack.clear(); }, [&] {
         auto *macro = new CUndoCommand(QStringLiteral("Delete items"));
-        CAddRemoveItemCommand::remove(sorted, macro);
+        CAddRemoveItemCommand::remove(model, sorted, macro);
         editor.execCommand(macro);
         stack.undo();
     });
     if (CProject::instance()->magazine()->pageAt(0)->childrenCount() != 20)
         bench::fail(QStringLiteral("tree: the deletion did not come back"));
     stack.clear();
-    editor.model = nullptr;
+    editor.setModel(nullptr);
     delete model;
 
     const Figures figures{buildTime / itemCount, textsTime / itemCount, pathsTime / itemCount, moveTime / items, removeTime / items};

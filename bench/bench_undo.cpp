@@ -79,7 +79,7 @@ Figures round(int commands, const QVector<QString> &paths)
     bench::evictCaches();
     const double push = bench::seconds([&] {
         for (int i = 0; i < commands; ++i) {
-            auto *command = new CBasePropertyCommand(QStringList(paths.at(i % blocksCount)));
+            auto *command = new CBasePropertyCommand(CProject::instance()->magazine(), QStringList(paths.at(i % blocksCount)));
             command->setProperty(zOrderProperty, i % 1000 + 1);
             stack.push(command);
         }

@@ -4,6 +4,7 @@
 #include "cmagazine.h"
 #include "cpage.h"
 #include "cproject.h"
+#include "cstyle.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -143,6 +144,17 @@ void bench::buildProject(int blocks)
         auto *block = new CBlock(page, CBlock::DelegateType(i % 16));
         block->setTitle(QStringLiteral("Block %1").arg(i));
         block->setGeometry((i % 5) * 0.2, (i % 4) * 0.25, 0.2, 0.25);
+    }
+}
+
+void bench::fillPage(CPage *page, int count, int rows)
+{
+    const int columns = 20;
+    for (int i = 0; i < count; ++i) {
+        auto *block = new CBlock(page, CBlock::DelegateType(i % 16));
+        block->setTitle(QStringLiteral("Widget %1").arg(i));
+        block->style()->setBlockShowTitle(true);
+        block->setGeometry(double(i % columns) / columns, double(i / columns) / rows, 0.9 / columns, 0.9 / rows);
     }
 }
 

@@ -5,6 +5,11 @@
 
 IEditor *IEditor::instance = nullptr;
 
+IEditor *IEditor::mainWindow()
+{
+    return instance;
+}
+
 IEditor::~IEditor()
 {
     if (instance == this)

@@ -17,15 +17,17 @@ class CScriptTrust;
 class CUndoCommand;
 class QWidget;
 
-// What the rest of the editor knows of the main window. There is one main
-// window per run; IEditor::instance points to it from early in its
-// construction on, and is null again once it is gone.
+// What the rest of the editor knows of the main window. Every part is handed
+// the editor it works for; there is one main window per run.
 class IEditor
 {
 public:
     virtual ~IEditor();
 
-    static IEditor *instance;
+    // The main window, from early in its construction on until it is gone;
+    // null before and after. Only for the QML surface and start-up, which
+    // are not made by the window: everything else is handed its editor.
+    static IEditor *mainWindow();
 
     virtual QString currentPath() const = 0;
     virtual QStringList selectedPaths() const = 0;
@@ -68,6 +70,14 @@ public:
     // Whether the project's scripts run, and the user's say over it; null
     // where there is no such decision.
     virtual CScriptTrust *scriptTrust() const { return nullptr; }
+
+protected:
+    // The main window says so once, early in its construction; the
+    // destructor takes it back.
+    void becomeMainWindow() { instance = this; }
+
+private:
+    static IEditor *instance;
 };
 
 // The base path of base: the decimal rows from the magazine down, joined by

@@ -46,7 +46,9 @@ Item {
         if (countedMaximized && scene !== null)
             scene.maximizedCount -= 1;
     }
-    z: (isGroup || !b ? 0 : b.zOrder) + (showMaximized ? 1000000 : 0)
+    // The item's place among its siblings.
+    property int order: 0
+    z: (isGroup || !b ? 0 : b.zOrder) + order * 1e-6 + (showMaximized ? 1000000 : 0)
     opacity: isGroup && st ? st.blockOpacity : 1
 
     // Loading while the audience scrolls (the page's loadOnlyVisibleBlocks,
@@ -98,6 +100,7 @@ Item {
                                          && (b.dbField >= 0 || b.dbFieldName !== "")
     Loader {
         id: cells
+        visible: item !== null
         active: pageItem.boundToTable
         sourceComponent: Item {
             property alias table: table
@@ -201,6 +204,7 @@ Item {
             }
 
             Loader {
+                visible: item !== null
                 anchors.fill: parent
                 active: st !== null && st.blockBackgroundMedia !== ""
                 sourceComponent: BackgroundMedia {
@@ -213,6 +217,7 @@ Item {
             // The header font's title, above or below the content.
             Loader {
                 id: title
+                visible: item !== null
                 objectName: "blockTitle"
                 readonly property bool shown: !pageItem.isGroup && st !== null && b !== null && b.title !== ""
                                               && (pl !== null && pl.title !== undefined ? pl.title : st.blockShowTitle)
@@ -255,20 +260,28 @@ Item {
 
                 Loader {
                     id: kindLoader
+                    visible: item !== null && !placeholder.active
                     anchors.fill: parent
                     active: !pageItem.isGroup && pageItem.contentActive
-                    asynchronous: scene !== null && scene.asynchronous
-                    source: active ? "kinds/" + pageItem.kindFile + ".qml" : ""
-                    onLoaded: {
-                        item.rt = pageItem.rt;
-                        item.block = pageItem.base;
-                        item.scene = pageItem.scene;
-                        item.boundValues = Qt.binding(function() { return pageItem.boundValues; });
+                    // While editing, made between frames, as the page items are.
+                    asynchronous: scene !== null && (scene.asynchronous || scene.editing)
+                    // The kind knows its block and scene from the start: made
+                    // over several frames, it must not first act as if playing.
+                    readonly property url kindSource: active ? Qt.resolvedUrl("kinds/" + pageItem.kindFile + ".qml") : ""
+                    function load() {
+                        if (kindSource == "")
+                            source = "";
+                        else if (source != kindSource)
+                            setSource(kindSource, { "rt": pageItem.rt, "block": pageItem.base, "scene": pageItem.scene });
                     }
+                    onKindSourceChanged: load()
+                    Component.onCompleted: load()
+                    onLoaded: item.boundValues = Qt.binding(function() { return pageItem.boundValues; })
                 }
 
                 Loader {
                     id: placeholder
+                    visible: item !== null
                     anchors.fill: parent
                     readonly property string why: kindLoader.status === Loader.Error ? qsTr("This widget cannot be shown here")
                                                   : (kindLoader.item ? kindLoader.item.reason : "")
@@ -293,6 +306,7 @@ Item {
             // mode where OpenGL is, drawn plainly elsewhere.
             Loader {
                 id: overlay
+                visible: item !== null
                 objectName: "blockOverlay"
                 anchors.fill: parent
                 readonly property string name: !pageItem.isGroup && st ? st.blockOverlayMedia : ""
@@ -324,6 +338,7 @@ Item {
         }
 
         Loader {
+            visible: item !== null
             anchors.fill: parent
             active: body.effects
             source: "BlockEffects.qml"
@@ -338,6 +353,7 @@ Item {
         }
 
         Loader {
+            visible: item !== null
             readonly property int controls: st ? st.blockControls : 0
             active: pageItem.playsMedia && kindLoader.item !== null && kindLoader.item.player !== null
                      && kindLoader.item.reason === "" && (controls === 1 || (controls === 0 && pageItem.showMaximized))
@@ -432,6 +448,7 @@ Item {
 
         // The author's own script over the object.
         Loader {
+            visible: item !== null
             anchors.fill: parent
             active: scene !== null && scene.qmlContent && b !== null && b.userQml !== ""
             sourceComponent: UserScript {
@@ -443,6 +460,7 @@ Item {
 
     // A group's own items, in page coordinates like the group itself.
     Loader {
+        visible: item !== null
         anchors.fill: parent
         active: pageItem.isGroup
         source: "ItemsLayer.qml"

@@ -16,40 +16,50 @@ Rectangle {
     border.width: 1
     clip: true
 
-    Column {
-        anchors.centerIn: parent
-        width: parent.width - 8
-        spacing: 4
+    // The icon, the title and the reason one under the other, centred as
+    // a block: placed by hand, which costs the view less than a column.
+    readonly property real spacing: 4
+    readonly property real blockHeight: (iconImage.visible ? iconImage.height + spacing : 0)
+                                        + (titleText.visible ? titleText.height + spacing : 0) + reasonText.height
+    // Whole pixels, as a centred item stands.
+    readonly property real blockTop: Math.round((height - blockHeight) / 2)
 
-        Image {
-            anchors.horizontalCenter: parent.horizontalCenter
-            source: placeholder.icon
-            visible: source != "" && placeholder.height > 60 * placeholder.pixelScale
-            width: Math.min(48 * Math.max(placeholder.pixelScale, 0.5), placeholder.width / 2)
-            height: width
-            fillMode: Image.PreserveAspectFit
-            smooth: true
-        }
-        Text {
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            elide: Text.ElideRight
-            visible: text !== ""
-            color: "#303030"
-            font.bold: true
-            font.pixelSize: Math.max(8, 14 * Math.max(placeholder.pixelScale, 0.6))
-            text: placeholder.title
-        }
-        Text {
-            objectName: "placeholderReason"
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            maximumLineCount: 3
-            elide: Text.ElideRight
-            color: "#7a2020"
-            font.pixelSize: Math.max(8, 12 * Math.max(placeholder.pixelScale, 0.6))
-            text: placeholder.reason
-        }
+    Image {
+        id: iconImage
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: placeholder.blockTop
+        source: placeholder.icon
+        visible: source != "" && placeholder.height > 60 * placeholder.pixelScale
+        width: Math.min(48 * Math.max(placeholder.pixelScale, 0.5), placeholder.width / 2)
+        height: width
+        fillMode: Image.PreserveAspectFit
+        smooth: true
+    }
+    Text {
+        id: titleText
+        x: 4
+        y: placeholder.blockTop + (iconImage.visible ? iconImage.height + placeholder.spacing : 0)
+        width: placeholder.width - 8
+        horizontalAlignment: Text.AlignHCenter
+        elide: Text.ElideRight
+        visible: text !== ""
+        color: "#303030"
+        font.bold: true
+        font.pixelSize: Math.max(8, 14 * Math.max(placeholder.pixelScale, 0.6))
+        text: placeholder.title
+    }
+    Text {
+        id: reasonText
+        objectName: "placeholderReason"
+        x: 4
+        y: titleText.visible ? titleText.y + titleText.height + placeholder.spacing : titleText.y
+        width: placeholder.width - 8
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        maximumLineCount: 3
+        elide: Text.ElideRight
+        color: "#7a2020"
+        font.pixelSize: Math.max(8, 12 * Math.max(placeholder.pixelScale, 0.6))
+        text: placeholder.reason
     }
 }

@@ -4,6 +4,7 @@
 #include "controls/cbindingprocessor.h"
 #include "cmagazine.h"
 #include "cproject.h"
+#include "model/ceditorcontentmodel.h"
 #include "model/cundocommand.h"
 #include "ieditor.h"
 
@@ -13,17 +14,26 @@
 
 // A stand-in for the main window: an undo stack, a selection list, a
 // binding processor, the placement lock and the page orientation of the
-// project; it keeps the help addresses asked for. It becomes
-// IEditor::instance while it lives.
+// project; it keeps the help addresses asked for. Tests hand it to what they
+// test; it is never the main window.
 class FakeEditor : public IEditor
 {
 public:
-    FakeEditor() { IEditor::instance = this; }
-    ~FakeEditor() override
+    ~FakeEditor() override { stack.clear(); }
+
+    // The content model it hands out; its structural commands take the
+    // placement lock here, as the main window's do there.
+    void setModel(CEditorContentModel *contentModel)
     {
-        stack.clear();
-        if (IEditor::instance == this)
-            IEditor::instance = nullptr;
+        model = contentModel;
+        if (contentModel)
+            QObject::connect(contentModel, &CEditorContentModel::placementLockRequested, contentModel,
+                             [this](bool locked) {
+                                 if (locked)
+                                     refactorLockBlockPlacementUpdate();
+                                 else
+                                     refactorUnlockBlockPlacementUpdate();
+                             });
     }
 
     QUndoStack stack;

@@ -33,9 +33,9 @@ public:
         CContentController::prepare(qApp, CContentController::Editing);
         if (TestController::start(CContentController::Editing) != 0)
             return false;
-        model = new CEditorContentModel(nullptr, true);
+        model = new CEditorContentModel(CProject::instance());
         editor = new FakeEditor;
-        editor->model = model;
+        editor->setModel(model);
         selection = new CSelection(model, CProject::instance()->magazine());
         selection->setContentController(CContentController::m_instance);
         properties = new CEditorProperties;

@@ -30,7 +30,7 @@ const Qt::DropAction actions[] = {Qt::CopyAction, Qt::MoveAction, Qt::IgnoreActi
 struct Editor
 {
     fuzz::StandInEditor editor;
-    CEditorContentModel content{nullptr, true};
+    CEditorContentModel content{CProject::instance()};
 
     Editor() { editor.model = &content; }
 };
@@ -76,7 +76,7 @@ std::unique_ptr<CScriptsModel> tableOver(int scope)
 {
     fuzz::buildRichProject();
     editor().content.reset();
-    std::unique_ptr<CScriptsModel> table(new CScriptsModel);
+    std::unique_ptr<CScriptsModel> table(new CScriptsModel(&editor().content));
     QObject::connect(table.get(), &CScriptsModel::execCommand, table.get(),
                      [](CUndoCommand *command) { editor().editor.execCommand(command); });
     table->setMagazine(CProject::instance()->magazine());

@@ -31,7 +31,7 @@ QByteArray header(Qt::DropAction action, int row, int target)
 struct Editor
 {
     fuzz::StandInEditor editor;
-    CEditorContentModel model{nullptr, true};
+    CEditorContentModel model{CProject::instance()};
 
     Editor()
     {

@@ -22,12 +22,7 @@ namespace fuzz {
 class StandInEditor : public IEditor
 {
 public:
-    StandInEditor() { IEditor::instance = this; }
-    ~StandInEditor() override
-    {
-        stack.clear();
-        IEditor::instance = nullptr;
-    }
+    ~StandInEditor() override { stack.clear(); }
 
     QUndoStack stack;
     CEditorContentModel *model = nullptr;

@@ -147,8 +147,9 @@ Item {
             contentController.appMode = 1;
             fixture.newPage(false);
             fixture.addBlock(6, 0.1, 0.1, 0.8, 0.8, { videoFile: "clip.mp4", autoplay: "true" });
-            var surface = H.find(view, "video");
-            tryVerify(function() { return surface && surface.source; });
+            // While editing, the page's items are made between frames.
+            var surface = null;
+            tryVerify(function() { surface = H.find(view, "video"); return surface && surface.source; });
             wait(500);
             verify(surface.source.playbackState !== 1, "plays while editing");
             contentController.appMode = 2;

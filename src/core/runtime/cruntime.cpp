@@ -5,6 +5,7 @@
 #include "caudiolevels.h"
 #include "cchartseries.h"
 #include "cengineguard.h"
+#include "cincubationcontroller.h"
 #include "citemsmodel.h"
 #include "cmagazine.h"
 #include "cmapitemsmodel.h"
@@ -133,6 +134,7 @@ CEngineGuard *CRuntime::setUpEngine(QQmlEngine *engine, QObject *contentControll
     context->setContextProperty(QStringLiteral("runtime"), this);
     if (contentController)
         context->setContextProperty(QStringLiteral("contentController"), contentController);
+    CIncubationController::install(engine);
     CEngineGuard *guard = CEngineGuard::install(engine);
     m_guards << guard;
     engines().insert(engine, this);

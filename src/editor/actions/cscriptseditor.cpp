@@ -43,14 +43,14 @@ bool isCell(const QModelIndex &index)
 
 } // namespace
 
-CScriptsEditor::CScriptsEditor(QWidget *parent)
+CScriptsEditor::CScriptsEditor(CContentModel *content, QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::CScriptsEditor)
-    , m_model(new CScriptsModel(this))
+    , m_model(new CScriptsModel(content, this))
     , m_filterModel(new CScriptsFilterModel(this))
 {
     const_cast<QLoggingCategory &>(lcScriptsEditor()).setEnabled(QtDebugMsg, true);
-    m_model->setMagazine(CContentModel::m_instance ? CContentModel::m_instance->magazine() : nullptr);
+    m_model->setMagazine(content ? content->magazine() : nullptr);
     connect(m_model, &CScriptsModel::execCommand, this, &CScriptsEditor::execCommand);
     connect(m_model, &QAbstractItemModel::dataChanged, this, &CScriptsEditor::whenModelDataChanged);
     m_filterModel->setSourceModel(m_model);

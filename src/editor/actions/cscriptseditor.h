@@ -11,6 +11,7 @@
 #include <functional>
 
 class CBlock;
+class CContentModel;
 class CScriptArgument;
 class CScriptEntry;
 class CScriptsEditorArgumentMenu;
@@ -41,7 +42,9 @@ class CScriptsEditor : public QDialog
     Q_PROPERTY(CBase *base READ base WRITE setBase NOTIFY baseChanged)
 
 public:
-    explicit CScriptsEditor(QWidget *parent = nullptr);
+    // Works on the content model's project; without one nothing can be
+    // added.
+    explicit CScriptsEditor(CContentModel *content, QWidget *parent = nullptr);
     ~CScriptsEditor() override;
 
     CBase *base() const;

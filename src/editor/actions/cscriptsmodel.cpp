@@ -68,16 +68,16 @@ int ancestorsCount(const CBase *base)
 
 } // namespace
 
-CScriptsModel::CScriptsModel(QObject *parent)
+CScriptsModel::CScriptsModel(CContentModel *content, QObject *parent)
     : QAbstractTableModel(parent)
+    , m_content(content)
 {
     setProperty(ItemModelExtensions::CapabilitiesPropertyName,
                 QStringList{ItemModelExtensions::CapabilityEditTextList, ItemModelExtensions::CapabilityEditDataList,
                             ItemModelExtensions::CapabilityEditDataTree});
     const_cast<QLoggingCategory &>(lcScriptsModel()).setEnabled(QtDebugMsg, false);
-    if (CContentModel::m_instance)
-        connect(CContentModel::m_instance, &QAbstractItemModel::dataChanged, this,
-                &CScriptsModel::whenContentModelDataChanged);
+    if (content)
+        connect(content, &QAbstractItemModel::dataChanged, this, &CScriptsModel::whenContentModelDataChanged);
     else
         qCWarning(lcScriptsModel) << Q_FUNC_INFO << "no content model: titles will not follow";
     connect(CProject::instance(), &CProject::structureChanged, this, &CScriptsModel::updatePossibleObjectList);
@@ -623,9 +623,9 @@ void CScriptsModel::updateHighlight(QVector<int> rows)
 void CScriptsModel::whenContentModelDataChanged(const QModelIndex &topLeft, const QModelIndex &,
                                                 const QVector<int> &roles)
 {
-    if (!roles.contains(Qt::DisplayRole) || topLeft.column() != 0 || !CContentModel::m_instance)
+    if (!roles.contains(Qt::DisplayRole) || topLeft.column() != 0 || !m_content)
         return;
-    const CBase *base = CContentModel::m_instance->baseByIndex(topLeft);
+    const CBase *base = m_content->baseByIndex(topLeft);
     if (!base)
         return;
     const int position = m_addressPositions.value(baseToAddress(base), -1);
@@ -764,7 +764,7 @@ void CScriptsModel::switchActionsOnFor(const CScriptEntry &entry, CUndoCommand *
     CBlock *widget = pressedWidget(entry);
     if (!widget || widget->action())
         return;
-    auto *switchOn = new CBasePropertyCommand(QStringList{pathByBase(widget)}, command);
+    auto *switchOn = new CBasePropertyCommand(widget, command);
     switchOn->setProperty(CBlock::ActionProperty, true);
     m_switchedOn.insert(widget->id());
 }
@@ -803,7 +803,8 @@ bool CScriptsModel::setEntry(int row, const CScriptEntry &entry)
     CBase *owner = getBaseForScript(old);
     if (!owner)
         return false;
-    CScriptUndoCommand *command = CScriptUndoCommand::updateEntry(&old, &entry, pathByBase(owner), nullptr);
+    CScriptUndoCommand *command =
+        CScriptUndoCommand::updateEntry(magazine(), &old, &entry, pathByBase(owner), nullptr);
     if (!command)
         return false;
     switchActionsOnFor(entry, command);
@@ -894,7 +895,7 @@ CUndoCommand *CScriptsModel::makeAddCommand(const CScriptEntry &entry, CUndoComm
         qCWarning(lcScriptsModel) << Q_FUNC_INFO << "addScriptEntry(): Unable to resolve a base for entry.";
         return nullptr;
     }
-    CUndoCommand *command = CScriptUndoCommand::addEntry(&entry, pathByBase(owner), parent);
+    CUndoCommand *command = CScriptUndoCommand::addEntry(magazine(), &entry, pathByBase(owner), parent);
     switchActionsOnFor(entry, command);
     return command;
 }
@@ -927,7 +928,7 @@ bool CScriptsModel::removeEntries(const QVector<int> &rows)
             delete macro;
             return false;
         }
-        CScriptUndoCommand::removeEntry(entry, pathByBase(owner), macro);
+        CScriptUndoCommand::removeEntry(magazine(), entry, pathByBase(owner), macro);
     }
     return emitMacro(macro);
 }
@@ -1034,7 +1035,7 @@ bool CScriptsModel::dropEntries(const QMimeData *data)
 
 CScriptObject CScriptsModel::pathToScriptObject(const QString &path) const
 {
-    CBase *base = CContentModel::m_instance ? CContentModel::m_instance->baseByPath(path) : nullptr;
+    CBase *base = m_content ? m_content->baseByPath(path) : nullptr;
     // A shadow dragged in stands for its master, which is what is saved.
     if (auto *block = qobject_cast<CBlock *>(base)) {
         if (block->master())

@@ -13,6 +13,7 @@
 
 class CBase;
 class CBlock;
+class CContentModel;
 class CMagazine;
 class CPage;
 class CUndoCommand;
@@ -50,7 +51,9 @@ public:
     // The raw text form of a cell; setData takes it as well.
     static constexpr int RawValueRole = ItemModelExtensions::EditDataRole;
 
-    explicit CScriptsModel(QObject *parent = nullptr);
+    // The content model gives the titles the choices follow and the bases
+    // that dropped paths name; without one neither is there.
+    explicit CScriptsModel(CContentModel *content, QObject *parent = nullptr);
     ~CScriptsModel() override;
 
     // The project; given once, right after construction.
@@ -170,6 +173,7 @@ private:
     QVector<ItemModelExtensions::TreeData> m_objectTree;
     bool m_resetBlocked = false;
     QPointer<CPage> m_page;
+    QPointer<CContentModel> m_content;
     QPointer<CMagazine> m_project;
     CScriptOffers m_offers;
     QPointer<CBase> m_currentBase;

@@ -2,24 +2,25 @@
 
 #include "cbase.h"
 #include "cpageitem.h"
-#include "cproject.h"
+#include "cmagazine.h"
 #include "cscript.h"
 #include "cscriptadaptor.h"
 #include "catalogue/cintrospection.h"
 
-CBase *getBaseForScript(const CScriptEntry *entry)
+CBase *getBaseForScript(CMagazine *magazine, const CScriptEntry *entry)
 {
     if (!entry)
         return nullptr;
     const CScriptObject owner = entry->source().type() == CEnums::Project ? entry->target() : entry->source();
     // A shadow is never saved: an entry of its own would be lost.
-    CBase *base = CProject::instance()->baseById(owner.id());
+    CBase *base = CBase::findById(owner.id(), magazine);
     const auto *item = qobject_cast<const CPageItem *>(base);
     return item && item->isShadow() ? nullptr : base;
 }
 
-CScriptUndoCommand::CScriptUndoCommand(const QString &basePath, CUndoCommand *parent)
+CScriptUndoCommand::CScriptUndoCommand(CMagazine *magazine, const QString &basePath, CUndoCommand *parent)
     : CUndoCommand(parent)
+    , m_magazine(magazine)
     , m_basePath(basePath)
 {
     const_cast<QLoggingCategory &>(lcEditorUndo()).setEnabled(QtDebugMsg, true);
@@ -32,51 +33,54 @@ QString CScriptUndoCommand::baseToText(const CBase *base)
     return base ? CIntrospection::baseToText(base, CIntrospection::InlineName) : tr("invalid object");
 }
 
-QString CScriptUndoCommand::basePathToText(const QString &path)
+QString CScriptUndoCommand::basePathToText(CMagazine *magazine, const QString &path)
 {
-    return baseToText(CProject::instance()->baseByPath(path));
+    return baseToText(baseAt(magazine, path));
 }
 
-CBase *CScriptUndoCommand::sourceBaseForEntry(const CScriptEntry *entry, const QString &basePath)
+CBase *CScriptUndoCommand::sourceBaseForEntry(CMagazine *magazine, const CScriptEntry *entry,
+                                              const QString &basePath)
 {
-    CBase *source = entry ? CProject::instance()->baseById(entry->source().id()) : nullptr;
-    return source ? source : CProject::instance()->baseByPath(basePath);
+    CBase *source = entry ? CBase::findById(entry->source().id(), magazine) : nullptr;
+    return source ? source : baseAt(magazine, basePath);
 }
 
-CScriptUndoCommand *CScriptUndoCommand::addEntry(const CScriptEntry *entry, const QString &basePath,
-                                                 CUndoCommand *parent)
+CScriptUndoCommand *CScriptUndoCommand::addEntry(CMagazine *magazine, const CScriptEntry *entry,
+                                                 const QString &basePath, CUndoCommand *parent)
 {
-    auto *command = new CScriptUndoCommand(basePath, parent);
+    auto *command = new CScriptUndoCommand(magazine, basePath, parent);
     command->m_newEntry = std::make_unique<CScriptEntry>(*entry);
-    command->setText(tr("Add action to %1").arg(baseToText(sourceBaseForEntry(entry, basePath))));
+    command->setText(tr("Add action to %1").arg(baseToText(sourceBaseForEntry(magazine, entry, basePath))));
     return command;
 }
 
-CScriptUndoCommand *CScriptUndoCommand::removeEntry(const CScriptEntry *entry, const QString &basePath,
-                                                    CUndoCommand *parent)
-{
-    auto *command = new CScriptUndoCommand(basePath, parent);
-    command->m_oldEntry = std::make_unique<CScriptEntry>(*entry);
-    command->setText(tr("Remove action from %1").arg(baseToText(sourceBaseForEntry(entry, basePath))));
-    return command;
-}
-
-CScriptUndoCommand *CScriptUndoCommand::updateEntry(const CScriptEntry *oldEntry, const CScriptEntry *newEntry,
+CScriptUndoCommand *CScriptUndoCommand::removeEntry(CMagazine *magazine, const CScriptEntry *entry,
                                                     const QString &basePath, CUndoCommand *parent)
 {
-    CBase *newOwner = getBaseForScript(newEntry);
-    CBase *oldOwner = getBaseForScript(oldEntry);
+    auto *command = new CScriptUndoCommand(magazine, basePath, parent);
+    command->m_oldEntry = std::make_unique<CScriptEntry>(*entry);
+    command->setText(
+        tr("Remove action from %1").arg(baseToText(sourceBaseForEntry(magazine, entry, basePath))));
+    return command;
+}
+
+CScriptUndoCommand *CScriptUndoCommand::updateEntry(CMagazine *magazine, const CScriptEntry *oldEntry,
+                                                    const CScriptEntry *newEntry, const QString &basePath,
+                                                    CUndoCommand *parent)
+{
+    CBase *newOwner = getBaseForScript(magazine, newEntry);
+    CBase *oldOwner = getBaseForScript(magazine, oldEntry);
     if (!newOwner || !oldOwner) {
         qCWarning(lcEditorUndo) << Q_FUNC_INFO << "updateEntry: unable to resolve base"
                                 << (newEntry ? newEntry->source().toString() : QString()) << newOwner << "|"
                                 << (oldEntry ? oldEntry->source().toString() : QString()) << oldOwner;
         return nullptr;
     }
-    auto *command = new CScriptUndoCommand(basePath, parent);
+    auto *command = new CScriptUndoCommand(magazine, basePath, parent);
     command->m_oldEntry = std::make_unique<CScriptEntry>(*oldEntry);
     command->m_newEntry = std::make_unique<CScriptEntry>(*newEntry);
-    const CBase *oldSource = sourceBaseForEntry(oldEntry, basePath);
-    const CBase *newSource = sourceBaseForEntry(newEntry, basePath);
+    const CBase *oldSource = sourceBaseForEntry(magazine, oldEntry, basePath);
+    const CBase *newSource = sourceBaseForEntry(magazine, newEntry, basePath);
     if (oldSource == newSource)
         command->setText(tr("Update action of %1").arg(baseToText(oldSource)));
     else
@@ -124,8 +128,8 @@ CBase *CScriptUndoCommand::ownerOf(const CScriptEntry *entry) const
     // An update moves between the owners of its two entries; an add or a
     // removal works on the base at the path, while that is still the
     // entry's owner.
-    CBase *owner = getBaseForScript(entry);
+    CBase *owner = getBaseForScript(m_magazine, entry);
     if (m_newEntry && m_oldEntry)
         return owner;
-    return owner && CProject::instance()->baseByPath(m_basePath) == owner ? owner : nullptr;
+    return owner && baseAt(m_magazine, m_basePath) == owner ? owner : nullptr;
 }

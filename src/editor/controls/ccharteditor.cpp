@@ -46,9 +46,10 @@ bool parseNumber(const QString &text, double *value)
 
 } // namespace
 
-CChartEditor::CChartEditor(QWidget *parent)
+CChartEditor::CChartEditor(IEditor *editor, QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::CChartEditor)
+    , m_editor(editor)
 {
     ui->setupUi(this);
     headerFont.setPixelSize(14);
@@ -394,6 +395,6 @@ void CChartEditor::closeEvent(QCloseEvent *event)
 
 void CChartEditor::markModified()
 {
-    if (IEditor::instance)
-        IEditor::instance->markModifiedOutsideHistory();
+    if (m_editor)
+        m_editor->markModifiedOutsideHistory();
 }

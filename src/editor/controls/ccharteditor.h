@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class CChartModel;
+class IEditor;
 class QTableWidgetItem;
 
 namespace Ui {
@@ -19,7 +20,8 @@ class CChartEditor : public QWidget
     Q_OBJECT
 
 public:
-    explicit CChartEditor(QWidget *parent = nullptr);
+    // Edits of the data count as changes of the editor's project.
+    explicit CChartEditor(IEditor *editor, QWidget *parent = nullptr);
     ~CChartEditor() override;
 
     // Shows the model; without one the editor is disabled and loads nothing.
@@ -54,6 +56,7 @@ private:
     void markModified();
 
     Ui::CChartEditor *ui;
+    IEditor *m_editor;
     QPointer<CChartModel> model;
     int currentChart = 2;
     QFont headerFont;

@@ -274,6 +274,7 @@ void CEditorBinder::onUiPropertyChanged()
     if (paths.isEmpty())
         return;
 
+    CMagazine *magazine = editor ? editor->magazine() : nullptr;
     CAbstractGeneratedClassCommand *command = nullptr;
     switch (m_binderType) {
     case BinderUiToGeneratedClass:
@@ -283,20 +284,20 @@ void CEditorBinder::onUiPropertyChanged()
     case BinderUiToSelectedPages:
     case BinderUiToSelectedBlockGroups:
     case BinderUiToSelectedBlocks:
-        command = CCommandFactory::createCommand(CommandBaseProperty, paths, 0, QString());
+        command = CCommandFactory::createCommand(CommandBaseProperty, magazine, paths, 0, QString());
         break;
     case BinderUiToSelectedDelegates:
-        command = CCommandFactory::createCommand(CommandDelegateProperty, paths, m_kind, QString());
+        command = CCommandFactory::createCommand(CommandDelegateProperty, magazine, paths, m_kind, QString());
         break;
     case BinderUiToSelectedDelegatesPluggedObject:
-        command = CCommandFactory::createCommand(CommandDelegatePluggedObjectProperty, paths, m_kind,
-                                                 m_pluggedObjectName);
+        command = CCommandFactory::createCommand(CommandDelegatePluggedObjectProperty, magazine, paths,
+                                                 m_kind, m_pluggedObjectName);
         break;
     case BinderUiToStyleOfSelection:
-        command = CCommandFactory::createCommand(CommandStyleProperty, paths, 0, QString());
+        command = CCommandFactory::createCommand(CommandStyleProperty, magazine, paths, 0, QString());
         break;
     case BinderUiToFontStyleOfSelection:
-        command = CCommandFactory::createCommand(CommandStyleFontProperty, paths, m_kind, QString());
+        command = CCommandFactory::createCommand(CommandStyleFontProperty, magazine, paths, m_kind, QString());
         break;
     default:
         break;
@@ -304,7 +305,7 @@ void CEditorBinder::onUiPropertyChanged()
     if (!command)
         return;
     command->setProperty(m_index, uiValueToGeneratedValue(value, command->propertyType(m_index)));
-    CEditorUtils::ChangeHelper::setFromUser(m_widget, command);
+    CEditorUtils::ChangeHelper::setFromUser(editor, m_widget, command);
 }
 
 // ---- conversions ----------------------------------------------------------

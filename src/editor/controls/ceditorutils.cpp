@@ -113,9 +113,8 @@ bool CEditorUtils::ChangeHelper::setProgrammatically(QObject *object, const QVar
     return setProgrammatically(object, getObjectUserProperty(object), value);
 }
 
-bool CEditorUtils::ChangeHelper::setFromUser(QObject *object, CUndoCommand *command)
+bool CEditorUtils::ChangeHelper::setFromUser(IEditor *editor, QObject *object, CUndoCommand *command)
 {
-    IEditor *editor = IEditor::instance;
     if (!editor) {
         qWarning() << Q_FUNC_INFO << "No editor to run the command; it is dropped.";
         delete command;

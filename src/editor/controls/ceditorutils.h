@@ -7,6 +7,7 @@
 #include <QVariant>
 
 class CColoredButton;
+class IEditor;
 class CUndoCommand;
 class QComboBox;
 class QQuickView;
@@ -51,10 +52,10 @@ public:
         static bool setProgrammatically(QObject *object, const char *propertyName, const QVariant &value);
         // The same for the widget's value property (getObjectUserProperty).
         static bool setProgrammatically(QObject *object, const QVariant &value);
-        // Runs command through the main window's undo stack with the widget
+        // Runs command through the editor's undo stack with the widget
         // marked as the origin of the change. The stack takes the command;
-        // without a main window the command is deleted and false returned.
-        static bool setFromUser(QObject *object, CUndoCommand *command);
+        // without an editor the command is deleted and false returned.
+        static bool setFromUser(IEditor *editor, QObject *object, CUndoCommand *command);
 
     private:
         QPointer<QObject> object;

@@ -6,10 +6,10 @@
 #include "capppaths.h"
 #include "cblock.h"
 #include "cgenericmapmodel.h"
-#include "cproject.h"
+#include "model/cundocommand.h"
 
-CMapModelEditor::CMapModelEditor(QObject *parent)
-    : CMirrorTableModel(parent)
+CMapModelEditor::CMapModelEditor(IEditor *editor, QObject *parent)
+    : CMirrorTableModel(editor, parent)
 {
     setProperty(ItemModelExtensions::CapabilitiesPropertyName,
                 QStringList{ItemModelExtensions::CapabilityDeletionSeries});
@@ -105,35 +105,35 @@ Qt::ItemFlags CMapModelEditor::flags(const QModelIndex &index) const
 
 void CMapModelEditor::addText(QString path, double x, double y, QString text)
 {
-    auto *command = new CMapModelCommand(path);
+    auto *command = new CMapModelCommand(magazine(), path);
     command->addText(x, y, text);
     emit execCommand(command);
 }
 
 void CMapModelEditor::addImage(QString path, double x, double y, QString image)
 {
-    auto *command = new CMapModelCommand(path);
+    auto *command = new CMapModelCommand(magazine(), path);
     command->addImage(x, y, image);
     emit execCommand(command);
 }
 
 void CMapModelEditor::setItemText(QString path, int id, QString text)
 {
-    auto *command = new CMapModelCommand(path);
+    auto *command = new CMapModelCommand(magazine(), path);
     command->setItemText(id, text);
     emit execCommand(command);
 }
 
 void CMapModelEditor::setItemImage(QString path, int id, QString image)
 {
-    auto *command = new CMapModelCommand(path);
+    auto *command = new CMapModelCommand(magazine(), path);
     command->setItemImage(id, image);
     emit execCommand(command);
 }
 
 void CMapModelEditor::moveItem(QString path, int id, double newX, double newY)
 {
-    auto *command = new CMapModelCommand(path);
+    auto *command = new CMapModelCommand(magazine(), path);
     command->moveItem(id, newX, newY);
     emit execCommand(command);
 }
@@ -149,7 +149,7 @@ void CMapModelEditor::removeItems(QString path, int id, int count)
     // not become a list larger than the items.
     const CGenericMapModel *list = m_deletionSeriesOpen ? mapModel() : nullptr;
     if (!m_deletionSeriesOpen) {
-        if (const CBlock *block = CProject::instance()->blockByPath(path))
+        if (const CBlock *block = CUndoCommand::blockAt(magazine(), path))
             list = block->mapModel();
     }
     const int first = qMax(id, 0);
@@ -162,7 +162,7 @@ void CMapModelEditor::removeItems(QString path, int id, int count)
         m_deletionQueue.append(rows);
         return;
     }
-    auto *command = new CMapModelCommand(path);
+    auto *command = new CMapModelCommand(magazine(), path);
     command->removeItems(rows);
     emit execCommand(command);
 }
@@ -178,7 +178,7 @@ bool CMapModelEditor::beginDeletionSeries()
 
 void CMapModelEditor::endDeletionSeries()
 {
-    auto *command = new CMapModelCommand(m_path);
+    auto *command = new CMapModelCommand(magazine(), m_path);
     command->removeItems(m_deletionQueue);
     m_deletionQueue.clear();
     m_deletionSeriesOpen = false;

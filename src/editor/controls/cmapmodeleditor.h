@@ -8,6 +8,7 @@
 
 class CGenericMapModel;
 class CUndoCommand;
+class IEditor;
 
 // The item list of a gallery or interactive-image widget as a table: x, y,
 // text and a thumbnail of the image. Every edit becomes a map item command
@@ -24,7 +25,7 @@ class CMapModelEditor : public CMirrorTableModel
     Q_OBJECT
 
 public:
-    explicit CMapModelEditor(QObject *parent = nullptr);
+    explicit CMapModelEditor(IEditor *editor, QObject *parent = nullptr);
     ~CMapModelEditor() override;
 
     // The base path of the block whose list is shown: edits in a view

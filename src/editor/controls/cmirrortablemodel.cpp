@@ -4,9 +4,15 @@
 
 #include <QPixmapCache>
 
-CMirrorTableModel::CMirrorTableModel(QObject *parent)
+CMirrorTableModel::CMirrorTableModel(IEditor *editor, QObject *parent)
     : QAbstractTableModel(parent)
+    , m_editor(editor)
 {
+}
+
+CMagazine *CMirrorTableModel::magazine() const
+{
+    return m_editor ? m_editor->magazine() : nullptr;
 }
 
 CMirrorTableModel::~CMirrorTableModel() = default;
@@ -97,8 +103,8 @@ bool CMirrorTableModel::changeOutsideHistory(const std::function<bool()> &change
 {
     const quint64 before = m_sourceChanges;
     const bool result = change();
-    if (m_sourceChanges != before && IEditor::instance)
-        IEditor::instance->markModifiedOutsideHistory();
+    if (m_sourceChanges != before && m_editor)
+        m_editor->markModifiedOutsideHistory();
     return result;
 }
 

@@ -6,10 +6,14 @@
 
 #include <functional>
 
+class CMagazine;
+class IEditor;
+
 // Base of the editor's table models over a list model of the core: it
 // follows the source's signals row for row, passes headers, drag data and
 // drops through, and carries out the changes that go to the source outside
-// the undo history, marking the project modified when they changed it. The
+// the undo history, marking the editor's project modified when they changed
+// it. The
 // source is guarded: when the core deletes it the table resets to empty.
 class CMirrorTableModel : public QAbstractTableModel
 {
@@ -30,7 +34,12 @@ public:
                   const QModelIndex &destinationParent, int destinationChild) override;
 
 protected:
-    explicit CMirrorTableModel(QObject *parent);
+    // The editor takes the changes made outside the history and gives the
+    // magazine that the commands work on; null leaves both out.
+    CMirrorTableModel(IEditor *editor, QObject *parent);
+
+    IEditor *editor() const { return m_editor; }
+    CMagazine *magazine() const;
 
     QAbstractItemModel *source() const { return m_source; }
     // Swaps the source inside one reset; the current source changes nothing.
@@ -59,6 +68,7 @@ private slots:
     void whenSourceDestroyed();
 
 private:
+    IEditor *m_editor;
     QPointer<QAbstractItemModel> m_source;
     // Counts the source's changes, so that a forwarded call can tell
     // whether it changed anything.

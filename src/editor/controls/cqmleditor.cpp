@@ -20,7 +20,7 @@ const char *const newScriptSuffix = "-new.qml";
 
 } // namespace
 
-CQmlEditor::CQmlEditor(QWidget *parent)
+CQmlEditor::CQmlEditor(IEditor *editor, QWidget *parent)
     : CCodeEditor(parent)
 {
     logView = new QPlainTextEdit(this);
@@ -57,7 +57,7 @@ CQmlEditor::CQmlEditor(QWidget *parent)
     connect(CLogger::instance(), &CLogger::messageAdded, this, &CQmlEditor::onLoggerMessage);
     // The main window is reached through its interface; its play-mode
     // signal is found by name.
-    if (QObject *mainWindow = dynamic_cast<QObject *>(IEditor::instance)) {
+    if (QObject *mainWindow = dynamic_cast<QObject *>(editor)) {
         if (mainWindow->metaObject()->indexOfSignal("playModeChanged(bool)") >= 0)
             connect(mainWindow, SIGNAL(playModeChanged(bool)), this, SLOT(hideOrShowOnPlaymode(bool)));
     }

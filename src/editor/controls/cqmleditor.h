@@ -2,6 +2,7 @@
 
 #include "ccodeeditor.h"
 
+class IEditor;
 class QPlainTextEdit;
 
 // The "User Script Editor": edits the user QML file of an object in the
@@ -13,7 +14,8 @@ class CQmlEditor : public CCodeEditor
     Q_OBJECT
 
 public:
-    explicit CQmlEditor(QWidget *parent = nullptr);
+    // The editor's play mode hides the window while it lasts.
+    explicit CQmlEditor(IEditor *editor, QWidget *parent = nullptr);
 
     // Loads the script of the object at basePath. An empty name opens no
     // file (a new script starts); a name that leaves the working folder is

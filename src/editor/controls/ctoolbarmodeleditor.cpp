@@ -5,8 +5,8 @@
 #include <QBrush>
 #include <QColor>
 
-CToolBarModelEditor::CToolBarModelEditor(QObject *parent)
-    : CMirrorTableModel(parent)
+CToolBarModelEditor::CToolBarModelEditor(IEditor *editor, QObject *parent)
+    : CMirrorTableModel(editor, parent)
 {
 }
 
@@ -29,7 +29,7 @@ void CToolBarModelEditor::setPixmapSize(QSize newSize)
 
 void CToolBarModelEditor::setItemVerticalAlignment(int row, CToolBarModel::ToolBarItemVerticalAlignment alignment)
 {
-    auto *command = new CToolBarCommand;
+    auto *command = new CToolBarCommand(magazine());
     command->setVerticalAlignment(row, alignment);
     emit execCommand(command);
 }
@@ -37,21 +37,21 @@ void CToolBarModelEditor::setItemVerticalAlignment(int row, CToolBarModel::ToolB
 void CToolBarModelEditor::setItemHorizontalAlignment(int row,
                                                      CToolBarModel::ToolBarItemHorizontalAlignment alignment)
 {
-    auto *command = new CToolBarCommand;
+    auto *command = new CToolBarCommand(magazine());
     command->setHorizontalAlignment(row, alignment);
     emit execCommand(command);
 }
 
 void CToolBarModelEditor::setItemImage(int row, const QString &image)
 {
-    auto *command = new CToolBarCommand;
+    auto *command = new CToolBarCommand(magazine());
     command->setImage(row, image);
     emit execCommand(command);
 }
 
 void CToolBarModelEditor::setItemVisible(int row, bool visible)
 {
-    auto *command = new CToolBarCommand;
+    auto *command = new CToolBarCommand(magazine());
     command->setVisible(row, visible);
     emit execCommand(command);
 }

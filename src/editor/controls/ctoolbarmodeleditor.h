@@ -7,6 +7,7 @@
 #include <QSize>
 
 class CUndoCommand;
+class IEditor;
 
 // The presentation's toolbar buttons as a table for the Toolbar page:
 // the core model's rows, columns and data, hidden buttons on a dark
@@ -19,7 +20,7 @@ class CToolBarModelEditor : public CMirrorTableModel
     Q_OBJECT
 
 public:
-    explicit CToolBarModelEditor(QObject *parent = nullptr);
+    explicit CToolBarModelEditor(IEditor *editor, QObject *parent = nullptr);
     ~CToolBarModelEditor() override;
 
     void setModel(CToolBarModel *model);

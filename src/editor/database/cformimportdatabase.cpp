@@ -26,17 +26,12 @@ namespace {
 
 const char *const helpPage = "/reference/inspector/widget/table/database_import_form.html";
 
-void warn(const QString &text, const QString &informative)
-{
-    if (IEditor::instance)
-        IEditor::instance->viewWarning(text, informative);
-}
-
 } // namespace
 
-CFormImportDatabase::CFormImportDatabase(QWidget *parent)
+CFormImportDatabase::CFormImportDatabase(IEditor *editor, QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::CFormImportDatabase)
+    , m_editor(editor)
     , m_converter(new CDatabaseConverter(this))
     , m_bindings(new CBindingProcessor(this))
 {
@@ -94,14 +89,20 @@ void CFormImportDatabase::setupCsvTextQualifer(QComboBox *box)
     box->setProperty(CEditorUtils::uiValuesListProperty(), values);
 }
 
+void CFormImportDatabase::warn(const QString &text, const QString &informative) const
+{
+    if (m_editor)
+        m_editor->viewWarning(text, informative);
+}
+
 template <typename Write>
 void CFormImportDatabase::changeDelegate(Write write)
 {
     if (!m_delegate)
         return;
     write();
-    if (IEditor::instance)
-        IEditor::instance->markModifiedOutsideHistory();
+    if (m_editor)
+        m_editor->markModifiedOutsideHistory();
 }
 
 QVector<QPair<QWidget *, int>> CFormImportDatabase::boundFields() const
@@ -415,7 +416,7 @@ void CFormImportDatabase::whenDatabaseImageHashed(const QString &fileName, const
 
 bool CFormImportDatabase::cacheImages(const QStringList &images)
 {
-    CEditorDataProcessor *front = IEditor::instance ? IEditor::instance->dataProcessor() : nullptr;
+    CEditorDataProcessor *front = m_editor ? m_editor->dataProcessor() : nullptr;
     if (images.isEmpty() || !front || !m_block)
         return !m_closed;
     const QSet<QString> wanted(images.cbegin(), images.cend());
@@ -490,7 +491,7 @@ void CFormImportDatabase::finish()
         QFile::remove(file);
         return;
     }
-    if (CEditorDataProcessor *front = IEditor::instance ? IEditor::instance->dataProcessor() : nullptr)
+    if (CEditorDataProcessor *front = m_editor ? m_editor->dataProcessor() : nullptr)
         front->cacheFiles(CEditorDataProcessor::QueriedDelegateTableSqliteFile, QStringList{pathByBase(m_block)},
                           QStringList{file});
     changeDelegate([this, converter] { m_delegate->setImages(converter->getSavedImages().join(QLatin1Char('\n'))); });

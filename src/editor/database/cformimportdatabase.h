@@ -11,6 +11,7 @@ class CBindingProcessor;
 class CBlock;
 class CDatabaseConverter;
 class CTableDelegate;
+class IEditor;
 class QComboBox;
 class QEventLoop;
 class QTableWidget;
@@ -30,7 +31,9 @@ class CFormImportDatabase : public QDialog
     Q_OBJECT
 
 public:
-    explicit CFormImportDatabase(QWidget *parent = nullptr);
+    // The editor shows the warnings, takes the table's changes and caches
+    // its pictures.
+    explicit CFormImportDatabase(IEditor *editor, QWidget *parent = nullptr);
     ~CFormImportDatabase() override;
 
     void setBlock(CBlock *block);
@@ -66,6 +69,7 @@ private slots:
     void on_pushButtonInfo_clicked();
 
 private:
+    void warn(const QString &text, const QString &informative) const;
     void setupCsvDelimiters(QComboBox *box);
     void setupCsvTextQualifer(QComboBox *box);
     void whenFileSelected();
@@ -93,6 +97,7 @@ private:
     static void fillPreview(QTableWidget *table, const QStringList &headers, const QVector<QStringList> &rows);
 
     Ui::CFormImportDatabase *ui;
+    IEditor *m_editor;
     QPointer<CBlock> m_block;
     QPointer<CTableDelegate> m_delegate;
     const int m_previewRowCount = 20;

@@ -129,9 +129,10 @@ void fillOnce(QComboBox *box, QString (*name)(Enum), int count)
 
 } // namespace
 
-CFormSqlDataSettings::CFormSqlDataSettings(QWidget *parent)
+CFormSqlDataSettings::CFormSqlDataSettings(IEditor *editor, QWidget *parent)
     : QDialog(parent)
     , form(new Ui_CFormSqlDataSettings)
+    , m_editor(editor)
 {
     form->setupUi(this);
     connect(form->fontColor, &CColoredButton::colorChanged, this, &CFormSqlDataSettings::on_fontColorChanged);
@@ -217,7 +218,7 @@ void CFormSqlDataSettings::reloadTable()
         deactiveForm();
         return;
     }
-    auto *model = new CSqlSettingsModel(m_block, this, db);
+    auto *model = new CSqlSettingsModel(m_editor, m_block, this, db);
     m_settingsModel = model;
     model->setEditStrategy(QSqlTableModel::OnManualSubmit);
     model->setTable(QStringLiteral("settings"));
@@ -647,8 +648,8 @@ void CFormSqlDataSettings::templateFinish()
     const QString never = CSqlSettingsModel::getVisibleName(CSqlSettingsModel::Never);
     for (const QString &field : qAsConst(unmapped))
         updateField(db, {{QStringLiteral("visible"), never}}, field);
-    if (IEditor::instance)
-        IEditor::instance->markModifiedOutsideHistory();
+    if (m_editor)
+        m_editor->markModifiedOutsideHistory();
 
     const unsigned int blockId = m_block->id();
     reloadTable();

@@ -5,6 +5,7 @@
 #include <QVector>
 
 class CBlock;
+class IEditor;
 class CColoredButton;
 class CSqlSettingsModel;
 class QCheckBox;
@@ -34,7 +35,8 @@ public:
         QString update;
     };
 
-    explicit CFormSqlDataSettings(QWidget *parent = nullptr);
+    // The field edits run through the editor.
+    explicit CFormSqlDataSettings(IEditor *editor, QWidget *parent = nullptr);
     ~CFormSqlDataSettings() override;
 
     void setBlock(CBlock *block);
@@ -147,6 +149,7 @@ private:
     void templateFinish();
 
     Ui_CFormSqlDataSettings *form;
+    IEditor *m_editor;
     QPointer<CBlock> m_block;
     QPointer<CSqlSettingsModel> m_settingsModel;
     bool m_loading = false;

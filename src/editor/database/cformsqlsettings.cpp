@@ -35,13 +35,6 @@ enum BlockProperty {
     PropertyDbFieldName = 29,
 };
 
-void execute(CUndoCommand *command)
-{
-    if (IEditor::instance)
-        IEditor::instance->execCommand(command);
-    else
-        delete command;
-}
 
 CTableDelegate *tableDelegate(const CBlock *block)
 {
@@ -57,13 +50,22 @@ void selectItem(QComboBox *box, const QString &value, bool byData)
 
 } // namespace
 
-CFormSqlSettings::CFormSqlSettings(QWidget *parent)
+CFormSqlSettings::CFormSqlSettings(IEditor *editor, QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::CFormSqlSettings)
+    , m_editor(editor)
 {
     ui->setupUi(this);
     setupWhereOperator(ui->whereOperator);
     setupOrderType(ui->orderType);
+}
+
+void CFormSqlSettings::execute(CUndoCommand *command)
+{
+    if (m_editor)
+        m_editor->execCommand(command);
+    else
+        delete command;
 }
 
 CFormSqlSettings::~CFormSqlSettings()
@@ -97,8 +99,8 @@ void CFormSqlSettings::setBlock(CBlock *block)
         // The table's own database, copied outside the undo history.
         if (block->database() != delegate->database()) {
             block->setDatabase(delegate->database());
-            if (IEditor::instance)
-                IEditor::instance->markModifiedOutsideHistory();
+            if (m_editor)
+                m_editor->markModifiedOutsideHistory();
         }
         ui->tab_2->setEnabled(true);
     } else {
@@ -147,7 +149,7 @@ void CFormSqlSettings::setupDatabaseComboBox(QComboBox *box)
 {
     box->clear();
     box->addItem(QStringLiteral("Select the database..."), QString());
-    CMagazine *magazine = IEditor::instance ? IEditor::instance->magazine() : nullptr;
+    CMagazine *magazine = m_editor ? m_editor->magazine() : nullptr;
     for (int i = 0; magazine && i < magazine->pagesCountAbs(); ++i) {
         CPage *page = magazine->pageAtAbs(i);
         for (int j = 0; page && j < page->blocksCount(); ++j) {
@@ -271,7 +273,7 @@ void CFormSqlSettings::updateEditorView()
     m_dataModel = nullptr;
     QSqlDatabase db = m_block ? CTableDatabase::connection(m_block->database()) : QSqlDatabase();
     if (db.isValid()) {
-        m_dataModel = new CSqlDataModel(m_block, this, db);
+        m_dataModel = new CSqlDataModel(m_editor, m_block, this, db);
         m_dataModel->setEditStrategy(QSqlTableModel::OnManualSubmit);
         m_dataModel->setTable(QStringLiteral("data"));
         // The grid shows the rows in row-id order, the order the row

@@ -6,8 +6,10 @@
 #include <QPointer>
 
 class CBlock;
+class IEditor;
 class CSqlDataModel;
 class CSqlModel;
+class CUndoCommand;
 class QComboBox;
 namespace Ui {
 class CFormSqlSettings;
@@ -24,7 +26,8 @@ class CFormSqlSettings : public QDialog
     Q_OBJECT
 
 public:
-    explicit CFormSqlSettings(QWidget *parent = nullptr);
+    // The query's edits run through the editor as undo steps.
+    explicit CFormSqlSettings(IEditor *editor, QWidget *parent = nullptr);
     ~CFormSqlSettings() override;
 
     void setBlock(CBlock *block);
@@ -53,6 +56,8 @@ private slots:
     void on_pushButtonInfo_clicked();
 
 private:
+    // Hands the command to the editor, or deletes it without one.
+    void execute(CUndoCommand *command);
     void setupWhereOperator(QComboBox *box);
     void setupOrderType(QComboBox *box);
     void setupDatabaseComboBox(QComboBox *box);
@@ -62,6 +67,7 @@ private:
     void updateEditorView();
 
     Ui::CFormSqlSettings *ui;
+    IEditor *m_editor;
     QPointer<CBlock> m_block;
     bool m_updateLock = true;
     CSqlModel *m_resultModel = nullptr;

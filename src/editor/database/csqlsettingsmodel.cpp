@@ -12,13 +12,13 @@ namespace {
 
 // Hands a cell edit to the editor as one undo step.
 template <typename Command>
-void pushEdit(CBlock *block, const QModelIndex &index, const QVariant &value)
+void pushEdit(IEditor *editor, CBlock *block, const QModelIndex &index, const QVariant &value)
 {
     auto *command = new Command(block, nullptr);
     command->setText(QStringLiteral("Change table data value."));
     command->setValue(index, value);
-    if (IEditor::instance)
-        IEditor::instance->execCommand(command);
+    if (editor)
+        editor->execCommand(command);
     else
         delete command;
 }
@@ -46,8 +46,9 @@ QL_KEY_TEXT(getCapializationName, CapitalizationType)
 
 #undef QL_KEY_TEXT
 
-CSqlSettingsModel::CSqlSettingsModel(CBlock *block, QObject *parent, QSqlDatabase db)
+CSqlSettingsModel::CSqlSettingsModel(IEditor *editor, CBlock *block, QObject *parent, QSqlDatabase db)
     : CTableDatabaseModel(parent, db)
+    , m_editor(editor)
     , m_block(block)
 {
 }
@@ -65,7 +66,7 @@ QVariant CSqlSettingsModel::data(const QModelIndex &index, int role) const
 
 bool CSqlSettingsModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
-    pushEdit<CSqlSettingsCommand>(m_block, index, value);
+    pushEdit<CSqlSettingsCommand>(m_editor, m_block, index, value);
     return QSqlTableModel::setData(index, value, role);
 }
 
@@ -96,8 +97,9 @@ QStringList CSqlSettingsModel::getFieldValues() const
     return fields;
 }
 
-CSqlDataModel::CSqlDataModel(CBlock *block, QObject *parent, QSqlDatabase db)
+CSqlDataModel::CSqlDataModel(IEditor *editor, CBlock *block, QObject *parent, QSqlDatabase db)
     : CTableDatabaseModel(parent, db)
+    , m_editor(editor)
     , m_block(block)
 {
 }
@@ -106,7 +108,7 @@ bool CSqlDataModel::setData(const QModelIndex &index, const QVariant &value, int
 {
     if (!index.isValid() || index.column() == 0)
         return false;
-    pushEdit<CSqlDataCommand>(m_block, index, value);
+    pushEdit<CSqlDataCommand>(m_editor, m_block, index, value);
     return QSqlTableModel::setData(index, value, role);
 }
 

@@ -6,6 +6,7 @@
 #include "ctabledatabasemodel.h"
 
 class CBlock;
+class IEditor;
 
 // The grid of a table database's "settings": one row per data field, how
 // it is drawn. An edit becomes an undo step that writes the file; the
@@ -41,7 +42,9 @@ public:
     enum CapitalizationType { MixedCase = 0, AllUppercase, AllLowercase, SmallCaps, Capitalize };
     Q_ENUM(CapitalizationType)
 
-    CSqlSettingsModel(CBlock *block, QObject *parent, QSqlDatabase db);
+    // Cell edits run through the editor as undo steps; without one they
+    // are dropped.
+    CSqlSettingsModel(IEditor *editor, CBlock *block, QObject *parent, QSqlDatabase db);
 
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
@@ -65,6 +68,7 @@ public:
     static QString getCapializationName(CapitalizationType value);
 
 private:
+    IEditor *m_editor;
     QPointer<CBlock> m_block;
 };
 
@@ -76,11 +80,12 @@ class CSqlDataModel : public CTableDatabaseModel
     Q_OBJECT
 
 public:
-    CSqlDataModel(CBlock *block, QObject *parent, QSqlDatabase db);
+    CSqlDataModel(IEditor *editor, CBlock *block, QObject *parent, QSqlDatabase db);
 
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 private:
+    IEditor *m_editor;
     QPointer<CBlock> m_block;
 };

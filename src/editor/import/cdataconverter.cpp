@@ -14,8 +14,10 @@
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QSet>
 #include <QtConcurrent>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -89,21 +91,21 @@ struct PageResult
 };
 
 // Turns one page image of mudraw into the page's JPEG and its thumbnail.
-PageResult finishPage(const QString &pngName, const QString &hash, int limit)
+PageResult finishPage(const QString &pageName, const QString &hash, int limit)
 {
     PageResult result;
     const QDir folder = CAppPaths::cacheDir();
-    const QString png = folder.absoluteFilePath(pngName);
-    QImageReader reader(png);
+    const QString file = folder.absoluteFilePath(pageName);
+    QImageReader reader(file);
     reader.setDecideFormatFromContent(true);
     const QImage image = reader.read();
     if (image.isNull()) {
         result.ok = false;
         result.error = QCoreApplication::translate("CDataConverter", "cannot read page image %1: %2")
-                           .arg(pngName, reader.errorString());
+                           .arg(pageName, reader.errorString());
         return result;
     }
-    const QString page = folder.absoluteFilePath(hash + QStringLiteral(".converted.") + paddedNumber(pngName)
+    const QString page = folder.absoluteFilePath(hash + QStringLiteral(".converted.") + paddedNumber(pageName)
                                                  + QStringLiteral(".jpeg"));
     const int scaledSide = CDataCacher::scaledSide(image.width(), image.height(), limit);
     const int side = scaledSide > 0 ? scaledSide : qMax(image.width(), image.height());
@@ -116,7 +118,7 @@ PageResult finishPage(const QString &pngName, const QString &hash, int limit)
                                       Qt::KeepAspectRatio, Qt::SmoothTransformation);
     QString ignored;
     CDataCacher::saveImage(small, page + QStringLiteral(".jpg"), nullptr, -1, &ignored);
-    QFile::remove(png);
+    QFile::remove(file);
     return result;
 }
 
@@ -274,7 +276,8 @@ QString CDataConverter::keepPdf(const QString &file, const QString &hash)
 }
 
 bool CDataConverter::runProgram(QProcess *observedProcess, const QString &program, const QStringList &arguments,
-                                const QString &workingDirectory, QProcess::ProcessChannelMode mode, QString *error)
+                                const QString &workingDirectory, QProcess::ProcessChannelMode mode, QString *error,
+                                const std::function<void()> &betweenSlices)
 {
     QProcess ownProcess;
     QProcess *process = observedProcess ? observedProcess : &ownProcess;
@@ -290,6 +293,8 @@ bool CDataConverter::runProgram(QProcess *observedProcess, const QString &progra
     process->closeWriteChannel();
     QElapsedTimer stopping;
     while (process->state() != QProcess::NotRunning && !process->waitForFinished(waitSlice)) {
+        if (betweenSlices)
+            betweenSlices();
         if (!isCanceled())
             continue;
         if (!stopping.isValid())
@@ -355,7 +360,8 @@ QStringList CDataConverter::convertPdfToJpegs(const QString &pdfFile, const QStr
         return {};
     const QDir folder = CAppPaths::cacheDir();
     const QStringList earlier =
-        folder.entryList({pdfFileHash + QStringLiteral(".converted.*.png"), pdfFileHash + QStringLiteral(".converted.*.jpeg")},
+        folder.entryList({pdfFileHash + QStringLiteral(".converted.*.png"), pdfFileHash + QStringLiteral(".converted.*.pnm"),
+                          pdfFileHash + QStringLiteral(".converted.*.jpeg")},
                          QDir::Files, QDir::Name);
     const QString marker = folder.absoluteFilePath(QStringLiteral("success.pdf_to_jpeg.") + pdfFileHash);
     if (QFileInfo::exists(marker)) {
@@ -366,34 +372,46 @@ QStringList CDataConverter::convertPdfToJpegs(const QString &pdfFile, const QStr
 
     // mudraw takes the first "%" of its output name for the page number and
     // knows no escape, so it runs in the working folder with a bare name.
+    // Its page images are plain pixels (PNM): each is read once, right
+    // away, and packing it first would only cost both sides time.
     const QStringList arguments{QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-o"),
-                                pdfFileHash + QStringLiteral(".converted.%d.png"),
+                                pdfFileHash + QStringLiteral(".converted.%d.pnm"),
                                 QFileInfo(pdfFile).absoluteFilePath()};
-    QString error;
-    const bool ran = runProgram(observedProcess, QStringLiteral("mudraw"), arguments, folder.absolutePath(),
-                                QProcess::MergedChannels, &error);
-    const QStringList pngs =
-        folder.entryList({pdfFileHash + QStringLiteral(".converted.*.png")}, QDir::Files, QDir::Name);
-    if (!ran || pngs.isEmpty()) {
-        removeFiles(folder, pngs);
-        reportFailure(pdfFile, ran ? tr("mudraw made no pages") : error, success);
-        return {};
-    }
-
+    // mudraw draws the pages one after the other and opens a page's file
+    // when it starts on it: every page image but the last one there is
+    // whole, and turns into its JPEG while mudraw draws the next.
     const int limit = m_imageSize.loadAcquire();
     QList<QFuture<PageResult>> pages;
-    pages.reserve(pngs.size());
-    for (const QString &png : pngs)
-        pages.append(QtConcurrent::run(&m_workers, finishPage, png, pdfFileHash, limit));
+    QSet<QString> started;
+    auto finishPages = [&](bool all) {
+        QStringList pngs =
+            folder.entryList({pdfFileHash + QStringLiteral(".converted.*.pnm")}, QDir::Files, QDir::NoSort);
+        std::sort(pngs.begin(), pngs.end(),
+                  [](const QString &a, const QString &b) { return paddedNumber(a) < paddedNumber(b); });
+        const int whole = all ? pngs.size() : pngs.size() - 1;
+        for (int i = 0; i < whole; ++i) {
+            if (started.contains(pngs.at(i)))
+                continue;
+            started.insert(pngs.at(i));
+            pages.append(QtConcurrent::run(&m_workers, finishPage, pngs.at(i), pdfFileHash, limit));
+        }
+    };
+    QString error;
+    const bool ran = runProgram(observedProcess, QStringLiteral("mudraw"), arguments, folder.absolutePath(),
+                                QProcess::MergedChannels, &error, [&] { finishPages(false); });
+    if (ran)
+        finishPages(true);
     for (QFuture<PageResult> &page : pages) {
         const PageResult result = page.result();
         if (!result.ok && error.isEmpty())
             error = result.error;
     }
-    if (error.isEmpty() && !writeMarker(marker))
+    if (ran && !started.isEmpty() && error.isEmpty() && !writeMarker(marker))
         error = tr("cannot write %1").arg(marker);
-    if (!error.isEmpty()) {
-        reportFailure(pdfFile, error, success);
+    // A document that did not convert whole leaves none of its pages.
+    if (!ran || started.isEmpty() || !error.isEmpty()) {
+        removeFiles(folder, folder.entryList({pdfFileHash + QStringLiteral(".converted.*")}, QDir::Files));
+        reportFailure(pdfFile, ran && error.isEmpty() ? tr("mudraw made no pages") : error, success);
         return {};
     }
     succeeded(false, exists, success);

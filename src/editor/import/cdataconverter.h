@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "cdatastage.h"
 
 #include <QFileInfo>
@@ -83,8 +85,10 @@ private:
     // Runs a program of the program folder and waits in short slices,
     // stopping it on cancel; true when it ran to an exit code of 0. The
     // process is the caller's, or one of its own when there is none.
+    // betweenSlices, when given, runs after every slice while it runs.
     bool runProgram(QProcess *observedProcess, const QString &program, const QStringList &arguments,
-                    const QString &workingDirectory, QProcess::ProcessChannelMode mode, QString *error);
+                    const QString &workingDirectory, QProcess::ProcessChannelMode mode, QString *error,
+                    const std::function<void()> &betweenSlices = {});
     void fail(const QString &file, const QString &reason);
     // The outputs of the four operations, written only where given.
     bool canStart(const QString &file, const QString &hash, bool *success);

@@ -183,9 +183,10 @@ Command *propertyCommand(int property, const QString &value, Arguments &&...argu
 
 } // namespace
 
-CEditorDataProcessor::CEditorDataProcessor(QWidget *dialogParent, QObject *parent)
+CEditorDataProcessor::CEditorDataProcessor(IEditor *editor, QWidget *dialogParent, QObject *parent)
     : QObject(parent)
     , m_engine(new CDataProcessor(this))
+    , m_editor(editor)
     , m_dialogParent(dialogParent)
 {
     connect(m_engine, SIGNAL(finished(CDataBlockTreeItem *)), this,
@@ -320,10 +321,10 @@ bool CEditorDataProcessor::browseForFile(QueriedFileType askType, const QStringL
             QFile::remove(copy);
             if (!QFile::copy(source, copy)) {
                 qCWarning(lcImport) << Q_FUNC_INFO << "cannot copy" << source << "to" << copy;
-                if (IEditor::instance)
-                    IEditor::instance->viewWarning(tr("The picture could not be prepared."),
-                                                   tr("%1 could not be copied into the temporary folder.")
-                                                       .arg(QDir::toNativeSeparators(source)));
+                if (m_editor)
+                    m_editor->viewWarning(tr("The picture could not be prepared."),
+                                          tr("%1 could not be copied into the temporary folder.")
+                                              .arg(QDir::toNativeSeparators(source)));
                 return false;
             }
         }
@@ -339,9 +340,9 @@ bool CEditorDataProcessor::hasPageToFill() const
         return true;
     // Nothing is copied for an import that has nowhere to land.
     qCWarning(lcImport) << Q_FUNC_INFO << "no current page: nothing is imported";
-    if (IEditor::instance)
-        IEditor::instance->viewWarning(tr("The files cannot be added."),
-                                       tr("Imported files become widgets of the current page, and no page is "
+    if (m_editor)
+        m_editor->viewWarning(tr("The files cannot be added."),
+                              tr("Imported files become widgets of the current page, and no page is "
                                           "chosen. Choose a page in the content tree, or add one, and try again."));
     return false;
 }
@@ -603,31 +604,32 @@ void CEditorDataProcessor::whenFileHashed(const QString &fileName, const QString
         return;
     const QStringList paths = query->paths;
     const RoleRow &row = roleRow(query->type);
+    CMagazine *magazine = m_editor ? m_editor->magazine() : nullptr;
     // A file that gave nothing leaves the property as it was.
     if (!relativePath.isEmpty() && !paths.isEmpty()) {
         switch (row.result) {
         case Result::None:
             break;
         case Result::Style:
-            sendCommand(propertyCommand<CStylePropertyCommand>(row.property, relativePath, paths, nullptr));
+            sendCommand(propertyCommand<CStylePropertyCommand>(row.property, relativePath, magazine, paths, nullptr));
             break;
         case Result::Base:
-            sendCommand(propertyCommand<CBasePropertyCommand>(row.property, relativePath, paths, nullptr));
+            sendCommand(propertyCommand<CBasePropertyCommand>(row.property, relativePath, magazine, paths, nullptr));
             break;
         case Result::UserScript: {
-            auto *command = propertyCommand<CBasePropertyCommand>(row.property, relativePath, paths, nullptr);
+            auto *command = propertyCommand<CBasePropertyCommand>(row.property, relativePath, magazine, paths, nullptr);
             command->setText(tr("Set user script"));
             sendCommand(command);
             break;
         }
         case Result::Delegate:
-            sendCommand(propertyCommand<CDelegatePropertyCommand>(row.property, relativePath, paths,
+            sendCommand(propertyCommand<CDelegatePropertyCommand>(row.property, relativePath, magazine, paths,
                                                                   row.delegateType, nullptr));
             break;
         case Result::Attachment: {
             auto *macro = new CUndoCommand();
-            propertyCommand<CBasePropertyCommand>(row.property, relativePath, paths, macro);
-            propertyCommand<CBasePropertyCommand>(attachmentName, fileName.section(QLatin1Char('/'), -1), paths,
+            propertyCommand<CBasePropertyCommand>(row.property, relativePath, magazine, paths, macro);
+            propertyCommand<CBasePropertyCommand>(attachmentName, fileName.section(QLatin1Char('/'), -1), magazine, paths,
                                                   macro);
             sendCommand(macro);
             break;
@@ -635,7 +637,7 @@ void CEditorDataProcessor::whenFileHashed(const QString &fileName, const QString
         case Result::Toolbar: {
             const int toolbarRow =
                 paths.first().section(QLatin1Char(':'), -1, -1, QString::SectionSkipEmpty).trimmed().toInt();
-            auto *command = new CToolBarCommand(nullptr);
+            auto *command = new CToolBarCommand(magazine);
             command->setImage(toolbarRow, relativePath);
             sendCommand(command);
             break;
@@ -644,17 +646,18 @@ void CEditorDataProcessor::whenFileHashed(const QString &fileName, const QString
             const QStringList names = splitNames(relativePath);
             // A PDF widget keeps its page pictures in its content, not as
             // items.
-            const CBlock *target = CProject::instance()->blockByPath(paths.first());
+            const CBlock *target = CUndoCommand::blockAt(magazine, paths.first());
             if (target && target->kind() == CBlock::Pdf) {
                 if (!names.isEmpty())
                     sendCommand(propertyCommand<CDelegatePropertyCommand>(
-                        pdfImagesList, names.join(QLatin1Char('\n')), QStringList{paths.first()}, CBlock::Pdf, nullptr));
+                        pdfImagesList, names.join(QLatin1Char('\n')), magazine, QStringList{paths.first()}, CBlock::Pdf,
+                        nullptr));
                 break;
             }
             // A row part that is not a number names no item: no command.
             CUndoCommand *macro = names.size() > 1 ? new CUndoCommand(tr("Added %n images", "", names.size())) : nullptr;
             for (const QString &name : names) {
-                auto *command = new CMapModelCommand(paths.first(), macro);
+                auto *command = new CMapModelCommand(magazine, paths.first(), macro);
                 if (!command->setOrAddImage(name, 0.5, 0.5)) {
                     // A macro takes its children with it.
                     if (macro)
@@ -676,20 +679,20 @@ void CEditorDataProcessor::whenFileHashed(const QString &fileName, const QString
             const QSize size = QImageReader(CAppPaths::cachePath() + relativePath).size();
             if (size.isValid()) {
                 sendCommand(propertyCommand<CDelegatePropertyCommand>(dioramaWidth, QString::number(size.width()),
-                                                                      paths, row.delegateType, nullptr));
+                                                                      magazine, paths, row.delegateType, nullptr));
                 sendCommand(propertyCommand<CDelegatePropertyCommand>(
-                    dioramaHeight, QString::number(size.height()), paths, row.delegateType, nullptr));
+                    dioramaHeight, QString::number(size.height()), magazine, paths, row.delegateType, nullptr));
             } else {
                 qCWarning(lcImport) << Q_FUNC_INFO << "the size of" << relativePath << "cannot be read";
             }
-            sendCommand(propertyCommand<CDelegatePropertyCommand>(row.property, relativePath, paths,
+            sendCommand(propertyCommand<CDelegatePropertyCommand>(row.property, relativePath, magazine, paths,
                                                                   row.delegateType, nullptr));
             break;
         }
         case Result::TableFile: {
             auto *macro = new CUndoCommand();
-            propertyCommand<CDelegatePropertyCommand>(row.property, relativePath, paths, row.delegateType, macro);
-            propertyCommand<CBasePropertyCommand>(blockDatabase, relativePath, paths, macro);
+            propertyCommand<CDelegatePropertyCommand>(row.property, relativePath, magazine, paths, row.delegateType, macro);
+            propertyCommand<CBasePropertyCommand>(blockDatabase, relativePath, magazine, paths, macro);
             sendCommand(macro);
             break;
         }
@@ -721,13 +724,12 @@ void CEditorDataProcessor::warnAboutFailures(const QStringList &failures) const
     if (failures.isEmpty())
         return;
     qCWarning(lcImport) << Q_FUNC_INFO << failures;
-    if (!IEditor::instance)
+    if (!m_editor)
         return;
     QStringList listed = failures.mid(0, listedFailures);
     if (failures.size() > listedFailures)
         listed.append(tr("and %n more", "", failures.size() - listedFailures));
-    IEditor::instance->viewWarning(tr("Some files were not imported."),
-                                   listed.join(QLatin1Char('\n')));
+    m_editor->viewWarning(tr("Some files were not imported."), listed.join(QLatin1Char('\n')));
 }
 
 void CEditorDataProcessor::clearLayerFolders() const

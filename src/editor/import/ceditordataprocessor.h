@@ -14,6 +14,7 @@ class CDataAnalizerRules;
 class CDataBlockTreeItem;
 class CDataProcessor;
 class CUndoCommand;
+class IEditor;
 class QMimeData;
 class QProgressDialog;
 class QWidget;
@@ -98,7 +99,10 @@ public:
         QStringList failures;
     };
 
-    CEditorDataProcessor(QWidget *dialogParent, QObject *parent);
+    // The editor gives the project the roles' commands change and shows
+    // the warnings; without one the commands find no target and warnings
+    // go to the log only.
+    CEditorDataProcessor(IEditor *editor, QWidget *dialogParent, QObject *parent);
     ~CEditorDataProcessor() override;
 
     void setProgressDialog(QProgressDialog *dialog);
@@ -180,6 +184,7 @@ private:
     CDataProcessor *m_engine;
     QPointer<CPage> m_originalPage;
     QPointer<CPage> m_workingPage;
+    IEditor *m_editor;
     QPointer<QWidget> m_dialogParent;
     QPointer<QProgressDialog> m_progressDialog;
     StateChangeReason m_reason = StateChangeReason(0);

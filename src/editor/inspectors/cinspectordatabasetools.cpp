@@ -52,7 +52,7 @@ void CInspectorDatabaseTools::showImportWizard()
     if (!block || block->delegateType() != CBlock::Table)
         return;
     if (!m_importDatabaseForm) {
-        m_importDatabaseForm = new CFormImportDatabase(m_window);
+        m_importDatabaseForm = new CFormImportDatabase(m_editor, m_window);
         m_importDatabaseForm->setModal(true);
     }
     m_importDatabaseForm->setBlock(block);
@@ -65,7 +65,7 @@ void CInspectorDatabaseTools::showSqlDesigner()
     if (!block)
         return;
     if (!m_sqlSettingsForm) {
-        m_sqlSettingsForm = new CFormSqlSettings(m_window);
+        m_sqlSettingsForm = new CFormSqlSettings(m_editor, m_window);
         m_sqlSettingsForm->setModal(true);
     }
     m_sqlSettingsForm->setBlock(block);
@@ -78,7 +78,7 @@ void CInspectorDatabaseTools::showFieldEditor(int templateIndex)
     if (!block)
         return;
     if (!m_sqlDataSettingsForm) {
-        m_sqlDataSettingsForm = new CFormSqlDataSettings(m_window);
+        m_sqlDataSettingsForm = new CFormSqlDataSettings(m_editor, m_window);
         // An applied template gives the table page its layout preset.
         connect(m_sqlDataSettingsForm, &CFormSqlDataSettings::templateSelected, m_widgetInspector,
                 &CInspectorWidget::whenSqlTemplateSelected);

@@ -128,7 +128,7 @@ void CInspectorGeometryPage::moveCurrentGroup(bool horizontally, double fraction
     if (!base || base->objectType() != CEnums::Group)
         return;
     const auto *group = static_cast<CBlockGroup *>(base);
-    auto *command = new CPageItemGeometryCommand({pathByBase(group)});
+    auto *command = new CPageItemGeometryCommand(magazine(), {pathByBase(group)});
     command->setX(horizontally ? fraction : group->x());
     command->setY(horizontally ? group->y() : fraction);
     emit execCommand(command);

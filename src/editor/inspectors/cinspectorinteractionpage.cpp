@@ -140,7 +140,7 @@ void CInspectorInteractionPage::on_interactionUserQmlClear_clicked()
     CBase *base = editor()->currentBase();
     if (!base)
         return;
-    auto *command = new CBasePropertyCommand(QStringList{pathByBase(base)});
+    auto *command = new CBasePropertyCommand(base);
     command->setProperty(CBase::UserQmlProperty, QVariant(QString()));
     emit execCommand(command);
 }

@@ -287,7 +287,7 @@ void CInspectorPresentationPage::on_magazineUserQmlEdit_clicked()
 
 void CInspectorPresentationPage::on_magazineUserQmlClear_clicked()
 {
-    auto *command = new CBasePropertyCommand(magazinePaths);
+    auto *command = new CBasePropertyCommand(magazine(), magazinePaths);
     command->setProperty(CBase::UserQmlProperty, QVariant(QString()));
     emit execCommand(command);
 }

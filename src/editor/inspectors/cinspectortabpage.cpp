@@ -93,7 +93,7 @@ void CInspectorTabPage::clearStyleMedia(int property, const QStringList &paths)
 {
     if (paths.isEmpty())
         return;
-    auto *command = new CStylePropertyCommand(paths);
+    auto *command = new CStylePropertyCommand(magazine(), paths);
     command->setProperty(property, QString());
     emit execCommand(command);
 }

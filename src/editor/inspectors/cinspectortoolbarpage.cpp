@@ -65,7 +65,7 @@ void CInspectorToolbarPage::bind()
     ui->toolbarButtonHorizontalAlignmentComboBox->addItems(
         {QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right")});
 
-    m_toolBarModelEditor = new CToolBarModelEditor(this);
+    m_toolBarModelEditor = new CToolBarModelEditor(editor(), this);
     CMagazine *shown = magazine();
     if (shown && shown->styleBar())
         m_toolBarModelEditor->setModel(shown->styleBar()->toolbarModel());

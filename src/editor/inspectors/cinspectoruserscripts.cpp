@@ -42,7 +42,7 @@ CQmlEditor *CInspectorUserScripts::qmlEditor()
 {
     if (m_qmlEditor)
         return m_qmlEditor;
-    m_qmlEditor = new CQmlEditor(m_editor ? m_editor->mainWidget() : nullptr);
+    m_qmlEditor = new CQmlEditor(m_editor, m_editor ? m_editor->mainWidget() : nullptr);
     m_qmlEditor->setWindowFlags(Qt::Tool);
     connect(m_qmlEditor, &CCodeEditor::saved, this, &CInspectorUserScripts::whenQmlEditorSaved);
     return m_qmlEditor;

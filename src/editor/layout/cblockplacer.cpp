@@ -8,7 +8,6 @@
 #include "cmagazine.h"
 #include "cpage.h"
 #include "cproject.h"
-#include "ieditor.h"
 
 #include <QRandomGenerator>
 #include <QSize>
@@ -160,7 +159,10 @@ QList<QRectF> RandomHelper::castBlockSetToRectList(const CBlockPlacerBlockSet &s
 QList<QRectF> CBlockPlacer::generateLayout(int count, CEnums::PageLayout layout)
 {
     QList<QRectF> rects = generateLayout_helper(count, layout);
-    if (IEditor::instance && IEditor::instance->isTransposeRequired()) {
+    // The layouts are drawn for a landscape page; a portrait one swaps the
+    // axes.
+    const QSize size = pageSize();
+    if (size.height() > size.width()) {
         for (QRectF &r : rects)
             r = QRectF(r.y(), r.x(), r.height(), r.width());
     }

@@ -67,7 +67,7 @@ struct CBlockPlacement
 class CBlockPlacer
 {
 public:
-    // Transposed when the editor's page is portrait.
+    // Transposed when the presentation's page is portrait.
     static QList<QRectF> generateLayout(int count, CEnums::PageLayout layout);
     static QList<QRectF> generateLayout_helper(int count, CEnums::PageLayout layout);
 

@@ -62,24 +62,24 @@ QStringList CAddRemoveItemCommand::sortPaths(const QStringList &paths)
     return sorted;
 }
 
-CAddRemoveItemCommand::CAddRemoveItemCommand(const QString &path, CUndoCommand *parent)
-    : CUpdatePageLayoutCommand(parent)
+CAddRemoveItemCommand::CAddRemoveItemCommand(CEditorContentModel *model, const QString &path, CUndoCommand *parent)
+    : CUpdatePageLayoutCommand(model, parent)
     , m_path(CBasePath::normalized(path))
 {
     setId(CommandDeleteItem);
-    const CBase *base = model() ? model()->baseByPath(m_path) : nullptr;
+    const CBase *base = model->baseByPath(m_path);
     if (!base || !base->parentBase()) {
-        qWarning() << Q_FUNC_INFO << "No base to delete at" << path << (model() ? "" : "(no content model)");
+        qWarning() << Q_FUNC_INFO << "No base to delete at" << path;
         return;
     }
-    m_parentPath = CEditorContentModel::pathOf(base->parentBase());
+    m_parentPath = model->pathOfBase(base->parentBase());
     m_copy = base->clone(true);
     m_row = base->indexInParent();
     setTextFor(base, false);
 }
 
-CAddRemoveItemCommand::CAddRemoveItemCommand(const CBase *base, CUndoCommand *parent)
-    : CUpdatePageLayoutCommand(parent)
+CAddRemoveItemCommand::CAddRemoveItemCommand(CEditorContentModel *model, const CBase *base, CUndoCommand *parent)
+    : CUpdatePageLayoutCommand(model, parent)
     , m_copy(base ? base->clone(true) : nullptr)
 {
 }
@@ -99,21 +99,19 @@ void CAddRemoveItemCommand::setTextFor(const CBase *base, bool insert)
     }
 }
 
-CAddRemoveItemCommand *CAddRemoveItemCommand::remove(const QString &path, CUndoCommand *parent)
+CAddRemoveItemCommand *CAddRemoveItemCommand::remove(CEditorContentModel *model, const QString &path,
+                                                     CUndoCommand *parent)
 {
-    if (!model()) {
-        qWarning() << Q_FUNC_INFO << "No content model to delete in";
-        return nullptr;
-    }
-    const CBase *base = model()->baseByPath(path);
+    const CBase *base = model->baseByPath(path);
     if (!base || !base->parentBase()) {
         qWarning() << Q_FUNC_INFO << "No base to delete at" << path;
         return nullptr;
     }
-    return new CAddRemoveItemCommand(path, parent);
+    return new CAddRemoveItemCommand(model, path, parent);
 }
 
-CAddRemoveItemCommand *CAddRemoveItemCommand::remove(const QStringList &paths, CUndoCommand *parent)
+CAddRemoveItemCommand *CAddRemoveItemCommand::remove(CEditorContentModel *model, const QStringList &paths,
+                                                     CUndoCommand *parent)
 {
     // Without a parent to hold them, all commands but the returned one would
     // be lost, and their deletions with them.
@@ -123,19 +121,20 @@ CAddRemoveItemCommand *CAddRemoveItemCommand::remove(const QStringList &paths, C
     }
     CAddRemoveItemCommand *first = nullptr;
     for (int i = paths.size() - 1; i >= 0; --i) {
-        if (CAddRemoveItemCommand *command = remove(paths.at(i), parent))
+        if (CAddRemoveItemCommand *command = remove(model, paths.at(i), parent))
             first = command;
     }
     return first;
 }
 
-CAddRemoveItemCommand *CAddRemoveItemCommand::remove(const CBase *base, CUndoCommand *parent)
+CAddRemoveItemCommand *CAddRemoveItemCommand::remove(CEditorContentModel *model, const CBase *base,
+                                                     CUndoCommand *parent)
 {
-    return base ? remove(CEditorContentModel::pathOf(base), parent) : nullptr;
+    return base ? remove(model, model->pathOfBase(base), parent) : nullptr;
 }
 
-CAddRemoveItemCommand *CAddRemoveItemCommand::createCommand(const CBase *base, const QString &targetPath, int row,
-                                                            CUndoCommand *parent)
+CAddRemoveItemCommand *CAddRemoveItemCommand::createCommand(CEditorContentModel *model, const CBase *base,
+                                                            const QString &targetPath, int row, CUndoCommand *parent)
 {
     bool ok = false;
     const CBasePath target = CBasePath::fromUserString(targetPath, &ok);
@@ -143,7 +142,7 @@ CAddRemoveItemCommand *CAddRemoveItemCommand::createCommand(const CBase *base, c
         qWarning() << Q_FUNC_INFO << "Nothing to insert, or no place at" << targetPath << row;
         return nullptr;
     }
-    auto *command = new CAddRemoveItemCommand(base, parent);
+    auto *command = new CAddRemoveItemCommand(model, base, parent);
     command->setId(CommandInsertItem);
     command->m_parentPath = target.toString();
     command->m_path = target.child(row).toString();
@@ -152,20 +151,21 @@ CAddRemoveItemCommand *CAddRemoveItemCommand::createCommand(const CBase *base, c
     return command;
 }
 
-CUndoCommand *CAddRemoveItemCommand::add(const QList<CBase *> &bases, const CBase *target, CUndoCommand *parent)
+CUndoCommand *CAddRemoveItemCommand::add(CEditorContentModel *model, const QList<CBase *> &bases,
+                                         const CBase *target, CUndoCommand *parent)
 {
-    return addAt(bases, target, -1, parent);
+    return addAt(model, bases, target, -1, parent);
 }
 
-CUndoCommand *CAddRemoveItemCommand::addAt(const QList<CBase *> &bases, const CBase *target, int row,
-                                           CUndoCommand *parent)
+CUndoCommand *CAddRemoveItemCommand::addAt(CEditorContentModel *model, const QList<CBase *> &bases,
+                                           const CBase *target, int row, CUndoCommand *parent)
 {
     if (!target) {
         qWarning() << Q_FUNC_INFO << "No container to insert into";
         return nullptr;
     }
     auto *command = new CUndoCommand(tr("Insert"), parent);
-    const QString targetPath = CEditorContentModel::pathOf(target);
+    const QString targetPath = model->pathOfBase(target);
     const int children = target->childrenCount();
     int counter = 0;
     if (const auto *pages = dynamic_cast<const CPagesContainer *>(target)) {
@@ -173,7 +173,7 @@ CUndoCommand *CAddRemoveItemCommand::addAt(const QList<CBase *> &bases, const CB
         const int first = row < 0 || row > pageCount ? pageCount : row;
         for (const CBase *base : bases) {
             if (base && base->objectType() == CEnums::Page)
-                createCommand(base, targetPath, first + counter++, command);
+                createCommand(model, base, targetPath, first + counter++, command);
         }
     }
     if (const auto *items = dynamic_cast<const CItemsContainer *>(target)) {
@@ -183,26 +183,21 @@ CUndoCommand *CAddRemoveItemCommand::addAt(const QList<CBase *> &bases, const CB
         counter = 0;
         for (const CBase *base : bases) {
             if (base && (base->objectType() == CEnums::Group || base->objectType() == CEnums::Block))
-                createCommand(base, targetPath, first + counter++, command);
+                createCommand(model, base, targetPath, first + counter++, command);
         }
     }
     return command;
 }
 
-CUndoCommand *CAddRemoveItemCommand::copyTo(const QStringList &paths, const QString &targetPath, int row,
-                                            CUndoCommand *parent)
+CUndoCommand *CAddRemoveItemCommand::copyTo(CEditorContentModel *model, const QStringList &paths,
+                                            const QString &targetPath, int row, CUndoCommand *parent)
 {
-    CEditorContentModel *contentModel = model();
-    if (!contentModel) {
-        qWarning() << Q_FUNC_INFO << "No content model to copy in";
-        return nullptr;
-    }
-    const CBase *target = contentModel->baseByPath(targetPath);
+    const CBase *target = model->baseByPath(targetPath);
     if (!target || paths.isEmpty())
         return nullptr;
     QList<CBase *> bases;
     for (const QString &path : paths) {
-        CBase *base = contentModel->baseByPath(path);
+        CBase *base = model->baseByPath(path);
         if (!base || !base->parentBase() || bases.contains(base))
             return nullptr;
         const bool fits = base->objectType() == CEnums::Page ? dynamic_cast<const CPagesContainer *>(target) != nullptr
@@ -211,21 +206,21 @@ CUndoCommand *CAddRemoveItemCommand::copyTo(const QStringList &paths, const QStr
             return nullptr;
         bases.append(base);
     }
-    return addAt(bases, target, row, parent);
+    return addAt(model, bases, target, row, parent);
 }
 
-CUndoCommand *CAddRemoveItemCommand::addToRow(const QList<CBase *> &bases, const CBase *target, int row,
-                                              CUndoCommand *parent)
+CUndoCommand *CAddRemoveItemCommand::addToRow(CEditorContentModel *model, const QList<CBase *> &bases,
+                                              const CBase *target, int row, CUndoCommand *parent)
 {
     if (!target) {
         qWarning() << Q_FUNC_INFO << "No container to insert into";
         return nullptr;
     }
     auto *command = new CUndoCommand(tr("Insert"), parent);
-    const QString targetPath = CEditorContentModel::pathOf(target);
+    const QString targetPath = model->pathOfBase(target);
     for (const CBase *base : bases) {
         if (base)
-            createCommand(base, targetPath, row++, command);
+            createCommand(model, base, targetPath, row++, command);
     }
     return command;
 }
@@ -235,10 +230,6 @@ void CAddRemoveItemCommand::redoImplementation()
     CEditorContentModel *contentModel = model();
     if (!m_copy)
         return;
-    if (!contentModel) {
-        qWarning() << Q_FUNC_INFO << "No content model: nothing changed";
-        return;
-    }
     if (id() == CommandInsertItem) {
         CBase *target = contentModel->baseByPath(m_parentPath);
         if (!target) {
@@ -286,10 +277,6 @@ void CAddRemoveItemCommand::undoImplementation()
     CEditorContentModel *contentModel = model();
     if (!m_copy || !m_done)
         return;
-    if (!contentModel) {
-        qWarning() << Q_FUNC_INFO << "No content model: nothing changed back";
-        return;
-    }
     m_done = false;
     if (id() == CommandInsertItem) {
         const QModelIndex index = contentModel->indexByPath(m_path);

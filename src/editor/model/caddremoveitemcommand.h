@@ -20,38 +20,42 @@ class CAddRemoveItemCommand : public CUpdatePageLayoutCommand
     Q_DECLARE_TR_FUNCTIONS(CAddRemoveItemCommand)
 
 public:
-    // A delete command for the base at path; inert (and logged) when the
-    // path names nothing or there is no content model.
-    CAddRemoveItemCommand(const QString &path, CUndoCommand *parent = nullptr);
-    CAddRemoveItemCommand(const CBase *base, CUndoCommand *parent = nullptr);
+    // A delete command for the base at path in the model; inert (and
+    // logged) when the path names nothing.
+    CAddRemoveItemCommand(CEditorContentModel *model, const QString &path, CUndoCommand *parent = nullptr);
+    CAddRemoveItemCommand(CEditorContentModel *model, const CBase *base, CUndoCommand *parent = nullptr);
     ~CAddRemoveItemCommand() override;
 
     // Null when the path names nothing or names the magazine.
-    static CAddRemoveItemCommand *remove(const QString &path, CUndoCommand *parent = nullptr);
+    static CAddRemoveItemCommand *remove(CEditorContentModel *model, const QString &path,
+                                         CUndoCommand *parent = nullptr);
     // One command per path, made from the last path to the first so that
     // earlier paths stay valid while later ones go. Returns the command of
     // the first path, or null for an empty list; several paths need a
     // parent, without one nothing is made and null returned.
-    static CAddRemoveItemCommand *remove(const QStringList &paths, CUndoCommand *parent = nullptr);
-    static CAddRemoveItemCommand *remove(const CBase *base, CUndoCommand *parent = nullptr);
-    static CAddRemoveItemCommand *createCommand(const CBase *base, const QString &targetPath, int row,
-                                                CUndoCommand *parent = nullptr);
+    static CAddRemoveItemCommand *remove(CEditorContentModel *model, const QStringList &paths,
+                                         CUndoCommand *parent = nullptr);
+    static CAddRemoveItemCommand *remove(CEditorContentModel *model, const CBase *base,
+                                         CUndoCommand *parent = nullptr);
+    static CAddRemoveItemCommand *createCommand(CEditorContentModel *model, const CBase *base,
+                                                const QString &targetPath, int row, CUndoCommand *parent = nullptr);
     // Pages after the target's own pages, groups and blocks after all of
     // its children. Null without a target.
-    static CUndoCommand *add(const QList<CBase *> &bases, const CBase *target, CUndoCommand *parent = nullptr);
+    static CUndoCommand *add(CEditorContentModel *model, const QList<CBase *> &bases, const CBase *target,
+                             CUndoCommand *parent = nullptr);
     // Pages from row on among the target's pages, groups and blocks from
     // row on among its items; a negative row or one past the end is the
     // end. Null without a target.
-    static CUndoCommand *addAt(const QList<CBase *> &bases, const CBase *target, int row,
-                               CUndoCommand *parent = nullptr);
+    static CUndoCommand *addAt(CEditorContentModel *model, const QList<CBase *> &bases, const CBase *target,
+                               int row, CUndoCommand *parent = nullptr);
     // Copies of the bases at paths, put at row of the container at
     // targetPath as addAt puts them. Null when a path names nothing, the
     // magazine or a shadow block, names a base twice, or names a base that
     // the container cannot hold.
-    static CUndoCommand *copyTo(const QStringList &paths, const QString &targetPath, int row,
-                                CUndoCommand *parent = nullptr);
-    static CUndoCommand *addToRow(const QList<CBase *> &bases, const CBase *target, int row,
-                                  CUndoCommand *parent = nullptr);
+    static CUndoCommand *copyTo(CEditorContentModel *model, const QStringList &paths, const QString &targetPath,
+                                int row, CUndoCommand *parent = nullptr);
+    static CUndoCommand *addToRow(CEditorContentModel *model, const QList<CBase *> &bases, const CBase *target,
+                                  int row, CUndoCommand *parent = nullptr);
 
     // Base paths in tree order: containers before their contents, rows
     // compared as numbers.

@@ -2,7 +2,7 @@
 
 #include "cbase.h"
 #include "catalogue/cintrospection.h"
-#include "cproject.h"
+#include "cmagazine.h"
 #include "ieditor.h"
 
 namespace {
@@ -14,13 +14,15 @@ const int userQmlProperty = 2;
 
 CBasePropertyCommand::CBasePropertyCommand(CBase *base, CUndoCommand *parent)
     : CAbstractGeneratedClassCommand(QStringList(pathByBase(base)), parent)
+    , m_magazine(base ? base->magazine() : nullptr)
 {
     setId(CommandBaseProperty);
     updateCommandName();
 }
 
-CBasePropertyCommand::CBasePropertyCommand(const QStringList &paths, CUndoCommand *parent)
+CBasePropertyCommand::CBasePropertyCommand(CMagazine *magazine, const QStringList &paths, CUndoCommand *parent)
     : CAbstractGeneratedClassCommand(paths, parent)
+    , m_magazine(magazine)
 {
     setId(CommandBaseProperty);
     updateCommandName();
@@ -30,7 +32,7 @@ CBasePropertyCommand::~CBasePropertyCommand() = default;
 
 CGeneratedClass *CBasePropertyCommand::getBaseByPath(const QString &path) const
 {
-    return CProject::instance()->baseByPath(path);
+    return baseAt(m_magazine, path);
 }
 
 bool CBasePropertyCommand::canMerge() const
@@ -48,7 +50,7 @@ void CBasePropertyCommand::updateCommandName()
         setText(tr("Set user script"));
         return;
     }
-    const CBase *base = CProject::instance()->baseByPath(m_paths.first());
+    const CBase *base = baseAt(m_magazine, m_paths.first());
     if (!base)
         return;
     const QString name = base->propertyName(m_property);

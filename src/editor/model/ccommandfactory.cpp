@@ -58,23 +58,24 @@ CAbstractGeneratedClassCommand *CCommandFactory::createCommand(CommandType type,
     return nullptr;
 }
 
-CAbstractGeneratedClassCommand *CCommandFactory::createCommand(CommandType type, const QStringList &paths,
-                                                               int number, const QString &pluggedObjectPath)
+CAbstractGeneratedClassCommand *CCommandFactory::createCommand(CommandType type, CMagazine *magazine,
+                                                               const QStringList &paths, int number,
+                                                               const QString &pluggedObjectPath)
 {
     switch (type) {
     case CommandDelegateProperty:
-        return new CDelegatePropertyCommand(paths, number);
+        return new CDelegatePropertyCommand(magazine, paths, number);
     case CommandDelegatePluggedObjectProperty: {
-        auto *command = new CDelegatePropertyCommand(paths, number);
+        auto *command = new CDelegatePropertyCommand(magazine, paths, number);
         command->setPluggedObjectPath(pluggedObjectPath);
         return command;
     }
     case CommandBaseProperty:
-        return new CBasePropertyCommand(paths);
+        return new CBasePropertyCommand(magazine, paths);
     case CommandStyleProperty:
-        return new CStylePropertyCommand(paths);
+        return new CStylePropertyCommand(magazine, paths);
     case CommandStyleFontProperty:
-        return new CStyleFontPropertyCommand(paths, number);
+        return new CStyleFontPropertyCommand(magazine, paths, number);
     default:
         return nullptr;
     }

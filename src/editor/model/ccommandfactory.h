@@ -7,6 +7,7 @@
 
 class CAbstractGeneratedClassCommand;
 class CGeneratedClass;
+class CMagazine;
 
 // Makes the property command of a command type, for the binders. The
 // commands have no parent; the caller owns them until they are pushed.
@@ -17,8 +18,9 @@ public:
     // the type edits. Null for another class, a null object or a type that
     // has no such form.
     static CAbstractGeneratedClassCommand *createCommand(CommandType type, CGeneratedClass *object);
-    // For a command over base paths; number is the widget kind of delegate
-    // commands and the font index of font commands.
-    static CAbstractGeneratedClassCommand *createCommand(CommandType type, const QStringList &paths,
-                                                         int number, const QString &pluggedObjectPath);
+    // For a command over base paths below the magazine; number is the widget
+    // kind of delegate commands and the font index of font commands.
+    static CAbstractGeneratedClassCommand *createCommand(CommandType type, CMagazine *magazine,
+                                                         const QStringList &paths, int number,
+                                                         const QString &pluggedObjectPath);
 };

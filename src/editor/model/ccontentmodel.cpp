@@ -12,22 +12,15 @@
 
 #include <algorithm>
 
-CContentModel *CContentModel::m_instance = nullptr;
-
-CContentModel::CContentModel(QObject *parent, bool registerInstance)
+CContentModel::CContentModel(CProject *project, QObject *parent)
     : QAbstractItemModel(parent)
-    , m_magazine(CProject::instance()->magazine())
+    , m_project(project)
+    , m_magazine(project->magazine())
 {
-    if (registerInstance)
-        m_instance = this;
-    connect(CProject::instance(), &CProject::resetInProgressChanged, this, &CContentModel::setResetInProgress);
+    connect(project, &CProject::resetInProgressChanged, this, &CContentModel::setResetInProgress);
 }
 
-CContentModel::~CContentModel()
-{
-    if (m_instance == this)
-        m_instance = nullptr;
-}
+CContentModel::~CContentModel() = default;
 
 QModelIndex CContentModel::index(int row, int column, const QModelIndex &parent) const
 {
@@ -282,7 +275,7 @@ CItemsContainer *CContentModel::itemsContainerByPath(const QString &path) const
 CBase *CContentModel::baseById(unsigned int id, CBase *scope) const
 {
     if (scope)
-        return CProject::instance()->baseById(id, scope);
+        return m_project->baseById(id, scope);
     // A hint counts only while its object lives, keeps the id and stands in
     // the project tree.
     auto valid = [this, id](const QPointer<CBase> &hint) {
@@ -384,7 +377,7 @@ void CContentModel::emitStructureChanged(const QString &path)
         m_heldStructurePaths.append(path);
         return;
     }
-    emit CProject::instance()->structureChanged(path);
+    emit m_project->structureChanged(path);
 }
 
 void CContentModel::holdStructureChanged(bool hold)
@@ -395,7 +388,7 @@ void CContentModel::holdStructureChanged(bool hold)
     m_heldStructurePaths.removeDuplicates();
     while (!m_heldStructurePaths.isEmpty() && !m_holdStructureChanged) {
         const QString path = m_heldStructurePaths.takeFirst();
-        emit CProject::instance()->structureChanged(path);
+        emit m_project->structureChanged(path);
     }
 }
 

@@ -13,13 +13,15 @@ class CItemsContainer;
 class CMagazine;
 class CPage;
 class CPagesContainer;
+class CProject;
 
 // The project's object tree (magazine, pages, groups, blocks) as a
 // one-column item model. The magazine has no index: the invalid index
 // stands for it. An index's internal pointer is the CBase it shows.
 //
-// Structural changes of the tree are announced through the project's
-// structureChanged signal, optionally held back while a multi-step change
+// The model shows the tree of the project it is made for. Structural
+// changes of the tree are announced through that project's structureChanged
+// signal, optionally held back while a multi-step change
 // runs and then released once per distinct path.
 class CContentModel : public QAbstractItemModel
 {
@@ -27,11 +29,8 @@ class CContentModel : public QAbstractItemModel
     Q_PROPERTY(bool isResetInProgress READ isResetInProgress NOTIFY resetInProgressChanged)
 
 public:
-    CContentModel(QObject *parent, bool registerInstance);
+    explicit CContentModel(CProject *project, QObject *parent = nullptr);
     ~CContentModel() override;
-
-    // The model made with registration on.
-    static CContentModel *m_instance;
 
     QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
     QModelIndex parent(const QModelIndex &index) const override;
@@ -69,6 +68,7 @@ public:
     // With a null scope the whole project is searched.
     CBase *baseById(unsigned int id, CBase *scope = nullptr) const;
 
+    CProject *project() const { return m_project; }
     CMagazine *magazine() const { return m_magazine; }
     CBase *lastInsertedBase() const { return m_lastInsertedBase; }
 
@@ -102,7 +102,8 @@ protected:
     void clearLookupHints();
 
     QStringList m_heldStructurePaths;
-    CMagazine *m_magazine = nullptr;
+    CProject *m_project;
+    CMagazine *m_magazine;
     QPointer<CBase> m_lastInsertedBase;
     bool m_resetInProgress = false;
     bool m_holdStructureChanged = false;

@@ -5,9 +5,8 @@
 #include "cblockgroup.h"
 #include "cchartmodel.h"
 #include "ceditorcontentmodel.h"
+#include "cmagazine.h"
 #include "cpage.h"
-#include "cproject.h"
-#include "ieditor.h"
 
 #include <QDebug>
 #include <QRandomGenerator>
@@ -30,8 +29,8 @@ bool isItemsContainer(const CBase *base)
 
 } // namespace
 
-CCreateItemCommand::CCreateItemCommand(CUndoCommand *parent)
-    : CUpdatePageLayoutCommand(parent)
+CCreateItemCommand::CCreateItemCommand(CEditorContentModel *model, CUndoCommand *parent)
+    : CUpdatePageLayoutCommand(model, parent)
 {
 }
 
@@ -42,7 +41,7 @@ CCreateItemCommand::~CCreateItemCommand()
     delete m_replacementPage;
 }
 
-CCreateItemCommand *CCreateItemCommand::addPage(CBase *container, CUndoCommand *parent)
+CCreateItemCommand *CCreateItemCommand::addPage(CEditorContentModel *model, CBase *container, CUndoCommand *parent)
 {
     if (!container)
         return nullptr;
@@ -52,19 +51,18 @@ CCreateItemCommand *CCreateItemCommand::addPage(CBase *container, CUndoCommand *
         qWarning() << Q_FUNC_INFO << "Item stands on no page";
         return nullptr;
     }
-    return addPage(CEditorContentModel::pathOf(container), parent);
+    return addPage(model, model->pathOfBase(container), parent);
 }
 
-CCreateItemCommand *CCreateItemCommand::addPage(const QString &containerPath, CUndoCommand *parent)
+CCreateItemCommand *CCreateItemCommand::addPage(CEditorContentModel *model, const QString &containerPath,
+                                                CUndoCommand *parent)
 {
-    CEditorContentModel *contentModel = model();
-    CPagesContainer *container = contentModel ? contentModel->containerByPath(containerPath) : nullptr;
+    CPagesContainer *container = model->containerByPath(containerPath);
     if (!container) {
-        qWarning() << Q_FUNC_INFO << "No pages container at" << containerPath
-                   << (contentModel ? "" : "(no content model)");
+        qWarning() << Q_FUNC_INFO << "No pages container at" << containerPath;
         return nullptr;
     }
-    auto *command = new CCreateItemCommand(parent);
+    auto *command = new CCreateItemCommand(model, parent);
     command->setId(CommandAddPage);
     command->m_page = new CPage(nullptr);
     setPageDefaults(command->m_page);
@@ -85,31 +83,22 @@ int CCreateItemCommand::itemRow(const CBase *container, int row)
     return firstItem + row;
 }
 
-CCreateItemCommand *CCreateItemCommand::addBlock(const CBase *container, int row, CBlock::DelegateType type,
-                                                 QList<double> geometry, CUndoCommand *parent)
+CCreateItemCommand *CCreateItemCommand::addBlock(CEditorContentModel *model, const CBase *container, int row,
+                                                 CBlock::DelegateType type, QList<double> geometry,
+                                                 CUndoCommand *parent)
 {
-    if (!model()) {
-        qWarning() << Q_FUNC_INFO << "No content model to add a block to";
-        return nullptr;
-    }
     if (!isItemsContainer(container)) {
         qWarning() << Q_FUNC_INFO << "Blocks go into pages and groups only";
         return nullptr;
     }
-    return blockCommand(CEditorContentModel::pathOf(container), itemRow(container, row), type, geometry, parent);
+    return blockCommand(model, model->pathOfBase(container), itemRow(container, row), type, geometry, parent);
 }
 
-CCreateItemCommand *CCreateItemCommand::addBlockOnNewPage(CBlock::DelegateType type, QList<double> geometry,
-                                                          CUndoCommand *parent)
+CCreateItemCommand *CCreateItemCommand::addBlockOnNewPage(CEditorContentModel *model, CBlock::DelegateType type,
+                                                          QList<double> geometry, CUndoCommand *parent)
 {
-    CEditorContentModel *contentModel = model();
-    CPagesContainer *magazine = contentModel ? contentModel->containerByPath(QString()) : nullptr;
-    if (!magazine) {
-        qWarning() << Q_FUNC_INFO << "No content model to add a page and a block to";
-        return nullptr;
-    }
     CCreateItemCommand *command =
-        blockCommand(childPath(QString(), magazine->pagesCount()), 0, type, geometry, parent);
+        blockCommand(model, childPath(QString(), model->magazine()->pagesCount()), 0, type, geometry, parent);
     if (!command)
         return nullptr;
     command->m_page = new CPage(nullptr);
@@ -118,15 +107,15 @@ CCreateItemCommand *CCreateItemCommand::addBlockOnNewPage(CBlock::DelegateType t
     return command;
 }
 
-CCreateItemCommand *CCreateItemCommand::blockCommand(const QString &containerPath, int row,
-                                                     CBlock::DelegateType type, const QList<double> &geometry,
-                                                     CUndoCommand *parent)
+CCreateItemCommand *CCreateItemCommand::blockCommand(CEditorContentModel *model, const QString &containerPath,
+                                                     int row, CBlock::DelegateType type,
+                                                     const QList<double> &geometry, CUndoCommand *parent)
 {
     if (geometry.size() < 4) {
         qWarning() << Q_FUNC_INFO << "Block area needs x, y, width and height, got" << geometry.size() << "values";
         return nullptr;
     }
-    auto *command = new CCreateItemCommand(parent);
+    auto *command = new CCreateItemCommand(model, parent);
     command->setId(CommandAddBlock);
     command->m_containerPath = containerPath;
     auto *block = new CBlock(nullptr, type, nullptr);
@@ -140,19 +129,16 @@ CCreateItemCommand *CCreateItemCommand::blockCommand(const QString &containerPat
     return command;
 }
 
-CCreateItemCommand *CCreateItemCommand::addBlockGroup(const CBase *container, int row, CUndoCommand *parent)
+CCreateItemCommand *CCreateItemCommand::addBlockGroup(CEditorContentModel *model, const CBase *container, int row,
+                                                      CUndoCommand *parent)
 {
-    if (!model()) {
-        qWarning() << Q_FUNC_INFO << "No content model to add a group to";
-        return nullptr;
-    }
     if (!isItemsContainer(container)) {
         qWarning() << Q_FUNC_INFO << "Groups go into pages and groups only";
         return nullptr;
     }
-    auto *command = new CCreateItemCommand(parent);
+    auto *command = new CCreateItemCommand(model, parent);
     command->setId(CommandAddBlockGroup);
-    command->m_containerPath = CEditorContentModel::pathOf(container);
+    command->m_containerPath = model->pathOfBase(container);
     auto *group = new CBlockGroup(nullptr);
     setGroupDefaults(group);
     command->m_item = group;
@@ -162,14 +148,10 @@ CCreateItemCommand *CCreateItemCommand::addBlockGroup(const CBase *container, in
     return command;
 }
 
-CCreateItemCommand *CCreateItemCommand::addBlockGroupWithItems(const CBase *container,
+CCreateItemCommand *CCreateItemCommand::addBlockGroupWithItems(CEditorContentModel *model, const CBase *container,
                                                                const QList<CPageItem *> &items,
                                                                CUndoCommand *parent)
 {
-    if (!model()) {
-        qWarning() << Q_FUNC_INFO << "No content model to group items in";
-        return nullptr;
-    }
     if (items.isEmpty())
         return nullptr;
     if (!isItemsContainer(container)) {
@@ -192,7 +174,7 @@ CCreateItemCommand *CCreateItemCommand::addBlockGroupWithItems(const CBase *cont
     }
     if (kept.isEmpty())
         return nullptr;
-    auto *command = new CCreateItemCommand(parent);
+    auto *command = new CCreateItemCommand(model, parent);
     int row = -1;
     for (const CPageItem *item : qAsConst(kept)) {
         command->m_ids.append(item->id());
@@ -200,7 +182,7 @@ CCreateItemCommand *CCreateItemCommand::addBlockGroupWithItems(const CBase *cont
             row = std::max(row, item->indexInParent());
     }
     command->m_row = row < 0 ? container->childrenCount() : row;
-    command->m_containerPath = CEditorContentModel::pathOf(container);
+    command->m_containerPath = model->pathOfBase(container);
     command->setId(CommandAddBlockGroup);
     auto *group = new CBlockGroup(nullptr);
     setGroupDefaults(group);
@@ -209,27 +191,29 @@ CCreateItemCommand *CCreateItemCommand::addBlockGroupWithItems(const CBase *cont
     return command;
 }
 
-CCreateItemCommand *CCreateItemCommand::updatePlacement(CPage *page, CEnums::PageLayout layout, CUndoCommand *parent)
+CCreateItemCommand *CCreateItemCommand::updatePlacement(CEditorContentModel *model, CPage *page,
+                                                        CEnums::PageLayout layout, CUndoCommand *parent)
 {
-    if (!page || !model()) {
-        qWarning() << Q_FUNC_INFO << "No page or no content model";
+    if (!page) {
+        qWarning() << Q_FUNC_INFO << "No page";
         return nullptr;
     }
-    auto *command = new CCreateItemCommand(parent);
+    auto *command = new CCreateItemCommand(model, parent);
     command->setId(CommandAddBlock);
     command->protectedUpdatePlacement(page, layout);
     return command;
 }
 
-CCreateItemCommand *CCreateItemCommand::replacePage(CPage *page, const CPage *source, CUndoCommand *parent)
+CCreateItemCommand *CCreateItemCommand::replacePage(CEditorContentModel *model, CPage *page, const CPage *source,
+                                                    CUndoCommand *parent)
 {
-    if (!page || !source || !model()) {
-        qWarning() << Q_FUNC_INFO << "No page, no source page or no content model";
+    if (!page || !source) {
+        qWarning() << Q_FUNC_INFO << "No page or no source page";
         return nullptr;
     }
-    auto *command = new CCreateItemCommand(parent);
+    auto *command = new CCreateItemCommand(model, parent);
     command->setId(CommandReplacePage);
-    command->m_itemPath = CEditorContentModel::pathOf(page);
+    command->m_itemPath = model->pathOfBase(page);
     command->m_page = static_cast<CPage *>(page->clone(true));
     command->m_replacementPage = static_cast<CPage *>(source->clone(true));
     command->setText(tr("Replace page"));
@@ -283,13 +267,13 @@ void CCreateItemCommand::setBlockDefaults(CBlock *block)
 
 void CCreateItemCommand::ensureBasePathsSaved()
 {
-    if (!m_basePaths.isEmpty() || !model())
+    if (!m_basePaths.isEmpty())
         return;
     QList<unsigned int> resolved;
     for (unsigned int id : qAsConst(m_ids)) {
         if (const CBase *base = model()->baseById(id)) {
             resolved.append(id);
-            m_basePaths.append(CEditorContentModel::pathOf(base));
+            m_basePaths.append(model()->pathOfBase(base));
         }
     }
     // Ids and paths stay parallel: what no longer resolves is left out.
@@ -311,7 +295,7 @@ bool CCreateItemCommand::mergeWith(const QUndoCommand *other)
 CBase *CCreateItemCommand::insertCopy(const CBase *templateBase, const QString &containerPath, int row)
 {
     CEditorContentModel *contentModel = model();
-    CBase *container = contentModel ? contentModel->baseByPath(containerPath) : nullptr;
+    CBase *container = contentModel->baseByPath(containerPath);
     if (!container) {
         qWarning() << Q_FUNC_INFO << "Container does not resolve" << containerPath;
         return nullptr;
@@ -326,8 +310,6 @@ CBase *CCreateItemCommand::insertCopy(const CBase *templateBase, const QString &
 
 void CCreateItemCommand::removeAt(const QString &path)
 {
-    if (!model())
-        return;
     const QModelIndex index = model()->indexByPath(path);
     if (index.isValid())
         model()->removeRows(index.row(), 1, index.parent());
@@ -336,10 +318,6 @@ void CCreateItemCommand::removeAt(const QString &path)
 void CCreateItemCommand::redoImplementation()
 {
     CEditorContentModel *contentModel = model();
-    if (!contentModel) {
-        qWarning() << Q_FUNC_INFO << "No content model: nothing created";
-        return;
-    }
     switch (id()) {
     case CommandAddPage:
         m_inserted = m_page && insertCopy(m_page);
@@ -377,10 +355,6 @@ void CCreateItemCommand::redoImplementation()
 void CCreateItemCommand::undoImplementation()
 {
     CEditorContentModel *contentModel = model();
-    if (!contentModel) {
-        qWarning() << Q_FUNC_INFO << "No content model: nothing removed";
-        return;
-    }
     switch (id()) {
     case CommandAddPage:
         if (m_inserted)

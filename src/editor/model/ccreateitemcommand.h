@@ -20,27 +20,32 @@ class CCreateItemCommand : public CUpdatePageLayoutCommand
     Q_DECLARE_TR_FUNCTIONS(CCreateItemCommand)
 
 public:
-    explicit CCreateItemCommand(CUndoCommand *parent = nullptr);
+    explicit CCreateItemCommand(CEditorContentModel *model, CUndoCommand *parent = nullptr);
     ~CCreateItemCommand() override;
 
     // Null when the container does not resolve.
-    static CCreateItemCommand *addPage(CBase *container, CUndoCommand *parent = nullptr);
-    static CCreateItemCommand *addPage(const QString &containerPath, CUndoCommand *parent = nullptr);
+    static CCreateItemCommand *addPage(CEditorContentModel *model, CBase *container, CUndoCommand *parent = nullptr);
+    static CCreateItemCommand *addPage(CEditorContentModel *model, const QString &containerPath,
+                                       CUndoCommand *parent = nullptr);
     // geometry is x, y, width and height of an area in page fractions; the
     // block takes its middle half. Null unless container is a page or a
     // group and geometry has four entries.
-    static CCreateItemCommand *addBlock(const CBase *container, int row, CBlock::DelegateType type,
-                                        QList<double> geometry, CUndoCommand *parent = nullptr);
+    static CCreateItemCommand *addBlock(CEditorContentModel *model, const CBase *container, int row,
+                                        CBlock::DelegateType type, QList<double> geometry,
+                                        CUndoCommand *parent = nullptr);
     // A block on a new last top-level page that the same step makes, for a
     // project without a page to put it on. Undo takes both away.
-    static CCreateItemCommand *addBlockOnNewPage(CBlock::DelegateType type, QList<double> geometry,
-                                                 CUndoCommand *parent = nullptr);
-    static CCreateItemCommand *addBlockGroup(const CBase *container, int row, CUndoCommand *parent = nullptr);
-    static CCreateItemCommand *addBlockGroupWithItems(const CBase *container, const QList<CPageItem *> &items,
+    static CCreateItemCommand *addBlockOnNewPage(CEditorContentModel *model, CBlock::DelegateType type,
+                                                 QList<double> geometry, CUndoCommand *parent = nullptr);
+    static CCreateItemCommand *addBlockGroup(CEditorContentModel *model, const CBase *container, int row,
+                                             CUndoCommand *parent = nullptr);
+    static CCreateItemCommand *addBlockGroupWithItems(CEditorContentModel *model, const CBase *container,
+                                                      const QList<CPageItem *> &items,
                                                       CUndoCommand *parent = nullptr);
-    static CCreateItemCommand *updatePlacement(CPage *page, CEnums::PageLayout layout,
+    static CCreateItemCommand *updatePlacement(CEditorContentModel *model, CPage *page, CEnums::PageLayout layout,
                                                CUndoCommand *parent = nullptr);
-    static CCreateItemCommand *replacePage(CPage *page, const CPage *source, CUndoCommand *parent = nullptr);
+    static CCreateItemCommand *replacePage(CEditorContentModel *model, CPage *page, const CPage *source,
+                                           CUndoCommand *parent = nullptr);
 
     static void setPageDefaults(CPage *page);
     static void setBlockDefaults(CBlock *block);
@@ -67,8 +72,9 @@ private:
     CBase *insertCopy(const CBase *templateBase) { return insertCopy(templateBase, m_containerPath, m_row); }
     // A new block of the kind at row below containerPath, taking the middle
     // half of the area geometry gives; null without four numbers.
-    static CCreateItemCommand *blockCommand(const QString &containerPath, int row, CBlock::DelegateType type,
-                                            const QList<double> &geometry, CUndoCommand *parent);
+    static CCreateItemCommand *blockCommand(CEditorContentModel *model, const QString &containerPath, int row,
+                                            CBlock::DelegateType type, const QList<double> &geometry,
+                                            CUndoCommand *parent);
     void removeAt(const QString &path);
 
     CPageItem *m_item = nullptr;

@@ -3,7 +3,6 @@
 #include "cblock.h"
 #include "cchartmodel.h"
 #include "catalogue/cintrospection.h"
-#include "cproject.h"
 
 namespace {
 
@@ -12,9 +11,10 @@ const int chartTypeProperty = 0;
 
 } // namespace
 
-CDelegatePropertyCommand::CDelegatePropertyCommand(const QStringList &paths, int delegateType,
+CDelegatePropertyCommand::CDelegatePropertyCommand(CMagazine *magazine, const QStringList &paths, int delegateType,
                                                    CUndoCommand *parent)
     : CAbstractGeneratedClassCommand(paths, parent)
+    , m_magazine(magazine)
     , m_delegateType(delegateType)
 {
     setId(CommandDelegateProperty);
@@ -31,7 +31,7 @@ void CDelegatePropertyCommand::setPluggedObjectPath(const QString &name)
 
 CBlock *CDelegatePropertyCommand::getBlockByPath(const QString &path) const
 {
-    CBlock *block = CProject::instance()->blockByPath(path);
+    CBlock *block = blockAt(m_magazine, path);
     return block && int(block->delegateType()) == m_delegateType ? block : nullptr;
 }
 

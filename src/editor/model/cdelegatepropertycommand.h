@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 class CBlock;
+class CMagazine;
 
 // Edits one property of the content delegates of the blocks at given paths
 // that have one widget kind, or of an object plugged into those delegates
@@ -14,7 +15,8 @@ class CDelegatePropertyCommand : public CAbstractGeneratedClassCommand
     Q_DECLARE_TR_FUNCTIONS(CDelegatePropertyCommand)
 
 public:
-    CDelegatePropertyCommand(const QStringList &paths, int delegateType, CUndoCommand *parent = nullptr);
+    CDelegatePropertyCommand(CMagazine *magazine, const QStringList &paths, int delegateType,
+                             CUndoCommand *parent = nullptr);
     ~CDelegatePropertyCommand() override;
 
     // Makes the named plugged object the target. The text follows at the
@@ -36,6 +38,7 @@ protected:
 private:
     void reloadChart(const QString &path);
 
+    CMagazine *m_magazine;
     int m_delegateType;
     QString m_pluggedObjectPath;
 };

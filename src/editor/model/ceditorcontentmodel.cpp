@@ -44,8 +44,8 @@ bool hasAncestorIn(const CBase *base, const QSet<const CBase *> &set)
 
 } // namespace
 
-CEditorContentModel::CEditorContentModel(QObject *parent, bool registerInstance)
-    : CContentModel(parent, registerInstance)
+CEditorContentModel::CEditorContentModel(CProject *project, QObject *parent)
+    : CContentModel(project, parent)
 {
     connect(this, &QAbstractItemModel::modelReset, this, &CEditorContentModel::whenModelReset);
     connect(this, &QAbstractItemModel::rowsInserted, this, &CEditorContentModel::whenRowsAdded);
@@ -53,18 +53,6 @@ CEditorContentModel::CEditorContentModel(QObject *parent, bool registerInstance)
 }
 
 CEditorContentModel::~CEditorContentModel() = default;
-
-CEditorContentModel *CEditorContentModel::editorModel()
-{
-    return IEditor::instance ? IEditor::instance->contentModel() : nullptr;
-}
-
-QString CEditorContentModel::pathOf(const CBase *base)
-{
-    if (const CEditorContentModel *model = editorModel())
-        return model->pathOfBase(base);
-    return CBasePath::ofBase(base).toString();
-}
 
 bool CEditorContentModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
@@ -213,9 +201,9 @@ bool CEditorContentModel::dropMimeData(const QMimeData *data, Qt::DropAction act
     CUndoCommand *command = nullptr;
     if (readDragPaths(data, &paths)) {
         if (action == Qt::MoveAction)
-            command = CMoveItemCommand::moveBases(paths, destination, destinationRow, nullptr);
+            command = CMoveItemCommand::moveBases(this, paths, destination, destinationRow, nullptr);
         else
-            command = CAddRemoveItemCommand::copyTo(paths, destination, destinationRow, nullptr);
+            command = CAddRemoveItemCommand::copyTo(this, paths, destination, destinationRow, nullptr);
     }
     if (!command)
         qDebug() << Q_FUNC_INFO << "Move operation is not valid";

@@ -15,15 +15,8 @@ class CEditorContentModel : public CContentModel
     Q_OBJECT
 
 public:
-    CEditorContentModel(QObject *parent, bool registerInstance);
+    explicit CEditorContentModel(CProject *project, QObject *parent = nullptr);
     ~CEditorContentModel() override;
-
-    // The editor's one editable content model, as the main window hands it
-    // out (IEditor::contentModel()); null without a main window.
-    static CEditorContentModel *editorModel();
-    // The base path of base, with the editor model's row hints when there
-    // is one.
-    static QString pathOf(const CBase *base);
 
     // The drag format of the content tree and its text companion.
     static QString contentTreeMimeType() { return MimeType::ContentTree; }
@@ -70,8 +63,13 @@ public:
 
     bool checkIntegrity() const { return true; }
 
+    // The structural commands hold the main window's placement lock while
+    // they change a page's items; the window follows placementLockRequested.
+    void requestPlacementLock(bool locked) { emit placementLockRequested(locked); }
+
 signals:
     void execCommand(CUndoCommand *command);
+    void placementLockRequested(bool locked);
 
 public slots:
     void fixIntegrity() {}

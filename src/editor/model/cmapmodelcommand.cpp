@@ -2,14 +2,14 @@
 
 #include "cbasepath.h"
 #include "cblock.h"
-#include "cproject.h"
 
 #include <QDebug>
 
 #include <algorithm>
 
-CMapModelCommand::CMapModelCommand(const QString &path, CUndoCommand *parent)
+CMapModelCommand::CMapModelCommand(CMagazine *magazine, const QString &path, CUndoCommand *parent)
     : CUndoCommand(parent)
+    , m_magazine(magazine)
     , m_path(path)
 {
     setId(CommandMapModel);
@@ -92,7 +92,7 @@ QString CMapModelCommand::blockPath() const
 
 CBlock *CMapModelCommand::getBlock() const
 {
-    return CProject::instance()->blockByPath(blockPath());
+    return blockAt(m_magazine, blockPath());
 }
 
 CGenericMapModel *CMapModelCommand::mapModel(const char *function) const

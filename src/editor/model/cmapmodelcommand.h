@@ -11,6 +11,7 @@
 #include <QVector>
 
 class CBlock;
+class CMagazine;
 
 // One change of the item list of a gallery or interactive-image widget: add
 // a text or an image item, change one item's text or image, move one item,
@@ -33,7 +34,8 @@ public:
         RemoveItems = 5,
     };
 
-    explicit CMapModelCommand(const QString &path, CUndoCommand *parent = nullptr);
+    // The block is looked up below the magazine.
+    CMapModelCommand(CMagazine *magazine, const QString &path, CUndoCommand *parent = nullptr);
     ~CMapModelCommand() override;
 
     // A builder calls exactly one of these.
@@ -67,6 +69,7 @@ private:
     CGenericMapModel *mapModel(const char *function) const;
     void saveItem(CGenericMapModel *model, int row, const char *function);
 
+    CMagazine *m_magazine;
     QString m_path;
     int m_action = NoAction;
     int m_row = -1;

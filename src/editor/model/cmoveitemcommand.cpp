@@ -14,33 +14,29 @@
 
 #include <algorithm>
 
-CMoveItemCommand::CMoveItemCommand(const QString &path, CUndoCommand *parent)
+CMoveItemCommand::CMoveItemCommand(CEditorContentModel *model, const QString &path, CUndoCommand *parent)
     : CUndoCommand(parent)
+    , m_model(model)
 {
     bool ok = false;
     const CBasePath source = CBasePath::fromUserString(path, &ok);
     m_sourceParentPath = source.parent().toString();
     m_sourceRow = std::max(source.lastRow(), 0);
-    CEditorContentModel *contentModel = model();
-    const CBase *base = ok && contentModel ? source.resolve(contentModel->magazine()) : nullptr;
+    const CBase *base = ok ? source.resolve(m_model->magazine()) : nullptr;
     if (base && base->parentBase())
         m_ids.append(base->id());
     else
-        qWarning() << Q_FUNC_INFO << "No base to move at" << path << (contentModel ? "" : "(no content model)");
+        qWarning() << Q_FUNC_INFO << "No base to move at" << path;
 }
 
-CMoveItemCommand::CMoveItemCommand(CUndoCommand *parent)
+CMoveItemCommand::CMoveItemCommand(CEditorContentModel *model, CUndoCommand *parent)
     : CUndoCommand(parent)
+    , m_model(model)
 {
     setId(CommandMoveItem);
 }
 
 CMoveItemCommand::~CMoveItemCommand() = default;
-
-CEditorContentModel *CMoveItemCommand::model()
-{
-    return CEditorContentModel::editorModel();
-}
 
 void CMoveItemCommand::moveTo(const QString &destinationParentPath, int destinationRow)
 {
@@ -49,14 +45,10 @@ void CMoveItemCommand::moveTo(const QString &destinationParentPath, int destinat
     setText(tr("Move item in hierarchy"));
 }
 
-CMoveItemCommand *CMoveItemCommand::moveBases(const QStringList &paths, const QString &destinationParentPath,
-                                              int destinationRow, CUndoCommand *parent)
+CMoveItemCommand *CMoveItemCommand::moveBases(CEditorContentModel *model, const QStringList &paths,
+                                              const QString &destinationParentPath, int destinationRow,
+                                              CUndoCommand *parent)
 {
-    CEditorContentModel *contentModel = model();
-    if (!contentModel) {
-        qWarning() << Q_FUNC_INFO << "No content model to move bases in";
-        return nullptr;
-    }
     if (paths.isEmpty())
         return nullptr;
     // The paths in their one text form: the undo puts the bases back at
@@ -69,7 +61,7 @@ CMoveItemCommand *CMoveItemCommand::moveBases(const QStringList &paths, const QS
     for (const QString &path : paths) {
         bool ok = false;
         const CBasePath parsed = CBasePath::fromUserString(path, &ok);
-        const CBase *base = ok ? parsed.resolve(contentModel->magazine()) : nullptr;
+        const CBase *base = ok ? parsed.resolve(model->magazine()) : nullptr;
         if (!base || (base->objectType() != CEnums::Page && base->objectType() != CEnums::Group
                       && base->objectType() != CEnums::Block))
             return nullptr;
@@ -100,7 +92,7 @@ CMoveItemCommand *CMoveItemCommand::moveBases(const QStringList &paths, const QS
     // back, so a place is counted without those that stood before it.
     for (int i = 0; i < normalized.size(); ++i) {
         const CBasePath place = CBasePath::fromString(normalized.at(i));
-        const CBase *parentBase = place.resolve(contentModel->magazine())->parentBase();
+        const CBase *parentBase = place.resolve(model->magazine())->parentBase();
         int row = place.lastRow();
         for (int r = place.lastRow() - 1; r >= 0; --r) {
             const auto *sibling = qobject_cast<const CBlock *>(parentBase->childAt(r));
@@ -110,7 +102,7 @@ CMoveItemCommand *CMoveItemCommand::moveBases(const QStringList &paths, const QS
         if (row != place.lastRow())
             normalized[i] = place.parent().child(row).toString();
     }
-    const CBase *destination = contentModel->baseByPath(destinationParentPath);
+    const CBase *destination = model->baseByPath(destinationParentPath);
     if (!destination || (pageItems && !dynamic_cast<const CItemsContainer *>(destination))
         || (pages && !dynamic_cast<const CPagesContainer *>(destination))) {
         qDebug() << Q_FUNC_INFO << "No dest base or dest base can't accept these bases";
@@ -122,7 +114,7 @@ CMoveItemCommand *CMoveItemCommand::moveBases(const QStringList &paths, const QS
             return nullptr;
         }
     }
-    auto *command = new CMoveItemCommand(parent);
+    auto *command = new CMoveItemCommand(model, parent);
     command->moveTo(destinationParentPath, destinationRow);
     command->m_paths = normalized;
     command->m_ids = ids;
@@ -142,40 +134,30 @@ CMoveItemCommand *CMoveItemCommand::moveBases(const QStringList &paths, const QS
 
 void CMoveItemCommand::redoImplementation()
 {
-    CEditorContentModel *contentModel = model();
-    if (!contentModel) {
-        qWarning() << Q_FUNC_INFO << "No content model: nothing moved";
-        return;
-    }
     if (m_ids.isEmpty())
         return;
     int row = m_destinationRow;
     if (m_anchored) {
-        const CBase *destination = contentModel->baseByPath(m_destinationParentPath);
-        const CBase *anchor = m_anchorId ? contentModel->baseById(m_anchorId) : nullptr;
+        const CBase *destination = m_model->baseByPath(m_destinationParentPath);
+        const CBase *anchor = m_anchorId ? m_model->baseById(m_anchorId) : nullptr;
         if (!m_anchorId)
             row = 0;
         else if (anchor && destination && anchor->parentBase() == destination)
             row = anchor->indexInParent() + 1;
     }
-    m_done = contentModel->moveBases(m_ids, m_destinationParentPath, row);
+    m_done = m_model->moveBases(m_ids, m_destinationParentPath, row);
 }
 
 void CMoveItemCommand::undoImplementation()
 {
-    CEditorContentModel *contentModel = model();
     if (!m_done)
         return;
-    if (!contentModel) {
-        qWarning() << Q_FUNC_INFO << "No content model: nothing moved back";
-        return;
-    }
     m_done = false;
     if (!commandIsSimple()) {
-        contentModel->moveBases(m_ids, m_paths);
+        m_model->moveBases(m_ids, m_paths);
         return;
     }
     bool ok = false;
     const QString path = CBasePath::fromString(m_sourceParentPath, &ok).child(m_sourceRow).toString();
-    contentModel->moveBases(m_ids, QStringList{path});
+    m_model->moveBases(m_ids, QStringList{path});
 }

@@ -17,10 +17,10 @@ class CMoveItemCommand : public CUndoCommand
     Q_DECLARE_TR_FUNCTIONS(CMoveItemCommand)
 
 public:
-    // Single-base form for the base at path; id -1.
-    CMoveItemCommand(const QString &path, CUndoCommand *parent = nullptr);
-    // An empty multi-base command, id 5.
-    explicit CMoveItemCommand(CUndoCommand *parent = nullptr);
+    // Single-base form for the base at path in the model; id -1.
+    CMoveItemCommand(CEditorContentModel *model, const QString &path, CUndoCommand *parent = nullptr);
+    // An empty multi-base command in the model, id 5.
+    explicit CMoveItemCommand(CEditorContentModel *model, CUndoCommand *parent = nullptr);
     ~CMoveItemCommand() override;
 
     // destinationRow counts rows before the move; negative is the end.
@@ -28,8 +28,9 @@ public:
     // Null when a path names nothing or the magazine, when the destination
     // does not resolve or cannot take the bases, or when it lies inside one
     // of them.
-    static CMoveItemCommand *moveBases(const QStringList &paths, const QString &destinationParentPath,
-                                       int destinationRow, CUndoCommand *parent = nullptr);
+    static CMoveItemCommand *moveBases(CEditorContentModel *model, const QStringList &paths,
+                                       const QString &destinationParentPath, int destinationRow,
+                                       CUndoCommand *parent = nullptr);
 
     bool commandIsSimple() const { return m_paths.isEmpty(); }
     const QList<unsigned int> &movedBaseIds() const { return m_ids; }
@@ -42,8 +43,7 @@ protected:
     void undoImplementation() override;
 
 private:
-    static CEditorContentModel *model();
-
+    CEditorContentModel *m_model;
     QStringList m_paths;
     QList<unsigned int> m_ids;
     QString m_sourceParentPath;

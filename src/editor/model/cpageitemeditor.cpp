@@ -1,6 +1,7 @@
 #include "cpageitemeditor.h"
 
 #include "cblock.h"
+#include "ieditor.h"
 #include "model/ceditorcontentmodel.h"
 #include "cpageitem.h"
 #include "model/cpageitemgeometrycommand.h"
@@ -10,8 +11,14 @@
 
 #include <cmath>
 
-CPageItemEditor::CPageItemEditor(QObject *parent)
+CPageItemEditor::CPageItemEditor(CContentModel *model, QObject *parent)
     : QObject(parent)
+    , m_model(model)
+{
+}
+
+CPageItemEditor::CPageItemEditor(QObject *parent)
+    : CPageItemEditor(IEditor::mainWindow() ? IEditor::mainWindow()->contentModel() : nullptr, parent)
 {
 }
 
@@ -19,10 +26,6 @@ CPageItemEditor::~CPageItemEditor() = default;
 
 CContentModel *CPageItemEditor::model() const
 {
-    // Looked up again should the model go away, so that a stale one is
-    // never used.
-    if (!m_model)
-        m_model = CEditorContentModel::editorModel();
     return m_model;
 }
 
@@ -100,12 +103,11 @@ void CPageItemEditor::setItemPaths(QStringList newItemPaths)
 
     // With the magazine selected first there is nothing to show.
     if (!m_itemPaths.isEmpty() && !m_itemPaths.first().trimmed().isEmpty()) {
-        const CContentModel *contentModel = model();
-        if (!contentModel) {
+        if (!m_model) {
             qWarning() << Q_FUNC_INFO << "No content model; the selected items cannot be looked up";
         } else {
             for (const QString &path : qAsConst(m_itemPaths)) {
-                if (auto *item = qobject_cast<CPageItem *>(contentModel->baseByPath(path)))
+                if (auto *item = qobject_cast<CPageItem *>(m_model->baseByPath(path)))
                     m_items.append(item);
             }
         }
@@ -182,7 +184,7 @@ CPageItemGeometryCommand *CPageItemEditor::newCommand(const char *where, std::in
         qWarning() << where << "Nothing executes the edit; it is dropped";
         return nullptr;
     }
-    auto *command = new CPageItemGeometryCommand(m_itemPaths);
+    auto *command = new CPageItemGeometryCommand(m_model ? m_model->magazine() : nullptr, m_itemPaths);
     command->setStartsStep(m_gestureStarts);
     m_gestureStarts = false;
     return command;

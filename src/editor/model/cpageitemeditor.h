@@ -35,6 +35,10 @@ class CPageItemEditor : public QObject
     Q_PROPERTY(double rotationYOriginX READ rotationYOriginX WRITE setRotationYOriginX NOTIFY rotationYOriginXChanged)
 
 public:
+    // The items are looked up in the content model.
+    CPageItemEditor(CContentModel *model, QObject *parent);
+    // The form QML makes ("BlockEditor"): the main window's content model,
+    // none without a main window.
     explicit CPageItemEditor(QObject *parent = nullptr);
     ~CPageItemEditor() override;
 
@@ -56,7 +60,6 @@ public:
     // announced at once, and its later changes are forwarded.
     void setActiveItem(CPageItem *item);
 
-    // The registered content model, looked up on first use.
     CContentModel *model() const;
 
 signals:
@@ -113,5 +116,5 @@ private:
     mutable bool m_gestureStarts = false;
     QPointer<CPageItem> m_activeItem;
     QList<CPageItem *> m_items;
-    mutable QPointer<CContentModel> m_model;
+    QPointer<CContentModel> m_model;
 };

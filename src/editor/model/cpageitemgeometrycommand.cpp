@@ -3,7 +3,6 @@
 #include "cbasepath.h"
 #include "cblock.h"
 #include "cmagazine.h"
-#include "cproject.h"
 
 namespace {
 
@@ -14,8 +13,10 @@ int mask(const QVariant &first, const QVariant &second, const QVariant &third = 
 
 } // namespace
 
-CPageItemGeometryCommand::CPageItemGeometryCommand(const QStringList &paths, CUndoCommand *parent)
+CPageItemGeometryCommand::CPageItemGeometryCommand(CMagazine *magazine, const QStringList &paths,
+                                                   CUndoCommand *parent)
     : CUndoCommand(parent)
+    , m_magazine(magazine)
     , m_paths(paths)
 {
     setId(CommandPageItemGeometry);
@@ -28,7 +29,7 @@ CPageItem *CPageItemGeometryCommand::itemAt(const QString &path) const
 {
     bool ok = false;
     const CBasePath parsed = CBasePath::fromUserString(path, &ok);
-    CBase *base = ok ? parsed.resolve(CProject::instance()->magazine()) : nullptr;
+    CBase *base = ok && m_magazine ? parsed.resolve(m_magazine) : nullptr;
     if (!base || (base->objectType() != CEnums::Block && base->objectType() != CEnums::Group))
         return nullptr;
     return static_cast<CPageItem *>(base);

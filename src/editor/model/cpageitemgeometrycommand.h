@@ -9,6 +9,7 @@
 #include <QVariant>
 
 class CBlock;
+class CMagazine;
 class CPageItem;
 
 // Moves, resizes and rotates the page items at base paths as one undo step:
@@ -21,7 +22,8 @@ class CPageItemGeometryCommand : public CUndoCommand
     Q_DECLARE_TR_FUNCTIONS(CBlockPropertiesCommand)
 
 public:
-    CPageItemGeometryCommand(const QStringList &paths, CUndoCommand *parent = nullptr);
+    // The items are looked up below the magazine.
+    CPageItemGeometryCommand(CMagazine *magazine, const QStringList &paths, CUndoCommand *parent = nullptr);
     ~CPageItemGeometryCommand() override;
 
     void setX(const double &x);
@@ -68,6 +70,7 @@ private:
     CPageItem *itemAt(const QString &path) const;
     CBlock *blockAt(const QString &path) const;
 
+    CMagazine *m_magazine;
     QStringList m_paths;
     QVariant m_x;
     QVariant m_y;

@@ -1,74 +1,67 @@
 #include "cplacementcommands.h"
 
-#include "ceditorcontentmodel.h"
 #include "cpageitemgeometrycommand.h"
 
+#include "cbasepath.h"
 #include "cmagazine.h"
 #include "cpageitem.h"
-#include "cproject.h"
-#include "ieditor.h"
 #include "layout/cblockplacer.h"
 
-namespace {
-
-bool inProject(const CPageItem *item)
-{
-    return item->rootBase() == CProject::instance()->magazine();
-}
-
-} // namespace
-
-void CPlacementCommands::apply(const CBlockPlacement &placement)
+CUndoCommand *CPlacementCommands::apply(const CBlockPlacement &placement)
 {
     const QList<CPageItem *> &items = placement.items;
     const QList<QRectF> &rects = placement.rects;
     if (items.isEmpty() || rects.size() != items.size())
-        return;
-    if (!inProject(items.first())) {
+        return nullptr;
+    CMagazine *magazine = items.first()->magazine();
+    if (!magazine) {
         for (int i = 0; i < items.size(); ++i) {
             const QRectF &r = rects.at(i);
             items.at(i)->setGeometry(r.x(), r.y(), r.width(), r.height());
         }
-        return;
+        return nullptr;
     }
     QStringList paths;
     for (const CPageItem *item : items)
-        paths.append(CEditorContentModel::pathOf(item));
-    auto *command = new CPageItemGeometryCommand(paths, nullptr);
-    if (!command->setGeometries(rects) || !IEditor::instance) {
+        paths.append(CBasePath::ofBase(item).toString());
+    auto *command = new CPageItemGeometryCommand(magazine, paths, nullptr);
+    if (!command->setGeometries(rects)) {
         delete command;
-        return;
+        return nullptr;
     }
-    IEditor::instance->execCommand(command);
+    return command;
 }
 
-void CPlacementCommands::setLayout(CItemsContainer *container, CEnums::PageLayout layout)
+CUndoCommand *CPlacementCommands::setLayout(CItemsContainer *container, CEnums::PageLayout layout)
 {
-    apply(CBlockPlacer::layout(container, layout));
+    return apply(CBlockPlacer::layout(container, layout));
 }
 
-void CPlacementCommands::setLayout(const QList<CPageItem *> &items, CEnums::PageLayout layout)
+CUndoCommand *CPlacementCommands::setLayout(const QList<CPageItem *> &items, CEnums::PageLayout layout)
 {
-    apply(CBlockPlacer::layout(items, layout));
+    return apply(CBlockPlacer::layout(items, layout));
 }
 
-void CPlacementCommands::align(const QList<CPageItem *> &items, Qt::Alignment alignment)
+CUndoCommand *CPlacementCommands::align(const QList<CPageItem *> &items, Qt::Alignment alignment)
 {
-    apply(CBlockPlacer::alignment(items, alignment));
+    return apply(CBlockPlacer::alignment(items, alignment));
 }
 
-void CPlacementCommands::distribute(const QList<CPageItem *> &items, Qt::Orientation orientation)
+CUndoCommand *CPlacementCommands::distribute(const QList<CPageItem *> &items, Qt::Orientation orientation)
 {
-    apply(CBlockPlacer::distribution(items, orientation));
+    return apply(CBlockPlacer::distribution(items, orientation));
 }
 
-void CPlacementCommands::resize(const QList<CPageItem *> &items, Qt::Orientation orientation)
+CUndoCommand *CPlacementCommands::resize(const QList<CPageItem *> &items, Qt::Orientation orientation)
 {
-    apply(CBlockPlacer::sizes(items, orientation));
+    return apply(CBlockPlacer::sizes(items, orientation));
 }
 
-void CPlacementCommands::fitPage(const QList<CPageItem *> &items, Qt::Orientation orientation)
+void CPlacementCommands::fitPage(const QList<CPageItem *> &items, Qt::Orientation orientation,
+                                 const std::function<void(CUndoCommand *)> &run)
 {
-    for (const CBlockPlacement &placement : CBlockPlacer::pageFit(items, orientation))
-        apply(placement);
+    for (const CBlockPlacement &placement : CBlockPlacer::pageFit(items, orientation)) {
+        if (CUndoCommand *command = apply(placement))
+            run(command);
+    }
 }

@@ -5,27 +5,30 @@
 #include <QList>
 #include <Qt>
 
+#include <functional>
+
 class CItemsContainer;
 class CPageItem;
+class CUndoCommand;
 struct CBlockPlacement;
 
 // The automatic layouts and arrangements of page items as undo steps: each
-// takes its rectangles from CBlockPlacer and issues at most one geometry
-// command through the editor. Items outside the project tree (a working
-// page of the import, say) have no path that names them; they are placed
-// directly.
+// takes its rectangles from CBlockPlacer and makes at most one geometry
+// command over the items, in their own magazine, for the caller to run and
+// own. Items outside a project tree (a working page of the import, say) have
+// no path that names them; they are placed directly and no command is made.
 class CPlacementCommands
 {
 public:
-    static void setLayout(CItemsContainer *container, CEnums::PageLayout layout);
-    static void setLayout(const QList<CPageItem *> &items, CEnums::PageLayout layout);
-
-    static void align(const QList<CPageItem *> &items, Qt::Alignment alignment);
-    static void distribute(const QList<CPageItem *> &items, Qt::Orientation orientation);
-    static void resize(const QList<CPageItem *> &items, Qt::Orientation orientation);
-    // The distribution runs first and stays in the history as its own step.
-    static void fitPage(const QList<CPageItem *> &items, Qt::Orientation orientation);
-
-    // Moves the placement's items, as one step when they are in the project.
-    static void apply(const CBlockPlacement &placement);
+    static CUndoCommand *setLayout(CItemsContainer *container, CEnums::PageLayout layout);
+    static CUndoCommand *setLayout(const QList<CPageItem *> &items, CEnums::PageLayout layout);
+    static CUndoCommand *align(const QList<CPageItem *> &items, Qt::Alignment alignment);
+    static CUndoCommand *distribute(const QList<CPageItem *> &items, Qt::Orientation orientation);
+    static CUndoCommand *resize(const QList<CPageItem *> &items, Qt::Orientation orientation);
+    // The distribution first, then the fit: two steps, each handed to run as
+    // soon as it is made, so that the fit starts from the distributed items.
+    static void fitPage(const QList<CPageItem *> &items, Qt::Orientation orientation,
+                        const std::function<void(CUndoCommand *)> &run);
+    // Moves the placement's items: null when nothing is to be run.
+    static CUndoCommand *apply(const CBlockPlacement &placement);
 };

@@ -2,7 +2,6 @@
 
 #include "cbase.h"
 #include "catalogue/cintrospection.h"
-#include "cproject.h"
 #include "cstyle.h"
 #include "cstylefont.h"
 
@@ -30,9 +29,10 @@ const int labelsCount = int(sizeof(labels) / sizeof(labels[0]));
 
 } // namespace
 
-CStyleFontPropertyCommand::CStyleFontPropertyCommand(const QStringList &paths, int fontIndex,
+CStyleFontPropertyCommand::CStyleFontPropertyCommand(CMagazine *magazine, const QStringList &paths, int fontIndex,
                                                      CUndoCommand *parent)
     : CAbstractGeneratedClassCommand(paths, parent)
+    , m_magazine(magazine)
     , m_fontIndex(fontIndex)
 {
     setId(CommandStyleFontProperty);
@@ -48,7 +48,7 @@ CStyleFont *CStyleFontPropertyCommand::targetFont(const CBase *base) const
 
 CGeneratedClass *CStyleFontPropertyCommand::getBaseByPath(const QString &path) const
 {
-    return targetFont(CProject::instance()->baseByPath(path));
+    return targetFont(baseAt(m_magazine, path));
 }
 
 void CStyleFontPropertyCommand::redoImplementation()
@@ -58,7 +58,7 @@ void CStyleFontPropertyCommand::redoImplementation()
     for (int i = 0; i < m_paths.size(); ++i) {
         if (saved && m_previousValues.at(i).isNull())
             continue;
-        const CBase *base = CProject::instance()->baseByPath(m_paths.at(i));
+        const CBase *base = baseAt(m_magazine, m_paths.at(i));
         CStyleFont *font = targetFont(base);
         if (!font || font->isCustom())
             continue;
@@ -74,7 +74,7 @@ void CStyleFontPropertyCommand::undoImplementation()
 {
     CAbstractGeneratedClassCommand::undoImplementation();
     for (int i : qAsConst(m_filled)) {
-        if (CStyleFont *font = targetFont(CProject::instance()->baseByPath(m_paths.at(i))))
+        if (CStyleFont *font = targetFont(baseAt(m_magazine, m_paths.at(i))))
             font->reset();
     }
     m_filled.clear();

@@ -6,16 +6,18 @@
 #include <QVector>
 
 class CBase;
+class CMagazine;
 class CStyleFont;
 
 // Edits one property of font N of the styles of the bases at given paths
-// (0 the page font, 1 and 2 the block fonts).
+// below a magazine (0 the page font, 1 and 2 the block fonts).
 class CStyleFontPropertyCommand : public CAbstractGeneratedClassCommand
 {
     Q_DECLARE_TR_FUNCTIONS(CStyleFontPropertyCommand)
 
 public:
-    CStyleFontPropertyCommand(const QStringList &paths, int fontIndex, CUndoCommand *parent = nullptr);
+    CStyleFontPropertyCommand(CMagazine *magazine, const QStringList &paths, int fontIndex,
+                              CUndoCommand *parent = nullptr);
     ~CStyleFontPropertyCommand() override;
 
     int fontIndex() const { return m_fontIndex; }
@@ -38,6 +40,7 @@ private:
 
     CStyleFont *targetFont(const CBase *base) const;
 
+    CMagazine *m_magazine;
     int m_fontIndex;
     // The targets that the last redo gave a font of their own, by index.
     QVector<int> m_filled;

@@ -2,7 +2,6 @@
 
 #include "cbase.h"
 #include "catalogue/cintrospection.h"
-#include "cproject.h"
 #include "cstyle.h"
 
 namespace {
@@ -76,8 +75,9 @@ CStylePropertyCommand::CStylePropertyCommand(CStyle *style, CUndoCommand *parent
     updateCommandName();
 }
 
-CStylePropertyCommand::CStylePropertyCommand(const QStringList &paths, CUndoCommand *parent)
+CStylePropertyCommand::CStylePropertyCommand(CMagazine *magazine, const QStringList &paths, CUndoCommand *parent)
     : CAbstractGeneratedClassCommand(paths, parent)
+    , m_magazine(magazine)
 {
     setId(CommandStyleProperty);
     updateCommandName();
@@ -89,7 +89,7 @@ CGeneratedClass *CStylePropertyCommand::getBaseByPath(const QString &path) const
 {
     if (m_style)
         return path.isEmpty() ? m_style : nullptr;
-    const CBase *base = CProject::instance()->baseByPath(path);
+    const CBase *base = baseAt(m_magazine, path);
     return base ? base->style() : nullptr;
 }
 

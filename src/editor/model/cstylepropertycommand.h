@@ -4,17 +4,18 @@
 
 #include <QCoreApplication>
 
+class CMagazine;
 class CStyle;
 
 // Edits one property of a held style, or of the styles of the bases at
-// given paths.
+// given paths below a magazine.
 class CStylePropertyCommand : public CAbstractGeneratedClassCommand
 {
     Q_DECLARE_TR_FUNCTIONS(CStylePropertyCommand)
 
 public:
     CStylePropertyCommand(CStyle *style, CUndoCommand *parent = nullptr);
-    CStylePropertyCommand(const QStringList &paths, CUndoCommand *parent = nullptr);
+    CStylePropertyCommand(CMagazine *magazine, const QStringList &paths, CUndoCommand *parent = nullptr);
     ~CStylePropertyCommand() override;
 
 protected:
@@ -23,4 +24,5 @@ protected:
 
 private:
     CStyle *m_style = nullptr;
+    CMagazine *m_magazine = nullptr;
 };

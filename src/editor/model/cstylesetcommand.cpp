@@ -3,7 +3,6 @@
 #include "cbase.h"
 #include "cblock.h"
 #include "cpage.h"
-#include "cproject.h"
 #include "cstyle.h"
 #include "cstylefont.h"
 
@@ -23,8 +22,10 @@ void forEachBelow(CBase *root, Visit visit)
 
 } // namespace
 
-CStyleSetCommand::CStyleSetCommand(const QString &path, RecursionOption option, CUndoCommand *parent)
+CStyleSetCommand::CStyleSetCommand(CMagazine *magazine, const QString &path, RecursionOption option,
+                                   CUndoCommand *parent)
     : CUndoCommand(parent)
+    , m_magazine(magazine)
     , m_path(path)
     , m_recursion(option)
 {
@@ -44,10 +45,10 @@ CStyleSetCommand::~CStyleSetCommand()
     }
 }
 
-CStyleSetCommand *CStyleSetCommand::setStyle(const QString &path, CStyle *style, RecursionOption option,
-                                             bool copyFlag, CUndoCommand *parent)
+CStyleSetCommand *CStyleSetCommand::setStyle(CMagazine *magazine, const QString &path, CStyle *style,
+                                             RecursionOption option, bool copyFlag, CUndoCommand *parent)
 {
-    auto *command = new CStyleSetCommand(path, option, parent);
+    auto *command = new CStyleSetCommand(magazine, path, option, parent);
     command->m_kind = StyleKind;
     if (style)
         command->setStyleMember(style, copyFlag);
@@ -55,10 +56,11 @@ CStyleSetCommand *CStyleSetCommand::setStyle(const QString &path, CStyle *style,
     return command;
 }
 
-CStyleSetCommand *CStyleSetCommand::setStyleFont(const QString &path, CStyleFont *font, int fontIndex,
-                                                 RecursionOption option, bool copyFlag, CUndoCommand *parent)
+CStyleSetCommand *CStyleSetCommand::setStyleFont(CMagazine *magazine, const QString &path, CStyleFont *font,
+                                                 int fontIndex, RecursionOption option, bool copyFlag,
+                                                 CUndoCommand *parent)
 {
-    auto *command = new CStyleSetCommand(path, option, parent);
+    auto *command = new CStyleSetCommand(magazine, path, option, parent);
     command->m_kind = FontKind;
     command->m_fontIndex = fontIndex;
     if (font)
@@ -111,7 +113,7 @@ void CStyleSetCommand::saveBase(const CBase *base)
 
 void CStyleSetCommand::saveStyle()
 {
-    CBase *root = CProject::instance()->baseByPath(m_path);
+    CBase *root = baseAt(m_magazine, m_path);
     if (!root)
         return;
     // The root is always saved first, whatever the scope, so that entry 0
@@ -134,7 +136,7 @@ void CStyleSetCommand::saveStyle()
 
 void CStyleSetCommand::saveStylesOfPage()
 {
-    const CPage *page = CProject::instance()->pageByPath(m_path);
+    const CPage *page = pageAt(m_magazine, m_path);
     if (!page) {
         qCWarning(lcEditorUndo) << Q_FUNC_INFO << "Expected page at " << m_path;
         return;
@@ -175,7 +177,7 @@ bool CStyleSetCommand::restoreBase(CBase *base, int index) const
 
 void CStyleSetCommand::redoImplementation()
 {
-    CBase *root = CProject::instance()->baseByPath(m_path);
+    CBase *root = baseAt(m_magazine, m_path);
     if (!root) {
         qCWarning(lcEditorUndo) << Q_FUNC_INFO << "no base for path" << m_path;
         return;
@@ -195,7 +197,7 @@ void CStyleSetCommand::redoImplementation()
     case NoRecursion:
         break;
     case PageRecursion:
-        if (const CPage *page = CProject::instance()->pageByPath(m_path)) {
+        if (const CPage *page = pageAt(m_magazine, m_path)) {
             for (int i = 0; i < page->blocksCountWithoutShadows(); ++i) {
                 if (CBlock *block = page->blockAtIndexWithoutShadows(i))
                     changeBelow(block);
@@ -213,7 +215,7 @@ void CStyleSetCommand::redoImplementation()
 
 void CStyleSetCommand::undoImplementation()
 {
-    CBase *root = CProject::instance()->baseByPath(m_path);
+    CBase *root = baseAt(m_magazine, m_path);
     if (!root) {
         qCWarning(lcEditorUndo) << Q_FUNC_INFO << "no base for path" << m_path;
         return;
@@ -226,7 +228,7 @@ void CStyleSetCommand::undoImplementation()
     case NoRecursion:
         break;
     case PageRecursion:
-        if (const CPage *page = CProject::instance()->pageByPath(m_path)) {
+        if (const CPage *page = pageAt(m_magazine, m_path)) {
             for (int i = 0; i < page->blocksCountWithoutShadows(); ++i) {
                 CBlock *block = page->blockAtIndexWithoutShadows(i);
                 if (block && !restoreBase(block, i + 1))

@@ -6,10 +6,12 @@
 #include <QString>
 
 class CBase;
+class CMagazine;
 class CStyle;
 class CStyleFont;
 
-// Replaces a whole style, or one whole font, of a root base. Below the root,
+// Replaces a whole style, or one whole font, of a root base, named by its
+// path below a magazine. Below the root,
 // on the page's blocks or on the root's whole subtree, a style is reset so
 // that it shows the root's, and a font is given the same values. Keeps a
 // copy of everything it changes for undo. Never merges.
@@ -22,15 +24,16 @@ public:
         FullRecursion = 2, // the root and every base below it that needs a style
     };
 
-    CStyleSetCommand(const QString &path, RecursionOption option, CUndoCommand *parent = nullptr);
+    CStyleSetCommand(CMagazine *magazine, const QString &path, RecursionOption option,
+                     CUndoCommand *parent = nullptr);
     ~CStyleSetCommand() override;
 
     // The root gets a copy of style (copyFlag as given to CStyle::copy).
-    static CStyleSetCommand *setStyle(const QString &path, CStyle *style, RecursionOption option,
-                                      bool copyFlag, CUndoCommand *parent = nullptr);
+    static CStyleSetCommand *setStyle(CMagazine *magazine, const QString &path, CStyle *style,
+                                      RecursionOption option, bool copyFlag, CUndoCommand *parent = nullptr);
     // The root's font fontIndex gets a copy of font.
-    static CStyleSetCommand *setStyleFont(const QString &path, CStyleFont *font, int fontIndex,
-                                          RecursionOption option, bool copyFlag,
+    static CStyleSetCommand *setStyleFont(CMagazine *magazine, const QString &path, CStyleFont *font,
+                                          int fontIndex, RecursionOption option, bool copyFlag,
                                           CUndoCommand *parent = nullptr);
 
     // Whether base's style (or font) is in the command's scope. Only full
@@ -56,6 +59,7 @@ private:
     void changeBelow(CBase *base) const;
     CStyleFont *fontOf(const CBase *base) const;
 
+    CMagazine *m_magazine;
     QString m_path;
     CStyle *m_newStyle = nullptr;
     CStyleFont *m_newFont = nullptr;

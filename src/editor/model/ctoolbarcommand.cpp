@@ -1,13 +1,13 @@
 #include "ctoolbarcommand.h"
 
 #include "cmagazine.h"
-#include "cproject.h"
 #include "cstylebar.h"
 
 #include <QDebug>
 
-CToolBarCommand::CToolBarCommand(CUndoCommand *parent)
+CToolBarCommand::CToolBarCommand(CMagazine *magazine, CUndoCommand *parent)
     : CUndoCommand(parent)
+    , m_magazine(magazine)
 {
     setId(CommandToolBar);
 }
@@ -48,7 +48,7 @@ void CToolBarCommand::setVisible(int row, const bool &visible)
 
 CMagazine *CToolBarCommand::getMagazine() const
 {
-    return CProject::instance()->magazine();
+    return m_magazine;
 }
 
 CToolBarModel *CToolBarCommand::toolBarModel(const char *function) const

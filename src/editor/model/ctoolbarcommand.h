@@ -30,7 +30,8 @@ public:
         SetVisible = 3,
     };
 
-    explicit CToolBarCommand(CUndoCommand *parent = nullptr);
+    // The buttons are those of the magazine's toolbar.
+    explicit CToolBarCommand(CMagazine *magazine, CUndoCommand *parent = nullptr);
     ~CToolBarCommand() override;
 
     // A builder calls exactly one of these.
@@ -51,6 +52,7 @@ private:
     // The toolbar model, or null after the debug line of the function.
     CToolBarModel *toolBarModel(const char *function) const;
 
+    CMagazine *m_magazine;
     int m_row = -1;
     CToolBarModel::ToolBarItemVerticalAlignment m_verticalAlignment = CToolBarModel::Bottom;
     CToolBarModel::ToolBarItemHorizontalAlignment m_horizontalAlignment = CToolBarModel::Left;

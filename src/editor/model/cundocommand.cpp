@@ -1,6 +1,10 @@
 #include "cundocommand.h"
 
+#include "cbasepath.h"
+#include "cblock.h"
+#include "cmagazine.h"
 #include "cobjectpropertyselector.h"
+#include "cpage.h"
 
 Q_LOGGING_CATEGORY(lcEditorUndo, "editor.scripting.undo")
 
@@ -41,4 +45,23 @@ void CUndoCommand::undo()
     endPropertyPick();
     QUndoCommand::undo();
     undoImplementation();
+}
+
+CBase *CUndoCommand::baseAt(CMagazine *magazine, const QString &path)
+{
+    bool ok = false;
+    const CBasePath parsed = CBasePath::fromString(path, &ok);
+    return ok && magazine ? parsed.resolve(magazine) : nullptr;
+}
+
+CBlock *CUndoCommand::blockAt(CMagazine *magazine, const QString &path)
+{
+    CBase *base = baseAt(magazine, path);
+    return base && base->objectType() == CEnums::Block ? static_cast<CBlock *>(base) : nullptr;
+}
+
+CPage *CUndoCommand::pageAt(CMagazine *magazine, const QString &path)
+{
+    CBase *base = baseAt(magazine, path);
+    return base && base->objectType() == CEnums::Page ? static_cast<CPage *>(base) : nullptr;
 }

@@ -3,6 +3,11 @@
 #include <QLoggingCategory>
 #include <QUndoCommand>
 
+class CBase;
+class CBlock;
+class CMagazine;
+class CPage;
+
 Q_DECLARE_LOGGING_CATEGORY(lcEditorUndo)
 
 // The ids of the editor's undo commands. The undo stack offers a pushed
@@ -48,6 +53,13 @@ public:
     void redo() final;
     // -1 unless the class says otherwise; -1 never merges.
     int id() const override { return m_id; }
+
+    // What a base path names below the magazine: null for a path that does
+    // not parse, names nothing or names another kind. The empty path is the
+    // magazine itself.
+    static CBase *baseAt(CMagazine *magazine, const QString &path);
+    static CBlock *blockAt(CMagazine *magazine, const QString &path);
+    static CPage *pageAt(CMagazine *magazine, const QString &path);
 
 protected:
     virtual void undoImplementation() {}

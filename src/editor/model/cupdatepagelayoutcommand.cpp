@@ -3,26 +3,26 @@
 #include "cblock.h"
 #include "ceditorcontentmodel.h"
 #include "cpage.h"
-#include "ieditor.h"
 #include "layout/cblockplacer.h"
 
 #include <QDebug>
 
-CUpdatePageLayoutCommand::CUpdatePageLayoutCommand(CUndoCommand *parent)
+CUpdatePageLayoutCommand::CUpdatePageLayoutCommand(CEditorContentModel *model, CUndoCommand *parent)
     : CUndoCommand(parent)
+    , m_model(model)
 {
 }
 
 CUpdatePageLayoutCommand::~CUpdatePageLayoutCommand() = default;
 
-CUpdatePageLayoutCommand *CUpdatePageLayoutCommand::updatePlacement(CPage *page, CEnums::PageLayout layout,
-                                                                    CUndoCommand *parent)
+CUpdatePageLayoutCommand *CUpdatePageLayoutCommand::updatePlacement(CEditorContentModel *model, CPage *page,
+                                                                    CEnums::PageLayout layout, CUndoCommand *parent)
 {
-    if (!page || !model()) {
-        qWarning() << Q_FUNC_INFO << "No page or no content model";
+    if (!page) {
+        qWarning() << Q_FUNC_INFO << "No page";
         return nullptr;
     }
-    auto *command = new CUpdatePageLayoutCommand(parent);
+    auto *command = new CUpdatePageLayoutCommand(model, parent);
     command->protectedUpdatePlacement(page, layout);
     return command;
 }
@@ -31,7 +31,7 @@ bool CUpdatePageLayoutCommand::protectedUpdatePlacement(CPage *page, CEnums::Pag
 {
     if (!m_pagePath.isEmpty() || !page)
         return false;
-    m_pagePath = CEditorContentModel::pathOf(page);
+    m_pagePath = m_model->pathOfBase(page);
     m_layout = layout;
     return true;
 }
@@ -70,28 +70,21 @@ void CUpdatePageLayoutCommand::ensureGeometrySaved(CPage *page)
     }
 }
 
-CEditorContentModel *CUpdatePageLayoutCommand::model()
+void CUpdatePageLayoutCommand::lockBlockPlacementUpdate() const
 {
-    return CEditorContentModel::editorModel();
+    m_model->requestPlacementLock(true);
 }
 
-void CUpdatePageLayoutCommand::lockBlockPlacementUpdate()
+void CUpdatePageLayoutCommand::unlockBlockPlacementUpdate() const
 {
-    if (IEditor::instance)
-        IEditor::instance->refactorLockBlockPlacementUpdate();
-}
-
-void CUpdatePageLayoutCommand::unlockBlockPlacementUpdate()
-{
-    if (IEditor::instance)
-        IEditor::instance->refactorUnlockBlockPlacementUpdate();
+    m_model->requestPlacementLock(false);
 }
 
 void CUpdatePageLayoutCommand::redoImplementation()
 {
     if (m_pagePath.isEmpty())
         return;
-    CPage *page = model() ? model()->pageByPath(m_pagePath) : nullptr;
+    CPage *page = m_model->pageByPath(m_pagePath);
     if (!page) {
         qWarning() << Q_FUNC_INFO << "Could not resolve page for update placement";
         return;
@@ -106,7 +99,7 @@ void CUpdatePageLayoutCommand::undoImplementation()
 {
     if (m_pagePath.isEmpty() || m_savedGeometries.isEmpty())
         return;
-    CPage *page = model() ? model()->pageByPath(m_pagePath) : nullptr;
+    CPage *page = m_model->pageByPath(m_pagePath);
     if (!page) {
         qWarning() << Q_FUNC_INFO << "Could not resolve page to undo placement update";
         return;

@@ -20,6 +20,7 @@
 #include "model/cplacementcommands.h"
 #include "model/caddremoveitemcommand.h"
 #include "model/ccreateitemcommand.h"
+#include "model/ceditorcontentmodel.h"
 #include "model/cundocommand.h"
 
 #include <QCoreApplication>
@@ -70,11 +71,12 @@ int depthOf(const CBase *base)
 
 } // namespace
 
-CInsertion::CInsertion(CSelection *selection, CMagazine *magazine, CEditorDataProcessor *dataProcessor,
+CInsertion::CInsertion(CSelection *selection, CEditorContentModel *model, CEditorDataProcessor *dataProcessor,
                        CEditorProperties *properties, QWidget *window, QObject *parent)
     : QObject(parent)
     , m_selection(selection)
-    , m_magazine(magazine)
+    , m_model(model)
+    , m_magazine(model->magazine())
     , m_dataProcessor(dataProcessor)
     , m_properties(properties)
     , m_window(window)
@@ -92,13 +94,13 @@ void CInsertion::addPage()
 {
     CBase *current = m_selection->currentBase();
     CBase *target = m_selection->currentPage() ? current->parentBase() : current;
-    emit execCommand(CCreateItemCommand::addPage(target ? target : m_magazine, nullptr));
+    emit execCommand(CCreateItemCommand::addPage(m_model, target ? target : m_magazine, nullptr));
 }
 
 void CInsertion::attachPage()
 {
     CBase *current = m_selection->currentBase();
-    emit execCommand(CCreateItemCommand::addPage(current ? current : m_magazine, nullptr));
+    emit execCommand(CCreateItemCommand::addPage(m_model, current ? current : m_magazine, nullptr));
 }
 
 void CInsertion::addBlockGroup()
@@ -110,7 +112,7 @@ void CInsertion::addBlockGroup()
     else if (CBlock *block = m_selection->currentBlock())
         container = block->parentBase();
     if (container)
-        emit execCommand(CCreateItemCommand::addBlockGroup(container, -1, nullptr));
+        emit execCommand(CCreateItemCommand::addBlockGroup(m_model, container, -1, nullptr));
 }
 
 bool CInsertion::canGroupItems() const
@@ -148,7 +150,7 @@ void CInsertion::createBlockGroupFromSelection()
         if (!container || depthOf(itemContainer) < depthOf(container))
             container = itemContainer;
     }
-    emit execCommand(CCreateItemCommand::addBlockGroupWithItems(container, items, nullptr));
+    emit execCommand(CCreateItemCommand::addBlockGroupWithItems(m_model, container, items, nullptr));
 }
 
 QList<double> CInsertion::newBlockGeometry() const
@@ -185,7 +187,7 @@ void CInsertion::addBlock(CBlock::DelegateType type)
     CCreateItemCommand *command = nullptr;
     if (m_magazine->pagesCount() == 0) {
         // A project without pages gets its first page in the widget's step.
-        command = CCreateItemCommand::addBlockOnNewPage(created, newBlockGeometry(), nullptr);
+        command = CCreateItemCommand::addBlockOnNewPage(m_model, created, newBlockGeometry(), nullptr);
     } else {
         CBase *current = m_selection->currentBase();
         CBlock *currentBlock = m_selection->currentBlock();
@@ -200,7 +202,7 @@ void CInsertion::addBlock(CBlock::DelegateType type)
         }
         if (!container)
             return;
-        command = CCreateItemCommand::addBlock(container, row, created, newBlockGeometry(), nullptr);
+        command = CCreateItemCommand::addBlock(m_model, container, row, created, newBlockGeometry(), nullptr);
     }
     if (!command)
         return;
@@ -212,8 +214,8 @@ void CInsertion::addBlock(CBlock::DelegateType type)
     if (!container)
         return;
     if (container->objectType() == CEnums::Page && needAlignment()) {
-        if (CCreateItemCommand *placement = CCreateItemCommand::updatePlacement(static_cast<CPage *>(container),
-                                                                                m_properties->pageLayout(), nullptr))
+        if (CCreateItemCommand *placement = CCreateItemCommand::updatePlacement(
+                m_model, static_cast<CPage *>(container), m_properties->pageLayout(), nullptr))
             emit execCommand(placement);
     }
     if (role != CEditorDataProcessor::QueriedNone && m_dataProcessor)
@@ -259,7 +261,7 @@ void CInsertion::convertPdfToGallery()
             if (!pdf || pdf->delegateType() != CBlock::Pdf)
                 continue;
             CCreateItemCommand *command =
-                CCreateItemCommand::addBlock(page, -1, CBlock::Gallery, newBlockGeometry(), nullptr);
+                CCreateItemCommand::addBlock(m_model, page, -1, CBlock::Gallery, newBlockGeometry(), nullptr);
             if (!command)
                 continue;
             const QString createdPath = command->createdPath();
@@ -285,7 +287,7 @@ void CInsertion::convertPdfToGallery()
             continue;
         // All of the page's PDF widgets go in one step.
         auto *deletion = new CUndoCommand(CEditorTexts::tr("Delete items"));
-        if (CAddRemoveItemCommand::remove(CAddRemoveItemCommand::sortPaths(pdfPaths), deletion))
+        if (CAddRemoveItemCommand::remove(m_model, CAddRemoveItemCommand::sortPaths(pdfPaths), deletion))
             emit execCommand(deletion);
         else
             delete deletion;
@@ -323,10 +325,11 @@ void CInsertion::whenDndProcessingFinished(int reason)
     CPage *current = m_selection->currentPage();
     if (!working || !current)
         return;
+    // The working page stands outside the project: it is placed directly.
     CPlacementCommands::setLayout(working, m_properties->pageLayout());
     for (int i = 0; i < working->pagesCountAbs(); ++i)
         CPlacementCommands::setLayout(working->pageAtAbs(i), m_properties->pageLayout());
-    CCreateItemCommand *command = CCreateItemCommand::replacePage(current, working, nullptr);
+    CCreateItemCommand *command = CCreateItemCommand::replacePage(m_model, current, working, nullptr);
     if (!command)
         return;
     if (reason == DropImport)

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class CEditorContentModel;
 class CEditorDataProcessor;
 class CEditorProperties;
 class CMagazine;
@@ -29,7 +30,7 @@ class CInsertion : public QObject
     Q_OBJECT
 
 public:
-    CInsertion(CSelection *selection, CMagazine *magazine, CEditorDataProcessor *dataProcessor,
+    CInsertion(CSelection *selection, CEditorContentModel *model, CEditorDataProcessor *dataProcessor,
                CEditorProperties *properties, QWidget *window, QObject *parent = nullptr);
 
     // Whether a change of a page's blocks is followed by a re-placement; the
@@ -65,6 +66,7 @@ private:
     bool needAlignment() const { return m_needAlignment && m_needAlignment(); }
 
     CSelection *m_selection;
+    CEditorContentModel *m_model;
     CMagazine *m_magazine;
     CEditorDataProcessor *m_dataProcessor;
     CEditorProperties *m_properties;

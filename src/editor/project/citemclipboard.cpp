@@ -11,7 +11,7 @@
 #include "cpagescontainer.h"
 #include "cselection.h"
 #include "model/caddremoveitemcommand.h"
-#include "model/ccontentmodel.h"
+#include "model/ceditorcontentmodel.h"
 #include "model/cmoveitemcommand.h"
 #include "model/cundocommand.h"
 #include "model/cupdatepagelayoutcommand.h"
@@ -87,7 +87,7 @@ void CItemClipboard::CopyState::clear()
     objects.clear();
 }
 
-CItemClipboard::CItemClipboard(CSelection *selection, CContentModel *model, CMagazine *magazine,
+CItemClipboard::CItemClipboard(CSelection *selection, CEditorContentModel *model, CMagazine *magazine,
                                CEditorProperties *properties, QWidget *window, QObject *parent)
     : QObject(parent)
     , m_selection(selection)
@@ -176,7 +176,7 @@ bool CItemClipboard::pasteItemInto()
         return false;
     if (m_state.hasPages && !dynamic_cast<const CPagesContainer *>(target))
         return false;
-    CUndoCommand *command = CAddRemoveItemCommand::add(m_state.objects, target, nullptr);
+    CUndoCommand *command = CAddRemoveItemCommand::add(m_model, m_state.objects, target, nullptr);
     if (m_state.hasPageItems)
         addPlacements({pageOf(target)}, command);
     emit execCommand(command);
@@ -192,8 +192,8 @@ bool CItemClipboard::pasteItemAfter()
         return false;
     if (m_state.hasPages && !isPage(base))
         return false;
-    CUndoCommand *command =
-        CAddRemoveItemCommand::addToRow(m_state.objects, base->parentBase(), base->indexInParent() + 1, nullptr);
+    CUndoCommand *command = CAddRemoveItemCommand::addToRow(m_model, m_state.objects, base->parentBase(),
+                                                            base->indexInParent() + 1, nullptr);
     if (m_state.hasPageItems)
         addPlacements({pageOf(base)}, command);
     emit execCommand(command);
@@ -209,7 +209,7 @@ void CItemClipboard::addPlacements(const QList<CPage *> &pages, CUndoCommand *co
     const CEnums::PageLayout layout = m_properties->pageLayout();
     for (CPage *page : pages) {
         if (page)
-            CUpdatePageLayoutCommand::updatePlacement(page, layout, command);
+            CUpdatePageLayoutCommand::updatePlacement(m_model, page, layout, command);
     }
 }
 
@@ -318,12 +318,12 @@ bool CItemClipboard::requestPathsToBeDeleted(const QStringList &paths)
         while (!pages.isEmpty() && (!next || *next < CBasePath::ofBase(pages.last()))) {
             CPage *page = pages.takeLast();
             if (m_model && m_model->baseById(page->id()))
-                CUpdatePageLayoutCommand::updatePlacement(page, layout, command);
+                CUpdatePageLayoutCommand::updatePlacement(m_model, page, layout, command);
         }
     };
     for (int i = remaining.size() - 1; i >= 0; --i) {
         placeBefore(&remaining.at(i));
-        CAddRemoveItemCommand::remove(remaining.at(i).toString(), command);
+        CAddRemoveItemCommand::remove(m_model, remaining.at(i).toString(), command);
     }
     placeBefore(nullptr);
 
@@ -353,7 +353,7 @@ void CItemClipboard::moveItem(const QString &path, const QString &newParentPath,
     const int row = base->indexInParent();
     if (newParent == base->parentBase() && (destinationRow == row || destinationRow == row + 1))
         return;
-    auto *command = new CMoveItemCommand(pathOf(base));
+    auto *command = new CMoveItemCommand(m_model, pathOf(base));
     command->moveTo(pathOf(newParent), destinationRow);
     // A group or widget that changes pages leaves one page and joins another.
     CPage *from = isPageItem(base) ? pageOf(base) : nullptr;

@@ -8,7 +8,7 @@
 #include <functional>
 
 class CBase;
-class CContentModel;
+class CEditorContentModel;
 class CEditorProperties;
 class CMagazine;
 class CPage;
@@ -51,8 +51,8 @@ public:
         QList<CBase *> objects;
     };
 
-    CItemClipboard(CSelection *selection, CContentModel *model, CMagazine *magazine, CEditorProperties *properties,
-                   QWidget *window, QObject *parent = nullptr);
+    CItemClipboard(CSelection *selection, CEditorContentModel *model, CMagazine *magazine,
+                   CEditorProperties *properties, QWidget *window, QObject *parent = nullptr);
 
     // Whether a change of a page's widgets is followed by a re-placement;
     // the main window's question, unset means never.
@@ -103,7 +103,7 @@ private:
     void addPlacements(const QList<CPage *> &pages, CUndoCommand *command);
 
     CSelection *m_selection;
-    QPointer<CContentModel> m_model;
+    QPointer<CEditorContentModel> m_model;
     CMagazine *m_magazine;
     CEditorProperties *m_properties;
     QWidget *m_window;

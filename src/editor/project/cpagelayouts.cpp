@@ -191,12 +191,12 @@ void CPageLayouts::updatePageLayout()
             return;
         auto *container = dynamic_cast<CItemsContainer *>(base);
         if (container && hasItemsToPlace(container))
-            CPlacementCommands::setLayout(container, layout);
+            run(CPlacementCommands::setLayout(container, layout));
         return;
     }
     const QList<CPageItem *> items = selectedItemsToPlace();
     if (!items.isEmpty())
-        CPlacementCommands::setLayout(items, layout);
+        run(CPlacementCommands::setLayout(items, layout));
 }
 
 // ---- re-placement after a change ------------------------------------------------
@@ -299,7 +299,7 @@ void CPageLayouts::whenNeedReorderingBlocks(CPage *page)
 {
     if (!page || !needAlignment() || isPlacementLocked() || !hasItemsToPlace(page))
         return;
-    CPlacementCommands::setLayout(page, m_properties->pageLayout());
+    run(CPlacementCommands::setLayout(page, m_properties->pageLayout()));
 }
 
 // ---- orientation -----------------------------------------------------------------
@@ -332,7 +332,7 @@ void CPageLayouts::addTransposition(CPage *page, CUndoCommand *parent) const
     }
     if (paths.isEmpty())
         return;
-    auto *command = new CPageItemGeometryCommand(paths, parent);
+    auto *command = new CPageItemGeometryCommand(m_magazine, paths, parent);
     command->setGeometries(rects);
 }
 
@@ -402,7 +402,7 @@ void CPageLayouts::copyCurrentPageGeometry()
             rects.append(QRectF(source->x(), source->y(), source->width(), source->height()));
         }
         if (!paths.isEmpty())
-            (new CPageItemGeometryCommand(paths, command))->setGeometries(rects);
+            (new CPageItemGeometryCommand(m_magazine, paths, command))->setGeometries(rects);
     }
     if (command->childCount() == 0) {
         delete command;
@@ -417,26 +417,31 @@ void CPageLayouts::alignBlocks(Qt::Alignment alignment)
 {
     const QList<CPageItem *> items = getSelectedPageItems();
     if (!items.isEmpty())
-        CPlacementCommands::align(items, alignment);
+        run(CPlacementCommands::align(items, alignment));
 }
 
 void CPageLayouts::distributeBlocks(Qt::Orientation orientation)
 {
     const QList<CPageItem *> items = getSelectedPageItems();
     if (!items.isEmpty())
-        CPlacementCommands::distribute(items, orientation);
+        run(CPlacementCommands::distribute(items, orientation));
 }
 
 void CPageLayouts::resizeBlocks(Qt::Orientation orientation)
 {
     const QList<CPageItem *> items = getSelectedPageItems();
     if (!items.isEmpty())
-        CPlacementCommands::resize(items, orientation);
+        run(CPlacementCommands::resize(items, orientation));
 }
 
 void CPageLayouts::fitBlocks(Qt::Orientation orientation)
 {
     const QList<CPageItem *> items = getSelectedPageItems();
-    if (!items.isEmpty())
-        CPlacementCommands::fitPage(items, orientation);
+    CPlacementCommands::fitPage(items, orientation, [this](CUndoCommand *command) { emit execCommand(command); });
+}
+
+void CPageLayouts::run(CUndoCommand *command)
+{
+    if (command)
+        emit execCommand(command);
 }

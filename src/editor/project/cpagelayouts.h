@@ -109,6 +109,8 @@ private:
     bool isResetInProgress() const;
     bool isPlacementLocked() const;
     CBase *baseAt(const QString &path) const;
+    // Hands out a placement's command, when it made one.
+    void run(CUndoCommand *command);
     QList<CPageItem *> selectedItems(bool enterSelectedGroups) const;
     // One child of parent that swaps the axes of the page's widgets, or none
     // when the page has no widget.

@@ -36,6 +36,11 @@ CSelection::CSelection(CContentModel *model, CMagazine *magazine, QObject *paren
     connect(m_delayedSelectionTimer, &QTimer::timeout, this, &CSelection::whenDelayedSelectionTriggered);
 }
 
+CContentModel *CSelection::contentModel() const
+{
+    return m_model;
+}
+
 void CSelection::setTreeSelectionModel(QItemSelectionModel *selectionModel)
 {
     if (m_tree)

@@ -32,6 +32,9 @@ class CSelection : public QObject
 public:
     CSelection(CContentModel *model, CMagazine *magazine, QObject *parent = nullptr);
 
+    // The content model the selection's paths name bases of.
+    CContentModel *contentModel() const;
+
     // What the selection follows after a command: the base inserted last
     // after an insertion (also one among a macro's children), the moved
     // bases after a move. Read before the command is pushed: the undo stack

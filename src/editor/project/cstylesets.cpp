@@ -146,8 +146,8 @@ void CStyleSets::pasteStyle()
     CBase *base = m_editor->currentBase();
     if (!base || m_copiedKind < 0 || (m_copiedKind == CEnums::Page && m_editor->currentBlock()))
         return;
-    CUndoCommand *command =
-        CStyleSetCommand::setStyle(pathByBase(base), m_copiedStyle, CStyleSetCommand::NoRecursion, true);
+    CUndoCommand *command = CStyleSetCommand::setStyle(m_editor->magazine(), pathByBase(base), m_copiedStyle,
+                                                       CStyleSetCommand::NoRecursion, true);
     command->setText(CEditorTexts::tr("Paste style"));
     m_editor->execCommand(command);
 }
@@ -158,8 +158,8 @@ void CStyleSets::applyCurrentBlockStyleToPage()
     CBlock *block = m_editor->currentBlock();
     if (!page || !block || m_editor->currentBase() != block)
         return;
-    CUndoCommand *command =
-        CStyleSetCommand::setStyle(pathByBase(page), block->style(), CStyleSetCommand::PageRecursion, true);
+    CUndoCommand *command = CStyleSetCommand::setStyle(m_editor->magazine(), pathByBase(page), block->style(),
+                                                       CStyleSetCommand::PageRecursion, true);
     command->setText(CEditorTexts::tr("Set page blocks style"));
     m_editor->execCommand(command);
 }
@@ -169,8 +169,8 @@ void CStyleSets::setCurrentStyleAsDefault()
     CBase *base = m_editor->currentBase();
     if (!base || !base->style())
         return;
-    CUndoCommand *command =
-        CStyleSetCommand::setStyle(QString(), base->style(), CStyleSetCommand::FullRecursion, true);
+    CUndoCommand *command = CStyleSetCommand::setStyle(m_editor->magazine(), QString(), base->style(),
+                                                       CStyleSetCommand::FullRecursion, true);
     command->setText(CEditorTexts::tr("Set magazine style"));
     m_editor->execCommand(command);
 }
@@ -182,8 +182,8 @@ void CStyleSets::setCurrentPageFontAsDefault()
         return;
     // The font the page shows, which may be one it takes from above; null
     // stands for the defaults.
-    CUndoCommand *command = CStyleSetCommand::setStyleFont(QString(), page->drawnFont(0), 0,
-                                                           CStyleSetCommand::FullRecursion, true);
+    CUndoCommand *command = CStyleSetCommand::setStyleFont(m_editor->magazine(), QString(), page->drawnFont(0),
+                                                           0, CStyleSetCommand::FullRecursion, true);
     command->setText(CEditorTexts::tr("Set magazine pages font"));
     m_editor->execCommand(command);
 }
@@ -231,7 +231,7 @@ bool CStyleSets::loadSet(const QString &name)
     CStyle style(CEnums::None);
     style.copy(magazine->style(), true);
     loadGeneratedClassAsStyle(&style, styleGroup, name);
-    CStyleSetCommand::setStyle(QString(), &style, CStyleSetCommand::FullRecursion, true, command);
+    CStyleSetCommand::setStyle(magazine, QString(), &style, CStyleSetCommand::FullRecursion, true, command);
 
     const auto addValues = [&name, command](CGeneratedClass *object, const QString &path) {
         auto *values = new CGeneratedValuesCommand(object, command);

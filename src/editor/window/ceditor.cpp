@@ -83,8 +83,8 @@ CEditor::CEditor(QWidget *parent)
     , m_ui(new Ui::CEditor)
     , m_undoStack(new QUndoStack(this))
     , m_bindingProcessor(new CBindingProcessor(this))
-    , m_dataProcessor(new CEditorDataProcessor(this, this))
-    , m_contentModel(new CEditorContentModel(this, true))
+    , m_dataProcessor(new CEditorDataProcessor(this, this, this))
+    , m_contentModel(new CEditorContentModel(CProject::instance(), this))
     , m_project(CProject::instance())
     , m_magazine(m_project->magazine())
     , m_contentTreeMenu(new CContentTreeMenu(this))
@@ -92,14 +92,14 @@ CEditor::CEditor(QWidget *parent)
     , m_saveWorker(new CSaveWorker(this))
     , m_files(new CProjectFiles(m_project, m_undoStack, m_contentModel, m_selection, this, this))
     , m_properties(new CEditorProperties(this))
-    , m_insertion(new CInsertion(m_selection, m_magazine, m_dataProcessor, m_properties, this, this))
+    , m_insertion(new CInsertion(m_selection, m_contentModel, m_dataProcessor, m_properties, this, this))
     , m_placement(this)
     , m_help(this)
     , m_clipboard(new CItemClipboard(m_selection, m_contentModel, m_magazine, m_properties, this, this))
     , m_layouts(new CPageLayouts(m_selection, m_contentModel, m_magazine, m_properties, this, this))
-    , m_pageItemEditor(new CPageItemEditor(this))
+    , m_pageItemEditor(new CPageItemEditor(m_contentModel, this))
 {
-    IEditor::instance = this;
+    becomeMainWindow();
     CEditorUtils::mainWindow = this;
 
     m_ui->setupUi(this);
@@ -156,9 +156,15 @@ CEditor::CEditor(QWidget *parent)
 
     connect(m_pageItemEditor, &CPageItemEditor::execCommand, this, &CEditor::execCommand);
     // The page view edits the items of a widget through this one, by path.
-    m_mapModelEditor = new CMapModelEditor(this);
+    m_mapModelEditor = new CMapModelEditor(this, this);
     connect(m_mapModelEditor, &CMapModelEditor::execCommand, this, &CEditor::execCommand);
     connect(m_contentModel, &CEditorContentModel::execCommand, this, &CEditor::execCommand);
+    connect(m_contentModel, &CEditorContentModel::placementLockRequested, this, [this](bool locked) {
+        if (locked)
+            refactorLockBlockPlacementUpdate();
+        else
+            refactorUnlockBlockPlacementUpdate();
+    });
 
     m_importFront = new CImportFront(this, m_ui, m_dataProcessor, m_selection, m_magazine, this);
 

@@ -300,7 +300,7 @@ void CInspectorWindows::toggleActionsEditorVisible()
 void CInspectorWindows::showScriptEditor()
 {
     if (!m_scriptsEditor) {
-        m_scriptsEditor = new CScriptsEditor(m_window);
+        m_scriptsEditor = new CScriptsEditor(m_selection->contentModel(), m_window);
         m_scriptsEditor->resize(640, 490);
         m_scriptsEditor->setWindowFlags(Qt::Tool);
         if (QAction *actions = m_controls.actions) {

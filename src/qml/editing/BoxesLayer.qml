@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQml.Models 2.15
 import "../Runtime.js" as R
 
 // The outlines of a container's page items while the author edits: every
@@ -6,7 +7,8 @@ import "../Runtime.js" as R
 // and every group. They stand above all the page's widgets, so that a
 // widget that draws nothing, or one under another, can still be found. A
 // group's items are drawn by a layer of their own, in page coordinates like
-// the group itself.
+// the group itself. Like the page's items, the boxes are made a few at a
+// time between frames.
 Item {
     id: boxesLayer
     objectName: "boxesLayer"
@@ -15,62 +17,59 @@ Item {
     property bool showBoxes: false
     property var highlightedPaths: []
 
-    Repeater {
+    Instantiator {
         model: boxesLayer.container ? runtime.itemsModel(boxesLayer.container) : null
+        asynchronous: true
 
-        delegate: Item {
-            id: entry
-            width: boxesLayer.width
-            height: boxesLayer.height
+        onObjectAdded: object.parent = boxesLayer
+        onObjectRemoved: if (object) object.parent = null
 
+        // Each box is its dark line, with the light one inside it: one of
+        // the two shows on any page. A group's box holds the layer of the
+        // group's items, in page coordinates.
+        delegate: Rectangle {
+            id: box
+            objectName: "boundingBox"
             readonly property var base: model.item
             readonly property bool isGroup: model.kind < 0
             readonly property var b: base ? runtime.values(base).base : null
             readonly property string path: base ? runtime.basePath(base) : ""
             readonly property bool highlighted: boxesLayer.highlightedPaths.indexOf(path) >= 0
-            visible: b !== null && b.visible
+            // Stacked in the items' order, whatever order they are made in.
+            z: index
+            visible: b !== null && b.visible && (highlighted || boxesLayer.showBoxes || isGroup)
+            x: b ? b.x * boxesLayer.width : 0
+            y: b ? b.y * boxesLayer.height : 0
+            width: b ? b.width * boxesLayer.width : 0
+            height: b ? b.height * boxesLayer.height : 0
+            transform: Rotation {
+                origin.x: box.width * R.pivotX(box.b && !box.isGroup ? box.b.rotationSnap : 0)
+                origin.y: box.height * R.pivotY(box.b && !box.isGroup ? box.b.rotationSnap : 0)
+                angle: box.b && !box.isGroup ? box.b.rotationZ : 0
+            }
+            color: "transparent"
+            border.width: highlighted ? 2 : 1
+            border.color: highlighted ? "#0381ef" : (isGroup ? "#60808080" : "#707070")
 
-            Item {
-                id: box
-                objectName: "boundingBox"
-                readonly property var base: entry.base
-                readonly property bool highlighted: entry.highlighted
-                x: entry.b ? entry.b.x * entry.width : 0
-                y: entry.b ? entry.b.y * entry.height : 0
-                width: entry.b ? entry.b.width * entry.width : 0
-                height: entry.b ? entry.b.height * entry.height : 0
-                visible: highlighted || boxesLayer.showBoxes || entry.isGroup
-                transform: Rotation {
-                    origin.x: box.width * R.pivotX(entry.b && !entry.isGroup ? entry.b.rotationSnap : 0)
-                    origin.y: box.height * R.pivotY(entry.b && !entry.isGroup ? entry.b.rotationSnap : 0)
-                    angle: entry.b && !entry.isGroup ? entry.b.rotationZ : 0
-                }
-
-                // A dark line with a light one inside it: one of the two
-                // shows on any page.
-                Rectangle {
-                    objectName: "boxOutline"
-                    anchors.fill: parent
-                    color: "transparent"
-                    border.width: box.highlighted ? 2 : 1
-                    border.color: box.highlighted ? "#0381ef" : (entry.isGroup ? "#60808080" : "#707070")
-                }
-                Rectangle {
-                    anchors.fill: parent
-                    anchors.margins: 1
-                    visible: !box.highlighted && !entry.isGroup
-                    color: "transparent"
-                    border.width: 1
-                    border.color: "#d0d0d0"
-                }
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: 1
+                visible: !box.highlighted && !box.isGroup
+                color: "transparent"
+                border.width: 1
+                border.color: "#d0d0d0"
             }
 
             Loader {
-                anchors.fill: parent
-                active: entry.isGroup
+                x: -box.x
+                y: -box.y
+                width: boxesLayer.width
+                height: boxesLayer.height
+                visible: item !== null
+                active: box.isGroup
                 source: "BoxesLayer.qml"
                 onLoaded: {
-                    item.container = Qt.binding(function() { return entry.base; });
+                    item.container = Qt.binding(function() { return box.base; });
                     item.showBoxes = Qt.binding(function() { return boxesLayer.showBoxes; });
                     item.highlightedPaths = Qt.binding(function() { return boxesLayer.highlightedPaths; });
                 }

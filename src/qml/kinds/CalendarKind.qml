@@ -19,6 +19,8 @@ KindBase {
     readonly property var events: table.status === TableData.Ready ? table.events() : ({})
     property date shown: new Date()
     readonly property string selected: content ? content.selectedDate : ""
+    property bool complete: false
+    Component.onCompleted: complete = true
 
     reason: table.status === TableData.Missing || table.status === TableData.Failed || table.status === TableData.Refused
             ? table.errorString : ""
@@ -95,47 +97,56 @@ KindBase {
                     verticalAlignment: Text.AlignVCenter
                 }
             }
-            MonthGrid {
-                id: grid
-                objectName: "calendarGrid"
-                month: kind.shown.getMonth()
-                year: kind.shown.getFullYear()
+            // The grid lays out the days it holds when it is complete: made
+            // while the page fills in, between frames, it would find none
+            // yet. It is made once the calendar stands, all at once.
+            Loader {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                spacing: 0
-                delegate: Rectangle {
-                    readonly property string day: kind.iso(model.date)
-                    readonly property bool isEvent: kind.events[day] !== undefined
-                    color: day === kind.selected ? (content ? content.selectedColor : "#0381ef") : "transparent"
-                    border.width: content && content.gridVisible ? Math.max(0.5, 0.5 * kind.pixelScale) : 0
-                    border.color: content ? content.gridColor : "#ccc"
-                    StyledText {
+                active: kind.complete
+                sourceComponent: Component {
+                    MonthGrid {
+                        id: grid
+                        objectName: "calendarGrid"
+                        month: kind.shown.getMonth()
+                        year: kind.shown.getFullYear()
                         anchors.fill: parent
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                        fontValues: kind.rt ? kind.rt.bodyFont : null
-                        fontScale: kind.fontScale
-                        font.pixelSize: Math.max(1, Math.min((fontValues ? fontValues.size : 16) * kind.fontScale, parent.height * 0.7))
-                        wrapMode: Text.NoWrap
-                        text: model.day
-                        color: model.month === grid.month ? (content ? content.color : "black") : (content ? content.inactiveColor : "#999")
+                        spacing: 0
+                        delegate: Rectangle {
+                            readonly property string day: kind.iso(model.date)
+                            readonly property bool isEvent: kind.events[day] !== undefined
+                            color: day === kind.selected ? (content ? content.selectedColor : "#0381ef") : "transparent"
+                            border.width: content && content.gridVisible ? Math.max(0.5, 0.5 * kind.pixelScale) : 0
+                            border.color: content ? content.gridColor : "#ccc"
+                            StyledText {
+                                anchors.fill: parent
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                                fontValues: kind.rt ? kind.rt.bodyFont : null
+                                fontScale: kind.fontScale
+                                font.pixelSize: Math.max(1, Math.min((fontValues ? fontValues.size : 16) * kind.fontScale, parent.height * 0.7))
+                                wrapMode: Text.NoWrap
+                                text: model.day
+                                color: model.month === grid.month ? (content ? content.color : "black") : (content ? content.inactiveColor : "#999")
+                            }
+                            Rectangle {
+                                visible: parent.isEvent
+                                width: Math.max(3, parent.height * 0.14)
+                                height: width
+                                radius: width / 2
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                anchors.bottom: parent.bottom
+                                anchors.bottomMargin: 2
+                                color: content ? content.eventColor : "#e53935"
+                            }
+                        }
+                        onClicked: {
+                            if (!kind.playing || !content)
+                                return;
+                            content.selectedDate = kind.iso(date);
+                            content.selectedEvent = kind.events[kind.iso(date)] || "";
+                        }
                     }
-                    Rectangle {
-                        visible: parent.isEvent
-                        width: Math.max(3, parent.height * 0.14)
-                        height: width
-                        radius: width / 2
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        anchors.bottom: parent.bottom
-                        anchors.bottomMargin: 2
-                        color: content ? content.eventColor : "#e53935"
-                    }
-                }
-                onClicked: {
-                    if (!kind.playing || !content)
-                        return;
-                    content.selectedDate = kind.iso(date);
-                    content.selectedEvent = kind.events[kind.iso(date)] || "";
                 }
             }
         }

@@ -7,6 +7,7 @@ import QtQuick 2.15
 // floating turned off, one widget at a time without several users).
 Item {
     id: area
+    visible: mode !== 0
 
     // The widget's PageItem and its content area (inside the margins).
     property Item pageItem: null

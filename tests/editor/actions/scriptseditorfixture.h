@@ -19,7 +19,7 @@ class ScriptsEditorFixture : public ScriptsFixture
 public:
     ScriptsEditorFixture()
     {
-        window = new CScriptsEditor;
+        window = new CScriptsEditor(content);
         QObject::connect(window, &CScriptsEditor::execCommand, window,
                          [this](CUndoCommand *command) { editor.execCommand(command); });
         window->setBase(p);

@@ -52,8 +52,8 @@ public:
         q = new CPage(mag);
         q->setTitle(QStringLiteral("Two"));
         w = block(q, CBlock::Web, "Site");
-        content = new CEditorContentModel(nullptr, true);
-        editor.model = content;
+        content = new CEditorContentModel(CProject::instance());
+        editor.setModel(content);
         content->reset();
     }
 
@@ -68,7 +68,7 @@ public:
     // A model over the project, its commands going to the stand-in's stack.
     CScriptsModel *makeModel()
     {
-        model = new CScriptsModel;
+        model = new CScriptsModel(content);
         QObject::connect(model, &CScriptsModel::execCommand, model,
                          [this](CUndoCommand *command) { editor.execCommand(command); });
         model->setMagazine(mag);

@@ -534,7 +534,7 @@ private slots:
     void aCommandNobodyTakesChangesNothing()
     {
         ScriptsFixture::add(ScriptsFixture::entry(f->t, nullptr, f->t));
-        CScriptsModel m;
+        CScriptsModel m(f->content);
         m.setMagazine(f->mag);
         m.setBase(f->p);
         const QStringList before = table(&m);

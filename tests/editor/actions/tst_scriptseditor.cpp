@@ -382,12 +382,9 @@ private slots:
     void aFailedAddSelectsNothing()
     {
         // Without a project the table cannot add an entry.
-        CContentModel *content = CContentModel::m_instance;
-        CContentModel::m_instance = nullptr;
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no content model"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no project given"));
-        CScriptsEditor bare;
-        CContentModel::m_instance = content;
+        CScriptsEditor bare(nullptr);
         int commands = 0;
         connect(&bare, &CScriptsEditor::execCommand, this, [&commands](CUndoCommand *c) {
             ++commands;

@@ -210,7 +210,7 @@ private slots:
 
     void withoutAProject()
     {
-        CScriptsModel empty;
+        CScriptsModel empty(f->content);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no project given"));
         empty.setMagazine(nullptr);
         CScriptsEditorArgumentMenu bare(&empty, nullptr);

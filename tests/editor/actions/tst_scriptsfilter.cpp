@@ -173,7 +173,7 @@ private slots:
         };
         f->mag->scriptAdaptor()->addEntry(ScriptsFixture::entry(f->mag, nullptr, f->mag));
         CScriptsModel *m = f->makeModel();
-        CScriptsModel other;
+        CScriptsModel other(f->content);
         other.setMagazine(f->mag);
         CountingFilter counting;
         counting.setSourceModel(m);

@@ -46,7 +46,7 @@ private slots:
         watch(f->t);
         watch(f->v);
         std::unique_ptr<CScriptUndoCommand> command(
-            CScriptUndoCommand::updateEntry(&old, &moved, pathByBase(f->t), nullptr));
+            CScriptUndoCommand::updateEntry(f->mag, &old, &moved, pathByBase(f->t), nullptr));
         QVERIFY(command);
         QCOMPARE(command->text(), QStringLiteral("Update action of the project"));
         QCOMPARE(command->id(), -1);
@@ -69,7 +69,7 @@ private slots:
         moved.setSource(F::object(f->q));
         F::add(old);
         std::unique_ptr<CScriptUndoCommand> command(
-            CScriptUndoCommand::updateEntry(&old, &moved, pathByBase(f->p), nullptr));
+            CScriptUndoCommand::updateEntry(f->mag, &old, &moved, pathByBase(f->p), nullptr));
         QCOMPARE(command->text(), QStringLiteral("Move action from page (One) to page (Two)"));
         command->redo();
         QVERIFY(entriesOf(f->p).isEmpty());
@@ -89,7 +89,7 @@ private slots:
         changed.setDelay(2);
         F::add(old);
         std::unique_ptr<CScriptUndoCommand> command(
-            CScriptUndoCommand::updateEntry(&old, &changed, pathByBase(f->t), nullptr));
+            CScriptUndoCommand::updateEntry(f->mag, &old, &changed, pathByBase(f->t), nullptr));
         QCOMPARE(command->text(), QStringLiteral("Update action of block #1 (Title)"));
         command->redo();
         QList<QList<CScriptEntry>> seen;
@@ -104,17 +104,17 @@ private slots:
         using F = ScriptsFixture;
         CScriptEntry lost = F::entry(f->t, nullptr, f->t);
         lost.setSource(CScriptObject(CEnums::Block, CEnums::Self, 987654));
-        std::unique_ptr<CScriptUndoCommand> add(CScriptUndoCommand::addEntry(&lost, pathByBase(f->v), nullptr));
+        std::unique_ptr<CScriptUndoCommand> add(CScriptUndoCommand::addEntry(f->mag, &lost, pathByBase(f->v), nullptr));
         QCOMPARE(add->text(), QStringLiteral("Add action to block #2 (Clip)"));
-        std::unique_ptr<CScriptUndoCommand> nowhere(CScriptUndoCommand::addEntry(&lost, QStringLiteral("9 9"), nullptr));
+        std::unique_ptr<CScriptUndoCommand> nowhere(CScriptUndoCommand::addEntry(f->mag, &lost, QStringLiteral("9 9"), nullptr));
         QCOMPARE(nowhere->text(), QStringLiteral("Add action to invalid object"));
         const CScriptEntry e = F::entry(f->g, nullptr, f->gt);
-        std::unique_ptr<CScriptUndoCommand> remove(CScriptUndoCommand::removeEntry(&e, pathByBase(f->g), nullptr));
+        std::unique_ptr<CScriptUndoCommand> remove(CScriptUndoCommand::removeEntry(f->mag, &e, pathByBase(f->g), nullptr));
         QCOMPARE(remove->text(), QStringLiteral("Remove action from group (Pair)"));
-        QCOMPARE(CScriptUndoCommand::basePathToText(QString()), QStringLiteral("the project"));
-        QCOMPARE(CScriptUndoCommand::sourceBaseForEntry(&lost, pathByBase(f->w)), f->w);
-        QCOMPARE(getBaseForScript(nullptr), nullptr);
-        QCOMPARE(getBaseForScript(&e), f->g);
+        QCOMPARE(CScriptUndoCommand::basePathToText(f->mag, QString()), QStringLiteral("the project"));
+        QCOMPARE(CScriptUndoCommand::sourceBaseForEntry(f->mag, &lost, pathByBase(f->w)), f->w);
+        QCOMPARE(getBaseForScript(f->mag, nullptr), nullptr);
+        QCOMPARE(getBaseForScript(f->mag, &e), f->g);
         QVERIFY(lcEditorUndo().isDebugEnabled());
     }
 
@@ -125,7 +125,7 @@ private slots:
         CScriptEntry lost = old;
         lost.setSource(CScriptObject(CEnums::Block, CEnums::Self, 987654));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("updateEntry: unable to resolve base"));
-        QCOMPARE(CScriptUndoCommand::updateEntry(&old, &lost, pathByBase(f->t), nullptr), nullptr);
+        QCOMPARE(CScriptUndoCommand::updateEntry(f->mag, &old, &lost, pathByBase(f->t), nullptr), nullptr);
     }
 
     void twoUpdatesStayTwoSteps()
@@ -137,8 +137,8 @@ private slots:
         CScriptEntry third = first;
         third.setDelay(3);
         F::add(first);
-        f->editor.execCommand(CScriptUndoCommand::updateEntry(&first, &second, pathByBase(f->t), nullptr));
-        f->editor.execCommand(CScriptUndoCommand::updateEntry(&second, &third, pathByBase(f->t), nullptr));
+        f->editor.execCommand(CScriptUndoCommand::updateEntry(f->mag, &first, &second, pathByBase(f->t), nullptr));
+        f->editor.execCommand(CScriptUndoCommand::updateEntry(f->mag, &second, &third, pathByBase(f->t), nullptr));
         QCOMPARE(f->editor.stack.count(), 2);
         QCOMPARE(entriesOf(f->t), QList<CScriptEntry>{third});
     }
@@ -154,8 +154,8 @@ private slots:
         toV.setSource(F::object(f->v));
         F::add(onV);
         F::add(onT);
-        f->editor.execCommand(CScriptUndoCommand::removeEntry(&onV, pathByBase(f->v), nullptr));
-        f->editor.execCommand(CScriptUndoCommand::updateEntry(&onT, &toV, pathByBase(f->t), nullptr));
+        f->editor.execCommand(CScriptUndoCommand::removeEntry(f->mag, &onV, pathByBase(f->v), nullptr));
+        f->editor.execCommand(CScriptUndoCommand::updateEntry(f->mag, &onT, &toV, pathByBase(f->t), nullptr));
         QCOMPARE(entriesOf(f->v), QList<CScriptEntry>{toV});
         delete f->v;
         f->v = nullptr;
@@ -177,7 +177,7 @@ private slots:
         CScriptEntry changed = again;
         changed.setDelay(6);
         std::unique_ptr<CScriptUndoCommand> command(
-            CScriptUndoCommand::updateEntry(&again, &changed, pathByBase(f->t), nullptr));
+            CScriptUndoCommand::updateEntry(f->mag, &again, &changed, pathByBase(f->t), nullptr));
         f->t->scriptAdaptor()->clear();
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("the action is no longer where it was"));
         command->redo();

@@ -108,7 +108,7 @@ private slots:
         FakeEditor editor;
         QSpinBox spin;
         QList<int> seen;
-        QVERIFY(Helper::setFromUser(&spin, new RecordingCommand(&spin, &seen)));
+        QVERIFY(Helper::setFromUser(&editor, &spin, new RecordingCommand(&spin, &seen)));
         QCOMPARE(seen, QList<int>{Helper::ReactiveChange});
         QCOMPARE(editor.stack.count(), 1);
         QCOMPARE(Helper::getReason(&spin), Helper::NoChangeReason);
@@ -116,7 +116,7 @@ private slots:
         // A write that the running command causes keeps the outer mark.
         {
             Helper outer(&spin, Helper::ReactiveChange);
-            Helper::setFromUser(&spin, new RecordingCommand(&spin, &seen));
+            Helper::setFromUser(&editor, &spin, new RecordingCommand(&spin, &seen));
             QCOMPARE(Helper::getReason(&spin), Helper::ReactiveChange);
         }
         QCOMPARE(Helper::getReason(&spin), Helper::NoChangeReason);
@@ -127,7 +127,7 @@ private slots:
         QSpinBox spin;
         QList<int> seen;
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("setFromUser.*dropped")));
-        QVERIFY(!Helper::setFromUser(&spin, new RecordingCommand(&spin, &seen)));
+        QVERIFY(!Helper::setFromUser(nullptr, &spin, new RecordingCommand(&spin, &seen)));
         QVERIFY(seen.isEmpty());
         QCOMPARE(Helper::getReason(&spin), Helper::NoChangeReason);
     }

@@ -107,7 +107,7 @@ private slots:
     void init()
     {
         fake = std::make_unique<FakeEditor>();
-        editor = std::make_unique<CChartEditor>();
+        editor = std::make_unique<CChartEditor>(fake.get());
         dialogs = 0;
         answer = QColor();
         CColorDialogSeam::setHandler([this](const QColor &initial, QWidget *parent, const QString &,

@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-// A main window that can play: the script editor follows its signal.
+// An editor that can play: the script editor follows its signal.
 class PlayingEditor : public QObject, public FakeEditor
 {
     Q_OBJECT
@@ -103,7 +103,7 @@ private slots:
     void scriptRoundTrip()
     {
         QVERIFY(writeAll(cached("script.qml"), nonAscii.toUtf8()));
-        CQmlEditor editor;
+        CQmlEditor editor(nullptr);
         QCOMPARE(editor.windowTitle(), QString("User Script Editor"));
         editor.setQmlFileName("script.qml", "0 1");
         QCOMPARE(editor.getTextEdit()->toPlainText(), nonAscii);
@@ -126,7 +126,7 @@ private slots:
     void controlBSavesAndRuns()
     {
         QVERIFY(writeAll(cached("script.qml"), "Item {}"));
-        CQmlEditor editor;
+        CQmlEditor editor(nullptr);
         editor.setQmlFileName("script.qml", "0");
         editor.show();
         QApplication::setActiveWindow(&editor);
@@ -141,7 +141,7 @@ private slots:
     void unchangedTextWritesNothing()
     {
         QVERIFY(writeAll(cached("script.qml"), "Item {}"));
-        CQmlEditor editor;
+        CQmlEditor editor(nullptr);
         editor.setQmlFileName("script.qml", "0");
         CLogger::instance()->addMessage("kept", CAppPaths::cacheUrl().toString() + "script.qml");
         QSignalSpy saved(&editor, &CCodeEditor::saved);
@@ -156,7 +156,7 @@ private slots:
         QVERIFY(writeAll(cached("script.qml"), "Item {}"));
         // A folder where the new file should go: it cannot be written.
         QVERIFY(QDir(work).mkdir("script.qml-new.qml"));
-        CQmlEditor editor;
+        CQmlEditor editor(nullptr);
         editor.setQmlFileName("script.qml", "0");
         typeInto(&editor, " // more");
         QSignalSpy saved(&editor, &CCodeEditor::saved);
@@ -171,7 +171,7 @@ private slots:
 
     void objectWithoutAScriptStartsANewOne()
     {
-        CQmlEditor editor;
+        CQmlEditor editor(nullptr);
         editor.setQmlFileName(QString(), "0 2");
         QCOMPARE(editor.getTextEdit()->toPlainText(), QString());
         typeInto(&editor, "Item {}");
@@ -196,7 +196,7 @@ private slots:
         if (name == "ABSOLUTE")
             name = outside;
         QVERIFY(writeAll(outside, "Item { secret: 1 }"));
-        CQmlEditor editor;
+        CQmlEditor editor(nullptr);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Refused a script name"));
         editor.setQmlFileName(name, "0");
         QCOMPARE(editor.getTextEdit()->toPlainText(), QString());
@@ -214,7 +214,7 @@ private slots:
     void unreadableFilesAndNulBytes()
     {
         QVERIFY(writeAll(cached("nul.qml"), QByteArray("Item {}\0hidden", 14)));
-        CQmlEditor editor;
+        CQmlEditor editor(nullptr);
         editor.setQmlFileName("nul.qml", "0");
         QCOMPARE(editor.getTextEdit()->toPlainText(), QString("Item {}"));
         editor.setQmlFileName("missing.qml", "0");
@@ -223,7 +223,7 @@ private slots:
 
     void loggerMessages()
     {
-        CQmlEditor editor;
+        CQmlEditor editor(nullptr);
         const QString url = CAppPaths::cacheUrl().toString();
         CLogger *logger = CLogger::instance();
         logger->addMessage(url + "a.qml:3: ReferenceError", url + "a.qml");
@@ -245,7 +245,7 @@ private slots:
     void followsPlayMode()
     {
         PlayingEditor mainWindow;
-        CQmlEditor editor;
+        CQmlEditor editor(&mainWindow);
         editor.show();
         emit mainWindow.playModeChanged(true);
         QVERIFY(!editor.isVisible());
@@ -261,7 +261,7 @@ private slots:
     void closeBox()
     {
         QVERIFY(writeAll(cached("script.qml"), "Item {}"));
-        CQmlEditor editor;
+        CQmlEditor editor(nullptr);
         editor.setQmlFileName("script.qml", "0");
         editor.show();
         QVERIFY(editor.close());
@@ -290,7 +290,7 @@ private slots:
 
     void highlighterInstalledOnce()
     {
-        CQmlEditor editor;
+        CQmlEditor editor(nullptr);
         QTextDocument *document = editor.getTextEdit()->document();
         QCOMPARE(document->findChildren<QSyntaxHighlighter *>().size(), 0);
         editor.show();

@@ -66,7 +66,7 @@ private slots:
         gallery = (new CBlock(page, CBlock::Gallery))->mapModel();
         for (const Item &item : fiveItems())
             gallery->insertItem(gallery->rowCount(), item);
-        table = new CMapModelEditor;
+        table = new CMapModelEditor(editor);
         table->setPath(QStringLiteral("0 0"));
         table->setMapModel(gallery);
         connect(table, &CMapModelEditor::execCommand, this, [this](CUndoCommand *command) {
@@ -194,7 +194,7 @@ private slots:
 
     void commandSlotsNeedNoSource()
     {
-        CMapModelEditor detached;
+        CMapModelEditor detached(editor);
         connect(&detached, &CMapModelEditor::execCommand, this, [this](CUndoCommand *c) { editor->execCommand(c); });
         detached.addText(QStringLiteral("0 0"), 0.5, 0.5, QStringLiteral("Information"));
         detached.addImage(QStringLiteral("0 0"), 0.1, 0.1, QStringLiteral("5.png"));

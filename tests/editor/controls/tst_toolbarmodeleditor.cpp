@@ -41,7 +41,7 @@ private slots:
         CProject::instance()->reset();
         QPixmapCache::clear();
         editor = new FakeEditor;
-        table = new CToolBarModelEditor;
+        table = new CToolBarModelEditor(editor);
         table->setModel(buttons());
         connect(table, &CToolBarModelEditor::execCommand, this, [this](CUndoCommand *c) { editor->execCommand(c); });
     }

@@ -76,7 +76,7 @@ private slots:
         QVERIFY(!m_editor->isProjectModified());
 
         // The inspector's table drags the second item above the first.
-        CMapModelEditor table;
+        CMapModelEditor table(m_editor);
         table.setPath(path);
         table.setMapModel(gallery->mapModel());
         QMimeData *drag = table.mimeData({table.index(1, 0)});

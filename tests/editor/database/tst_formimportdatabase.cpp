@@ -93,7 +93,7 @@ void TestFormImportDatabase::init()
     m_editor = new Editor;
     // The bound controls write the selected table widgets.
     m_editor->selection = QStringList{pathByBase(m_project->table)};
-    m_editor->front = new CEditorDataProcessor(nullptr, nullptr);
+    m_editor->front = new CEditorDataProcessor(m_editor, nullptr, nullptr);
     QObject::connect(m_editor->front, &CEditorDataProcessor::execCommand, m_editor->front,
                      [this](CUndoCommand *command) { m_editor->execCommand(command); });
     CFileDialogSeam::setHandler([this](CFileDialogSeam::Mode, QWidget *, const QString &, const QString &,
@@ -101,7 +101,7 @@ void TestFormImportDatabase::init()
         m_filter = filter;
         return m_chosen.isEmpty() ? QStringList() : QStringList{m_chosen};
     });
-    m_form = new CFormImportDatabase;
+    m_form = new CFormImportDatabase(m_editor);
     m_form->setBlock(m_project->table);
     m_form->show();
 }

@@ -138,7 +138,7 @@ void TestFormSqlDataSettings::init()
     m_project = new databasetest::Project;
     m_editor = new FakeEditor;
     m_path = m_project->makeDatabase(QStringLiteral("t.sqlite"), 4, 3);
-    m_form = new CFormSqlDataSettings;
+    m_form = new CFormSqlDataSettings(m_editor);
     m_form->setBlock(m_project->table);
 }
 
@@ -228,7 +228,7 @@ void TestFormSqlDataSettings::textsUnderTheirContext()
 {
     RecordingTranslator translator;
     QCoreApplication::installTranslator(&translator);
-    CFormSqlDataSettings fresh;
+    CFormSqlDataSettings fresh(m_editor);
     fresh.setBlock(m_project->table);
     fresh.show();
     QCoreApplication::removeTranslator(&translator);

@@ -57,7 +57,7 @@ void TestFormSqlSettings::init()
     m_project = new databasetest::Project;
     m_editor = new FakeEditor;
     m_path = m_project->makeDatabase(QStringLiteral("t.sqlite"), 5, 3);
-    m_form = new CFormSqlSettings;
+    m_form = new CFormSqlSettings(m_editor);
 }
 
 void TestFormSqlSettings::cleanup()

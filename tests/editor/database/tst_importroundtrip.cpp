@@ -71,7 +71,7 @@ private slots:
         CBlock *table = firstTable();
         QVERIFY(table);
         QWidget owner;
-        auto *form = new CFormImportDatabase(&owner);
+        auto *form = new CFormImportDatabase(m_editor, &owner);
         form->setBlock(table);
         form->show();
         form->findChild<QPushButton *>(QStringLiteral("openFile"))->click();
@@ -80,7 +80,7 @@ private slots:
         form->findChild<QPushButton *>(QStringLiteral("buttonCsvNext"))->click();
         QVERIFY(!form->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(!table->database().isEmpty(), 30000);
-        QTRY_VERIFY(!IEditor::instance->dataProcessor()->isBusy());
+        QTRY_VERIFY(!m_editor->dataProcessor()->isBusy());
         QVERIFY(m_editor->isProjectModified());
         const QString database = table->database();
 

@@ -57,7 +57,7 @@ void TestSqlCommands::cleanup()
 void TestSqlCommands::settingsCellByIdInFilteredModel()
 {
     QSqlQuery(QStringLiteral("UPDATE settings SET visible = 'Never' WHERE id = 2"), connection());
-    CSqlSettingsModel model(m_project->table, nullptr, connection());
+    CSqlSettingsModel model(m_editor, m_project->table, nullptr, connection());
     model.setEditStrategy(QSqlTableModel::OnManualSubmit);
     model.setTable(QStringLiteral("settings"));
     model.setFilter(QStringLiteral("visible = 'Never'"));
@@ -89,7 +89,7 @@ void TestSqlCommands::settingsEditRedrawsTheWidget()
     other.refresh();
     const QString key = QStringLiteral("backgroundcolor");
     const QString before = drawn->get(1).value(key).toString();
-    CSqlSettingsModel model(m_project->table, nullptr, connection());
+    CSqlSettingsModel model(m_editor, m_project->table, nullptr, connection());
     model.setEditStrategy(QSqlTableModel::OnManualSubmit);
     model.setTable(QStringLiteral("settings"));
     QVERIFY(model.select());
@@ -107,7 +107,7 @@ void TestSqlCommands::settingsModel()
 {
     QSqlQuery(QStringLiteral("UPDATE settings SET visible = 'Never' WHERE id = 2"), connection());
     QSqlQuery(QStringLiteral("UPDATE settings SET visible = 'bogus' WHERE id = 3"), connection());
-    CSqlSettingsModel model(m_project->table, nullptr, connection());
+    CSqlSettingsModel model(m_editor, m_project->table, nullptr, connection());
     model.setTable(QStringLiteral("settings"));
     QVERIFY(model.select());
     const QBrush grey(QColor(64, 64, 64));
@@ -129,7 +129,7 @@ void TestSqlCommands::settingsModel()
 
 void TestSqlCommands::dataCellAfterDeleteAndUndo()
 {
-    CSqlDataModel model(m_project->table, nullptr, connection());
+    CSqlDataModel model(m_editor, m_project->table, nullptr, connection());
     model.setEditStrategy(QSqlTableModel::OnManualSubmit);
     model.setTable(QStringLiteral("data"));
     model.setSort(0, Qt::AscendingOrder);
@@ -220,7 +220,7 @@ void TestSqlCommands::refusedNames()
 
 void TestSqlCommands::blockDeletedBeforeUndo()
 {
-    CSqlSettingsModel model(m_project->table, nullptr, connection());
+    CSqlSettingsModel model(m_editor, m_project->table, nullptr, connection());
     model.setTable(QStringLiteral("settings"));
     QVERIFY(model.select());
     model.setData(model.index(0, CSqlSettingsModel::FontSize), 30);
@@ -234,7 +234,7 @@ void TestSqlCommands::blockDeletedBeforeUndo()
 
 void TestSqlCommands::transaction()
 {
-    CSqlSettingsModel model(m_project->table, nullptr, connection());
+    CSqlSettingsModel model(m_editor, m_project->table, nullptr, connection());
     model.setTable(QStringLiteral("settings"));
     QVERIFY(model.select());
     QMap<QModelIndex, QVariant> values{{model.index(0, CSqlSettingsModel::X), 5},
@@ -261,7 +261,7 @@ void TestSqlCommands::columnNamesOfTheFileAreQuoted()
     const int column = connection().record(QStringLiteral("data")).indexOf(odd);
     QCOMPARE(column, 4);
 
-    CSqlDataModel model(m_project->table, nullptr, connection());
+    CSqlDataModel model(m_editor, m_project->table, nullptr, connection());
     model.setEditStrategy(QSqlTableModel::OnManualSubmit);
     model.setTable(QStringLiteral("data"));
     model.setSort(0, Qt::DescendingOrder);

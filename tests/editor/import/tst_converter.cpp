@@ -92,7 +92,7 @@ private slots:
             QCOMPARE(QImageReader(cached(page)).format(), QByteArray("jpeg"));
             QVERIFY(QImage(cached(page + ".jpg")).width() <= 128);
         }
-        QVERIFY(cacheFiles("*.png").isEmpty());
+        QVERIFY(cacheFiles("*.pnm").isEmpty());
         QVERIFY(QFileInfo::exists(cached("success.pdf_to_jpeg." + hash)));
         QCOMPARE(started.size(), 1);
 
@@ -228,7 +228,7 @@ private slots:
         converter.convertVideo(video, "h");
 
         QCOMPARE(importtest::stubCalls(m_stubs, "mudraw"),
-                 (QList<QStringList>{{"-r", "150", "-o", "h.converted.%d.png", pdf}}));
+                 (QList<QStringList>{{"-r", "150", "-o", "h.converted.%d.pnm", pdf}}));
         const QString folder = QString(m_cache).replace("%", "%%");
         QCOMPARE(importtest::stubCalls(m_stubs, "ffmpeg"),
                  (QList<QStringList>{
@@ -245,10 +245,11 @@ private slots:
     {
         QTest::addColumn<QByteArray>("mudraw");
         QTest::newRow("missing") << QByteArray();
-        QTest::newRow("fails after a page") << QByteArray("cp '" QUILLON_TEST_DATA "/import/photo.png' h.converted.1.png\n"
+        QTest::newRow("fails after a page") << QByteArray("cp '" QUILLON_TEST_DATA "/import/photo.png' h.converted.1.pnm\n"
+                                                          "cp '" QUILLON_TEST_DATA "/import/photo.png' h.converted.2.pnm\n"
                                                           "exit 1");
         QTest::newRow("writes no page") << QByteArray("exit 0");
-        QTest::newRow("writes an unreadable page") << QByteArray("echo junk > h.converted.1.png");
+        QTest::newRow("writes an unreadable page") << QByteArray("echo junk > h.converted.1.pnm");
     }
 
     void failingProgramsLeaveNoMarker()
@@ -268,6 +269,28 @@ private slots:
         QCOMPARE(failed.size(), 1);
         QVERIFY(!QFileInfo::exists(cached("success.pdf_to_jpeg.h")));
         QVERIFY(cacheFiles("*.jpeg").isEmpty());
+        QVERIFY(cacheFiles("h.converted.*").isEmpty());
+    }
+
+    void pdfPagesTurnIntoJpegsWhileTheNextIsDrawn()
+    {
+        // The stub draws two pages and ends only once the first one's JPEG
+        // is there: a converter that waits for the program first fails.
+        useStubs({{"mudraw", "cp '" QUILLON_TEST_DATA "/import/photo.png' h.converted.1.pnm\n"
+                             "cp '" QUILLON_TEST_DATA "/import/photo.png' h.converted.2.pnm\n"
+                             "for i in $(seq 1 3000); do\n"
+                             "  [ -e h.converted.0000000001.jpeg.jpg ] && exit 0\n"
+                             "  sleep 0.01\n"
+                             "done\n"
+                             "exit 1"}});
+        const QString pdf = m_dir.filePath(QStringLiteral("doc.pdf"));
+        QVERIFY(importtest::writeFile(pdf, "%PDF"));
+        CDataConverter converter;
+        bool success = false;
+        QCOMPARE(converter.convertPdfToJpegs(pdf, "h", nullptr, &success),
+                 (QStringList{"h.converted.0000000001.jpeg", "h.converted.0000000002.jpeg"}));
+        QVERIFY(success);
+        QVERIFY(cacheFiles("*.pnm").isEmpty());
     }
 
     void aFailedReencodingKeepsTheCopy()

@@ -157,7 +157,7 @@ private slots:
         m_hashed.clear();
         m_commands.clear();
         m_dialogs = 0;
-        m_front = new Front(nullptr, nullptr);
+        m_front = new Front(m_editor, nullptr, nullptr);
         connect(m_front, &Front::execCommand, this, [this](CUndoCommand *command) {
             m_log << QStringLiteral("command");
             m_commands << describe(command);

@@ -289,7 +289,7 @@ private slots:
         CProject::instance()->reset();
         CPage *page = CProject::instance()->magazine()->createPage();
         new CBlock(page, CBlock::Gallery);
-        CEditorDataProcessor front(nullptr, nullptr);
+        CEditorDataProcessor front(&editor, nullptr, nullptr);
         QStringList commands;
         QStringList hashed;
         connect(&front, &CEditorDataProcessor::execCommand, this, [&](CUndoCommand *command) {

@@ -170,7 +170,7 @@ private slots:
         auto *widget = all->findChild<CInspectorWidget *>();
         QVERIFY(widget);
         const int steps = editor()->undoStack()->count();
-        auto *command = new CBasePropertyCommand(QStringList{QStringLiteral("0")});
+        auto *command = new CBasePropertyCommand(editor()->magazine(), QStringList{QStringLiteral("0")});
         command->setProperty(1, QStringLiteral("Renamed"));
         emit widget->execCommand(command);
         QCOMPARE(editor()->undoStack()->count(), steps + 1);

@@ -358,7 +358,6 @@ private slots:
             QVERIFY(QMetaObject::invokeMethod(button.page,
                                               QByteArray("on_").append(button.name).append("_clicked").constData()));
         QCOMPARE(commands, 0);
-        IEditor::instance = editor();
     }
 };
 

@@ -343,8 +343,6 @@ private slots:
     // null object, and the label shows none.
     void nothingCurrent()
     {
-        IEditor *const mainWindow = IEditor::instance;
-        auto restore = qScopeGuard([mainWindow] { IEditor::instance = mainWindow; });
         NothingCurrent nothing;
         CInspector w(&nothing, IInspector::Interactive, nullptr);
         QSignalSpy commands(&w, &IInspector::execCommand);

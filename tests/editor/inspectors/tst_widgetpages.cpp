@@ -174,7 +174,7 @@ private slots:
         CProject::instance()->reset();
         m_editor = new PreviewEditor;
         CEditorBinder::editor = m_editor;
-        m_front = new CEditorDataProcessor(nullptr, nullptr);
+        m_front = new CEditorDataProcessor(m_editor, nullptr, nullptr);
         m_editor->data = m_front;
         connect(m_front, &CEditorDataProcessor::execCommand, m_front,
                 [this](CUndoCommand *command) { m_editor->execCommand(command); });

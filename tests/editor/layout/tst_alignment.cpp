@@ -155,16 +155,26 @@ private slots:
         QFETCH(Rects, after);
         QFETCH(int, steps);
         const QList<CPageItem *> items = place(before);
+        // The items after each step, to check every undo on its way back.
+        QList<Rects> states{before};
+        const auto run = [&](CUndoCommand *command) {
+            if (!command)
+                return;
+            editor->execCommand(command);
+            states.append(geometry(items));
+        };
         switch (operation) {
-        case Align: CPlacementCommands::align(items, Qt::Alignment(argument)); break;
-        case Distribute: CPlacementCommands::distribute(items, Qt::Orientation(argument)); break;
-        case Resize: CPlacementCommands::resize(items, Qt::Orientation(argument)); break;
-        case FitPage: CPlacementCommands::fitPage(items, Qt::Orientation(argument)); break;
+        case Align: run(CPlacementCommands::align(items, Qt::Alignment(argument))); break;
+        case Distribute: run(CPlacementCommands::distribute(items, Qt::Orientation(argument))); break;
+        case Resize: run(CPlacementCommands::resize(items, Qt::Orientation(argument))); break;
+        case FitPage: CPlacementCommands::fitPage(items, Qt::Orientation(argument), run); break;
         }
         QCOMPARE(editor->stack.count(), steps);
         QVERIFY2(near(geometry(items), after), qPrintable(describe(geometry(items))));
-        while (editor->stack.canUndo())
+        while (editor->stack.canUndo()) {
             editor->stack.undo();
+            QVERIFY2(near(geometry(items), states.at(editor->stack.index())), qPrintable(describe(geometry(items))));
+        }
         QVERIFY(near(geometry(items), before));
         while (editor->stack.canRedo())
             editor->stack.redo();

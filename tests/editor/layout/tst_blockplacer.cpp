@@ -71,9 +71,9 @@ private slots:
         CBlock *master = block(s, "master");
         master->setMasterBlock(true);
         Q_UNUSED(child)
-        model = new CEditorContentModel(nullptr, true);
+        model = new CEditorContentModel(CProject::instance());
         model->reset();
-        editor->model = model;
+        editor->setModel(model);
     }
 
     void cleanup()
@@ -173,14 +173,13 @@ private slots:
     {
         mag->setWidth(0);
         QVERIFY(CBlockPlacer::generateLayout(4, CEnums::Random).isEmpty());
-        CPlacementCommands::setLayout(p, CEnums::Random);
-        QCOMPARE(editor->stack.count(), 0);
+        QVERIFY(!CPlacementCommands::setLayout(p, CEnums::Random));
         QCOMPARE(rect(static_cast<CPageItem *>(p->childAt(0))), QRectF(0.1, 0.1, 0.1, 0.1));
     }
 
     void pageLayoutIsOneUndoStep()
     {
-        CPlacementCommands::setLayout(p, CEnums::TableXTo2);
+        editor->execCommand(CPlacementCommands::setLayout(p, CEnums::TableXTo2));
         QCOMPARE(editor->stack.count(), 1);
         QVERIFY(near(rect(g), QRectF(0.5, 0.5, 0.5, 0.5)));
         QVERIFY(near(rect(static_cast<CPageItem *>(p->childAt(1))), QRectF(0, 0.5, 0.5, 0.5)));
@@ -190,16 +189,15 @@ private slots:
 
     void nothingToPlaceIssuesNothing()
     {
-        CPlacementCommands::setLayout(model->itemsContainerByPath("1 0"), CEnums::Symmetric);
-        CPlacementCommands::setLayout(p, CEnums::Free);
-        CPlacementCommands::setLayout(static_cast<CItemsContainer *>(nullptr), CEnums::Symmetric);
-        CPlacementCommands::setLayout(QList<CPageItem *>(), CEnums::Symmetric);
-        QCOMPARE(editor->stack.count(), 0);
+        QVERIFY(!CPlacementCommands::setLayout(model->itemsContainerByPath("1 0"), CEnums::Symmetric));
+        QVERIFY(!CPlacementCommands::setLayout(p, CEnums::Free));
+        QVERIFY(!CPlacementCommands::setLayout(static_cast<CItemsContainer *>(nullptr), CEnums::Symmetric));
+        QVERIFY(!CPlacementCommands::setLayout(QList<CPageItem *>(), CEnums::Symmetric));
     }
 
     void groupStaysInItsBox()
     {
-        CPlacementCommands::setLayout(g, CEnums::TableXTo1);
+        editor->execCommand(CPlacementCommands::setLayout(g, CEnums::TableXTo1));
         QCOMPARE(editor->stack.count(), 1);
         QVERIFY(near(rect(static_cast<CPageItem *>(g->childAt(0))), QRectF(0.2, 0.4, 0.2, 0.4)));
         QVERIFY(near(rect(static_cast<CPageItem *>(g->childAt(1))), QRectF(0.4, 0.4, 0.2, 0.4)));
@@ -234,7 +232,7 @@ private slots:
     void placementCommandRepeatsItsLayout()
     {
         const QRectF before = rect(static_cast<CPageItem *>(p->childAt(0)));
-        editor->execCommand(CUpdatePageLayoutCommand::updatePlacement(p, CEnums::Random));
+        editor->execCommand(CUpdatePageLayoutCommand::updatePlacement(model, p, CEnums::Random));
         Rects placed;
         for (int i = 0; i < 3; ++i)
             placed.append(rect(static_cast<CPageItem *>(p->childAt(i))));
@@ -243,16 +241,16 @@ private slots:
         editor->stack.redo();
         for (int i = 0; i < 3; ++i)
             QCOMPARE(rect(static_cast<CPageItem *>(p->childAt(i))), placed.at(i));
-        QVERIFY(!CUpdatePageLayoutCommand::updatePlacement(nullptr, CEnums::Random));
+        QVERIFY(!CUpdatePageLayoutCommand::updatePlacement(model, nullptr, CEnums::Random));
     }
 
     void placementOfWrongCountChangesNothing()
     {
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Block geometry list is not correct"));
-        editor->execCommand(CUpdatePageLayoutCommand::updatePlacement(p, CEnums::Free));
+        editor->execCommand(CUpdatePageLayoutCommand::updatePlacement(model, p, CEnums::Free));
         QCOMPARE(rect(static_cast<CPageItem *>(p->childAt(0))), QRectF(0.1, 0.1, 0.1, 0.1));
         // An undo whose redo saved nothing leaves the page alone.
-        CUpdatePageLayoutCommand neverRun;
+        CUpdatePageLayoutCommand neverRun(model);
         neverRun.undo();
         QCOMPARE(rect(static_cast<CPageItem *>(p->childAt(0))), QRectF(0.1, 0.1, 0.1, 0.1));
     }

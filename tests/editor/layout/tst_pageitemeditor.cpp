@@ -106,10 +106,10 @@ private slots:
         b1 = block(p, "b1", 0.5, 0.1, 0.2, 0.2);
         group = new CBlockGroup(p);
         group->setGeometry(0.1, 0.6, 0.3, 0.3);
-        model = new CEditorContentModel(nullptr, true);
+        model = new CEditorContentModel(CProject::instance());
         model->reset();
-        editor->model = model;
-        pie = new CPageItemEditor;
+        editor->setModel(model);
+        pie = new CPageItemEditor(model, nullptr);
         emitted = 0;
         connect(pie, &CPageItemEditor::execCommand, this, [this](CUndoCommand *command) {
             ++emitted;
@@ -473,7 +473,7 @@ private slots:
     // Nobody would own a command made without a receiver.
     void editWithoutReceiver()
     {
-        CPageItemEditor alone;
+        CPageItemEditor alone(model, nullptr);
         alone.setItemPaths({"0 0"});
         QCOMPARE(alone.x(), 0.2);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("CPageItemEditor::setX.*dropped"));

@@ -89,8 +89,8 @@ private slots:
         q = page(mag, QStringLiteral("Q"));
         for (int i = 0; i < 3; ++i)
             block(q, QStringLiteral("q%1").arg(i));
-        model = new CEditorContentModel(nullptr, true);
-        editor->model = model;
+        model = new CEditorContentModel(CProject::instance());
+        editor->setModel(model);
         model->reset();
         connect(model, &CEditorContentModel::execCommand, model, [this](CUndoCommand *command) {
             editor->execCommand(command);

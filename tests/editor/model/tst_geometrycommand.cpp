@@ -25,7 +25,7 @@ private:
 
     static CPageItemGeometryCommand *make(Change change, const QStringList &paths, double value)
     {
-        auto *command = new CPageItemGeometryCommand(paths);
+        auto *command = new CPageItemGeometryCommand(CProject::instance()->magazine(), paths);
         switch (change) {
         case SetX: command->setX(value); break;
         case SetY: command->setY(value); break;
@@ -87,7 +87,7 @@ private slots:
     {
         const QRectF start = rect(b0);
         for (int i = 0; i < 3; ++i) {
-            auto *command = new CPageItemGeometryCommand({"0 0", "0 2"});
+            auto *command = new CPageItemGeometryCommand(CProject::instance()->magazine(), {"0 0", "0 2"});
             command->relativeMove(0.05, -0.1);
             editor->execCommand(command);
         }
@@ -103,14 +103,14 @@ private slots:
 
     void anchoredResize()
     {
-        auto *command = new CPageItemGeometryCommand({"0 0", "0 2"});
+        auto *command = new CPageItemGeometryCommand(CProject::instance()->magazine(), {"0 0", "0 2"});
         command->resize(0.3, 0.3, Qt::AlignRight | Qt::AlignBottom);
         QCOMPARE(command->id(), int(CommandPageItemAnchoredResize));
         QCOMPARE(command->text(), QStringLiteral("Resize items"));
         editor->execCommand(command);
         QVERIFY(qFuzzyCompare(b0->x(), 0.3) && qFuzzyCompare(b0->y(), 0.3));
         QVERIFY(qFuzzyCompare(b0->width(), 0.3) && qFuzzyCompare(b0->height(), 0.3));
-        auto *again = new CPageItemGeometryCommand({"0 0", "0 2"});
+        auto *again = new CPageItemGeometryCommand(CProject::instance()->magazine(), {"0 0", "0 2"});
         again->resize(0.2, 0.2, Qt::AlignLeft);
         editor->execCommand(again);
         QCOMPARE(editor->stack.count(), 1);
@@ -126,7 +126,7 @@ private slots:
     void rotationUndoRestoresAllAngles()
     {
         b0->setRotationX(10);
-        auto *command = new CPageItemGeometryCommand({"0 0", "0 2"});
+        auto *command = new CPageItemGeometryCommand(CProject::instance()->magazine(), {"0 0", "0 2"});
         command->setRotationZ(45);
         command->setRotationY(30);
         editor->execCommand(command);
@@ -142,20 +142,20 @@ private slots:
 
     void names()
     {
-        CPageItemGeometryCommand one({"0 0"});
+        CPageItemGeometryCommand one(CProject::instance()->magazine(), {"0 0"});
         QCOMPARE(one.text(), QStringLiteral("Change block geometry"));
         one.setX(0.1);
         QCOMPARE(one.text(), QStringLiteral("Change item x position"));
         one.setY(0.1);
         QCOMPARE(one.text(), QStringLiteral("Change item position"));
-        CPageItemGeometryCommand two({"0 0", "0 1"});
+        CPageItemGeometryCommand two(CProject::instance()->magazine(), {"0 0", "0 1"});
         two.setRotationXOriginX(0.2);
         QCOMPARE(two.text(), QStringLiteral("Change items geometry"));
     }
 
     void geometriesNeedOneRectanglePerPath()
     {
-        auto *command = new CPageItemGeometryCommand({"0 0", "0 9", "0 1"});
+        auto *command = new CPageItemGeometryCommand(CProject::instance()->magazine(), {"0 0", "0 9", "0 1"});
         QVERIFY(!command->setGeometries({QRectF(0, 0, 1, 1)}));
         QVERIFY(command->setGeometries({QRectF(0, 0, 0.5, 0.5), QRectF(0, 0, 1, 1), QRectF(0.5, 0.5, 0.5, 0.5)}));
         editor->execCommand(command);

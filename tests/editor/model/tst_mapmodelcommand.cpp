@@ -57,7 +57,7 @@ private:
 
     static CMapModelCommand *make(Operation operation)
     {
-        auto *command = new CMapModelCommand(QStringLiteral("0 0"));
+        auto *command = new CMapModelCommand(CProject::instance()->magazine(), QStringLiteral("0 0"));
         switch (operation) {
         case AddText: command->addText(0.25, 0.75, QStringLiteral("new")); break;
         case AddImage: command->addImage(0.5, 0.5, QStringLiteral("new.png")); break;
@@ -153,7 +153,7 @@ private slots:
 
     void removalOrder()
     {
-        auto *command = new CMapModelCommand(QStringLiteral("0 0"));
+        auto *command = new CMapModelCommand(CProject::instance()->magazine(), QStringLiteral("0 0"));
         command->removeItems({2, 7, 3, 7});
         QCOMPARE(command->rows(), (QList<int>{7, 3, 2}));
         QStringList removed;
@@ -217,7 +217,7 @@ private slots:
         const Items galleryBefore = gallery->items();
         const Items imageBefore = image->items();
         const auto build = [](const QString &path, int action, const QString &value) {
-            auto *command = new CMapModelCommand(path);
+            auto *command = new CMapModelCommand(CProject::instance()->magazine(), path);
             switch (action) {
             case CMapModelCommand::SetItemText: command->setItemText(0, value); break;
             case CMapModelCommand::SetItemImage: command->setItemImage(0, value); break;
@@ -239,7 +239,7 @@ private slots:
     void mergedEditsUndoInOneStep()
     {
         for (const char *text : {"A", "AB", "ABC"}) {
-            auto *command = new CMapModelCommand(QStringLiteral("0 0"));
+            auto *command = new CMapModelCommand(CProject::instance()->magazine(), QStringLiteral("0 0"));
             command->setItemText(1, QString::fromLatin1(text));
             editor->execCommand(command);
         }
@@ -264,7 +264,7 @@ private slots:
     {
         QFETCH(QString, path);
         QFETCH(QString, message);
-        auto *command = new CMapModelCommand(path);
+        auto *command = new CMapModelCommand(CProject::instance()->magazine(), path);
         command->setItemText(0, QStringLiteral("x"));
         QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("virtual void CMapModelCommand::redoImplementation() ")
                                                     + message));
@@ -294,7 +294,7 @@ private slots:
         QFETCH(bool, accepted);
         QFETCH(int, action);
         QFETCH(int, row);
-        auto *command = new CMapModelCommand(path);
+        auto *command = new CMapModelCommand(CProject::instance()->magazine(), path);
         if (!accepted)
             QTest::ignoreMessage(QtDebugMsg, QRegularExpression("no item row in"));
         QCOMPARE(command->setOrAddImage(QStringLiteral("picked.png"), 0.5, 0.5), accepted);
@@ -316,7 +316,7 @@ private slots:
         // Redo removes rows 2 and 5 with their own records; meanwhile two
         // rows vanish outside the history, so row 5 lies past the end when
         // undo comes: row 2 comes back, row 5 is skipped.
-        auto *command = new CMapModelCommand(QStringLiteral("0 0"));
+        auto *command = new CMapModelCommand(CProject::instance()->magazine(), QStringLiteral("0 0"));
         command->removeItems({2, 5});
         editor->execCommand(command);
         gallery->removeRows(0, 3);

@@ -6,6 +6,7 @@
 #include "model/cbasepropertycommand.h"
 #include "cblock.h"
 #include "cblockgroup.h"
+#include "cblockdelegates.h"
 #include "cchartmodel.h"
 #include "model/ccirclemenucommand.h"
 #include "model/ccommandfactory.h"
@@ -79,38 +80,38 @@ private:
         case BlockT0:
             return new CBasePropertyCommand(t0);
         case BlockT1:
-            return new CBasePropertyCommand(QStringList{"0 1"});
+            return new CBasePropertyCommand(m, QStringList{"0 1"});
         case BlocksT0T1:
-            return new CBasePropertyCommand(QStringList{"0 0", "0 1"});
+            return new CBasePropertyCommand(m, QStringList{"0 0", "0 1"});
         case BlocksT1T0:
-            return new CBasePropertyCommand(QStringList{"0 1", "0 0"});
+            return new CBasePropertyCommand(m, QStringList{"0 1", "0 0"});
         case PageP:
-            return new CBasePropertyCommand(QStringList{"0"});
+            return new CBasePropertyCommand(m, QStringList{"0"});
         case PagesPQ:
-            return new CBasePropertyCommand(QStringList{"0", "1"});
+            return new CBasePropertyCommand(m, QStringList{"0", "1"});
         case GroupG:
             return new CBasePropertyCommand(g);
         case Magazine:
             return new CBasePropertyCommand(m);
         case TextDelegateT0:
-            return new CDelegatePropertyCommand(QStringList{"0 0"}, CBlock::Text);
+            return new CDelegatePropertyCommand(m, QStringList{"0 0"}, CBlock::Text);
         case GalleryFont: {
-            auto *command = new CDelegatePropertyCommand(QStringList{"0 3 0"}, CBlock::Gallery);
+            auto *command = new CDelegatePropertyCommand(m, QStringList{"0 3 0"}, CBlock::Gallery);
             command->setPluggedObjectPath(QStringLiteral("font"));
             return command;
         }
         case StyleOfT0:
-            return new CStylePropertyCommand(QStringList{"0 0"});
+            return new CStylePropertyCommand(m, QStringList{"0 0"});
         case HeldStyleT0:
             return new CStylePropertyCommand(t0->style());
         case HeldStyleT1:
             return new CStylePropertyCommand(t1->style());
         case StyleOfMagazine:
-            return new CStylePropertyCommand(QStringList{QString()});
+            return new CStylePropertyCommand(m, QStringList{QString()});
         case HeldStyleMagazine:
             return new CStylePropertyCommand(m->style());
         case FontT0:
-            return new CStyleFontPropertyCommand(QStringList{"0 0"}, 1);
+            return new CStyleFontPropertyCommand(m, QStringList{"0 0"}, 1);
         case MagazineStyle:
             return new CStyleMagazinePropertyCommand(m->styleMagazine());
         case BarStyle:
@@ -295,6 +296,57 @@ private slots:
         QCOMPARE(snapshot(), original);
     }
 
+    // Path commands work in the magazine they are handed, whatever project
+    // is open: the same paths in the open project stay as they were.
+    void pathCommandsWorkInTheirOwnMagazine_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("property");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("base") << int(CommandBaseProperty) << 0 << int(CBlock::TitleProperty) << "Other";
+        QTest::newRow("delegate") << int(CommandDelegateProperty) << int(CBlock::Text)
+                                  << int(CArticleDelegate::PlainTextProperty) << "1";
+        QTest::newRow("style") << int(CommandStyleProperty) << 0 << int(CStyle::BlockBorderRadiusProperty) << "9";
+        QTest::newRow("font") << int(CommandStyleFontProperty) << 1 << int(CStyleFont::SizeProperty) << "40";
+    }
+
+    void pathCommandsWorkInTheirOwnMagazine()
+    {
+        QFETCH(int, type);
+        QFETCH(int, number);
+        QFETCH(int, property);
+        QFETCH(QString, value);
+        CMagazine other;
+        CBlock *target = new CBlock(new CPage(&other), CBlock::Text);
+        auto targetOfType = [type, number](CBlock *block) -> CGeneratedClass * {
+            switch (type) {
+            case CommandDelegateProperty:
+                return block->delegate();
+            case CommandStyleProperty:
+                return block->style();
+            case CommandStyleFontProperty:
+                return block->style()->font(number);
+            default:
+                return block;
+            }
+        };
+        const QString before = targetOfType(target)->getProperty(property);
+        const QString projectBefore = targetOfType(t0)->getProperty(property);
+        QVERIFY(before != value);
+
+        CAbstractGeneratedClassCommand *command =
+            CCommandFactory::createCommand(CommandType(type), &other, QStringList{"0 0"}, number, QString());
+        QVERIFY(command);
+        command->setProperty(property, value);
+        editor->execCommand(command);
+        QCOMPARE(targetOfType(target)->getProperty(property), value);
+        QCOMPARE(targetOfType(t0)->getProperty(property), projectBefore);
+        editor->stack.undo();
+        QCOMPARE(targetOfType(target)->getProperty(property), before);
+        editor->stack.clear();
+    }
+
     // A font without settings of its own is drawn with the nearest one
     // above: an edit keeps everything else of that one, and undo, also of
     // merged edits, leaves the font without settings again.
@@ -303,8 +355,8 @@ private slots:
         p->style()->font(1)->setSize(30);
         t1->style()->font(1)->setSize(12);
         QVERIFY(!t0->style()->font(1)->isCustom());
-        auto letterSpacing = [](const QString &value) {
-            auto *command = new CStyleFontPropertyCommand(QStringList{"0 0", "0 1"}, 1);
+        auto letterSpacing = [this](const QString &value) {
+            auto *command = new CStyleFontPropertyCommand(m, QStringList{"0 0", "0 1"}, 1);
             command->setProperty(8, value);
             return command;
         };
@@ -326,7 +378,7 @@ private slots:
 
     void deletedTargetIsPassedBy()
     {
-        CAbstractGeneratedClassCommand *command = new CStylePropertyCommand(QStringList{"0 0", "1 0"});
+        CAbstractGeneratedClassCommand *command = new CStylePropertyCommand(m, QStringList{"0 0", "1 0"});
         command->setProperty(14, QStringLiteral("9"));
         editor->execCommand(command);
         QCOMPARE(t0->style()->blockBorderRadius(), 9);
@@ -342,7 +394,7 @@ private slots:
     void delegateCommandSkipsOtherKinds()
     {
         const QString original = snapshot();
-        auto *command = new CDelegatePropertyCommand(QStringList{"0 0", "0 2", "0 3 0", "0 1"}, CBlock::Text);
+        auto *command = new CDelegatePropertyCommand(m, QStringList{"0 0", "0 2", "0 3 0", "0 1"}, CBlock::Text);
         command->setProperty(0, QStringLiteral("hello"));
         QCOMPARE(command->previousValues().at(1), QString());
         QVERIFY(command->previousValues().at(1).isNull());
@@ -359,7 +411,7 @@ private slots:
     // be given back.
     void pathWithoutTargetAtCreationStaysUntouched()
     {
-        auto *command = new CBasePropertyCommand(QStringList{"0 0", "0 5"});
+        auto *command = new CBasePropertyCommand(m, QStringList{"0 0", "0 5"});
         command->setProperty(1, QStringLiteral("X"));
         new CBlock(p, CBlock::Text);
         auto *late = new CBlock(p, CBlock::Text);
@@ -394,7 +446,7 @@ private slots:
         chart->setData(0, 0, marker);
         QCOMPARE(chart->data(0, 0), marker);
 
-        auto *command = new CDelegatePropertyCommand(QStringList{"0 2"}, CBlock::Chart);
+        auto *command = new CDelegatePropertyCommand(m, QStringList{"0 2"}, CBlock::Chart);
         command->setProperty(0, QStringLiteral("3"));
         editor->execCommand(command);
         QVERIFY(chart->data(0, 0) != marker);
@@ -406,7 +458,7 @@ private slots:
 
         // Another property of a chart leaves the data alone.
         chart->setData(0, 0, marker);
-        auto *other = new CDelegatePropertyCommand(QStringList{"0 2"}, CBlock::Chart);
+        auto *other = new CDelegatePropertyCommand(m, QStringList{"0 2"}, CBlock::Chart);
         other->setProperty(3, QStringLiteral("20"));
         editor->execCommand(other);
         QCOMPARE(chart->data(0, 0), marker);
@@ -659,7 +711,7 @@ private slots:
         QFETCH(int, type);
         QFETCH(int, id);
         QScopedPointer<CAbstractGeneratedClassCommand> command(
-            CCommandFactory::createCommand(CommandType(type), QStringList{"0 3 0"}, CBlock::Gallery,
+            CCommandFactory::createCommand(CommandType(type), m, QStringList{"0 3 0"}, CBlock::Gallery,
                                            QStringLiteral("font")));
         QCOMPARE(command ? command->id() : -1, id);
     }
@@ -668,7 +720,7 @@ private slots:
     {
         // The font index and the widget kind given as the number are used.
         QScopedPointer<CAbstractGeneratedClassCommand> font(
-            CCommandFactory::createCommand(CommandStyleFontProperty, QStringList{"0 0"}, 2, QString()));
+            CCommandFactory::createCommand(CommandStyleFontProperty, m, QStringList{"0 0"}, 2, QString()));
         QCOMPARE(font->propertyType(1), int(QMetaType::Int));
         font->setProperty(1, QStringLiteral("40"));
         editor->execCommand(font.take());
@@ -676,7 +728,7 @@ private slots:
         QCOMPARE(t0->style()->font(1)->size(), 16);
 
         QScopedPointer<CAbstractGeneratedClassCommand> plugged(CCommandFactory::createCommand(
-            CommandDelegatePluggedObjectProperty, QStringList{"0 3 0"}, CBlock::Gallery, QStringLiteral("font")));
+            CommandDelegatePluggedObjectProperty, m, QStringList{"0 3 0"}, CBlock::Gallery, QStringLiteral("font")));
         plugged->setProperty(4, QStringLiteral("#123456"));
         editor->execCommand(plugged.take());
         QCOMPARE(targetOf(GalleryFont)->getProperty(4), QStringLiteral("#123456"));

@@ -66,8 +66,8 @@ private slots:
         for (int i = 0; i < 5; ++i)
             block(q, QStringLiteral("q%1").arg(i), 0.02 * i, 0.6, 0.1, 0.1);
         r = page(mag, "R");
-        model = new CEditorContentModel(nullptr, true);
-        editor->model = model;
+        model = new CEditorContentModel(CProject::instance());
+        editor->setModel(model);
         model->reset();
     }
 
@@ -111,7 +111,7 @@ private slots:
         model->reset();
         const QStringList sorted = CAddRemoveItemCommand::sortPaths({"2 299", "2 3", "2 257", "2 256"});
         auto *macro = new CUndoCommand("Delete items");
-        QVERIFY(CAddRemoveItemCommand::remove(sorted, macro));
+        QVERIFY(CAddRemoveItemCommand::remove(model, sorted, macro));
         editor->execCommand(macro);
         QCOMPARE(r->childrenCount(), 296);
         const QStringList left = titles(r);
@@ -166,7 +166,7 @@ private slots:
         QFETCH(QStringList, magazine);
         const QStringList before = snapshot();
         QuietTester tester(model);
-        CMoveItemCommand *command = CMoveItemCommand::moveBases(paths, destination, row);
+        CMoveItemCommand *command = CMoveItemCommand::moveBases(model, paths, destination, row);
         QVERIFY(command);
         QCOMPARE(command->id(), int(CommandMoveItem));
         QCOMPARE(command->text(), paths.size() > 1 ? QStringLiteral("Move items in hierarchy")
@@ -207,7 +207,7 @@ private slots:
         QFETCH(QString, destination);
         QFETCH(bool, commandMade);
         const QStringList before = snapshot();
-        CMoveItemCommand *command = CMoveItemCommand::moveBases(paths, destination, -1);
+        CMoveItemCommand *command = CMoveItemCommand::moveBases(model, paths, destination, -1);
         QCOMPARE(command != nullptr, commandMade);
         if (command) {
             editor->execCommand(command);
@@ -246,7 +246,7 @@ private slots:
     void singleBaseMoves()
     {
         const QStringList before = snapshot();
-        auto *down = new CMoveItemCommand("0 3");
+        auto *down = new CMoveItemCommand(model, "0 3");
         QVERIFY(down->commandIsSimple());
         QCOMPARE(down->id(), -1);
         down->moveTo("0", 5);
@@ -256,7 +256,7 @@ private slots:
         editor->stack.undo();
         QCOMPARE(snapshot(), before);
 
-        auto *up = new CMoveItemCommand("2");
+        auto *up = new CMoveItemCommand(model, "2");
         up->moveTo("", 1);
         editor->execCommand(up);
         QCOMPARE(titles(mag), (QStringList{"P", "R", "Q"}));
@@ -270,7 +270,7 @@ private slots:
         const QStringList sorted = CAddRemoveItemCommand::sortPaths({"0 3", "1", "0 1", "0 5"});
         QCOMPARE(sorted, (QStringList{"0 1", "0 3", "0 5", "1"}));
         auto *macro = new CUndoCommand("Delete items");
-        CAddRemoveItemCommand *first = CAddRemoveItemCommand::remove(sorted, macro);
+        CAddRemoveItemCommand *first = CAddRemoveItemCommand::remove(model, sorted, macro);
         QCOMPARE(first->path(), QStringLiteral("0 1"));
         QCOMPARE(macro->childCount(), 4);
         QCOMPARE(macro->child(0)->text(), QStringLiteral("Delete page"));
@@ -288,9 +288,9 @@ private slots:
         editor->stack.redo();
         editor->stack.undo();
         QCOMPARE(snapshot(), before);
-        QVERIFY(!CAddRemoveItemCommand::remove(QString("0 9")));
-        QVERIFY(!CAddRemoveItemCommand::remove(QString("")));
-        QVERIFY(!CAddRemoveItemCommand::remove(QStringList()));
+        QVERIFY(!CAddRemoveItemCommand::remove(model, QString("0 9")));
+        QVERIFY(!CAddRemoveItemCommand::remove(model, QString("")));
+        QVERIFY(!CAddRemoveItemCommand::remove(model, QStringList()));
     }
 
     // A kept shadow is not inserted again by the undo.
@@ -300,7 +300,7 @@ private slots:
         model->reset();
         QCOMPARE(c->childrenCount(), 1);
         const QStringList before = snapshot();
-        CAddRemoveItemCommand *command = CAddRemoveItemCommand::remove(QString("0 0 0"));
+        CAddRemoveItemCommand *command = CAddRemoveItemCommand::remove(model, QString("0 0 0"));
         QVERIFY(command);
         editor->execCommand(command);
         QCOMPARE(c->childrenCount(), 1);
@@ -313,7 +313,7 @@ private slots:
     void pasteKeepsIdsAcrossRedo()
     {
         QList<CBase *> clipboard{at("2"), at("1 1")};
-        CUndoCommand *command = CAddRemoveItemCommand::add(clipboard, p);
+        CUndoCommand *command = CAddRemoveItemCommand::add(model, clipboard, p);
         QCOMPARE(command->text(), QStringLiteral("Insert"));
         QCOMPARE(command->childCount(), 2);
         QCOMPARE(static_cast<const CAddRemoveItemCommand *>(command->child(0))->row(), 1);
@@ -334,16 +334,16 @@ private slots:
         QCOMPARE(snapshot(), pasted);
 
         // A second paste of the same clipboard gets its own ids.
-        editor->execCommand(CAddRemoveItemCommand::addToRow({at("1 1")}, q, 2));
+        editor->execCommand(CAddRemoveItemCommand::addToRow(model, {at("1 1")}, q, 2));
         QCOMPARE(titles(q), (QStringList{"q0", "q1", "q1", "q2", "q3", "q4"}));
         QVERIFY(idAt("1 2") != blockId && idAt("1 2") != idAt("1 1"));
-        QVERIFY(!CAddRemoveItemCommand::addToRow(clipboard, nullptr, 0));
+        QVERIFY(!CAddRemoveItemCommand::addToRow(model, clipboard, nullptr, 0));
     }
 
     void addBlock()
     {
         const QStringList before = snapshot();
-        CCreateItemCommand *command = CCreateItemCommand::addBlock(p, 0, CBlock::Gallery, {0, 0, 1, 1});
+        CCreateItemCommand *command = CCreateItemCommand::addBlock(model, p, 0, CBlock::Gallery, {0, 0, 1, 1});
         QVERIFY(command);
         QCOMPARE(command->row(), 1);
         QCOMPARE(command->text(), QStringLiteral("Add gallery block"));
@@ -363,7 +363,7 @@ private slots:
         editor->stack.redo();
         QCOMPARE(idAt("0 1"), id);
 
-        CCreateItemCommand *atEnd = CCreateItemCommand::addBlock(p, -1, CBlock::Text, {0, 0, 1, 1});
+        CCreateItemCommand *atEnd = CCreateItemCommand::addBlock(model, p, -1, CBlock::Text, {0, 0, 1, 1});
         QCOMPARE(atEnd->row(), 7);
         delete atEnd;
         CBlock text(nullptr, CBlock::Text);
@@ -375,18 +375,18 @@ private slots:
         QVERIFY(chart.chartModel()->rowCount() > 0);
 
         // Refused: an area of fewer than four values, a block as container.
-        QVERIFY(!CCreateItemCommand::addBlock(p, 0, CBlock::Text, {0, 0, 1}));
-        QVERIFY(!CCreateItemCommand::addBlock(at("0 1"), 0, CBlock::Text, {0, 0, 1, 1}));
-        QVERIFY(!CCreateItemCommand::addBlock(nullptr, 0, CBlock::Text, {0, 0, 1, 1}));
-        QVERIFY(!CCreateItemCommand::addPage(QString("5 x")));
+        QVERIFY(!CCreateItemCommand::addBlock(model, p, 0, CBlock::Text, {0, 0, 1}));
+        QVERIFY(!CCreateItemCommand::addBlock(model, at("0 1"), 0, CBlock::Text, {0, 0, 1, 1}));
+        QVERIFY(!CCreateItemCommand::addBlock(model, nullptr, 0, CBlock::Text, {0, 0, 1, 1}));
+        QVERIFY(!CCreateItemCommand::addPage(model, QString("5 x")));
     }
 
     // A placement pushed after the block it follows becomes one undo step.
     void addBlockMergesPlacement()
     {
         const QStringList before = snapshot();
-        editor->execCommand(CCreateItemCommand::addBlock(q, -1, CBlock::Text, {0, 0, 1, 1}));
-        editor->execCommand(CCreateItemCommand::updatePlacement(q, CEnums::TableXTo1));
+        editor->execCommand(CCreateItemCommand::addBlock(model, q, -1, CBlock::Text, {0, 0, 1, 1}));
+        editor->execCommand(CCreateItemCommand::updatePlacement(model, q, CEnums::TableXTo1));
         QCOMPARE(editor->stack.count(), 1);
         QCOMPARE(q->childrenCount(), 6);
         const auto *last = static_cast<CPageItem *>(q->childAt(5));
@@ -398,17 +398,17 @@ private slots:
         QCOMPARE(snapshot(), placed);
 
         // Another page's placement is a step of its own.
-        editor->execCommand(CCreateItemCommand::addBlock(q, -1, CBlock::Text, {0, 0, 1, 1}));
-        editor->execCommand(CCreateItemCommand::updatePlacement(p, CEnums::TableXTo1));
+        editor->execCommand(CCreateItemCommand::addBlock(model, q, -1, CBlock::Text, {0, 0, 1, 1}));
+        editor->execCommand(CCreateItemCommand::updatePlacement(model, p, CEnums::TableXTo1));
         QCOMPARE(editor->stack.count(), 3);
-        QVERIFY(!CCreateItemCommand::updatePlacement(nullptr, CEnums::Random));
+        QVERIFY(!CCreateItemCommand::updatePlacement(model, nullptr, CEnums::Random));
     }
 
     void groupAroundItems()
     {
         const QStringList before = snapshot();
         QList<CPageItem *> items{static_cast<CPageItem *>(at("0 1")), static_cast<CPageItem *>(at("0 4"))};
-        CCreateItemCommand *command = CCreateItemCommand::addBlockGroupWithItems(p, items);
+        CCreateItemCommand *command = CCreateItemCommand::addBlockGroupWithItems(model, p, items);
         QCOMPARE(command->row(), 4);
         QCOMPARE(command->text(), QStringLiteral("Create block group"));
         editor->execCommand(command);
@@ -423,17 +423,17 @@ private slots:
 
         // A group and its own block: only the group is grouped.
         CCreateItemCommand *outer =
-            CCreateItemCommand::addBlockGroupWithItems(p, {static_cast<CPageItem *>(at("0 5 0")), g});
+            CCreateItemCommand::addBlockGroupWithItems(model, p, {static_cast<CPageItem *>(at("0 5 0")), g});
         editor->execCommand(outer);
         QCOMPARE(titles(at("0 5")), QStringList{"G"});
         QCOMPARE(titles(at("0 5 0")), QStringList{"g0"});
-        QVERIFY(!CCreateItemCommand::addBlockGroupWithItems(p, {}));
+        QVERIFY(!CCreateItemCommand::addBlockGroupWithItems(model, p, {}));
     }
 
     void addPageAndReplacePage()
     {
         const QStringList before = snapshot();
-        CCreateItemCommand *command = CCreateItemCommand::addPage(at("0 2"));
+        CCreateItemCommand *command = CCreateItemCommand::addPage(model, at("0 2"));
         QCOMPARE(command->createdPath(), QStringLiteral("0 1"));
         editor->execCommand(command);
         QCOMPARE(titles(p).at(1), QStringLiteral("The New Page"));
@@ -444,7 +444,7 @@ private slots:
         QCOMPARE(idAt("0 1"), id);
         editor->stack.undo();
 
-        editor->execCommand(CCreateItemCommand::replacePage(r, q));
+        editor->execCommand(CCreateItemCommand::replacePage(model, r, q));
         QCOMPARE(titles(r), (QStringList{"q0", "q1", "q2", "q3", "q4"}));
         editor->stack.undo();
         QCOMPARE(titles(r), QStringList());

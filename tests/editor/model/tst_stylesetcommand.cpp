@@ -112,7 +112,7 @@ private slots:
     {
         const QStringList original = snapshot();
         const int row = original.indexOf(styleOf(b1));
-        push(CStyleSetCommand::setStyle(QStringLiteral("0 2"), source, CStyleSetCommand::NoRecursion, true));
+        push(CStyleSetCommand::setStyle(m, QStringLiteral("0 2"), source, CStyleSetCommand::NoRecursion, true));
         QCOMPARE(editor->stack.command(0)->id(), -1);
         QCOMPARE(b1->style()->blockBorderRadius(), 77);
         QCOMPARE(b1->style()->pageBackgroundColor(), QStringLiteral("#abcdef"));
@@ -129,7 +129,7 @@ private slots:
 
     void givenStyleIsCopied()
     {
-        push(CStyleSetCommand::setStyle(QStringLiteral("0 2"), source, CStyleSetCommand::NoRecursion, true));
+        push(CStyleSetCommand::setStyle(m, QStringLiteral("0 2"), source, CStyleSetCommand::NoRecursion, true));
         source->setBlockBorderRadius(1000);
         editor->stack.undo();
         editor->stack.redo();
@@ -140,7 +140,7 @@ private slots:
     {
         const QStringList original = snapshot();
         const QString shadow = styleOf(s);
-        push(CStyleSetCommand::setStyle(QStringLiteral("0 0"), source, CStyleSetCommand::PageRecursion, true));
+        push(CStyleSetCommand::setStyle(m, QStringLiteral("0 0"), source, CStyleSetCommand::PageRecursion, true));
         QCOMPARE(p1->style()->blockBorderRadius(), 77);
         for (CBlock *block : {c0, c1}) {
             QCOMPARE(block->style()->blockBorderRadius(), 0);
@@ -160,7 +160,7 @@ private slots:
     {
         const QStringList original = snapshot();
         const QString block = styleOf(b0);
-        push(CStyleSetCommand::setStyleFont(QString(), sourceFont, 0, CStyleSetCommand::FullRecursion, true));
+        push(CStyleSetCommand::setStyleFont(m, QString(), sourceFont, 0, CStyleSetCommand::FullRecursion, true));
         // The root and every page below hold the font itself.
         for (CBase *base : {static_cast<CBase *>(m), static_cast<CBase *>(p), static_cast<CBase *>(p1)})
             QCOMPARE(dump(base->style()->font(0)), dump(sourceFont));
@@ -178,7 +178,7 @@ private slots:
     void styleOverASubtreeWithAShadow()
     {
         const QStringList original = snapshot();
-        push(CStyleSetCommand::setStyle(QStringLiteral("0"), source, CStyleSetCommand::FullRecursion, true));
+        push(CStyleSetCommand::setStyle(m, QStringLiteral("0"), source, CStyleSetCommand::FullRecursion, true));
         QCOMPARE(p->style()->blockBorderRadius(), 77);
         for (CBase *base : {static_cast<CBase *>(p1), static_cast<CBase *>(b0), static_cast<CBase *>(b1),
                             static_cast<CBase *>(c0), static_cast<CBase *>(c1)})
@@ -193,8 +193,8 @@ private slots:
 
     void replacementsNeverMerge()
     {
-        push(CStyleSetCommand::setStyle(QStringLiteral("0 1"), source, CStyleSetCommand::NoRecursion, true));
-        push(CStyleSetCommand::setStyle(QStringLiteral("0 1"), source, CStyleSetCommand::NoRecursion, true));
+        push(CStyleSetCommand::setStyle(m, QStringLiteral("0 1"), source, CStyleSetCommand::NoRecursion, true));
+        push(CStyleSetCommand::setStyle(m, QStringLiteral("0 1"), source, CStyleSetCommand::NoRecursion, true));
         QCOMPARE(editor->stack.count(), 2);
     }
 
@@ -221,8 +221,8 @@ private slots:
         QFETCH(bool, changes);
         const QStringList original = snapshot();
         const auto option = CStyleSetCommand::RecursionOption(recursion);
-        push(font ? CStyleSetCommand::setStyleFont(path, sourceFont, 0, option, true)
-                  : CStyleSetCommand::setStyle(path, source, option, true));
+        push(font ? CStyleSetCommand::setStyleFont(m, path, sourceFont, 0, option, true)
+                  : CStyleSetCommand::setStyle(m, path, source, option, true));
         QCOMPARE(snapshot() != original, changes);
         const QStringList edited = snapshot();
         editor->stack.undo();
@@ -235,7 +235,7 @@ private slots:
     {
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("nothing saved for path")));
         CStyleSetCommand *command =
-            CStyleSetCommand::setStyle(QStringLiteral("1"), source, CStyleSetCommand::FullRecursion, true);
+            CStyleSetCommand::setStyle(m, QStringLiteral("1"), source, CStyleSetCommand::FullRecursion, true);
         auto *late = new CPage(m);
         late->style()->setBlockBorderRadius(5);
         const QStringList original = snapshot();
@@ -250,10 +250,10 @@ private slots:
     {
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Expected page at .*\"0 1\"")));
         CStyleSetCommand *command =
-            CStyleSetCommand::setStyle(QStringLiteral("0 1"), source, CStyleSetCommand::PageRecursion, true);
+            CStyleSetCommand::setStyle(m, QStringLiteral("0 1"), source, CStyleSetCommand::PageRecursion, true);
         delete command;
 
-        command = CStyleSetCommand::setStyle(QStringLiteral("9"), source, CStyleSetCommand::NoRecursion, true);
+        command = CStyleSetCommand::setStyle(m, QStringLiteral("9"), source, CStyleSetCommand::NoRecursion, true);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("redoImplementation.*no base for path")));
         push(command);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("undoImplementation.*no base for path")));

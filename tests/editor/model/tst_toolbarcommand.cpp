@@ -28,7 +28,7 @@ private:
 
     static CToolBarCommand *make(Change change, int row)
     {
-        auto *command = new CToolBarCommand;
+        auto *command = new CToolBarCommand(CProject::instance()->magazine());
         switch (change) {
         case Vertical: command->setVerticalAlignment(row, CToolBarModel::Top); break;
         case Horizontal: command->setHorizontalAlignment(row, CToolBarModel::Right); break;
@@ -100,7 +100,7 @@ private slots:
     void everyChangeIsAStep()
     {
         editor->execCommand(make(Vertical, 1));
-        auto *again = new CToolBarCommand;
+        auto *again = new CToolBarCommand(CProject::instance()->magazine());
         again->setVerticalAlignment(1, CToolBarModel::Bottom);
         editor->execCommand(again);
         QCOMPARE(editor->stack.count(), 2);

@@ -77,15 +77,15 @@ private slots:
         CContentController::prepare(qApp, CContentController::Editing);
         QCOMPARE(TestController::start(CContentController::Editing), 0);
         m_stack = new QUndoStack;
-        m_model = new CEditorContentModel(nullptr, true);
+        m_model = new CEditorContentModel(CProject::instance());
         m_editorInterface = new FakeEditor;
-        m_editorInterface->model = m_model;
+        m_editorInterface->setModel(m_model);
         m_selection = new CSelection(m_model, magazine());
         m_selection->setContentController(CContentController::m_instance);
         m_window = new QWidget;
-        m_data = new CEditorDataProcessor(m_window, nullptr);
+        m_data = new CEditorDataProcessor(m_editorInterface, m_window, nullptr);
         m_properties = new CEditorProperties;
-        m_insertion = new CInsertion(m_selection, magazine(), m_data, m_properties, m_window);
+        m_insertion = new CInsertion(m_selection, m_model, m_data, m_properties, m_window);
         m_insertion->setAlignmentQuery([this] { return m_align; });
         connect(m_insertion, &CInsertion::execCommand, this, &TestInsertion::run);
         connect(m_data, &CEditorDataProcessor::execCommand, this, &TestInsertion::run);
@@ -336,8 +336,8 @@ private slots:
         new CBlock(page(0), CBlock::Text);
         m_model->reset();
         // Without a parent nothing could hold the commands past the first.
-        QVERIFY(!CAddRemoveItemCommand::remove(QStringList{QStringLiteral("0 0"), QStringLiteral("0 1")}, nullptr));
-        QScopedPointer<CAddRemoveItemCommand> one(CAddRemoveItemCommand::remove(QStringList{QStringLiteral("0 1")}));
+        QVERIFY(!CAddRemoveItemCommand::remove(m_model, QStringList{QStringLiteral("0 0"), QStringLiteral("0 1")}, nullptr));
+        QScopedPointer<CAddRemoveItemCommand> one(CAddRemoveItemCommand::remove(m_model, QStringList{QStringLiteral("0 1")}));
         QVERIFY(one);
         QCOMPARE(page(0)->blocksCount(), 2);
     }

@@ -249,7 +249,7 @@ private slots:
         build();
         auto *field = new QLineEdit(m_window);
         m_window->setCentralWidget(field);
-        auto *actions = new CScriptsEditor(m_window);
+        auto *actions = new CScriptsEditor(m_model, m_window);
         auto *actionsField = new QLineEdit(actions);
         m_window->show();
         actions->show();
@@ -507,8 +507,8 @@ private slots:
         m_clipboard->moveCurrentUp();
         m_clipboard->moveCurrentDown();
         m_clipboard->moveItem(shadow, QStringLiteral("2"), 0);
-        QVERIFY(!CMoveItemCommand::moveBases({shadow}, QStringLiteral("2"), -1, nullptr));
-        QVERIFY(!CMoveItemCommand::moveBases({shadow}, QStringLiteral("1 0"), 0, nullptr));
+        QVERIFY(!CMoveItemCommand::moveBases(m_model, {shadow}, QStringLiteral("2"), -1, nullptr));
+        QVERIFY(!CMoveItemCommand::moveBases(m_model, {shadow}, QStringLiteral("1 0"), 0, nullptr));
         QCOMPARE(stack().count(), 0);
         QCOMPARE(tree(), before);
     }

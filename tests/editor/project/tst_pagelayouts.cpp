@@ -348,7 +348,7 @@ private slots:
         m_properties->setPageLayout(CEnums::Random);
         auto *page = static_cast<CPage *>(at(QStringLiteral("2")));
         auto *command = new CUndoCommand(QStringLiteral("Insert"));
-        CUpdatePageLayoutCommand::updatePlacement(page, CEnums::Random, command);
+        CUpdatePageLayoutCommand::updatePlacement(m_model, page, CEnums::Random, command);
         m_layouts->beginCommand(command);
         m_editor->execCommand(command);
         m_layouts->requestPlacement(page);

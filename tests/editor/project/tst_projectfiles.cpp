@@ -55,7 +55,7 @@ class TestProjectFiles : public QObject
 
     void retitleFirstPage(const QString &title)
     {
-        auto *command = new CBasePropertyCommand(QStringList{QStringLiteral("0")});
+        auto *command = new CBasePropertyCommand(magazine(), QStringList{QStringLiteral("0")});
         command->setProperty(magazine()->childAt(0)->propertyIndex(QStringLiteral("title")), title);
         m_stack->push(command);
     }
@@ -91,9 +91,9 @@ private slots:
             return m_chosenFile.isEmpty() ? QStringList() : QStringList{m_chosenFile};
         });
         m_stack = new QUndoStack;
-        m_model = new CEditorContentModel(nullptr, true);
+        m_model = new CEditorContentModel(CProject::instance());
         m_editorInterface = new FakeEditor;
-        m_editorInterface->model = m_model;
+        m_editorInterface->setModel(m_model);
         m_selection = new CSelection(m_model, magazine());
         m_window = new QWidget;
         m_files = new CProjectFiles(CProject::instance(), m_stack, m_model, m_selection, m_window);

@@ -81,7 +81,7 @@ private slots:
         CAppPaths::setCachePathOverride(m_dir.filePath(QStringLiteral("work")));
         CContentController::prepare(qApp, CContentController::Editing);
         QCOMPARE(TestController::start(CContentController::Editing), 0);
-        m_model = new CEditorContentModel(nullptr, true);
+        m_model = new CEditorContentModel(CProject::instance());
         m_tree = new QTreeView;
         m_tree->setModel(m_model);
         m_tree->setSelectionMode(QAbstractItemView::ExtendedSelection);

@@ -21,7 +21,7 @@ private slots:
     void initTestCase()
     {
         m_editor = new CEditor;
-        QCOMPARE(IEditor::instance, static_cast<IEditor *>(m_editor));
+        QCOMPARE(IEditor::mainWindow(), static_cast<IEditor *>(m_editor));
     }
 
     void cleanupTestCase()

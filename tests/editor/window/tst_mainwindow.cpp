@@ -108,7 +108,7 @@ class TestMainWindow : public QObject
 
     void retitleFirstPage(const QString &title)
     {
-        auto *command = new CBasePropertyCommand(QStringList{QStringLiteral("0")});
+        auto *command = new CBasePropertyCommand(magazine(), QStringList{QStringLiteral("0")});
         command->setProperty(magazine()->childAt(0)->propertyIndex(QStringLiteral("title")), title);
         m_editor->execCommand(command);
     }
@@ -147,7 +147,7 @@ private slots:
 
     void constructionSetsTheGlobals()
     {
-        QCOMPARE(IEditor::instance, static_cast<IEditor *>(m_editor));
+        QCOMPARE(IEditor::mainWindow(), static_cast<IEditor *>(m_editor));
         QCOMPARE(CEditorUtils::mainWindow, static_cast<QWidget *>(m_editor));
         QCOMPARE(CEditorBinder::editor, static_cast<IEditor *>(m_editor));
         QCOMPARE(m_editor->form()->contentsTree->model(), static_cast<QAbstractItemModel *>(m_editor->contentModel()));
@@ -588,13 +588,13 @@ private slots:
         QVERIFY(!m_editor->undoStack()->isClean());
         QPointer<QUndoStack> stack = m_editor->undoStack();
         QPointer<CEditorContentModel> model = m_editor->contentModel();
-        QCOMPARE(IEditor::instance, static_cast<IEditor *>(m_editor));
+        QCOMPARE(IEditor::mainWindow(), static_cast<IEditor *>(m_editor));
         delete m_editor;
         m_editor = nullptr;
         QVERIFY(!stack);
         QVERIFY(!model);
-        // Nothing may reach the window through the editor's instance after it is gone.
-        QVERIFY(!IEditor::instance);
+        // Nothing may reach the window as the main window after it is gone.
+        QVERIFY(!IEditor::mainWindow());
     }
 };
 

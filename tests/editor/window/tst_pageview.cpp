@@ -55,8 +55,9 @@ class FakeSurface : public QObject
     Q_PROPERTY(float groupY READ groupY WRITE setGroupY NOTIFY groupYChanged)
 
 public:
-    explicit FakeSurface(FakeEditor *editor)
+    FakeSurface(FakeEditor *editor, CContentModel *model)
         : m_editor(editor)
+        , m_geometry(model, nullptr)
     {
         m_properties.setParent(this);
         connect(&m_geometry, &CPageItemEditor::execCommand, this, [this](CUndoCommand *command) {
@@ -222,6 +223,8 @@ private:
     QPoint at(double fx, double fy) const;
     void drag(const QPoint &from, const QPoint &to, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     QQuickItem *find(const char *objectName) const;
+    // How many items of that name the drawn tree holds.
+    int count(const char *objectName) const;
     CBlock *block(const QString &path) const { return CProject::instance()->blockByPath(path); }
 
     QTemporaryDir m_cache;
@@ -269,9 +272,9 @@ void TestPageView::init()
     image->mapModel()->addData(0.5, 0.5, QStringLiteral("here"), QString());
 
     m_editor = std::make_unique<FakeEditor>();
-    m_model = std::make_unique<CContentModel>(nullptr, true);
+    m_model = std::make_unique<CContentModel>(CProject::instance());
     m_model->reset();
-    m_surface = std::make_unique<FakeSurface>(m_editor.get());
+    m_surface = std::make_unique<FakeSurface>(m_editor.get(), m_model.get());
     QQmlEngine *engine = CContentController::instance()->engine();
     engine->rootContext()->setContextProperty(QStringLiteral("editor"), m_surface.get());
     QVERIFY(CContentController::instance()->setCurrentPageNumber(0, false));
@@ -284,6 +287,10 @@ void TestPageView::init()
     m_view->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
     QTRY_VERIFY(find("editingOverlay"));
+    // While editing the page fills in a few items a frame: all six, the
+    // four texts among them.
+    QTRY_COMPARE(count("pageItem"), 6);
+    QTRY_COMPARE(count("textColumn"), 4);
 }
 
 void TestPageView::cleanup()
@@ -308,6 +315,20 @@ static QQuickItem *findIn(QQuickItem *item, const QString &name)
             return found;
     }
     return nullptr;
+}
+
+static int countIn(QQuickItem *item, const QString &name)
+{
+    int found = item->objectName() == name ? 1 : 0;
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children)
+        found += countIn(child, name);
+    return found;
+}
+
+int TestPageView::count(const char *objectName) const
+{
+    return countIn(m_view->rootObject(), QString::fromLatin1(objectName));
 }
 
 QQuickItem *TestPageView::find(const char *objectName) const

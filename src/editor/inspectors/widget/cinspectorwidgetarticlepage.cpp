@@ -123,9 +123,9 @@ void CInspectorWidgetArticlePage::whenDelegateArticleTextFormatChanged(int index
         const auto *article = block ? qobject_cast<const CArticleDelegate *>(block->delegate()) : nullptr;
         if (!article || (article->textFormat() != Plain) == toFormatted)
             continue;
-        auto *format = new CDelegatePropertyCommand({path}, CBlock::Text, command);
+        auto *format = new CDelegatePropertyCommand(editor()->magazine(), {path}, CBlock::Text, command);
         format->setProperty(CArticleDelegate::TextFormatProperty, index);
-        auto *text = new CDelegatePropertyCommand({path}, CBlock::Text, command);
+        auto *text = new CDelegatePropertyCommand(editor()->magazine(), {path}, CBlock::Text, command);
         if (toFormatted)
             text->setProperty(CArticleDelegate::RichTextProperty, Qt::convertFromPlainText(article->plainText()));
         else

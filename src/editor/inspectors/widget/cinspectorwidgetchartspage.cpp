@@ -44,7 +44,7 @@ void CInspectorWidgetChartsPage::setupChartsAlignmentComboBox(QComboBox *box)
 void CInspectorWidgetChartsPage::on_delegateChartsOpenTable_clicked()
 {
     if (!m_chartEditor) {
-        m_chartEditor = new CChartEditor(nullptr);
+        m_chartEditor = new CChartEditor(editor(), nullptr);
         m_chartEditor->setWindowFlag(Qt::WindowStaysOnTopHint);
     }
     // An open window already follows the current widget.

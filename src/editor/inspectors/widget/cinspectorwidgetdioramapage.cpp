@@ -52,7 +52,7 @@ void CInspectorWidgetDioramaPage::addMapModelText()
     // A handle sits on the background; without one there is nothing to add to.
     if (!image || image->backgroundImage().isEmpty())
         return;
-    auto *command = new CMapModelCommand(pathByBase(block));
+    auto *command = new CMapModelCommand(editor()->magazine(), pathByBase(block));
     command->addText(0.5, 0.5, QStringLiteral("Information"));
     emit execCommand(command);
 }

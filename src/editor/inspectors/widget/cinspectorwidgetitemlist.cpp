@@ -28,7 +28,7 @@ void CInspectorWidgetItemList::setUp(CTableView *view, QPushButton *remove)
 CMapModelEditor *CInspectorWidgetItemList::mapModelEditor()
 {
     if (!m_mapModelEditor) {
-        m_mapModelEditor = new CMapModelEditor(this);
+        m_mapModelEditor = new CMapModelEditor(m_editor, this);
         connect(m_mapModelEditor, &CMapModelEditor::execCommand, this, &CInspectorWidgetItemList::execCommand);
     }
     return m_mapModelEditor;

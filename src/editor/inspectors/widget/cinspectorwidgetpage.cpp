@@ -35,7 +35,7 @@ void CInspectorWidgetPage::setDelegateProperty(const QStringList &paths, int pro
 {
     if (!currentBlock())
         return;
-    auto *command = new CDelegatePropertyCommand(paths, m_kind);
+    auto *command = new CDelegatePropertyCommand(editor()->magazine(), paths, m_kind);
     command->setProperty(property, value);
     emit execCommand(command);
 }

@@ -1,0 +1,33 @@
+#include "cincubationcontroller.h"
+
+#include <QQmlEngine>
+#include <QTimerEvent>
+
+CIncubationController::CIncubationController(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void CIncubationController::install(QQmlEngine *engine)
+{
+    if (engine && !engine->incubationController())
+        engine->setIncubationController(new CIncubationController(engine));
+}
+
+void CIncubationController::incubatingObjectCountChanged(int count)
+{
+    // A zero timer fires once the events waiting have been handled.
+    if (count > 0 && !m_timer.isActive())
+        m_timer.start(0, this);
+}
+
+void CIncubationController::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != m_timer.timerId()) {
+        QObject::timerEvent(event);
+        return;
+    }
+    incubateFor(sliceMs);
+    if (incubatingObjectCount() == 0)
+        m_timer.stop();
+}
