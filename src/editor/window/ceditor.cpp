@@ -622,16 +622,7 @@ void CEditor::startInspector()
 {
     // The inspectors take longer to make than the whole main window: they
     // open once the page view is on screen, not before it.
-    QQuickView *view = m_pageView->view();
-    if (view && !m_viewDrawn) {
-        m_firstFrame = connect(view, &QQuickWindow::frameSwapped, this, [this] {
-            disconnect(m_firstFrame);
-            m_viewDrawn = true;
-            QTimer::singleShot(0, this, &CEditor::startInspector);
-        });
-        return;
-    }
-    m_ui->actionInspector->setChecked(true);
+    m_pageView->whenDrawn([this] { m_ui->actionInspector->setChecked(true); });
 }
 
 void CEditor::whenInitFinished()

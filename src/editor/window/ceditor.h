@@ -516,9 +516,6 @@ private:
     CUpdateCheck *m_updateCheck = nullptr;
     CEditorDialogs *m_dialogs = nullptr;
     bool m_initFinished = false;
-    // Whether the page view has drawn its first frame.
-    bool m_viewDrawn = false;
-    QMetaObject::Connection m_firstFrame;
     bool m_scriptingDisabled = false;
     bool m_busy = false;
     bool m_disableQmlContent = false;

@@ -18,6 +18,7 @@
 #include <QQuickView>
 #include <QScrollBar>
 #include <QSettings>
+#include <QTimer>
 
 namespace {
 
@@ -68,6 +69,25 @@ void CPageView::setViewer(QQuickView *view)
         connect(root, &QQuickItem::widthChanged, m_workspaceScale, &CWorkspaceScale::applyScale);
         connect(root, &QQuickItem::heightChanged, m_workspaceScale, &CWorkspaceScale::applyScale);
     }
+    m_firstFrame = connect(view, &QQuickWindow::frameSwapped, this, [this] {
+        disconnect(m_firstFrame);
+        m_drawn = true;
+        // After the frame: the work must not lengthen the one it waited for.
+        QTimer::singleShot(0, this, [this] {
+            const QList<std::function<void()>> works = std::move(m_afterFirstFrame);
+            m_afterFirstFrame.clear();
+            for (const std::function<void()> &work : works)
+                work();
+        });
+    });
+}
+
+void CPageView::whenDrawn(const std::function<void()> &work)
+{
+    if (m_drawn || !m_view)
+        work();
+    else
+        m_afterFirstFrame.append(work);
 }
 
 void CPageView::setScaleIndexQuietly(int index)

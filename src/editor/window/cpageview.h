@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 class CEditorEventsFilter;
 class CEditorProperties;
 class CInspectorWindows;
@@ -43,6 +45,9 @@ public:
     QWidget *viewContainer() const;
     // Takes the view once; later calls and null change nothing.
     void setViewer(QQuickView *view);
+    // Runs the work once the view has drawn its first frame: at once when it
+    // has, or when there is no view to wait for.
+    void whenDrawn(const std::function<void()> &work);
 
     bool showBoundingBoxes() const { return m_showBoundingBoxes; }
     // The "ShowBoundingBox" setting, true when it was never written, ticks
@@ -81,6 +86,9 @@ private:
     QPointer<QQuickView> m_view;
     QPointer<QWidget> m_container;
     CEditorEventsFilter *m_viewFilter = nullptr;
+    bool m_drawn = false;
+    QMetaObject::Connection m_firstFrame;
+    QList<std::function<void()>> m_afterFirstFrame;
     bool m_playing = false;
     bool m_showBoundingBoxes = false;
     float m_groupX = 0;
