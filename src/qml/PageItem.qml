@@ -276,7 +276,10 @@ Item {
                     }
                     onKindSourceChanged: load()
                     Component.onCompleted: load()
-                    onLoaded: item.boundValues = Qt.binding(function() { return pageItem.boundValues; })
+                    onLoaded: {
+                        item.boundValues = Qt.binding(function() { return pageItem.boundValues; });
+                        item.covered = Qt.binding(function() { return placeholder.active; });
+                    }
                 }
 
                 Loader {
