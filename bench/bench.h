@@ -41,6 +41,14 @@ bool runProgram(const QString &program, const QStringList &arguments, const QStr
 
 // Seconds taken by one call of work.
 double seconds(const std::function<void()> &work);
+// Processor seconds this thread spends in one call of work: other programs
+// on a busy machine then weigh less on a figure than in the wall-clock time.
+double threadSeconds(const std::function<void()> &work);
+// The middle of values (the upper one of the two middles); 0 for none.
+double median(QVector<double> values);
+// The median of the ratios of numerators and denominators taken pair by
+// pair: for figures measured in turn, each pair on the same machine.
+double medianRatio(const QVector<double> &numerators, const QVector<double> &denominators);
 // The fastest of runs calls of work, each after prepare and from cold
 // caches, so that one slow run does not decide.
 double best(int runs, const std::function<void()> &prepare, const std::function<void()> &work);
@@ -59,6 +67,10 @@ void evictCaches();
 // Replaces the open project by one of blocks widgets of every kind, 20 on
 // each page, with titles and geometry set.
 void buildProject(int blocks);
+
+// Writes the open project's model file into the working folder and packs
+// the folder into package, as the editor saves; false when it fails.
+bool savePackage(const QString &package);
 
 // Fills page with count widgets of every kind in turn, their titles shown,
 // on a grid of 20 columns and rows rows from the top left.

@@ -91,10 +91,10 @@ double sqliteImport(const QString &csv, const QString &folder)
     const QString db = folder + QStringLiteral("/sqlite3.db");
     QFile::remove(db);
     bench::evictCaches();
+    // The dot command splits its arguments at blanks: the file's name is
+    // quoted, as the working folder's may hold a blank.
     return bench::seconds([&] {
-        QProcess process;
-        process.start(QStringLiteral("sqlite3"), {db, QStringLiteral(".import --csv %1 data").arg(csv)});
-        process.waitForFinished(-1);
+        bench::runProgram(QStringLiteral("sqlite3"), {db, QStringLiteral(".import --csv \"%1\" data").arg(csv)});
     });
 }
 
@@ -136,12 +136,6 @@ struct StepTable
     QVector<double> edits, removals, undos;
 };
 
-double median(QVector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times.at(times.size() / 2);
-}
-
 // A cell edit, a row delete and an undo on a table widget of few rows and
 // on one of many, in turn, so that both meet the same disk: each write of
 // a file waits for it, which makes single figures noisy. The medians of
@@ -178,7 +172,7 @@ QPair<Steps, Steps> steps(int few, int many, const QString &folder)
         for (StepTable *t : {&small, &large})
             t->undos << bench::seconds([&] { t->stack.undo(); });
     }
-    auto result = [](const StepTable &t) { return Steps{median(t.edits), median(t.removals), median(t.undos)}; };
+    auto result = [](const StepTable &t) { return Steps{bench::median(t.edits), bench::median(t.removals), bench::median(t.undos)}; };
     return {result(small), result(large)};
 }
 

@@ -2,12 +2,12 @@
 
 #include "capppaths.h"
 #include "cblock.h"
-#include "ccachecontroller.h"
 #include "cgenericmapmodel.h"
 #include "cmagazine.h"
 #include "cpage.h"
 #include "cproject.h"
-#include "cvariables.h"
+#include "cstyle.h"
+#include "e2e/xsession.h"
 #include "editor/fakeeditor.h"
 #include "import/cdatablocktreeitem.h"
 #include "import/cdatacollection.h"
@@ -167,13 +167,22 @@ struct Workspace
     QString path(const QString &name) const { return root.path() + QLatin1Char('/') + name; }
 };
 
-// A presentation of one page whose media fill megabytes.
+// A presentation of one page whose media fill megabytes, a short looping
+// video behind it.
 QString writePresentation(const Workspace &workspace, int megabytes)
 {
     CProject *project = CProject::instance();
     project->reset();
+    if (!bench::runProgram(QStringLiteral("ffmpeg"),
+                           {QStringLiteral("-y"), QStringLiteral("-loglevel"), QStringLiteral("error"),
+                            QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                            QStringLiteral("testsrc=size=640x360:rate=25"), QStringLiteral("-t"), QStringLiteral("4"),
+                            QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
+                            CAppPaths::cachePath() + QStringLiteral("cover.mp4")}))
+        return QString();
     CPage *cover = project->magazine()->createPage();
     cover->setTitle(QStringLiteral("Cover"));
+    cover->style()->setPageBackgroundMedia(QStringLiteral("cover.mp4"));
     auto *gallery = new CBlock(cover, CBlock::Gallery);
     const int files = std::max(1, megabytes / 50);
     QByteArray bytes(megabytes / files * 1024 * 1024, Qt::Uninitialized);
@@ -186,36 +195,17 @@ QString writePresentation(const Workspace &workspace, int megabytes)
             return QString();
         gallery->mapModel()->addData(0.5, 0.5, QString(), name);
     }
-    if (!project->saveToFile(CAppPaths::cachePath() + CVariables::magazineFilename()))
-        return QString();
-    CCacheController cache;
-    QEventLoop loop;
-    bool saved = false;
-    QObject::connect(&cache, &CCacheController::exportFinished, &loop, [&] {
-        saved = true;
-        loop.quit();
-    });
-    QObject::connect(&cache, &CCacheController::exportFailed, &loop, &QEventLoop::quit);
     const QString package = workspace.path(QStringLiteral("show.qlp"));
-    cache.saveCacheFile(package);
-    loop.exec();
-    return saved ? package : QString();
+    return bench::savePackage(package) ? package : QString();
 }
 
-// The player in an exported folder, from its start until the presentation
-// is open and its first page current; -1 when it does not get there.
-double playerStart(const QString &bundle, const QString &home)
+// The player in an exported folder, on the session's screen, from its start
+// until the first page is drawn; -1 when it does not get there.
+double playerStart(const XSession &session, const QString &bundle, const QString &home)
 {
     QDir(home).removeRecursively();
     QProcess player;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
-    environment.insert(QStringLiteral("HOME"), home);
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
-    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/cache"));
-    player.setProcessEnvironment(environment);
+    player.setProcessEnvironment(session.environment(home));
     player.setProcessChannelMode(QProcess::MergedChannels);
     QElapsedTimer clock;
     clock.start();
@@ -224,7 +214,7 @@ double playerStart(const QString &bundle, const QString &home)
     double seconds = -1;
     while (player.waitForReadyRead(120000)) {
         output += player.readAll();
-        if (output.contains("presentation opened")) {
+        if (output.contains("first page shown")) {
             seconds = clock.nsecsElapsed() / 1e9;
             break;
         }
@@ -283,21 +273,35 @@ QUILLON_BENCH(player_start)
     QDir().mkpath(bundle);
     QDir().mkpath(workspace.path(QStringLiteral("export/Resources")));
     const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/quillon-player");
+    // The core library beside the program, where it looks for it.
+    QDir().mkpath(workspace.path(QStringLiteral("export/Show.app/Contents/lib")));
+    const QString core = QStringLiteral("/libquillon_core.so");
     if (package.isEmpty() || !QFile::copy(program, bundle + QStringLiteral("/quillon-player"))
+        || !QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/../lib") + core,
+                        workspace.path(QStringLiteral("export/Show.app/Contents/lib")) + core)
         || !QFile::copy(package, workspace.path(QStringLiteral("export/Resources/data")))) {
-        console() << "  cannot prepare the exported folder" << Qt::endl;
+        bench::fail(QStringLiteral("cannot prepare the exported folder"));
         return;
     }
     QFile::setPermissions(bundle + QStringLiteral("/quillon-player"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // A screen as a kiosk's virtual machine has: an X server, no graphics
+    // device.
+    XSession session;
+    if (!session.start(QStringLiteral("1920x1080x24"))) {
+        bench::fail(QStringLiteral("no private X server (Xvfb)"));
+        return;
+    }
     double player = std::numeric_limits<double>::max();
     double unzip = std::numeric_limits<double>::max();
     // Side by side, each from the same warm page cache.
     for (int run = 0; run < 3; ++run) {
         unzip = std::min(unzip, unzipTime(package, workspace.path(QStringLiteral("unzipped"))));
-        const double start = playerStart(bundle, workspace.path(QStringLiteral("home")));
-        if (start < 0)
+        const double start = playerStart(session, bundle, workspace.path(QStringLiteral("home")));
+        if (start < 0) {
+            bench::fail(QStringLiteral("the player did not show its first page"));
             return;
+        }
         player = std::min(player, start);
     }
     bench::report(QStringLiteral("unzip of %1 MB").arg(megabytes), unzip, QStringLiteral("s"));

@@ -7,6 +7,7 @@
 #include <QDoubleSpinBox>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -79,25 +80,41 @@ QUILLON_BENCH(geometry)
         for (int type = 0; type <= IInspector::AllInOne; ++type)
             windows.emplace_back(new CInspector(&editor, IInspector::Type(type), nullptr));
 
-        const auto currentBinders = [&editor] {
-            return editor.processor.binders(CBindingProcessor::BindingCurrentBase).size();
+        // What the editor holds for the current object: every binder, and
+        // the objects of the windows. Counted on the same object once every
+        // kind has been current (a window makes a kind's page the first time
+        // it shows one), they stay the same however many steps follow;
+        // widgets of different kinds bind different properties, so a count
+        // on another object says nothing.
+        const auto held = [&editor, &windows] {
+            int binders = 0;
+            for (int type = CBindingProcessor::BindingPermanent; type <= CBindingProcessor::BindingCurrentPage; ++type)
+                binders += editor.processor.binders(CBindingProcessor::BindingType(type)).size();
+            int objects = 0;
+            for (const auto &window : windows)
+                objects += window->findChildren<QObject *>().size();
+            return std::make_pair(binders, objects);
         };
         // One walk across all thousand, the ten in turn as many times.
         for (int i = 0; i < 10; ++i)
             step(editor, windows, thousand.at(i));
-        const int afterTen = currentBinders();
         bench::evictCaches();
         const double stepThousand = threadSeconds([&] {
             for (int i = 10; i < thousand.size(); ++i)
                 step(editor, windows, thousand.at(i));
         }) / (thousand.size() - 10);
-        const int afterThousand = currentBinders();
+        step(editor, windows, thousand.at(9));
+        const auto afterThousand = held();
         const double stepTen = stepCost(editor, windows, ten, thousand.size() - 10);
+        step(editor, windows, thousand.at(9));
+        const auto afterTwoThousand = held();
         bench::report(QStringLiteral("current widget step, 10 widgets"), stepTen * 1e3, QStringLiteral("ms"));
         bench::report(QStringLiteral("current widget step, 1000 widgets"), stepThousand * 1e3, QStringLiteral("ms"));
         bench::ratio(QStringLiteral("step cost, 1000 / 10 widgets"), stepThousand / stepTen, 1.5);
-        bench::ratio(QStringLiteral("current-base binders, step 1000 / step 10"),
-                     afterTen ? double(afterThousand) / afterTen : 1e9, 1.0);
+        bench::ratio(QStringLiteral("binders on one widget, step 2000 / step 1000"),
+                     afterThousand.first ? double(afterTwoThousand.first) / afterThousand.first : 1e9, 1.0);
+        bench::ratio(QStringLiteral("window objects on one widget, step 2000 / step 1000"),
+                     afterThousand.second ? double(afterTwoThousand.second) / afterThousand.second : 1e9, 1.0);
 
         step(editor, windows, thousand.first());
         auto *x = windows.at(IInspector::Geometry)->findChild<QDoubleSpinBox *>(QStringLiteral("blockX"));

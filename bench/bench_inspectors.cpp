@@ -58,38 +58,41 @@ BuildCosts buildCosts()
     return costs;
 }
 
-// Seconds per window of one change of the current object, with the first
-// count kinds' windows open.
-double changeCost(int count)
+// Windows of the first count kinds, over one main window of their own.
+struct WindowSet
 {
-    bench::buildProject(10000);
     BenchEditor editor;
-    CPage *page = static_cast<CPage *>(editor.magazine()->childAt(0));
-    CBase *objects[] = {page, page->blockAt(0), page->blockAt(1)};
-    editor.current = objects[0];
     std::vector<std::unique_ptr<CInspector>> windows;
-    for (int type = kinds - count; type < kinds; ++type) {
-        windows.emplace_back(new CInspector(&editor, IInspector::Type(type), nullptr));
-        windows.back()->show();
+
+    WindowSet(int count, CBase *current)
+    {
+        editor.current = current;
+        for (int type = kinds - count; type < kinds; ++type) {
+            windows.emplace_back(new CInspector(&editor, IInspector::Type(type), nullptr));
+            windows.back()->show();
+        }
     }
-    QCoreApplication::processEvents();
-    const int changes = 300;
-    double best = 1e9;
-    for (int round = 0; round < 3; ++round) {
+
+    // Processor seconds per window of one change of the current object to
+    // each of objects in turn, changes in all. As in the editor, the event
+    // loop turns after each change, outside the time: the layouts and
+    // paints a change asks for never pile up.
+    double changeCost(CBase *const *objects, int count, int changes)
+    {
         bench::evictCaches();
-        const double cost = bench::seconds([&] {
-            for (int i = 0; i < changes; ++i) {
-                editor.current = objects[i % 3];
+        double cost = 0;
+        for (int i = 0; i < changes; ++i) {
+            cost += threadSeconds([&] {
+                editor.current = objects[i % count];
                 editor.processor.whenCurrentBaseChanged();
                 for (const auto &window : windows)
                     window->whenCurrentBaseChanged();
-            }
-        });
-        best = qMin(best, cost);
-        QCoreApplication::processEvents();
+            });
+            QCoreApplication::processEvents();
+        }
+        return cost / changes / windows.size();
     }
-    return best / changes / count;
-}
+};
 
 } // namespace
 
@@ -113,10 +116,30 @@ QUILLON_BENCH(inspectors)
     bench::ratio(QStringLiteral("twelfth window / first, 10000 widgets"), large.last() / large.first(), 1.5);
     bench::ratio(QStringLiteral("window cost, 10000 / 10 widgets (worst)"), worst, 1.2);
 
-    const double one = changeCost(1);
-    const double twelve = changeCost(kinds);
-    bench::report(QStringLiteral("current object change, 1 window"), one * 1e6, QStringLiteral("us/window"));
-    bench::report(QStringLiteral("current object change, 12 windows"), twelve * 1e6, QStringLiteral("us/window"));
-    bench::ratio(QStringLiteral("change cost per window, 12 / 1 windows"), twelve / one, 1.5);
+    // One window and twelve, both open all the time and measured in turn:
+    // what a window costs must not grow with the windows beside it. Both
+    // sets live through every round, so that the memory they fill is the
+    // same for both figures.
+    bench::buildProject(10000);
+    CPage *page = static_cast<CPage *>(CProject::instance()->magazine()->childAt(0));
+    CBase *const objects[] = {page, page->blockAt(0), page->blockAt(1)};
+    WindowSet one(1, objects[0]);
+    WindowSet twelve(kinds, objects[0]);
+    QCoreApplication::processEvents();
+    QVector<double> ones;
+    QVector<double> twelves;
+    for (int round = 0; round < 9; ++round) {
+        for (int turn = 0; turn < 2; ++turn) {
+            if ((round + turn) % 2)
+                twelves.append(twelve.changeCost(objects, 3, 60));
+            else
+                ones.append(one.changeCost(objects, 3, 60));
+        }
+    }
+    bench::report(QStringLiteral("current object change, 1 window"), bench::median(ones) * 1e6,
+                  QStringLiteral("us/window"));
+    bench::report(QStringLiteral("current object change, 12 windows"), bench::median(twelves) * 1e6,
+                  QStringLiteral("us/window"));
+    bench::ratio(QStringLiteral("change cost per window, 12 / 1 windows"), bench::medianRatio(twelves, ones), 1.5);
     CProject::instance()->reset();
 }

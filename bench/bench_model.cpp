@@ -7,8 +7,6 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
-#include <algorithm>
-#include <limits>
 
 // Saving and loading the model file, each beside a floor measured on the
 // same file in the same run: a bare pass of QXmlStreamReader over it for
@@ -52,35 +50,36 @@ QByteArray copy(const QByteArray &xml)
     return result;
 }
 
-// The fastest of runs calls of work and of floor, taken in turn, so that a
-// busy spell of the machine slows the figure and its floor alike.
+// The medians of runs calls of work and of floor, taken in turn, each
+// from cold caches, and the median of their ratios: a busy spell of the
+// machine slows a figure and its floor alike.
 struct Pair
 {
     double work;
     double floor;
+    double ratio;
 };
-Pair bestInTurn(int runs, const std::function<void()> &prepare, const std::function<void()> &work,
-                const std::function<void()> &floor)
+Pair inTurn(int runs, const std::function<void()> &prepare, const std::function<void()> &work,
+            const std::function<void()> &floor)
 {
-    Pair result{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+    QVector<double> works;
+    QVector<double> floors;
     for (int i = 0; i < runs; ++i) {
-        result.work = std::min(result.work, bench::best(1, prepare, work));
-        result.floor = std::min(result.floor, bench::best(1, [] {}, floor));
+        works.append(bench::best(1, prepare, work));
+        floors.append(bench::best(1, [] {}, floor));
     }
-    return result;
+    return {bench::median(works), bench::median(floors), bench::medianRatio(works, floors)};
 }
 
 Figures measure(int blocks)
 {
-    // The fastest of a few runs: the floors and the figures they bound are
-    // taken alike, and one slow run, on a busy machine, does not decide.
     // Small sizes are quick to run, and noisier: they run more often.
     const int runs = blocks <= 1000 ? 25 : blocks <= 10000 ? 15 : 7;
     bench::buildProject(blocks);
     CProject *project = CProject::instance();
     QByteArray xml = project->generateXmlContent();
     QByteArray copied;
-    const Pair saving = bestInTurn(
+    const Pair saving = inTurn(
         runs, [&] { xml.clear(); }, [&] { xml = project->generateXmlContent(); },
         [&] {
             copied.clear();
@@ -94,7 +93,7 @@ Figures measure(int blocks)
 
     qint64 tokens = 0;
     bool loaded = false;
-    const Pair loading = bestInTurn(
+    const Pair loading = inTurn(
         runs, [&] { project->reset(); }, [&] { loaded = CXmlData::readProject(xml, project->magazine()); },
         [&] { tokens = readAll(xml); });
     const double load = loading.work;
@@ -110,8 +109,10 @@ Figures measure(int blocks)
     bench::report(prefix + QStringLiteral("reader-to-writer copy"), copyFloor * 1e3, QStringLiteral("ms"));
     bench::report(prefix + QStringLiteral("load"), load * 1e3, QStringLiteral("ms"));
     bench::report(prefix + QStringLiteral("bare read"), readFloor * 1e3, QStringLiteral("ms"));
-    bench::ratio(prefix + QStringLiteral("save / copy"), save / copyFloor, 2.0);
-    bench::ratio(prefix + QStringLiteral("load / bare read"), load / readFloor, 2.0);
+    bench::ratio(prefix + QStringLiteral("save / copy"), saving.ratio, 2.0);
+    // A large model is read as fast as the text is parsed: the objects are
+    // made while the tokenizer runs ahead on a thread of its own.
+    bench::ratio(prefix + QStringLiteral("load / bare read"), loading.ratio, blocks >= 100000 ? 1.5 : 2.0);
     return {save / blocks, load / blocks};
 }
 

@@ -11,7 +11,6 @@
 
 #include <QUndoStack>
 
-#include <ctime>
 #include <functional>
 
 namespace bench {
@@ -84,18 +83,6 @@ public:
             stack.push(command);
     }
 };
-
-// Processor seconds this thread spends in work: other programs on a busy
-// machine then weigh less on a figure than in the wall-clock time.
-inline double threadSeconds(const std::function<void()> &work)
-{
-    timespec start{};
-    timespec end{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
-    work();
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
-    return double(end.tv_sec - start.tv_sec) + double(end.tv_nsec - start.tv_nsec) / 1e9;
-}
 
 // Seconds per selected object of one edit through a spin box, with the
 // first count of paths selected: the edits of a dragged spin box, each a

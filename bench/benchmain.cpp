@@ -1,18 +1,25 @@
 #include "bench.h"
 
+#include "capppaths.h"
 #include "cblock.h"
+#include "ccachecontroller.h"
 #include "cmagazine.h"
 #include "cpage.h"
 #include "cproject.h"
 #include "cstyle.h"
+#include "cvariables.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <QVector>
 
 #include <algorithm>
+#include <ctime>
 #include <limits>
 
 namespace {
@@ -90,6 +97,32 @@ double bench::seconds(const std::function<void()> &work)
     return timer.nsecsElapsed() / 1e9;
 }
 
+double bench::threadSeconds(const std::function<void()> &work)
+{
+    timespec start{};
+    timespec end{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+    work();
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+    return double(end.tv_sec - start.tv_sec) + double(end.tv_nsec - start.tv_nsec) / 1e9;
+}
+
+double bench::median(QVector<double> values)
+{
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+double bench::medianRatio(const QVector<double> &numerators, const QVector<double> &denominators)
+{
+    QVector<double> ratios;
+    for (int i = 0; i < std::min(numerators.size(), denominators.size()); ++i)
+        ratios.append(denominators.at(i) > 0 ? numerators.at(i) / denominators.at(i) : 1e9);
+    return ratios.isEmpty() ? 1e9 : median(ratios);
+}
+
 double bench::best(int runs, const std::function<void()> &prepare, const std::function<void()> &work)
 {
     double result = std::numeric_limits<double>::max();
@@ -147,6 +180,23 @@ void bench::buildProject(int blocks)
     }
 }
 
+bool bench::savePackage(const QString &package)
+{
+    if (!CProject::instance()->saveToFile(CAppPaths::cachePath() + CVariables::magazineFilename()))
+        return false;
+    CCacheController cache;
+    QEventLoop loop;
+    bool saved = false;
+    QObject::connect(&cache, &CCacheController::exportFinished, &loop, [&] {
+        saved = true;
+        loop.quit();
+    });
+    QObject::connect(&cache, &CCacheController::exportFailed, &loop, &QEventLoop::quit);
+    cache.saveCacheFile(package);
+    loop.exec();
+    return saved;
+}
+
 void bench::fillPage(CPage *page, int count, int rows)
 {
     const int columns = 20;
@@ -175,6 +225,16 @@ QVector<CBlock *> bench::buildActionsPage(int blocks)
 int main(int argc, char **argv)
 {
     QStandardPaths::setTestModeEnabled(true);
+    // A run-time folder of the run's own: the editor's instance lock lives
+    // there, and a bench or an editor running beside this one must not
+    // hold it.
+    QTemporaryDir runtime;
+    if (!runtime.isValid() || !QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                                        | QFileDevice::ExeOwner)) {
+        out() << "quillon-bench: no run-time folder" << Qt::endl;
+        return 2;
+    }
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                    : qgetenv("QT_QPA_PLATFORM"));
     // The offscreen platform has no OpenGL: the scene graph draws in software there.

@@ -12,6 +12,8 @@
 #include <QDebug>
 #include <QHash>
 #include <QMutex>
+#include "cmodelreader.h"
+
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -210,12 +212,15 @@ void CBase::detachFromParent()
         // The parent is deleting all its children and has cleared its rows.
         parent->m_leaving->remove(this);
         m_parent = nullptr;
+        m_row = -1;
         QObject::setParent(nullptr);
         return;
     }
-    const int row = parent->m_children.indexOf(this);
+    const int row = m_row;
     parent->m_children.remove(row);
+    parent->renumberChildren(row);
     m_parent = nullptr;
+    m_row = -1;
     QObject::setParent(nullptr);
     if (!parent->m_goingDown) {
         parent->childrenChanged(this, false);
@@ -225,7 +230,13 @@ void CBase::detachFromParent()
 
 int CBase::indexInParent() const
 {
-    return m_parent ? m_parent->m_children.indexOf(const_cast<CBase *>(this)) : -1;
+    return m_parent ? m_row : -1;
+}
+
+void CBase::renumberChildren(int from)
+{
+    for (int row = from; row < m_children.size(); ++row)
+        m_children.at(row)->m_row = row;
 }
 
 CBase *CBase::childAt(int row) const
@@ -289,6 +300,7 @@ bool CBase::insertChild(int row, CBase *child)
     if (!canInsertChild(row, child))
         return false;
     m_children.insert(row, child);
+    renumberChildren(row);
     child->m_parent = this;
     child->QObject::setParent(this);
     childrenChanged(child, true);
@@ -312,6 +324,17 @@ void CBase::announceScriptContentChange()
                 emit static_cast<CPage *>(b)->aggregatedScriptContentChanged();
             return;
         }
+    }
+}
+
+void CBase::valueStored(int index)
+{
+    CGeneratedClass::valueStored(index);
+    // One signal for the whole tree: a view of the tree follows every title
+    // without a connection to each of its bases.
+    if (index == TitleProperty && !signalsBlocked()) {
+        if (CMagazine *m = magazine())
+            emit m->baseTitleChanged(this);
     }
 }
 
@@ -389,7 +412,7 @@ void CBase::writeXmlExtra(QXmlStreamWriter &writer) const
         m_scriptAdaptor->writeXml(writer);
 }
 
-bool CBase::readXmlExtra(QXmlStreamReader &reader)
+bool CBase::readXmlExtra(CModelReader &reader)
 {
     if (reader.name() == QLatin1String("style")) {
         CXmlData::readObject(reader, style());

@@ -130,7 +130,7 @@ public:
     void reset() override;
     QStringList filesRecursive() const override;
     void writeXmlExtra(QXmlStreamWriter &writer) const override;
-    bool readXmlExtra(QXmlStreamReader &reader) override;
+    bool readXmlExtra(CModelReader &reader) override;
 
     // Project-wide id allocation: fresh ids stay above every id seen.
     static unsigned int allocateId();
@@ -154,6 +154,8 @@ protected:
     virtual void copyContentTo(CBase *target) const;
     // Called after a child was inserted or removed.
     virtual void childrenChanged(CBase *child, bool inserted);
+    // Tells the magazine of a changed title too.
+    void valueStored(int index) override;
     // Deletes every child in one sweep, in time linear in their number. The
     // children leave the list at once; no child's removal is announced, as
     // the caller tells what happened as a whole.
@@ -170,6 +172,8 @@ private:
     // changed.
     void announceScriptContentChange();
     void detachFromParent();
+    // Gives the children from row on their rows again.
+    void renumberChildren(int from);
 
     CEnums::ObjectType m_type;
     unsigned int m_id;
@@ -179,6 +183,9 @@ private:
     // The children that deleteChildren() has still to delete.
     QSet<const QObject *> *m_leaving = nullptr;
     CBase *m_parent = nullptr;
+    // The row in the parent's children, kept by every change of them, so
+    // that a base knows its place without looking for itself.
+    int m_row = -1;
     QVector<CBase *> m_children;
     mutable CStyle *m_style = nullptr;
     mutable CScriptAdaptor *m_scriptAdaptor = nullptr;

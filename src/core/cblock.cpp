@@ -11,8 +11,12 @@
 #include "cstylefont.h"
 #include "cxmldata.h"
 
+#include "cmodelreader.h"
+
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+
+#include <utility>
 
 namespace {
 
@@ -80,6 +84,22 @@ bool CBlock::typeFromString(const QString &text, DelegateType *type)
 }
 
 CBlock::CBlock(CItemsContainer *container, DelegateType type, CBlock *master)
+    : CBlock(container, type, master, true)
+{
+}
+
+CBlock *CBlock::makeForReading(DelegateType type)
+{
+    return new CBlock(nullptr, type, nullptr, false);
+}
+
+void CBlock::finishReading()
+{
+    if (std::exchange(m_sampleDataWaiting, false))
+        m_chartModel->loadDefaultData();
+}
+
+CBlock::CBlock(CItemsContainer *container, DelegateType type, CBlock *master, bool sampleData)
     : CPageItem(CEnums::Block)
     , m_delegateType(type)
     , m_master(master)
@@ -94,7 +114,10 @@ CBlock::CBlock(CItemsContainer *container, DelegateType type, CBlock *master)
             m_chartModel->setChartType(chart->chartType());
             connect(chart, &CChartDelegate::chartTypeChanged, m_chartModel, &CChartModel::setChartType);
         }
-        m_chartModel->loadDefaultData();
+        if (sampleData)
+            m_chartModel->loadDefaultData();
+        else
+            m_sampleDataWaiting = true;
     }
     if (master)
         followMaster();
@@ -225,7 +248,7 @@ void CBlock::writeXmlExtra(QXmlStreamWriter &writer) const
         m_chartModel->writeXml(writer);
 }
 
-bool CBlock::readXmlExtra(QXmlStreamReader &reader)
+bool CBlock::readXmlExtra(CModelReader &reader)
 {
     if (reader.name() == QLatin1String("delegate")) {
         CXmlData::readObject(reader, m_delegate);
@@ -233,8 +256,10 @@ bool CBlock::readXmlExtra(QXmlStreamReader &reader)
     }
     if (m_mapModel && reader.name() == CGenericMapModel::xmlElementName())
         return m_mapModel->readXml(reader);
-    if (m_chartModel && reader.name() == CChartModel::xmlElementName())
+    if (m_chartModel && reader.name() == CChartModel::xmlElementName()) {
+        m_sampleDataWaiting = false;
         return m_chartModel->readXml(reader);
+    }
     return CPageItem::readXmlExtra(reader);
 }
 

@@ -84,6 +84,11 @@ public:
     // detached. With a master the block is that block's shadow.
     CBlock(CItemsContainer *container, DelegateType type, CBlock *master = nullptr);
     ~CBlock() override;
+    // A detached block for the model reader, which reads its content next:
+    // a new chart's sample data, which the chart in the file replaces, is
+    // made only if the file has none (finishReading).
+    static CBlock *makeForReading(DelegateType type);
+    void finishReading();
 
     DelegateType delegateType() const { return m_delegateType; }
     int kind() const { return int(m_delegateType); }
@@ -128,7 +133,7 @@ protected:
 public:
     void reset() override;
     void writeXmlExtra(QXmlStreamWriter &writer) const override;
-    bool readXmlExtra(QXmlStreamReader &reader) override;
+    bool readXmlExtra(CModelReader &reader) override;
 
     // Makes or removes the shadows of this master block on the child pages
     // of its page, so they match the master flag.
@@ -142,6 +147,7 @@ protected:
     void copyContentTo(CBase *target) const override;
 
 private:
+    CBlock(CItemsContainer *container, DelegateType type, CBlock *master, bool sampleData);
     void followMaster();
     void removeShadows();
 
@@ -149,6 +155,7 @@ private:
     CGeneratedClass *m_delegate = nullptr;
     CGenericMapModel *m_mapModel = nullptr;
     CChartModel *m_chartModel = nullptr;
+    bool m_sampleDataWaiting = false;
     mutable CSqlModel *m_sqlModel = nullptr;
     QPointer<CBlock> m_master;
     QVector<QPointer<CBlock>> m_shadows;

@@ -38,7 +38,9 @@ public slots:
     void cleanupCache();
     // Unpacks `package` and makes it the working folder, then emits
     // cacheImported() with the model file, or importFailed(). On failure the
-    // working folder stays as it was.
+    // working folder stays as it was. The model file is checked by the
+    // load that follows: a package whose model does not read leaves its
+    // files in the working folder, for the receiver to clear.
     void loadCacheFile(const QString &package);
     // Packs the working folder, all but the autosave file, into `package`,
     // then emits exportFinished() or exportFailed(). On failure an existing

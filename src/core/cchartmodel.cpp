@@ -6,6 +6,8 @@
 #include <QDebug>
 #include <QLocale>
 #include <QRandomGenerator>
+#include "cmodelreader.h"
+
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -70,9 +72,9 @@ void writeValue(QXmlStreamWriter &writer, const QVariant &value)
     }
 }
 
-QVariant readValue(const QXmlStreamReader &reader)
+QVariant readValue(const CModelReader &reader)
 {
-    const QXmlStreamAttributes attributes = reader.attributes();
+    const CModelReader::Attributes attributes = reader.attributes();
     const QStringRef type = attributes.value(QLatin1String("type"));
     const QStringRef value = attributes.value(QLatin1String("value"));
     if (type.isEmpty() || type == QLatin1String("empty"))
@@ -441,7 +443,7 @@ void CChartModel::writeXml(QXmlStreamWriter &writer) const
     writer.writeEndElement();
 }
 
-bool CChartModel::readXml(QXmlStreamReader &reader)
+bool CChartModel::readXml(CModelReader &reader)
 {
     if (!reader.isStartElement()) {
         qWarning() << Q_FUNC_INFO << "the reader does not stand on a start element";
@@ -455,7 +457,7 @@ bool CChartModel::readXml(QXmlStreamReader &reader)
     {
         // Held no longer than needed: while a copy of the attributes lives,
         // the reader copies its own at every step.
-        const QXmlStreamAttributes attributes = reader.attributes();
+        const CModelReader::Attributes attributes = reader.attributes();
         bool ok = false;
         type = attributes.value(QStringLiteral("type")).toInt(&ok);
         if (!ok || type < Spline || type > VerticalStackedBar) {

@@ -5,7 +5,7 @@
 #include <QVariant>
 #include <QVector>
 
-class QXmlStreamReader;
+class CModelReader;
 class QXmlStreamWriter;
 
 // The data of a chart widget. How the cells are read depends on the chart
@@ -92,7 +92,7 @@ public:
     // The reader stands on the start element that writeXml wrote; it is read
     // through its end element. False when the document is broken; the model
     // then keeps its data.
-    bool readXml(QXmlStreamReader &reader);
+    bool readXml(CModelReader &reader);
     static QString xmlElementName();
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;

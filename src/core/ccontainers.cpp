@@ -5,15 +5,17 @@
 #include "cpage.h"
 #include "cpageitem.h"
 
+#include <algorithm>
+
 int CPagesContainer::pagesCount() const
 {
-    int count = 0;
-    for (const CBase *child : m_self->children()) {
-        if (child->objectType() != CEnums::Page)
-            break;
-        ++count;
-    }
-    return count;
+    // The child pages come first (insertChild keeps them there): where they
+    // end is found by halving, not by walking past every page, which made
+    // adding pages one by one cost the square of their number.
+    const QVector<CBase *> &children = m_self->children();
+    const auto end = std::partition_point(children.cbegin(), children.cend(),
+                                          [](const CBase *child) { return child->objectType() == CEnums::Page; });
+    return int(end - children.cbegin());
 }
 
 CPage *CPagesContainer::pageAt(int index) const
@@ -63,8 +65,9 @@ CPage *CPagesContainer::createPage()
 
 int CItemsContainer::firstItemRow() const
 {
-    if (auto *pages = dynamic_cast<const CPagesContainer *>(m_self))
-        return pages->pagesCount();
+    // Of the containers of items only a page holds pages too.
+    if (m_self->objectType() == CEnums::Page)
+        return static_cast<const CPage *>(m_self)->pagesCount();
     return 0;
 }
 

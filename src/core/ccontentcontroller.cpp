@@ -98,6 +98,20 @@ void CContentController::prepareProcess()
     // before the first window.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QtWebEngine::initialize();
+    chooseVideoSinks();
+}
+
+void CContentController::chooseVideoSinks()
+{
+    // Every media player of the GStreamer backend makes a window sink and a
+    // widget sink; left to choose, it tries each video sink it knows, and the
+    // KMS sink waits seconds for a graphics device where there is none (a
+    // virtual machine, a container). Neither sink shows anything here: the
+    // pages draw their video through the QML video output's own surface.
+    for (const char *variable : {"QT_GSTREAMER_WINDOW_VIDEOSINK", "QT_GSTREAMER_WIDGET_VIDEOSINK"}) {
+        if (!qEnvironmentVariableIsSet(variable))
+            qputenv(variable, QByteArrayLiteral("fakesink"));
+    }
 }
 
 void CContentController::prepare(QCoreApplication *app, AppMode mode)

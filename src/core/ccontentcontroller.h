@@ -61,6 +61,9 @@ public:
     // runtime need of the process (shared OpenGL contexts; as root, the web
     // engine's sandbox off).
     static void prepareProcess();
+    // Names the media players' window and widget video sinks, unless the
+    // environment does: none that probes for graphics hardware.
+    static void chooseVideoSinks();
 
     static CContentController *m_instance;
     static CContentController *instance() { return m_instance; }

@@ -427,7 +427,8 @@ bool CGeneratedClass::setValueAt(int index, const QVariant &value)
     const bool stored = it != m_changed.end() && it->index == index;
     if (sameValue(stored ? it->value : table.defaults().at(index), value))
         return false;
-    if (sameValue(table.defaults().at(index), value))
+    // Not stored, the value was the default and differs from it.
+    if (stored && sameValue(table.defaults().at(index), value))
         m_changed.erase(it);
     else if (stored)
         it->value = value;
@@ -462,7 +463,7 @@ void CGeneratedClass::writeXmlExtra(QXmlStreamWriter &) const
 {
 }
 
-bool CGeneratedClass::readXmlExtra(QXmlStreamReader &)
+bool CGeneratedClass::readXmlExtra(CModelReader &)
 {
     return false;
 }

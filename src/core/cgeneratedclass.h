@@ -9,7 +9,7 @@
 #include <QVector>
 
 class QMetaObject;
-class QXmlStreamReader;
+class CModelReader;
 class QXmlStreamWriter;
 
 // Base of every object whose properties are numbered and cross as text.
@@ -97,7 +97,7 @@ public:
     // reader does not know and returns true when it consumed it (the reader
     // then stands on that element's end).
     virtual void writeXmlExtra(QXmlStreamWriter &writer) const;
-    virtual bool readXmlExtra(QXmlStreamReader &reader);
+    virtual bool readXmlExtra(CModelReader &reader);
 
 signals:
     // Emitted after every change of a numbered property, beside its own signal.

@@ -7,6 +7,8 @@
 #include <QDebug>
 #include <QLocale>
 #include <QMimeData>
+#include "cmodelreader.h"
+
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -21,7 +23,7 @@ QString numberText(double value)
 }
 
 // A coordinate attribute; anything that is not a finite number reads as 0.
-double readCoordinate(const QXmlStreamAttributes &attributes, const QString &name)
+double readCoordinate(const CModelReader::Attributes &attributes, const QString &name)
 {
     if (!attributes.hasAttribute(name))
         return 0.0;
@@ -215,7 +217,7 @@ void CGenericMapModel::writeXml(QXmlStreamWriter &writer) const
     writer.writeEndElement();
 }
 
-bool CGenericMapModel::readXml(QXmlStreamReader &reader)
+bool CGenericMapModel::readXml(CModelReader &reader)
 {
     if (!reader.isStartElement()) {
         qWarning() << Q_FUNC_INFO << "the reader does not stand on a start element";
@@ -227,7 +229,7 @@ bool CGenericMapModel::readXml(QXmlStreamReader &reader)
     QVector<MapModelItem> items;
     while (reader.readNextStartElement()) {
         if (reader.name() == QLatin1String(ItemElement)) {
-            const QXmlStreamAttributes attributes = reader.attributes();
+            const CModelReader::Attributes attributes = reader.attributes();
             MapModelItem item;
             item.x = readCoordinate(attributes, QStringLiteral("x"));
             item.y = readCoordinate(attributes, QStringLiteral("y"));

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QVector>
 
-class QXmlStreamReader;
+class CModelReader;
 class QXmlStreamWriter;
 
 // The item list of a gallery or interactive-image widget: one row per item,
@@ -61,7 +61,7 @@ public:
     // The reader stands on the start element that writeXml wrote; it is read
     // through its end element. False when the document is broken; the model
     // then keeps its items.
-    bool readXml(QXmlStreamReader &reader);
+    bool readXml(CModelReader &reader);
 
     static QString xmlElementName();
     static QString mimeType();

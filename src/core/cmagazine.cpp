@@ -10,6 +10,8 @@
 #include <QCryptographicHash>
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
+#include "cmodelreader.h"
+
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -156,7 +158,7 @@ void CMagazine::writeXmlExtra(QXmlStreamWriter &writer) const
     CXmlData::writeObject(writer, m_styleCircleMenu, QStringLiteral("styleCircleMenu"));
 }
 
-bool CMagazine::readXmlExtra(QXmlStreamReader &reader)
+bool CMagazine::readXmlExtra(CModelReader &reader)
 {
     if (reader.name() == QLatin1String("styleMagazine")) {
         CXmlData::readObject(reader, m_styleMagazine);

@@ -132,7 +132,7 @@ public:
     void reset() override;
     QStringList filesRecursive() const override;
     void writeXmlExtra(QXmlStreamWriter &writer) const override;
-    bool readXmlExtra(QXmlStreamReader &reader) override;
+    bool readXmlExtra(CModelReader &reader) override;
 
     QObject *styleMagazineObject() const;
     QObject *styleBarObject() const;
@@ -140,6 +140,9 @@ public:
 
 signals:
     void pagesCountAbsChanged(int count);
+    // A base of this magazine's tree, the magazine itself included, has a
+    // new title.
+    void baseTitleChanged(CBase *base);
     void pageTurningInteractionsChanged(CMagazine::TurningInteractionOptions options);
 
 protected:

@@ -1,6 +1,5 @@
 #include "cpackage.h"
 
-#include "cxmldata.h"
 
 #include "cvariables.h"
 
@@ -534,10 +533,7 @@ bool extractPackage(const QString &package, const QString &target, CPackage::Abo
     if (zip.getZipError() != UNZ_OK)
         return fail(error, damagedMessage(package));
     zip.close();
-
-    QString problem;
-    if (!CPackage::checkModelFile(root + modelName, &problem))
-        return fail(error, tr("The model file of the package %1 does not parse: %2").arg(quoted(package), problem));
+    // The model file itself is checked as the project reads it: once.
     return true;
 }
 
@@ -605,15 +601,4 @@ CPackage::EntryResult CPackage::readEntry(const QString &package, const QString 
         return EntryMissing;
     }
     return EntryRead;
-}
-
-bool CPackage::checkModelFile(const QString &path, QString *error)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return CXmlData::checkModel(&file, error) == CXmlData::NoError;
 }

@@ -40,8 +40,9 @@ public:
     static bool write(const QString &folder, const QString &package, const QStringList &excludedNames,
                       AbortFlag *abort, QString *error);
 
-    // Unpacks `package` into the existing, empty folder `target` and checks
-    // the model file in it. Entries that are absolute, that step out of the
+    // Unpacks `package` into the existing, empty folder `target`. The model
+    // file must be there; what it holds is checked as the project reads it
+    // (CProject::loadFromFile). Entries that are absolute, that step out of the
     // folder, or that are links are refused before anything is written; CRCs
     // are checked while unpacking. On failure returns false, sets `error`, and
     // `target` may hold part of the package: the caller removes it. Does not
@@ -65,9 +66,6 @@ public:
     // the package has no such entry.
     static EntryResult readEntry(const QString &package, const QString &name, qint64 maxSize, QByteArray *content,
                                  QString *error);
-
-    // Whether `path` is well-formed XML whose root element is the model root.
-    static bool checkModelFile(const QString &path, QString *error);
 
     // The message of an operation that was aborted.
     static QString abortedMessage();

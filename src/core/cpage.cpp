@@ -4,6 +4,8 @@
 #include "cmagazine.h"
 #include "cstyle.h"
 
+#include <QMetaMethod>
+
 QL_DEFINE_PROPERTY_TABLE(CPage, CBase, CPAGE_PROPERTIES)
 
 CPage::CPage(CPagesContainer *container)
@@ -123,5 +125,9 @@ void CPage::childrenChanged(CBase *child, bool inserted)
         if (block->isMasterBlock())
             block->updateShadows();
     }
-    emit blocksCountChanged(blocksCount());
+    // Counted only for a listener: a page read from a file gains its
+    // widgets one by one, and nobody listens yet.
+    static const QMetaMethod countChanged = QMetaMethod::fromSignal(&CPage::blocksCountChanged);
+    if (isSignalConnected(countChanged))
+        emit blocksCountChanged(blocksCount());
 }

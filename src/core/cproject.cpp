@@ -52,17 +52,19 @@ bool CProject::loadFromFile(const QString &path)
         return false;
     }
     const QByteArray content = file.readAll();
-    int error = 0;
-    const QByteArray xml = CXmlData::generateXmlContentFromFileContent(content, &error);
-    if (error != CXmlData::NoError) {
-        CXmlData::checkModel(content, &m_lastError);
+    // A file that is no model of ours leaves the project as it was; one
+    // that proves bad further in leaves it empty. The file is read once,
+    // and checked as it is read.
+    if (CXmlData::checkRoot(content, &m_lastError) != CXmlData::NoError) {
         qWarning() << Q_FUNC_INFO << path << m_lastError;
         return false;
     }
     setResetInProgress(true);
     m_magazine->reset();
-    const bool ok = CXmlData::readProject(xml, m_magazine, &m_lastError);
+    const bool ok = CXmlData::readProject(content, m_magazine, &m_lastError);
     setResetInProgress(false);
+    if (!ok)
+        qWarning() << Q_FUNC_INFO << path << m_lastError;
     return ok;
 }
 

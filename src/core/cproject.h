@@ -27,8 +27,11 @@ public:
     void reset();
     bool isResetInProgress() const { return m_resetInProgress; }
 
-    // Loads a model file into the project inside the reset bracket. False,
-    // with the project unchanged, when the file is unreadable or not a model.
+    // Loads a model file into the project inside the reset bracket, reading
+    // it once and checking it as it is read (CXmlData::readProject). False,
+    // with the reason in lastError(): the project unchanged when the file
+    // is unreadable or not a model of ours (another root, a newer format),
+    // the project empty when the file proves bad further in.
     bool loadFromFile(const QString &path);
     // Whether the file would load.
     bool testModelFile(const QString &path) const;

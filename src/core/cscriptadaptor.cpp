@@ -3,6 +3,8 @@
 #include "cbase.h"
 
 #include <QDebug>
+#include "cmodelreader.h"
+
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -95,7 +97,7 @@ void CScriptAdaptor::writeXml(QXmlStreamWriter &writer) const
     writer.writeEndElement();
 }
 
-void CScriptAdaptor::readXml(QXmlStreamReader &reader)
+void CScriptAdaptor::readXml(CModelReader &reader)
 {
     QList<CScriptEntry> entries;
     while (reader.readNextStartElement()) {

@@ -5,7 +5,7 @@
 #include <QObject>
 
 class CBase;
-class QXmlStreamReader;
+class CModelReader;
 class QXmlStreamWriter;
 
 // The action entries of one base. The owner of an entry is its source base,
@@ -36,7 +36,7 @@ public:
 
     static QString xmlElementName() { return QStringLiteral("scripts"); }
     void writeXml(QXmlStreamWriter &writer) const;
-    void readXml(QXmlStreamReader &reader);
+    void readXml(CModelReader &reader);
 
 signals:
     void entriesChanged();

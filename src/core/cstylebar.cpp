@@ -4,6 +4,8 @@
 #include "ctoolbarmodel.h"
 
 #include <QFileInfo>
+#include "cmodelreader.h"
+
 #include <QXmlStreamReader>
 
 QL_DEFINE_PROPERTY_TABLE(CStyleBar, CGeneratedClass, CSTYLEBAR_PROPERTIES)
@@ -44,7 +46,7 @@ void CStyleBar::writeXmlExtra(QXmlStreamWriter &writer) const
     m_toolBarModel->writeXml(writer);
 }
 
-bool CStyleBar::readXmlExtra(QXmlStreamReader &reader)
+bool CStyleBar::readXmlExtra(CModelReader &reader)
 {
     if (reader.name() == QLatin1String(CToolBarModel::xmlElementName)) {
         m_toolBarModel->readXml(reader);

@@ -41,7 +41,7 @@ public:
     QStringList files() const override;
 
     void writeXmlExtra(QXmlStreamWriter &writer) const override;
-    bool readXmlExtra(QXmlStreamReader &reader) override;
+    bool readXmlExtra(CModelReader &reader) override;
 
 private:
     CToolBarModel *m_toolBarModel;

@@ -8,6 +8,8 @@
 #include <QDataStream>
 #include <QDir>
 #include <QMimeData>
+#include "cmodelreader.h"
+
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <QtDebug>
@@ -309,7 +311,7 @@ void CToolBarModel::writeXml(QXmlStreamWriter &writer) const
     writer.writeEndElement();
 }
 
-bool CToolBarModel::readXml(QXmlStreamReader &reader)
+bool CToolBarModel::readXml(CModelReader &reader)
 {
     if (!reader.isStartElement()) {
         qWarning() << Q_FUNC_INFO << "the reader does not stand on a start element";
@@ -322,7 +324,7 @@ bool CToolBarModel::readXml(QXmlStreamReader &reader)
             reader.skipCurrentElement();
             continue;
         }
-        const QXmlStreamAttributes attributes = reader.attributes();
+        const CModelReader::Attributes attributes = reader.attributes();
         const QString action = attributes.value(QLatin1String("action")).toString();
         const ToolBarItem fallback = templateFor(action);
         ToolBarItem item = fallback;

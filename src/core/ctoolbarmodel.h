@@ -4,7 +4,7 @@
 #include <QList>
 #include <QStringList>
 
-class QXmlStreamReader;
+class CModelReader;
 class QXmlStreamWriter;
 
 // The buttons of the presentation's navigation bars, one row per button, in
@@ -120,7 +120,7 @@ public:
     // The reader stands on the model's start element; reads through its end
     // element. Bad values fall back to the button's defaults and unknown
     // content is skipped. Malformed XML gives the default buttons and false.
-    bool readXml(QXmlStreamReader &reader);
+    bool readXml(CModelReader &reader);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;

@@ -5,11 +5,14 @@
 #include "cbase.h"
 #include "cgeneratedclass.h"
 #include "cmagazine.h"
+#include "cmodelreader.h"
 #include "cpage.h"
 #include "cvariables.h"
 
 #include <QBuffer>
 #include <QDebug>
+#include <QHash>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSignalBlocker>
 #include <QXmlStreamReader>
@@ -17,6 +20,8 @@
 
 #include <algorithm>
 #include <tuple>
+#include <vector>
+#include <utility>
 
 static_assert(CXmlData::maximumElementDepth == 2 + CBase::maximumDepth + 16,
               "the model file must carry every tree that CBase allows");
@@ -99,19 +104,53 @@ void writeBase(QXmlStreamWriter &writer, const CBase *base, int depth)
         writer.setAutoFormatting(true);
 }
 
-void readAttributes(QXmlStreamReader &reader, CGeneratedClass *object, bool isBase)
+// The property numbers of the attribute names of one model file, class by
+// class: a name the reader has numbered is looked up in its class's table
+// once, and then by its number.
+struct PropertyNumbers
 {
-    const QXmlStreamAttributes attributes = reader.attributes();
+    QHash<const CPropertyTable *, std::vector<int>> byTable;
+    const CPropertyTable *lastTable = nullptr;
+    std::vector<int> *lastNumbers = nullptr;
+
+    int find(const CGeneratedClass *object, const CModelReader::Attribute &a)
+    {
+        const CPropertyTable &table = object->propertyTable();
+        // A class that answers the numbered interface by itself.
+        if (table.count() != object->propertiesCount())
+            return object->propertyIndex(a.name());
+        if (&table != lastTable) {
+            lastTable = &table;
+            lastNumbers = &byTable[&table];
+        }
+        const size_t id = size_t(a.nameId());
+        if (id >= lastNumbers->size())
+            lastNumbers->resize(id + 1, unknownNumber);
+        int &number = (*lastNumbers)[id];
+        if (number == unknownNumber)
+            number = table.indexOf(a.name());
+        return number;
+    }
+
+    static constexpr int unknownNumber = -2;
+};
+
+// Those of the model file being read on this thread, if one is.
+thread_local PropertyNumbers *propertyNumbers = nullptr;
+
+void readAttributes(CModelReader &reader, CGeneratedClass *object, bool isBase)
+{
+    const CModelReader::Attributes attributes = reader.attributes();
     // Numbers and flags are read straight from the reader's text; only
     // texts that stay in the object are copied.
     QString number;
-    for (const QXmlStreamAttribute &a : attributes) {
+    for (const CModelReader::Attribute &a : attributes) {
         const QStringRef name = a.name();
         if (isBase && (name == idAttribute || name == kindAttribute))
             continue;
         if (!isBase && name == plugNameAttribute)
             continue;
-        const int index = object->propertyIndex(name);
+        const int index = propertyNumbers ? propertyNumbers->find(object, a) : object->propertyIndex(name);
         if (index < 0 || object->isPropertyReadOnly(index)) {
             qWarning().noquote() << Q_FUNC_INFO << "line" << reader.lineNumber() << ": unknown property" << name
                                  << "of" << object->metaObject()->className() << "skipped";
@@ -162,13 +201,55 @@ void renewDuplicateIds(CBase *root)
     }
 }
 
+// The element depth of the element handed to a class's readXmlExtra while
+// a model is read, so that CXmlData::readObject, called from there, goes on
+// counting from it; 0 outside a read.
+thread_local int extraDepth = 0;
+
+// Reads bases and objects, counting the depth of every element it meets: a
+// file nested deeper than CXmlData::maximumElementDepth is refused (the
+// reader's error says where) as it is read, and no recursion goes deeper.
 struct BaseReader
 {
-    QXmlStreamReader &reader;
+    CModelReader &reader;
+    // The depth of the element the reader stands on.
+    int depth;
 
+    bool tooDeep()
+    {
+        if (depth <= CXmlData::maximumElementDepth)
+            return false;
+        reader.raiseError(QStringLiteral("elements nested deeper than %1 levels").arg(CXmlData::maximumElementDepth));
+        return true;
+    }
+
+    // Skips the element the reader stands on, counting the depth of what it
+    // holds.
+    void skipElement()
+    {
+        const int start = depth;
+        while (!reader.atEnd()) {
+            const QXmlStreamReader::TokenType token = reader.readNext();
+            if (token == QXmlStreamReader::StartElement) {
+                ++depth;
+                if (tooDeep())
+                    break;
+            } else if (token == QXmlStreamReader::EndElement) {
+                if (depth == start)
+                    break;
+                --depth;
+            }
+        }
+        depth = start;
+    }
+
+    // The reader stands on the object's element; reads through its end.
     void readChildren(CGeneratedClass *object, CBase *base)
     {
+        ++depth;
         while (reader.readNextStartElement()) {
+            if (tooDeep())
+                break;
             const QStringRef name = reader.name();
             if (base && (name == QLatin1String("page") || name == QLatin1String("group")
                          || name == QLatin1String("block"))) {
@@ -182,14 +263,20 @@ struct BaseReader
                 } else {
                     qWarning().noquote() << Q_FUNC_INFO << "line" << reader.lineNumber() << ": no object plugged as"
                                          << plugName << "; skipped";
-                    reader.skipCurrentElement();
+                    skipElement();
                 }
-            } else if (!object->readXmlExtra(reader)) {
-                qWarning().noquote() << Q_FUNC_INFO << "line" << reader.lineNumber() << ": unknown element"
-                                     << name.toString() << "skipped";
-                reader.skipCurrentElement();
+            } else {
+                const int outer = std::exchange(extraDepth, depth);
+                const bool read = object->readXmlExtra(reader);
+                extraDepth = outer;
+                if (!read) {
+                    qWarning().noquote() << Q_FUNC_INFO << "line" << reader.lineNumber() << ": unknown element"
+                                         << name.toString() << "skipped";
+                    skipElement();
+                }
             }
         }
+        --depth;
     }
 
     void readChildBase(CBase *parent)
@@ -199,9 +286,7 @@ struct BaseReader
         bool ok = false;
         unsigned int id = 0;
         {
-            // Held no longer than needed: while a copy of the attributes
-            // lives, the reader copies its own at every step.
-            const QXmlStreamAttributes attributes = reader.attributes();
+            const CModelReader::Attributes attributes = reader.attributes();
             id = attributes.value(idAttribute).toUInt(&ok);
             if (name == QLatin1String("page")) {
                 child = new CPage(nullptr);
@@ -213,10 +298,10 @@ struct BaseReader
                 if (!CBlock::typeFromString(kind, &type)) {
                     qWarning().noquote() << Q_FUNC_INFO << "line" << reader.lineNumber() << ": unknown block kind"
                                          << kind << "; block skipped";
-                    reader.skipCurrentElement();
+                    skipElement();
                     return;
                 }
-                child = new CBlock(nullptr, type, nullptr);
+                child = CBlock::makeForReading(type);
             }
         }
         // A duplicate gets a fresh id once the whole tree is read.
@@ -233,10 +318,12 @@ struct BaseReader
             qWarning().noquote() << Q_FUNC_INFO << "line" << reader.lineNumber() << ":" << name
                                  << "cannot stand in" << elementName(parent->objectType()) << "; skipped";
             delete child;
-            reader.skipCurrentElement();
+            skipElement();
             return;
         }
         readChildren(child, child);
+        if (child->objectType() == CEnums::Block)
+            static_cast<CBlock *>(child)->finishReading();
     }
 };
 
@@ -307,7 +394,8 @@ namespace {
 
 // Reads up to the root element and checks it: the model root, with a
 // format we read.
-CXmlData::Error readRoot(QXmlStreamReader &reader, QString *message)
+template <typename Reader>
+CXmlData::Error readRoot(Reader &reader, QString *message)
 {
     if (!reader.readNextStartElement()) {
         if (message)
@@ -337,7 +425,8 @@ CXmlData::Error readRoot(QXmlStreamReader &reader, QString *message)
 
 // Reads what is left of the document: false, with the reason, when it is
 // not well-formed.
-bool readToEnd(QXmlStreamReader &reader, QString *message)
+template <typename Reader>
+bool readToEnd(Reader &reader, QString *message)
 {
     while (!reader.atEnd())
         reader.readNext();
@@ -397,11 +486,16 @@ QByteArray CXmlData::writeProject(const CBase *magazine)
 bool CXmlData::readProject(const QByteArray &xml, CBase *magazine, QString *message)
 {
     // One pass: the document is read into the magazine as it is checked,
-    // and a fault found on the way empties the magazine again.
-    QXmlStreamReader reader(xml);
+    // and a fault found on the way empties the magazine again. The reader
+    // tokenizes ahead on a thread of its own while the objects are made.
+    CModelReader reader(xml);
     if (readRoot(reader, message) != NoError)
         return false;
-    BaseReader baseReader{reader};
+    PropertyNumbers numbers;
+    PropertyNumbers *const outer = std::exchange(propertyNumbers, &numbers);
+    const auto restore = qScopeGuard([outer] { propertyNumbers = outer; });
+    // The root stands at depth 1, the magazine at 2.
+    BaseReader baseReader{reader, 2};
     bool seenMagazine = false;
     while (reader.readNextStartElement()) {
         if (reader.name() == QLatin1String("magazine") && !seenMagazine) {
@@ -415,7 +509,7 @@ bool CXmlData::readProject(const QByteArray &xml, CBase *magazine, QString *mess
         } else {
             qWarning().noquote() << Q_FUNC_INFO << "line" << reader.lineNumber() << ": unknown element"
                                  << reader.name().toString() << "skipped";
-            reader.skipCurrentElement();
+            baseReader.skipElement();
         }
     }
     if (readToEnd(reader, message)) {
@@ -426,6 +520,17 @@ bool CXmlData::readProject(const QByteArray &xml, CBase *magazine, QString *mess
     while (magazine->childrenCount() > 0)
         delete magazine->childAt(magazine->childrenCount() - 1);
     return false;
+}
+
+CXmlData::Error CXmlData::checkRoot(const QByteArray &content, QString *message)
+{
+    // Through a device the reader decodes only the first few kilobytes; on
+    // the bytes themselves it would decode the whole document first.
+    QBuffer buffer;
+    buffer.setData(content);
+    buffer.open(QIODevice::ReadOnly);
+    QXmlStreamReader reader(&buffer);
+    return readRoot(reader, message);
 }
 
 void CXmlData::writeObject(QXmlStreamWriter &writer, const CGeneratedClass *object, const QString &element)
@@ -439,9 +544,11 @@ void CXmlData::writeObject(QXmlStreamWriter &writer, const CGeneratedClass *obje
     writer.writeEndElement();
 }
 
-void CXmlData::readObject(QXmlStreamReader &reader, CGeneratedClass *object)
+void CXmlData::readObject(CModelReader &reader, CGeneratedClass *object)
 {
     readAttributes(reader, object, false);
-    BaseReader baseReader{reader};
+    // Called from a class's own reading while a model is read, the depth
+    // goes on from the class's element.
+    BaseReader baseReader{reader, extraDepth};
     baseReader.readChildren(object, nullptr);
 }

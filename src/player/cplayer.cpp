@@ -177,6 +177,12 @@ int CPlayer::start()
     QObject::connect(controller, &CContentController::packageOpened, m_view, [this, controller](const QString &path) {
         qInfo() << Q_FUNC_INFO << "presentation opened:" << path << controller->pageCount() << "pages";
         m_tableDownloads->start(controller->magazine());
+        // The first frame drawn after the opening holds the first page.
+        auto shown = std::make_shared<QMetaObject::Connection>();
+        *shown = QObject::connect(m_view, &QQuickWindow::frameSwapped, m_view, [shown] {
+            QObject::disconnect(*shown);
+            qInfo() << "first page shown";
+        });
     });
     QObject::connect(controller, &CContentController::packageOpenFailed, m_view,
                      [this](const QString &path, const QString &message) {

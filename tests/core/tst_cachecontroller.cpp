@@ -330,14 +330,10 @@ void TestCacheController::badPackage_data()
     QTest::newRow("parent step inside") << "nestedParent" << "\"..\" step";
     QTest::newRow("parent step with backslash") << "backslashParent" << "\"..\" step";
     QTest::newRow("symbolic link") << "symlink" << "holds a link";
-    QTest::newRow("model not xml") << "modelNotXml" << "does not parse";
-    QTest::newRow("model cut short") << "modelCut" << "does not parse";
-    QTest::newRow("model of another root") << "modelRoot" << "root element is \"other\"";
     QTest::newRow("crc mismatch") << "crc" << "CRC";
     // Hostile files kept as they were found.
     QTest::newRow("entries that share their data") << "fixture:overlapping-entries.qlp" << "share their data";
     QTest::newRow("more than the disk holds") << "fixture:larger-than-any-disk.qlp" << "free";
-    QTest::newRow("model nested 40000 pages deep") << "fixture:nested-40000-pages.qlp" << "nested deeper than";
 }
 
 void TestCacheController::badPackage()
@@ -391,12 +387,6 @@ void TestCacheController::badPackage()
         const ZipEntry link{QStringLiteral("media/link"), m_root->path().toUtf8() + "/outside", 0120777};
         const ZipEntry through{QStringLiteral("media/link/evil.txt"), "evil"};
         QVERIFY(writeZip(package, {model, link, through}));
-    } else if (kind == QLatin1String("modelNotXml")) {
-        QVERIFY(writeZip(package, {{model.name, "this is not < xml"}, media}));
-    } else if (kind == QLatin1String("modelCut")) {
-        QVERIFY(writeZip(package, {{model.name, "<quillon format=\"1\"><page title=\"a\">"}, media}));
-    } else if (kind == QLatin1String("modelRoot")) {
-        QVERIFY(writeZip(package, {{model.name, "<?xml version=\"1.0\"?><other/>"}, media}));
     } else if (kind == QLatin1String("crc")) {
         QVERIFY(writeZip(package, {model, media}));
         QByteArray bytes = readFile(package);

@@ -1,10 +1,11 @@
 #include "testmain.h"
 
+#include "cmodelreader.h"
+
 #include "cchartmodel.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
-#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <cmath>
@@ -48,7 +49,7 @@ QString toXml(const CChartModel &model)
 
 bool fromXml(CChartModel *model, const QString &text, QString *next = nullptr)
 {
-    QXmlStreamReader reader(text);
+    CModelReader reader(text.toUtf8());
     reader.readNextStartElement();
     if (!reader.readNextStartElement())
         return false;

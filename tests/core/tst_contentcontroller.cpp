@@ -89,6 +89,7 @@ private slots:
     void prepareNamesTheApplication_data();
     void prepareNamesTheApplication();
     void prepareAppliesStoredRenderLoop();
+    void videoSinksProbeNoHardwareUnlessNamed();
     void initRefusesWhileAnotherEditorHoldsTheLock();
     void initIgnoresTheLockOfADeadProcess();
     void initTwiceFails();
@@ -143,6 +144,19 @@ void TestContentController::prepareNamesTheApplication()
     QCOMPARE(QCoreApplication::applicationName(), name);
     // The About box, the update request and the saved files all give it.
     QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.5.0809.16"));
+}
+
+void TestContentController::videoSinksProbeNoHardwareUnlessNamed()
+{
+    // A sink named in the environment is the user's choice and stays.
+    qunsetenv("QT_GSTREAMER_WINDOW_VIDEOSINK");
+    qputenv("QT_GSTREAMER_WIDGET_VIDEOSINK", "xvimagesink");
+    CContentController::chooseVideoSinks();
+    QCOMPARE(qgetenv("QT_GSTREAMER_WINDOW_VIDEOSINK"), QByteArray("fakesink"));
+    QCOMPARE(qgetenv("QT_GSTREAMER_WIDGET_VIDEOSINK"), QByteArray("xvimagesink"));
+    qunsetenv("QT_GSTREAMER_WIDGET_VIDEOSINK");
+    CContentController::chooseVideoSinks();
+    QCOMPARE(qgetenv("QT_GSTREAMER_WIDGET_VIDEOSINK"), QByteArray("fakesink"));
 }
 
 void TestContentController::prepareAppliesStoredRenderLoop()

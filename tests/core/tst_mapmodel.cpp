@@ -1,11 +1,12 @@
 #include "testmain.h"
 
+#include "cmodelreader.h"
+
 #include "cgenericmapmodel.h"
 
 #include <QAbstractItemModelTester>
 #include <QMimeData>
 #include <QSignalSpy>
-#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <cmath>
@@ -52,7 +53,7 @@ QString toXml(const CGenericMapModel &model)
 // the reader then stands on that child's end.
 bool fromXml(CGenericMapModel *model, const QString &text, bool *positioned = nullptr)
 {
-    QXmlStreamReader reader(text);
+    CModelReader reader(text.toUtf8());
     reader.readNextStartElement(); // the root
     if (!reader.readNextStartElement())
         return false;
@@ -349,7 +350,7 @@ private slots:
         QCOMPARE(loaded.model.items(), f.model.items());
 
         // writeXml makes exactly one element; the caller's next sibling follows.
-        QXmlStreamReader reader(xml);
+        CModelReader reader(xml.toUtf8());
         reader.readNextStartElement();
         reader.readNextStartElement();
         QCOMPARE(reader.name().toString(), CGenericMapModel::xmlElementName());
@@ -420,7 +421,7 @@ private slots:
     void readerNotOnStartElement()
     {
         Fixture f(1);
-        QXmlStreamReader reader(QStringLiteral("<r/>"));
+        CModelReader reader(QByteArrayLiteral("<r/>"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("start element")));
         QVERIFY(!f.model.readXml(reader));
         QCOMPARE(f.model.rowCount(), 1);

@@ -2,6 +2,7 @@
 
 #include "capppaths.h"
 #include "cblock.h"
+#include "cchartmodel.h"
 #include "cblockgroup.h"
 #include "cmagazine.h"
 #include "cpage.h"
@@ -175,22 +176,29 @@ private slots:
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<int>("error");
-        QTest::newRow("empty") << QByteArray() << int(CXmlData::NotXml);
-        QTest::newRow("not xml") << QByteArray("PK\x03\x04 binary") << int(CXmlData::NotXml);
-        QTest::newRow("other root") << QByteArray("<svg format=\"1\"/>") << int(CXmlData::NotAModel);
-        QTest::newRow("no format") << QByteArray("<quillon/>") << int(CXmlData::NotAModel);
-        QTest::newRow("newer") << QByteArray("<quillon format=\"99\"/>") << int(CXmlData::NewerFormat);
+        // A file that is no model of ours is refused before the project is
+        // touched; one that proves bad further in is found as it is read,
+        // and leaves the project empty.
+        QTest::addColumn<bool>("keepsProject");
+        QTest::newRow("empty") << QByteArray() << int(CXmlData::NotXml) << true;
+        QTest::newRow("not xml") << QByteArray("PK\x03\x04 binary") << int(CXmlData::NotXml) << true;
+        QTest::newRow("other root") << QByteArray("<svg format=\"1\"/>") << int(CXmlData::NotAModel) << true;
+        QTest::newRow("no format") << QByteArray("<quillon/>") << int(CXmlData::NotAModel) << true;
+        QTest::newRow("newer") << QByteArray("<quillon format=\"99\"/>") << int(CXmlData::NewerFormat) << true;
         QTest::newRow("truncated") << QByteArray("<quillon format=\"1\"><magazine id=\"1\"><page")
-                                   << int(CXmlData::NotXml);
+                                   << int(CXmlData::NotXml) << false;
         QFile deep(QStringLiteral(QUILLON_TEST_DATA "/model/nested-300-pages.xml"));
         QVERIFY(deep.open(QIODevice::ReadOnly));
-        QTest::newRow("nested past the deepest tree") << deep.readAll() << int(CXmlData::TooDeep);
+        QTest::newRow("nested past the deepest tree") << deep.readAll() << int(CXmlData::TooDeep) << false;
     }
 
     void badModelFiles()
     {
         QFETCH(QByteArray, content);
         QFETCH(int, error);
+        QFETCH(bool, keepsProject);
+        CProject::instance()->reset();
+        const QByteArray empty = CProject::instance()->generateXmlContent();
         buildEveryKind();
         const QByteArray before = CProject::instance()->generateXmlContent();
         const QString file = m_dir.filePath(QStringLiteral("bad.xml"));
@@ -201,15 +209,18 @@ private slots:
         QCOMPARE(int(CXmlData::checkModel(content)), error);
         QVERIFY(!CProject::instance()->testModelFile(file));
         QVERIFY(!CProject::instance()->loadFromFile(file));
-        QCOMPARE(CProject::instance()->generateXmlContent(), before);
+        QVERIFY(!CProject::instance()->lastError().isEmpty());
+        QCOMPARE(CProject::instance()->generateXmlContent(), keepsProject ? before : empty);
+        buildEveryKind();
+        const QByteArray again = CProject::instance()->generateXmlContent();
         QVERIFY(!CProject::instance()->loadFromFile(m_dir.filePath(QStringLiteral("missing.xml"))));
+        QCOMPARE(CProject::instance()->generateXmlContent(), again);
     }
 
     // 40,000 pages, each inside the one before, overflowed the stack of the
-    // reader's recursion. The model check refuses such a file; the reader
-    // itself never goes deeper than a tree may, skipping what lies below as
-    // any object that cannot stand where it is.
-    void readerStopsAtTheDeepestTree()
+    // reader's recursion. The reader counts the depth as it reads, never
+    // goes deeper than a file may nest, and refuses the file there.
+    void readerRefusesTreesTooDeep()
     {
         const int depth = 40000;
         QByteArray xml = "<quillon format=\"1\"><magazine id=\"1\">";
@@ -222,9 +233,18 @@ private slots:
         CProject::instance()->reset();
         CMagazine *m = CProject::instance()->magazine();
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(".*cannot stand in.*"));
-        QVERIFY(CXmlData::readProject(xml, m));
-        QCOMPARE(m->pagesCountAbs(), CBase::maximumDepth);
-        QCOMPARE(CXmlData::checkModel(CProject::instance()->generateXmlContent()), CXmlData::NoError);
+        QString message;
+        QVERIFY(!CXmlData::readProject(xml, m, &message));
+        QVERIFY2(message.contains(QStringLiteral("nested deeper than %1 levels").arg(CXmlData::maximumElementDepth)),
+                 qPrintable(message));
+        QCOMPARE(m->pagesCountAbs(), 0);
+        // So deep, nested in what is skipped as well.
+        QByteArray skipped = "<quillon format=\"1\"><magazine id=\"1\"><unknown>";
+        for (int i = 0; i < depth; ++i)
+            skipped += "<a>";
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(".*unknown element.*"));
+        QVERIFY(!CXmlData::readProject(skipped, m, &message));
+        QVERIFY2(message.contains(QStringLiteral("nested deeper than")), qPrintable(message));
         CProject::instance()->reset();
     }
 
@@ -375,6 +395,32 @@ private slots:
         QCOMPARE(one->itemAt(0)->id(), 6u);
         QVERIFY(one->itemAt(1)->id() != 6u); // the duplicate got a fresh id
         QCOMPARE(m->childAt(1)->title(), QStringLiteral("two"));
+    }
+
+    // A chart read from a file has the file's data; one whose file holds
+    // none gets a new chart's sample data, as a chart made in the editor.
+    void chartsGetSampleDataOnlyWithoutTheirOwn()
+    {
+        const QByteArray xml =
+            "<quillon format=\"1\"><magazine id=\"1\"><page id=\"2\">"
+            "<block id=\"3\" kind=\"chart\"><chartModel type=\"2\" columns=\"2\">"
+            "<row><cell type=\"number\" value=\"1\"/><cell type=\"number\" value=\"5\"/></row></chartModel></block>"
+            "<block id=\"4\" kind=\"chart\"/>"
+            "</page></magazine></quillon>";
+        CProject::instance()->reset();
+        CMagazine *m = CProject::instance()->magazine();
+        QVERIFY(CXmlData::readProject(xml, m));
+        auto *page = static_cast<CPage *>(m->childAt(0));
+        const CChartModel *own = static_cast<CBlock *>(page->blockAt(0))->chartModel();
+        QCOMPARE(own->rowCount(), 1);
+        QCOMPARE(own->columnCount(), 2);
+        QCOMPARE(own->index(0, 1).data().toDouble(), 5.0);
+        const CChartModel *sample = static_cast<CBlock *>(page->blockAt(1))->chartModel();
+        CChartModel fresh;
+        fresh.loadDefaultData();
+        QCOMPARE(sample->rowCount(), fresh.rowCount());
+        QCOMPARE(sample->columnCount(), fresh.columnCount());
+        CProject::instance()->reset();
     }
 };
 

@@ -1,5 +1,7 @@
 #include "testmain.h"
 
+#include "cmodelreader.h"
+
 #include "capppaths.h"
 #include "cstyle.h"
 #include "cstylebar.h"
@@ -13,7 +15,6 @@
 #include <QMetaProperty>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <memory>
@@ -538,8 +539,7 @@ private slots:
         buffer.close();
 
         CStyleBar target;
-        QVERIFY(buffer.open(QIODevice::ReadOnly));
-        QXmlStreamReader reader(&buffer);
+        CModelReader reader(buffer.data());
         QVERIFY(reader.readNextStartElement());
         QCOMPARE(reader.name(), QLatin1String("styleBar"));
         QStringList skipped;

@@ -1,5 +1,7 @@
 #include "testmain.h"
 
+#include "cmodelreader.h"
+
 #include "capppaths.h"
 #include "ctoolbarmodel.h"
 
@@ -9,7 +11,6 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <memory>
@@ -31,7 +32,7 @@ const QStringList defaultActions = {"previousPage", "contents", "nextPage", "hom
 // stopped.
 QString readFrom(CToolBarModel *model, const QString &xml, bool *result)
 {
-    QXmlStreamReader reader(xml);
+    CModelReader reader(xml.toUtf8());
     reader.readNextStartElement(); // root
     reader.readNextStartElement(); // the model's element
     *result = model->readXml(reader);

@@ -183,6 +183,37 @@ private slots:
         QCOMPARE(a->childrenCount(), 1);
     }
 
+    // Each base keeps its row; every change of a parent's children (an
+    // insert or a take in the middle, a deletion, a taken base put back
+    // elsewhere) must leave each row true.
+    void rowsFollowEveryChange()
+    {
+        const auto rowsTrue = [](const CBase *parent) {
+            for (int row = 0; row < parent->childrenCount(); ++row) {
+                if (parent->childAt(row)->indexInParent() != row)
+                    return false;
+            }
+            return true;
+        };
+        QList<CBlock *> blocks;
+        for (int i = 0; i < 6; ++i)
+            blocks.append(new CBlock(b, CBlock::Text));
+        auto *middle = new CBlock(nullptr, CBlock::Text);
+        QVERIFY(b->insertChild(3, middle));
+        QCOMPARE(middle->indexInParent(), 3);
+        QVERIFY(rowsTrue(b));
+        QCOMPARE(b->takeChild(1), blocks.at(0));
+        QCOMPARE(blocks.at(0)->indexInParent(), -1);
+        QVERIFY(rowsTrue(b));
+        delete blocks.at(2);
+        QVERIFY(rowsTrue(b));
+        QVERIFY(a->insertChild(1, blocks.at(0)));
+        QCOMPARE(blocks.at(0)->indexInParent(), 1);
+        QVERIFY(rowsTrue(a));
+        QVERIFY(rowsTrue(b));
+        QCOMPARE(b->childAt(b0->indexInParent()), b0);
+    }
+
     void deleteDetachesAtOnce()
     {
         delete a0;

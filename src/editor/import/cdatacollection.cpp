@@ -15,6 +15,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -151,9 +152,12 @@ CDataCollection *CDataCollection::instance()
 {
     static CDataCollection *collection = [] {
         auto *made = new CDataCollection;
-        // The GUI thread loads and saves it, whoever asks first.
-        if (QCoreApplication *app = QCoreApplication::instance())
+        // The GUI thread loads it and asks for its writes, whoever asks
+        // first; the last write ends before the program does.
+        if (QCoreApplication *app = QCoreApplication::instance()) {
             made->moveToThread(app->thread());
+            QObject::connect(app, &QCoreApplication::aboutToQuit, made, &CDataCollection::waitForSaved);
+        }
         return made;
     }();
     return collection;
@@ -207,9 +211,54 @@ bool CDataCollection::load(const QString &collectionFile)
     return true;
 }
 
+CDataCollection::CDataCollection()
+{
+    // One thread: writes of the one file never overlap and end in order.
+    m_writer.setMaxThreadCount(1);
+}
+
 bool CDataCollection::save(const QString &collectionFile)
 {
-    const QString fileName = collectionFile.isEmpty() ? defaultFile() : collectionFile;
+    Index index;
+    {
+        QMutexLocker lock(&m_mutex);
+        index = m_index;
+    }
+    return write(index, collectionFile.isEmpty() ? defaultFile() : collectionFile);
+}
+
+void CDataCollection::saveLater()
+{
+    QMutexLocker lock(&m_mutex);
+    m_waitingIndex = m_index;
+    m_waitingFile = defaultFile();
+    if (std::exchange(m_writeWaiting, true))
+        return;
+    m_writer.start([this] { writePending(); });
+}
+
+void CDataCollection::writePending()
+{
+    Index index;
+    QString fileName;
+    {
+        QMutexLocker lock(&m_mutex);
+        if (!std::exchange(m_writeWaiting, false))
+            return;
+        index = std::move(m_waitingIndex);
+        m_waitingIndex.clear();
+        fileName = m_waitingFile;
+    }
+    write(index, fileName);
+}
+
+void CDataCollection::waitForSaved()
+{
+    m_writer.waitForDone();
+}
+
+bool CDataCollection::write(const Index &index, const QString &fileName)
+{
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
         qCWarning(lcImport) << Q_FUNC_INFO << fileName << file.errorString();
@@ -218,24 +267,20 @@ bool CDataCollection::save(const QString &collectionFile)
     QDomDocument document;
     QDomElement collection = document.createElement(QStringLiteral("collection"));
     document.appendChild(collection);
-    {
-        QMutexLocker lock(&m_mutex);
-        for (auto it = m_index.cbegin(); it != m_index.cend(); ++it) {
-            if (!hasHexDigests(it.key())) {
-                qCWarning(lcImport) << Q_FUNC_INFO << "entry with a digest that is no hexadecimal text left out";
-                continue;
-            }
-            QDomElement item = document.createElement(QStringLiteral("item"));
-            appendText(document, item, QStringLiteral("blockType"), CDelegatesInfo::typeToString(it.key().blockType));
-            appendText(document, item, QStringLiteral("pathHash"), QString::fromLatin1(it.key().pathHash));
-            appendText(document, item, QStringLiteral("pathCached"), it.value().pathCached);
-            appendText(document, item, QStringLiteral("valueHash"), QString::fromLatin1(it.key().valueHash));
-            appendText(document, item, QStringLiteral("valueCached"), it.value().valueCached);
-            appendText(document, item, QStringLiteral("valueConverted"), it.value().valueConverted);
-            appendText(document, item, QStringLiteral("knownTitles"),
-                       it.value().knownTitles.join(QLatin1Char('\n')));
-            collection.appendChild(item);
+    for (auto it = index.cbegin(); it != index.cend(); ++it) {
+        if (!hasHexDigests(it.key())) {
+            qCWarning(lcImport) << Q_FUNC_INFO << "entry with a digest that is no hexadecimal text left out";
+            continue;
         }
+        QDomElement item = document.createElement(QStringLiteral("item"));
+        appendText(document, item, QStringLiteral("blockType"), CDelegatesInfo::typeToString(it.key().blockType));
+        appendText(document, item, QStringLiteral("pathHash"), QString::fromLatin1(it.key().pathHash));
+        appendText(document, item, QStringLiteral("pathCached"), it.value().pathCached);
+        appendText(document, item, QStringLiteral("valueHash"), QString::fromLatin1(it.key().valueHash));
+        appendText(document, item, QStringLiteral("valueCached"), it.value().valueCached);
+        appendText(document, item, QStringLiteral("valueConverted"), it.value().valueConverted);
+        appendText(document, item, QStringLiteral("knownTitles"), it.value().knownTitles.join(QLatin1Char('\n')));
+        collection.appendChild(item);
     }
     QTextStream stream(&file);
     stream.setCodec("UTF-8");
@@ -308,8 +353,13 @@ bool CDataCollection::checkBlock(CDataBlockTreeItem *item)
 
 void CDataCollection::clear()
 {
-    QMutexLocker lock(&m_mutex);
-    m_index.clear();
+    {
+        QMutexLocker lock(&m_mutex);
+        m_index.clear();
+        m_writeWaiting = false;
+        m_waitingIndex.clear();
+    }
+    waitForSaved();
 }
 
 CDataCollectionValue *CDataCollection::getValueByKey(const CDataCollectionKey &key) const

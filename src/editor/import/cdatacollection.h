@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QThreadPool>
 
 class CDataBlockTreeItem;
 class QDomElement;
@@ -67,19 +68,37 @@ public slots:
     // Merges the entries of an index file; the working folder's by default.
     bool load(const QString &collectionFile = QString());
     bool save(const QString &collectionFile = QString());
+    // Writes the index to the working folder's file on a thread of its own:
+    // the index as it stands now, or as it stands when the write begins if
+    // later calls come first. One write runs at a time, in call order.
+    void saveLater();
+    // Returns once every write asked for has ended.
+    void waitForSaved();
     void addBlockTree(CDataBlockTreeItem *tree);
     // Records every block of tree but those of except (blocks whose import
     // went wrong, so that the next import tries them again).
     void addBlockTree(CDataBlockTreeItem *tree, const QSet<const CDataBlockTreeItem *> &except);
     bool checkBlock(CDataBlockTreeItem *item);
+    // Empties the index; a write asked for and not begun is dropped, and one
+    // under way is waited for, so that no file of the index lands in a
+    // working folder cleared after it.
     void clear();
     CDataCollectionValue *getValueByKey(const CDataCollectionKey &key) const;
 
 private:
-    CDataCollection() = default;
+    using Index = QMap<CDataCollectionKey, CDataCollectionValue>;
+
+    CDataCollection();
     void addItems(CDataBlockTreeItem *item, const QSet<const CDataBlockTreeItem *> &except);
     static QString defaultFile();
+    static bool write(const Index &index, const QString &fileName);
+    void writePending();
 
     mutable QMutex m_mutex;
-    QMap<CDataCollectionKey, CDataCollectionValue> m_index;
+    Index m_index;
+    // The write asked for and not begun: its index and file.
+    bool m_writeWaiting = false;
+    Index m_waitingIndex;
+    QString m_waitingFile;
+    QThreadPool m_writer;
 };

@@ -439,7 +439,9 @@ void CDataProcessor::onConvertFinished()
     // Blocks whose import went wrong are left out, so the next import of
     // their files tries again instead of taking the gaps from the index.
     CDataCollection::instance()->addBlockTree(root, m_failedBlocks);
-    CDataCollection::instance()->save();
+    // Written beside the GUI thread: the index grows with every import,
+    // and so would the wait for its file.
+    CDataCollection::instance()->saveLater();
     // Hidden, not closed: closing the dialog would report a cancel.
     if (m_progressDialog && !m_progressDialog->property("keepOpens").toBool())
         m_progressDialog->hide();

@@ -276,55 +276,13 @@ CBase *CContentModel::baseById(unsigned int id, CBase *scope) const
 {
     if (scope)
         return m_project->baseById(id, scope);
-    // A hint counts only while its object lives, keeps the id and stands in
-    // the project tree.
-    auto valid = [this, id](const QPointer<CBase> &hint) {
-        return hint && hint->id() == id && hint->rootBase() == m_magazine;
-    };
-    auto it = m_idHints.constFind(id);
-    if (it != m_idHints.constEnd() && valid(*it))
-        return *it;
-    rebuildIdHints();
-    it = m_idHints.constFind(id);
-    return it != m_idHints.constEnd() && valid(*it) ? it->data() : nullptr;
-}
-
-void CContentModel::rebuildIdHints() const
-{
-    m_idHints.clear();
-    if (!m_magazine)
-        return;
-    for (CBase::Container<CBase *>::iterator it(m_magazine, 0), end(m_magazine, -1); it != end; ++it) {
-        // The first base in tree order wins, as in the project's own lookup.
-        if (!m_idHints.contains((*it)->id()))
-            m_idHints.insert((*it)->id(), *it);
-    }
+    // The core's registry of ids: a look-up costs the same in any project.
+    return CBase::findById(id, m_magazine);
 }
 
 int CContentModel::rowOf(const CBase *base) const
 {
-    const CBase *parent = base->parentBase();
-    if (!parent)
-        return -1;
-    auto it = m_rowHints.constFind(base);
-    if (it != m_rowHints.constEnd() && parent->childAt(*it) == base)
-        return *it;
-    // Refresh the hints of all siblings at once: after a change of the
-    // container they are all stale alike.
-    int row = -1;
-    const QVector<CBase *> &children = parent->children();
-    for (int i = 0; i < children.size(); ++i) {
-        m_rowHints.insert(children.at(i), i);
-        if (children.at(i) == base)
-            row = i;
-    }
-    return row;
-}
-
-void CContentModel::clearLookupHints()
-{
-    m_rowHints.clear();
-    m_idHints.clear();
+    return base->indexInParent();
 }
 
 void CContentModel::removeShadowsAnnounced(CBlock *master)
@@ -403,7 +361,6 @@ void CContentModel::setResetInProgress(bool newState)
     if (newState == m_resetInProgress)
         return;
     m_resetInProgress = newState;
-    clearLookupHints();
     if (m_resetInProgress)
         beginResetModel();
     else
@@ -415,14 +372,12 @@ void CContentModel::reset()
 {
     if (!m_resetInProgress) {
         m_resetInProgress = true;
-        clearLookupHints();
-        beginResetModel();
+            beginResetModel();
         emit resetInProgressChanged(true);
         if (!m_resetInProgress)
             return;
     }
     m_resetInProgress = false;
-    clearLookupHints();
     endResetModel();
     emit resetInProgressChanged(false);
 }

@@ -3,7 +3,6 @@
 #include "cbase.h"
 
 #include <QAbstractItemModel>
-#include <QHash>
 #include <QPointer>
 #include <QStringList>
 
@@ -99,7 +98,6 @@ protected:
     // Announces the shadows that the core made for the master blocks of an
     // inserted base, which it put into other containers by itself.
     void announceNewShadows(CBase *inserted);
-    void clearLookupHints();
 
     QStringList m_heldStructurePaths;
     CProject *m_project;
@@ -107,11 +105,4 @@ protected:
     QPointer<CBase> m_lastInsertedBase;
     bool m_resetInProgress = false;
     bool m_holdStructureChanged = false;
-
-private:
-    void rebuildIdHints() const;
-
-    // Lookup accelerators; every hit is verified against the tree.
-    mutable QHash<const CBase *, int> m_rowHints;
-    mutable QHash<unsigned int, QPointer<CBase>> m_idHints;
 };

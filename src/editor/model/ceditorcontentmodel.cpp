@@ -47,9 +47,9 @@ bool hasAncestorIn(const CBase *base, const QSet<const CBase *> &set)
 CEditorContentModel::CEditorContentModel(CProject *project, QObject *parent)
     : CContentModel(project, parent)
 {
-    connect(this, &QAbstractItemModel::modelReset, this, &CEditorContentModel::whenModelReset);
-    connect(this, &QAbstractItemModel::rowsInserted, this, &CEditorContentModel::whenRowsAdded);
-    connect(this, &QAbstractItemModel::rowsAboutToBeRemoved, this, &CEditorContentModel::whenRowsAboutToBeRemoved);
+    // One connection follows every title: a project opened no longer makes
+    // one connection to each of its bases.
+    connect(m_magazine, &CMagazine::baseTitleChanged, this, &CEditorContentModel::whenTitleChanged);
 }
 
 CEditorContentModel::~CEditorContentModel() = default;
@@ -261,7 +261,17 @@ bool CEditorContentModel::takeBases(const QList<CBase *> &bases)
             return false;
         }
     }
-    for (CBase *base : bases) {
+    // Last row first: a take then leaves the rows of the siblings before it
+    // as they were, where taking many children of one container first to
+    // last would number all the rest again at every take.
+    QVector<QPair<int, CBase *>> order;
+    order.reserve(bases.size());
+    for (CBase *base : bases)
+        order.append({rowOf(base), base});
+    std::stable_sort(order.begin(), order.end(),
+                     [](const QPair<int, CBase *> &a, const QPair<int, CBase *> &b) { return a.first > b.first; });
+    for (const auto &entry : qAsConst(order)) {
+        CBase *base = entry.second;
         CBase *parentBase = base->parentBase();
         // The shadows of a master would be dropped by the core without a
         // word when it lands elsewhere; they go now, announced, and come
@@ -503,7 +513,6 @@ void CEditorContentModel::replacePage(CPage *page, const CPage *source)
     if (inserted != arriving.size()) {
         qWarning() << Q_FUNC_INFO << "Page content did not copy as announced";
         beginResetModel();
-        clearLookupHints();
         endResetModel();
     } else {
         for (CPageItem *item : page->items())
@@ -541,45 +550,10 @@ CBase *CEditorContentModel::attachPage(const QModelIndex &index)
     return page;
 }
 
-void CEditorContentModel::protectedConnectBaseRecursive(const CBase *base)
+void CEditorContentModel::whenTitleChanged(CBase *base)
 {
-    if (!base)
-        return;
-    for (CBase::Container<const CBase *>::iterator it(base, 0), end(base, -1); it != end; ++it)
-        connect(*it, &CBase::titleChanged, this, &CEditorContentModel::whenTitleChanged, Qt::UniqueConnection);
-}
-
-void CEditorContentModel::protectedDisconnectBaseRecursive(const CBase *base)
-{
-    if (!base)
-        return;
-    for (CBase::Container<const CBase *>::iterator it(base, 0), end(base, -1); it != end; ++it)
-        disconnect(*it, &CBase::titleChanged, this, &CEditorContentModel::whenTitleChanged);
-}
-
-void CEditorContentModel::whenModelReset()
-{
-    protectedConnectBaseRecursive(m_magazine);
-}
-
-void CEditorContentModel::whenRowsAdded(const QModelIndex &parent, int first, int last)
-{
-    const CBase *parentBase = baseByIndex(parent);
-    for (int row = first; row <= last; ++row)
-        protectedConnectBaseRecursive(parentBase->childAt(row));
-}
-
-void CEditorContentModel::whenRowsAboutToBeRemoved(const QModelIndex &parent, int first, int last)
-{
-    const CBase *parentBase = baseByIndex(parent);
-    for (int row = first; row <= last; ++row)
-        protectedDisconnectBaseRecursive(parentBase->childAt(row));
-}
-
-void CEditorContentModel::whenTitleChanged()
-{
-    const CBase *base = qobject_cast<const CBase *>(sender());
-    if (!base)
+    // The rows come back whole at the end of a reset.
+    if (m_resetInProgress || base == m_magazine)
         return;
     const QModelIndex index = indexOfItem(base, 0);
     if (index.isValid())

@@ -75,14 +75,7 @@ public slots:
     void fixIntegrity() {}
 
 protected slots:
-    void whenModelReset();
-    void whenRowsAdded(const QModelIndex &parent, int first, int last);
-    void whenRowsAboutToBeRemoved(const QModelIndex &parent, int first, int last);
-    void whenTitleChanged();
-
-protected:
-    void protectedConnectBaseRecursive(const CBase *base);
-    void protectedDisconnectBaseRecursive(const CBase *base);
+    void whenTitleChanged(CBase *base);
 
 private:
     // Inserts inside its own bracket; false when the tree refuses.

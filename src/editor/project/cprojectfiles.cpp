@@ -95,6 +95,18 @@ void CProjectFiles::newMagazine()
         replaceByNewProject();
 }
 
+bool CProjectFiles::escapeOperation()
+{
+    const CCacheController::CacheControllerState op = m_cache ? m_cache->currentOperation() : CCacheController::Idle;
+    if (op == CCacheController::Idle)
+        return false;
+    if (op == CCacheController::Loading) {
+        m_cache->doAbort();
+        replaceByNewProject();
+    }
+    return true;
+}
+
 void CProjectFiles::replaceByNewProject()
 {
     setResetInProgress(true);
@@ -202,7 +214,11 @@ void CProjectFiles::loadCachePackage(const QString &fileName)
 void CProjectFiles::onImportFinished(const QString &xmlFilename)
 {
     if (!m_project->loadFromFile(xmlFilename)) {
-        whenImportFailed(m_project->lastError());
+        // The package is unpacked by now: its files must not stay behind for
+        // the empty project that follows. The working folder is emptied as
+        // soon as the load operation has ended.
+        m_clearAfterFailedLoad = true;
+        whenImportFailed(CEditorTexts::tr("The project in the package cannot be read: %1").arg(m_project->lastError()));
         return;
     }
     updateVersionInfo();
@@ -257,6 +273,8 @@ void CProjectFiles::whenCacheControllerOperationChanged(CCacheController::CacheC
     const bool busy = op != CCacheController::Idle;
     setResetInProgress(busy);
     emit busyChanged(busy);
+    if (!busy && std::exchange(m_clearAfterFailedLoad, false) && m_cache)
+        m_cache->cleanupCache();
 }
 
 // ---- save -------------------------------------------------------------------------
@@ -289,6 +307,20 @@ bool CProjectFiles::saveAsMagazine()
 
 void CProjectFiles::exportMagazine(SaveFollowUp followUp)
 {
+    // Each export's start is reported with its own action and screen name.
+    static const struct {
+        SaveFollowUp followUp;
+        const char *action;
+        const char *screen;
+    } exportReports[] = {{ExportWindowsFollowUp, "Export Windows", "export windows"},
+                         {ExportMacFollowUp, "Export Mac", "export mac"},
+                         {ExportMobileFollowUp, "Export Mobile", "export mobile"}};
+    for (const auto &report : exportReports) {
+        if (report.followUp == followUp) {
+            CAnalytics::sendEvent(QStringLiteral("Form"), QLatin1String(report.action), QStringLiteral("Start"), 0);
+            CAnalytics::sendAppview(QLatin1String(report.screen));
+        }
+    }
     m_saveFollowUp = followUp;
     if (m_undoStack->isClean() && !m_fileName.isEmpty()) {
         saveCachePackage(m_fileName);
@@ -307,6 +339,8 @@ void CProjectFiles::saveCachePackage(const QString &fileName)
         whenExportFailed(fileName, m_project->lastError());
         return;
     }
+    // The package takes the import index as its last import left it.
+    CDataCollection::instance()->waitForSaved();
     // The project counts as saved only once the package is written.
     m_savingIndex = m_undoStack->index();
     m_savingOutsideChanges = m_outsideChanges;

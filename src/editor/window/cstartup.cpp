@@ -98,6 +98,36 @@ void CStartup::applyLook(QApplication *app)
     app->setStyleSheet(QStringLiteral("QWidget { font: 11px; }"));
 }
 
+CStartup::MainWindow CStartup::showMainWindow(CContentController *controller)
+{
+    // What the page view's QML sees of the editor: the main window as
+    // "editor", and the types of the editing layer.
+    static const bool registered = [] {
+        qmlRegisterType<CPageItemEditor>("BlockEditor", 1, 0, "BlockEditor");
+        qmlRegisterType<CEditorProperties>("CEditorProperties", 1, 0, "CEditorProperties");
+        return true;
+    }();
+    Q_UNUSED(registered)
+    auto *editor = new CEditor;
+    controller->engine()->rootContext()->setContextProperty(QStringLiteral("editor"), editor);
+
+    auto *view = new QQuickView(controller->engine(), nullptr);
+    view->setResizeMode(QQuickView::SizeRootObjectToView);
+    view->setSource(QUrl(QStringLiteral("qrc:/qml/editor.qml")));
+    controller->setView(view);
+
+    // The window comes back where it stood at the end of the last run.
+    // Without such a place and without a window manager there is nobody to
+    // maximise the window: give it the whole screen ourselves first.
+    if (!editor->loadSettings()) {
+        if (QScreen *screen = QGuiApplication::primaryScreen())
+            editor->setGeometry(screen->availableGeometry());
+    }
+    editor->showMaximized();
+    editor->setViewer(view);
+    return {editor, view};
+}
+
 int CStartup::run(int argc, char **argv)
 {
     CContentController::prepareProcess();
@@ -121,27 +151,7 @@ int CStartup::run(int argc, char **argv)
         return reportInitFailure(result);
     CContentController *controller = CContentController::m_instance;
 
-    // What the page view's QML sees of the editor: the main window as
-    // "editor", and the types of the editing layer.
-    qmlRegisterType<CPageItemEditor>("BlockEditor", 1, 0, "BlockEditor");
-    qmlRegisterType<CEditorProperties>("CEditorProperties", 1, 0, "CEditorProperties");
-    auto *editor = new CEditor;
-    controller->engine()->rootContext()->setContextProperty(QStringLiteral("editor"), editor);
-
-    auto *view = new QQuickView(controller->engine(), nullptr);
-    view->setResizeMode(QQuickView::SizeRootObjectToView);
-    view->setSource(QUrl(QStringLiteral("qrc:/qml/editor.qml")));
-    controller->setView(view);
-
-    // The window comes back where it stood at the end of the last run.
-    // Without such a place and without a window manager there is nobody to
-    // maximise the window: give it the whole screen ourselves first.
-    if (!editor->loadSettings()) {
-        if (QScreen *screen = QGuiApplication::primaryScreen())
-            editor->setGeometry(screen->availableGeometry());
-    }
-    editor->showMaximized();
-    editor->setViewer(view);
+    CEditor *editor = showMainWindow(controller).editor;
 
     auto *filter = new CApplicationEventFilter(nullptr);
     app.installEventFilter(filter);

@@ -3,7 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+class CContentController;
+class CEditor;
 class QApplication;
+class QQuickView;
 class QTranslator;
 
 // The editor program's start-up and shut-down.
@@ -34,6 +37,17 @@ void offerMoveToApplications();
 
 // The editor's look: the "Fusion" style, the dark palette and its font.
 void applyLook(QApplication *app);
+
+struct MainWindow
+{
+    CEditor *editor = nullptr;
+    QQuickView *view = nullptr;
+};
+// The main window around its page view, shown as the program shows it: the
+// QML types of the editing layer registered, the window as "editor" in the
+// view's QML, where it stood at the end of the last run or over the whole
+// screen. The window holds the view: deleting the window deletes both.
+MainWindow showMainWindow(CContentController *controller);
 
 // The whole program.
 int run(int argc, char **argv);

@@ -178,6 +178,31 @@ private slots:
         QCOMPARE(item.firstChildElement(QStringLiteral("blockType")).text(), QStringLiteral("article"));
     }
 
+    // The file written beside the GUI thread holds the index as it stood
+    // when asked for; a clear drops a write not yet begun and waits for one
+    // under way, so nothing lands in the folder after the clear.
+    void writesBesideTheGuiThread()
+    {
+        CDataCollection *index = CDataCollection::instance();
+        const QString working = QDir(m_cache).absoluteFilePath(QStringLiteral("collection.xml"));
+        Item root(Item::ItemRoot, nullptr);
+        cachedBlock(&root, QStringLiteral("sunset"), CBlock::Text, hash('a'));
+        cachedBlock(&root, QStringLiteral("beach"), CBlock::Text, hash('b'));
+        index->addBlockTree(&root);
+        index->saveLater();
+        index->saveLater();
+        index->waitForSaved();
+        index->clear();
+        QVERIFY(index->load(working));
+        QCOMPARE(index->count(), 2);
+
+        index->saveLater();
+        index->clear();
+        QVERIFY(QFile::remove(working) || !QFile::exists(working));
+        index->waitForSaved();
+        QVERIFY(!QFile::exists(working));
+    }
+
     void loadingMergesAndChecks()
     {
         const QString good = QString::fromLatin1(hash('2'));

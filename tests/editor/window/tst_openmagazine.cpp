@@ -12,6 +12,8 @@
 #include "cproject.h"
 #include "cvariables.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileOpenEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -113,6 +115,66 @@ private slots:
         QCOMPARE(project->magazine()->pagesCount(), 2);
         QVERIFY(!m_editor->isProjectModified());
         qApp->removeEventFilter(&filter);
+    }
+
+    // The model file is checked as the project reads it, after the package
+    // is unpacked: a model that does not read says why, leaves an empty
+    // untitled project, and takes the package's files out of the working
+    // folder again, so that a later save does not pack them.
+    void badModelLeavesEmptyProjectAndFolder_data()
+    {
+        QTest::addColumn<QByteArray>("model");
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("not xml") << QByteArray("this is not < xml") << QString() << "Start tag expected";
+        QTest::newRow("cut short") << QByteArray("<quillon format=\"1\"><magazine id=\"1\"><page title=\"a\">")
+                                   << QString() << "line";
+        QTest::newRow("another root") << QByteArray("<?xml version=\"1.0\"?><other/>") << QString()
+                                      << "root element is &quot;other&quot;";
+        QTest::newRow("nested 40000 pages deep")
+            << QByteArray() << QStringLiteral(QUILLON_TEST_DATA "/package/nested-40000-pages.qlp")
+            << "nested deeper than";
+    }
+
+    void badModelLeavesEmptyProjectAndFolder()
+    {
+        QFETCH(QByteArray, model);
+        QFETCH(QString, fixture);
+        QFETCH(QString, reason);
+        CCacheController *cache = CContentController::m_instance->cacheController();
+        m_answer = QMessageBox::Discard;
+        m_editor->newMagazine();
+        QTRY_VERIFY(cache->currentOperation() == CCacheController::Idle && !m_editor->isBusy());
+        const QString package = m_dir.filePath(QStringLiteral("bad.qlp"));
+        QFile::remove(package);
+        if (fixture.isEmpty()) {
+            const QString work = CAppPaths::cachePath();
+            QFile file(work + CVariables::magazineFilename());
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(model) == model.size());
+            file.close();
+            QVERIFY(QDir().mkpath(work + QStringLiteral("media")));
+            QFile media(work + QStringLiteral("media/a.bin"));
+            QVERIFY(media.open(QIODevice::WriteOnly) && media.write("media") == 5);
+            media.close();
+            QSignalSpy saved(cache, &CCacheController::exportFinished);
+            cache->saveCacheFile(package);
+            QVERIFY(saved.wait(10000));
+        } else {
+            QVERIFY(QFile::copy(fixture, package));
+        }
+
+        m_boxes.clear();
+        m_editor->openMagazine(package);
+        QTRY_COMPARE(m_boxes.size(), 1);
+        QVERIFY2(m_boxes.first().contains(QLatin1String("Unable to open")) && m_boxes.first().contains(reason),
+                 qPrintable(m_boxes.first()));
+        const auto packageFilesGone = [] {
+            const QDir work(CAppPaths::cachePath());
+            return !work.exists(QStringLiteral("media")) && !work.exists(CVariables::magazineFilename());
+        };
+        QTRY_VERIFY(cache->currentOperation() == CCacheController::Idle && !m_editor->isBusy() && packageFilesGone());
+        QCOMPARE(CProject::instance()->magazine()->pagesCount(), 1);
+        QVERIFY(m_editor->fileName().isEmpty());
     }
 };
 

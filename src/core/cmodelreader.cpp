@@ -1,0 +1,432 @@
+#include "cmodelreader.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QHash>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// Tokens handed over at a time, and how many such chunks the tokenizer may
+// run ahead of the reading.
+constexpr int chunkTokens = 8192;
+constexpr size_t chunksAhead = 8;
+// Below this size a document is tokenized as it is read, on the reader's
+// own thread: a thread would cost more than it saves.
+constexpr int threadedSize = 256 * 1024;
+
+} // namespace
+
+struct CModelReader::Token
+{
+    QXmlStreamReader::TokenType type;
+    int name;
+    int textOffset;
+    int textSize;
+    int firstAttribute;
+    int attributeCount;
+    qint64 line;
+};
+
+struct CModelReader::Chunk
+{
+    std::vector<Token> tokens;
+    std::vector<AttributeRecord> attributes;
+    // Attribute values and texts, one after the other.
+    QString text;
+    // The names first met in this chunk, in the order of their numbers.
+    std::vector<QString> newNames;
+    // The chunk ends the document: at its end, or at an error.
+    bool last = false;
+    QString error;
+    qint64 errorLine = 0;
+};
+
+class CModelReader::Tokenizer
+{
+public:
+    Tokenizer(const QByteArray &xml, bool threaded)
+    {
+        // Through a device the reader decodes the text a few kilobytes at a
+        // time, as it goes, instead of the whole document at once.
+        m_buffer.setData(xml);
+        m_buffer.open(QIODevice::ReadOnly);
+        m_reader.setDevice(&m_buffer);
+        if (threaded)
+            m_thread = std::thread([this] { run(); });
+    }
+
+    ~Tokenizer()
+    {
+        if (!m_thread.joinable())
+            return;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+        }
+        m_room.notify_all();
+        m_thread.join();
+    }
+
+    std::unique_ptr<Chunk> take()
+    {
+        if (!m_thread.joinable())
+            return make();
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_ready.wait(lock, [this] { return !m_queue.empty(); });
+        std::unique_ptr<Chunk> chunk = std::move(m_queue.front());
+        m_queue.pop_front();
+        lock.unlock();
+        m_room.notify_one();
+        return chunk;
+    }
+
+private:
+    void run()
+    {
+        for (;;) {
+            std::unique_ptr<Chunk> chunk = make();
+            const bool last = chunk->last;
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_room.wait(lock, [this] { return m_stop || m_queue.size() < chunksAhead; });
+                if (m_stop)
+                    return;
+                m_queue.push_back(std::move(chunk));
+            }
+            m_ready.notify_one();
+            if (last)
+                return;
+        }
+    }
+
+    int nameId(const QStringRef &name, Chunk *chunk)
+    {
+        // The few names of a model file come again and again: a small table
+        // by length and end letters answers most before the hash is asked.
+        const int size = name.size();
+        const uint slot = size == 0 ? 0
+                                    : (uint(size) * 31u + name.at(0).unicode() * 7u + name.at(size - 1).unicode())
+                                          % recentSlots;
+        Recent &recent = m_recent[slot];
+        if (recent.name && QStringView(*recent.name) == QStringView(name))
+            return recent.id;
+        auto it = m_ids.constFind(QStringView(name));
+        if (it == m_ids.constEnd()) {
+            m_own.push_back(name.toString());
+            it = m_ids.insert(QStringView(m_own.back()), m_ids.size());
+            chunk->newNames.push_back(m_own.back());
+        }
+        recent = {&m_own.at(size_t(it.value())), it.value()};
+        return it.value();
+    }
+
+    void addText(const QStringRef &text, Chunk *chunk, int *offset, int *size)
+    {
+        *offset = chunk->text.size();
+        *size = text.size();
+        chunk->text.append(text);
+    }
+
+    // Blanks between elements (the indents of the file) are left out: no
+    // reader of elements reads them. Blanks that are an element's only
+    // text, or stand beside other text, are kept as they are.
+    // The blanks are written into the chunk's text as they are read, from
+    // m_spaceOffset on, and taken back when they prove to stand between
+    // elements.
+    void takeSpace(Chunk *chunk, QXmlStreamReader::TokenType next)
+    {
+        if (!m_spaceWaiting)
+            return;
+        m_spaceWaiting = false;
+        const bool betweenElements = next == QXmlStreamReader::StartElement
+                                     || next == QXmlStreamReader::EndDocument
+                                     || (next == QXmlStreamReader::EndElement
+                                         && m_lastType == QXmlStreamReader::EndElement);
+        if (betweenElements) {
+            chunk->text.truncate(m_spaceOffset);
+            return;
+        }
+        chunk->tokens.push_back({QXmlStreamReader::Characters, -1, m_spaceOffset, chunk->text.size() - m_spaceOffset,
+                                 0, 0, m_spaceLine});
+    }
+
+    std::unique_ptr<Chunk> make()
+    {
+        auto chunk = std::make_unique<Chunk>();
+        chunk->tokens.reserve(chunkTokens + 1);
+        chunk->text.reserve(chunkTokens * 8);
+        // Blanks still waiting at the end of the chunk before.
+        if (m_spaceWaiting) {
+            m_spaceOffset = 0;
+            chunk->text.append(m_carriedSpace);
+        }
+        while (int(chunk->tokens.size()) < chunkTokens) {
+            const QXmlStreamReader::TokenType type = m_reader.readNext();
+            if (type == QXmlStreamReader::Characters && m_reader.isWhitespace()) {
+                // Two runs of blanks in a row (a comment between them) are one.
+                if (!m_spaceWaiting) {
+                    m_spaceOffset = chunk->text.size();
+                    m_spaceLine = m_reader.lineNumber();
+                }
+                chunk->text.append(m_reader.text());
+                m_spaceWaiting = true;
+                continue;
+            }
+            if (type != QXmlStreamReader::StartDocument && type != QXmlStreamReader::Comment
+                && type != QXmlStreamReader::DTD && type != QXmlStreamReader::ProcessingInstruction) {
+                takeSpace(chunk.get(), type);
+                m_lastType = type;
+            }
+            Token token{type, -1, 0, 0, 0, 0, 0};
+            switch (type) {
+            case QXmlStreamReader::Invalid:
+                chunk->last = true;
+                chunk->error = m_reader.errorString();
+                chunk->errorLine = m_reader.lineNumber();
+                return chunk;
+            case QXmlStreamReader::StartElement: {
+                token.name = nameId(m_reader.name(), chunk.get());
+                const QXmlStreamAttributes attributes = m_reader.attributes();
+                token.firstAttribute = int(chunk->attributes.size());
+                token.attributeCount = attributes.size();
+                for (const QXmlStreamAttribute &a : attributes) {
+                    AttributeRecord record{nameId(a.name(), chunk.get()), 0, 0};
+                    addText(a.value(), chunk.get(), &record.valueOffset, &record.valueSize);
+                    chunk->attributes.push_back(record);
+                }
+                break;
+            }
+            case QXmlStreamReader::EndElement:
+                token.name = nameId(m_reader.name(), chunk.get());
+                break;
+            case QXmlStreamReader::Characters:
+            case QXmlStreamReader::EntityReference:
+                addText(m_reader.text(), chunk.get(), &token.textOffset, &token.textSize);
+                break;
+            case QXmlStreamReader::EndDocument:
+                break;
+            default:
+                // Start of document, comments, processing instructions, the
+                // DTD: no reader looks at them.
+                continue;
+            }
+            token.line = m_reader.lineNumber();
+            chunk->tokens.push_back(token);
+            if (type == QXmlStreamReader::EndDocument) {
+                chunk->last = true;
+                return chunk;
+            }
+        }
+        if (m_spaceWaiting) {
+            m_carriedSpace = chunk->text.mid(m_spaceOffset);
+            chunk->text.truncate(m_spaceOffset);
+        }
+        return chunk;
+    }
+
+    QBuffer m_buffer;
+    QXmlStreamReader m_reader;
+    // A run of blanks read and not yet known to stand between elements.
+    bool m_spaceWaiting = false;
+    int m_spaceOffset = 0;
+    qint64 m_spaceLine = 0;
+    QString m_carriedSpace;
+    QXmlStreamReader::TokenType m_lastType = QXmlStreamReader::NoToken;
+    struct Recent
+    {
+        const QString *name;
+        int id;
+    };
+    static constexpr uint recentSlots = 251;
+    Recent m_recent[recentSlots] = {};
+    // Names by their text, viewed in m_own, which keeps them in place.
+    QHash<QStringView, int> m_ids;
+    std::deque<QString> m_own;
+
+    std::thread m_thread;
+    std::mutex m_mutex;
+    std::condition_variable m_ready;
+    std::condition_variable m_room;
+    std::deque<std::unique_ptr<Chunk>> m_queue;
+    bool m_stop = false;
+};
+
+CModelReader::CModelReader(const QByteArray &xml)
+    : m_tokenizer(std::make_unique<Tokenizer>(xml, xml.size() >= threadedSize))
+{
+}
+
+CModelReader::~CModelReader() = default;
+
+bool CModelReader::nextToken()
+{
+    while (!m_chunk || m_next >= int(m_chunk->tokens.size())) {
+        if (m_chunk && m_chunk->last) {
+            if (!m_chunk->error.isEmpty() && m_error.isEmpty()) {
+                m_error = m_chunk->error;
+                m_line = m_chunk->errorLine;
+            }
+            return false;
+        }
+        m_previous = std::move(m_chunk);
+        m_chunk = m_tokenizer->take();
+        for (const QString &name : m_chunk->newNames)
+            m_names.push_back(name);
+        m_next = 0;
+    }
+    m_token = &m_chunk->tokens[size_t(m_next++)];
+    return true;
+}
+
+QXmlStreamReader::TokenType CModelReader::readNext()
+{
+    // As QXmlStreamReader: reading on past the end of the document is an
+    // error.
+    if (m_atEnd && m_error.isEmpty() && m_type == QXmlStreamReader::EndDocument)
+        m_error = QCoreApplication::translate("QXmlStream", "Premature end of document.");
+    if (m_atEnd || !m_error.isEmpty() || !nextToken()) {
+        m_atEnd = true;
+        m_type = QXmlStreamReader::Invalid;
+        return m_type;
+    }
+    m_type = m_token->type;
+    m_line = m_token->line;
+    if (m_type == QXmlStreamReader::EndDocument)
+        m_atEnd = true;
+    return m_type;
+}
+
+bool CModelReader::readNextStartElement()
+{
+    while (readNext() != QXmlStreamReader::Invalid) {
+        if (isEndElement())
+            return false;
+        if (isStartElement())
+            return true;
+    }
+    return false;
+}
+
+void CModelReader::skipCurrentElement()
+{
+    if (!isStartElement())
+        return;
+    int depth = 1;
+    while (depth && readNext() != QXmlStreamReader::Invalid) {
+        if (isEndElement())
+            --depth;
+        else if (isStartElement())
+            ++depth;
+    }
+}
+
+QStringRef CModelReader::name() const
+{
+    if (!m_token || m_token->name < 0)
+        return QStringRef();
+    return QStringRef(&nameText(m_token->name));
+}
+
+QStringRef CModelReader::text() const
+{
+    if (!m_token || (m_type != QXmlStreamReader::Characters && m_type != QXmlStreamReader::EntityReference))
+        return QStringRef();
+    return QStringRef(&m_chunk->text, m_token->textOffset, m_token->textSize);
+}
+
+CModelReader::Attributes CModelReader::attributes() const
+{
+    Attributes attributes;
+    if (!m_token || m_type != QXmlStreamReader::StartElement)
+        return attributes;
+    attributes.m_names = &m_names;
+    attributes.m_text = &m_chunk->text;
+    attributes.m_begin = m_chunk->attributes.data() + m_token->firstAttribute;
+    attributes.m_end = attributes.m_begin + m_token->attributeCount;
+    return attributes;
+}
+
+void CModelReader::raiseError(const QString &message)
+{
+    m_error = message.isEmpty() ? QStringLiteral("Unknown error") : message;
+    m_atEnd = true;
+    m_type = QXmlStreamReader::Invalid;
+    // Nothing more is read: the tokenizer stops.
+    m_tokenizer.reset();
+}
+
+CModelReader::Attribute CModelReader::Attributes::at(const AttributeRecord *record) const
+{
+    Attribute attribute;
+    attribute.m_name = QStringRef(&m_names->at(size_t(record->name)));
+    attribute.m_nameId = record->name;
+    attribute.m_value = QStringRef(m_text, record->valueOffset, record->valueSize);
+    return attribute;
+}
+
+template <typename Name>
+const CModelReader::AttributeRecord *CModelReader::Attributes::find(Name name) const
+{
+    for (const AttributeRecord *record = m_begin; record != m_end; ++record) {
+        if (QStringView(m_names->at(size_t(record->name))) == name)
+            return record;
+    }
+    return nullptr;
+}
+
+QStringRef CModelReader::Attributes::value(QStringView name) const
+{
+    const AttributeRecord *record = find(name);
+    return record ? at(record).value() : QStringRef();
+}
+
+QStringRef CModelReader::Attributes::value(QLatin1String name) const
+{
+    const AttributeRecord *record = find(name);
+    return record ? at(record).value() : QStringRef();
+}
+
+bool CModelReader::Attributes::hasAttribute(QStringView name) const
+{
+    return find(name) != nullptr;
+}
+
+bool CModelReader::Attributes::hasAttribute(QLatin1String name) const
+{
+    return find(name) != nullptr;
+}
+
+void CModelReader::Attributes::const_iterator::load()
+{
+    if (m_record != m_owner->m_end)
+        m_current = m_owner->at(m_record);
+}
+
+CModelReader::Attributes::const_iterator &CModelReader::Attributes::const_iterator::operator++()
+{
+    ++m_record;
+    load();
+    return *this;
+}
+
+CModelReader::Attributes::const_iterator CModelReader::Attributes::begin() const
+{
+    const_iterator it;
+    it.m_owner = this;
+    it.m_record = m_begin;
+    it.load();
+    return it;
+}
+
+CModelReader::Attributes::const_iterator CModelReader::Attributes::end() const
+{
+    const_iterator it;
+    it.m_owner = this;
+    it.m_record = m_end;
+    return it;
+}
