@@ -127,7 +127,9 @@ KindBase {
                                 fontScale: kind.fontScale
                                 font.pixelSize: Math.max(1, Math.min((fontValues ? fontValues.size : 16) * kind.fontScale, parent.height * 0.7))
                                 wrapMode: Text.NoWrap
-                                text: model.day
+                                // A grid squeezed to nothing by a small widget
+                                // has days of no height, with nothing to show.
+                                text: parent.height >= 1 ? model.day : ""
                                 color: model.month === grid.month ? (content ? content.color : "black") : (content ? content.inactiveColor : "#999")
                             }
                             // The mark of an event day; on other days of no
