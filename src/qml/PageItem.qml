@@ -100,7 +100,6 @@ Item {
                                          && (b.dbField >= 0 || b.dbFieldName !== "")
     Loader {
         id: cells
-        visible: item !== null
         active: pageItem.boundToTable
         sourceComponent: Item {
             property alias table: table
@@ -204,7 +203,6 @@ Item {
             }
 
             Loader {
-                visible: item !== null
                 anchors.fill: parent
                 active: st !== null && st.blockBackgroundMedia !== ""
                 sourceComponent: BackgroundMedia {
@@ -276,12 +274,14 @@ Item {
                     }
                     onKindSourceChanged: load()
                     Component.onCompleted: load()
-                    onLoaded: item.boundValues = Qt.binding(function() { return pageItem.boundValues; })
+                    onLoaded: {
+                        item.boundValues = Qt.binding(function() { return pageItem.boundValues; });
+                        item.covered = Qt.binding(function() { return placeholder.active; });
+                    }
                 }
 
                 Loader {
                     id: placeholder
-                    visible: item !== null
                     anchors.fill: parent
                     readonly property string why: kindLoader.status === Loader.Error ? qsTr("This widget cannot be shown here")
                                                   : (kindLoader.item ? kindLoader.item.reason : "")
@@ -306,7 +306,6 @@ Item {
             // mode where OpenGL is, drawn plainly elsewhere.
             Loader {
                 id: overlay
-                visible: item !== null
                 objectName: "blockOverlay"
                 anchors.fill: parent
                 readonly property string name: !pageItem.isGroup && st ? st.blockOverlayMedia : ""
@@ -338,7 +337,6 @@ Item {
         }
 
         Loader {
-            visible: item !== null
             anchors.fill: parent
             active: body.effects
             source: "BlockEffects.qml"
@@ -353,7 +351,6 @@ Item {
         }
 
         Loader {
-            visible: item !== null
             readonly property int controls: st ? st.blockControls : 0
             active: pageItem.playsMedia && kindLoader.item !== null && kindLoader.item.player !== null
                      && kindLoader.item.reason === "" && (controls === 1 || (controls === 0 && pageItem.showMaximized))
@@ -377,7 +374,6 @@ Item {
             readonly property bool raises: pageItem.playing && !pageItem.isGroup && b !== null && b.interactive && b.action
             readonly property bool blocked: pageItem.playing && pl !== null && (pl.input === false || pl.enabled === false)
             enabled: raises || blocked
-            visible: enabled
             onPressed: if (raises && !blocked) runtime.scripts.raise(pageItem.base, 1, "eventItemPressed")
             onClicked: if (raises && !blocked) runtime.scripts.raise(pageItem.base, 1, "eventItemClicked")
             onDoubleClicked: if (raises && !blocked) runtime.scripts.raise(pageItem.base, 1, "eventItemDoublePressed")
@@ -448,7 +444,6 @@ Item {
 
         // The author's own script over the object.
         Loader {
-            visible: item !== null
             anchors.fill: parent
             active: scene !== null && scene.qmlContent && b !== null && b.userQml !== ""
             sourceComponent: UserScript {
@@ -460,7 +455,6 @@ Item {
 
     // A group's own items, in page coordinates like the group itself.
     Loader {
-        visible: item !== null
         anchors.fill: parent
         active: pageItem.isGroup
         source: "ItemsLayer.qml"

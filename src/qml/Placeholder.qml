@@ -28,8 +28,10 @@ Rectangle {
         id: iconImage
         anchors.horizontalCenter: parent.horizontalCenter
         y: placeholder.blockTop
-        source: placeholder.icon
-        visible: source != "" && placeholder.height > 60 * placeholder.pixelScale
+        // Too small for the icon, the placeholder loads none.
+        readonly property bool shown: placeholder.icon != "" && placeholder.height > 60 * placeholder.pixelScale
+        source: shown ? placeholder.icon : ""
+        visible: shown
         width: Math.min(48 * Math.max(placeholder.pixelScale, 0.5), placeholder.width / 2)
         height: width
         fillMode: Image.PreserveAspectFit

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QRect>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -19,7 +20,8 @@ public:
 
     bool start(const QString &size = QStringLiteral("1280x800x24"));
     QString display() const { return m_display; }
-    // Environment for a program that should show its windows here.
+    // Environment for a program that should show its windows here, with
+    // the session's own run-time folder.
     QProcessEnvironment environment() const;
     // The same, with a home of the program's own: settings, data, cache and
     // run-time folders below home (the last made, owner-only).
@@ -67,5 +69,9 @@ private:
 
     QProcess m_server;
     QString m_display;
+    // The session's own runtime folder: the editor's instance lock stands
+    // there, so that editors of sessions running side by side do not take
+    // each other for a second instance.
+    QTemporaryDir m_runtime;
     void *m_connection = nullptr;
 };

@@ -88,6 +88,27 @@ Item {
             compare(H.visibleReasons(view), []);
         }
 
+        function colourShare(image, colour) {
+            var found = 0;
+            for (var y = 0; y < view.height; y += 2) {
+                for (var x = 0; x < view.width; x += 2)
+                    found += fixture.pixel(image, x, y) === colour;
+            }
+            return found;
+        }
+
+        // The calendar marks its event days, and no day without one.
+        function test_calendarMarks() {
+            fixture.newPage(false);
+            var block = fixture.addBlock(15, 0.05, 0.05, 0.9, 0.9, { eventColor: "#e53935" });
+            verify(block);
+            verify(fixture.set(block, "", "database", "calendar.sqlite"));
+            tryVerify(function() { return colourShare(fixture.grab(view), "#e53935") > 0; }, 8000, "no event day is marked");
+            verify(fixture.set(block, "", "database", ""));
+            tryVerify(function() { return colourShare(fixture.grab(view), "#e53935") === 0; }, 8000,
+                      "a day without an event is marked");
+        }
+
         // Actions reach a kind through the functions their rows name; a
         // gallery wraps, a table row beyond the end does nothing.
         function test_actionCalls() {

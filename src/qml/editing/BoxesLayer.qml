@@ -65,7 +65,6 @@ Item {
                 y: -box.y
                 width: boxesLayer.width
                 height: boxesLayer.height
-                visible: item !== null
                 active: box.isGroup
                 source: "BoxesLayer.qml"
                 onLoaded: {

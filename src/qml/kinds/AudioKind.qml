@@ -51,10 +51,13 @@ KindBase {
         visible: content ? content.showEqualizer : true
         anchors.fill: parent
         readonly property bool moving: kind.player.playing && levels.probing
+        // Bars are made only where they are seen: not under the
+        // placeholder, not with the equaliser off.
+        readonly property bool shown: (content ? content.showEqualizer : true) && !kind.covered
         Row {
             anchors.fill: parent
             Repeater {
-                model: kind.bars
+                model: equalizer.shown ? kind.bars : 0
                 Item {
                     width: equalizer.width / kind.bars
                     height: equalizer.height
@@ -62,8 +65,9 @@ KindBase {
                     readonly property real level: equalizer.moving ? Number(levels.levels[index] || 0)
                                                   : 0.15 + 0.35 * Math.abs(Math.sin((index + 1) * 1.7))
                     readonly property real barHeight: Math.max(2, level * height)
+                    readonly property bool dots: content ? content.styleDots : false
                     Rectangle {
-                        visible: !(content && content.styleDots)
+                        visible: !parent.dots
                         width: parent.width * 0.7
                         x: parent.width * 0.15
                         height: parent.barHeight
@@ -71,13 +75,13 @@ KindBase {
                         color: content ? content.styleColor : "white"
                     }
                     Column {
-                        visible: content ? content.styleDots : false
+                        visible: parent.dots
                         width: parent.width
                         anchors.bottom: content && content.styleSymmetric ? undefined : parent.bottom
                         anchors.verticalCenter: content && content.styleSymmetric ? parent.verticalCenter : undefined
                         spacing: width * 0.2
                         Repeater {
-                            model: Math.max(1, Math.floor(parent.parent.barHeight / (parent.width * 0.9)))
+                            model: parent.parent.dots ? Math.max(1, Math.floor(parent.parent.barHeight / (parent.width * 0.9))) : 0
                             Rectangle {
                                 width: parent.width * 0.7
                                 height: width

@@ -89,8 +89,9 @@ KindBase {
                 month: kind.shown.getMonth()
                 year: kind.shown.getFullYear()
                 Layout.fillHeight: true
+                // Hidden, the column draws no numbers.
                 delegate: Text {
-                    text: model.weekNumber
+                    text: content && content.weekNumbersVisible ? model.weekNumber : ""
                     color: content ? content.inactiveColor : "#999"
                     font.pixelSize: Math.max(6, 11 * kind.fontScale)
                     horizontalAlignment: Text.AlignHCenter
@@ -103,7 +104,7 @@ KindBase {
             Loader {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                active: kind.complete
+                active: kind.complete && !kind.covered
                 sourceComponent: Component {
                     MonthGrid {
                         id: grid
@@ -126,12 +127,16 @@ KindBase {
                                 fontScale: kind.fontScale
                                 font.pixelSize: Math.max(1, Math.min((fontValues ? fontValues.size : 16) * kind.fontScale, parent.height * 0.7))
                                 wrapMode: Text.NoWrap
-                                text: model.day
+                                // A grid squeezed to nothing by a small widget
+                                // has days of no height, with nothing to show.
+                                text: parent.height >= 1 ? model.day : ""
                                 color: model.month === grid.month ? (content ? content.color : "black") : (content ? content.inactiveColor : "#999")
                             }
+                            // The mark of an event day; on other days of no
+                            // size, which the view draws nothing for.
                             Rectangle {
                                 visible: parent.isEvent
-                                width: Math.max(3, parent.height * 0.14)
+                                width: parent.isEvent ? Math.max(3, parent.height * 0.14) : 0
                                 height: width
                                 radius: width / 2
                                 anchors.horizontalCenter: parent.horizontalCenter

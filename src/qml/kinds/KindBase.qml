@@ -14,6 +14,9 @@ Item {
     // Texts of the table cells the block is bound to, when it is.
     property var boundValues: []
     property string reason: ""
+    // The page item's placeholder stands over the kind, which then needs
+    // to make nothing it would draw.
+    property bool covered: false
     property var player: null
 
     readonly property var content: rt ? rt.content : null
