@@ -551,3 +551,40 @@ QUILLON_BENCH(editor_pageview)
     bench::report(QStringLiteral("drag frame, %1 widgets").arg(large), median(largeFrames) * 1e3, QStringLiteral("ms"));
     bench::ratio(QStringLiteral("drag frame %1 widgets / 20").arg(large), median(largeFrames) / median(smallFrames), 1.3);
 }
+
+// An editor left alone draws nothing: neither the page nor the editing
+// hands over it keep animating, or kiosk machines and laptops pay for every
+// frame. The frames of the page view in two idle seconds, once the first
+// page is drawn and one of its widgets selected.
+QUILLON_BENCH(editor_idle)
+{
+    QTemporaryDir folder;
+    const QString package = folder.isValid() ? writePackage(folder.path(), bench::size(20, 20)) : QString();
+    if (package.isEmpty()) {
+        bench::fail(QStringLiteral("cannot write the package"));
+        return;
+    }
+    Editor editor;
+    if (!editor.start(package, folder.filePath(QStringLiteral("home")))) {
+        editor.stop();
+        return;
+    }
+    auto &screen = editor.screen;
+    QElapsedTimer clock;
+    clock.start();
+    screen.click(editor.at(0.0225, 0.05));
+    // What the click drew is done; a view that never stops drawing does not
+    // settle, and its frames are counted below all the same.
+    screen.settle(500, 5000, clock);
+    const int idleMs = 2000;
+    int frames = 0;
+    QElapsedTimer idle;
+    idle.start();
+    for (int left = idleMs; left > 0; left = idleMs - int(idle.elapsed())) {
+        if (screen.wait(left) == std::decay_t<decltype(screen)>::Frame)
+            ++frames;
+    }
+    editor.stop();
+    bench::report(QStringLiteral("frames drawn in %1 s idle").arg(idleMs / 1000), frames, QString());
+    bench::ratio(QStringLiteral("idle frames per second"), frames * 1000.0 / idleMs, 1);
+}
