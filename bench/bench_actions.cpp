@@ -29,10 +29,10 @@ CPage *buildPage(int blocks)
 {
     const QVector<CBlock *> items = bench::buildActionsPage(blocks);
     auto *page = static_cast<CPage *>(CProject::instance()->magazine()->childAt(0));
-    const QStringList events[2] = {CScriptsModel::getEventDataList(items.at(0)),
-                                   CScriptsModel::getEventDataList(items.value(1, items.at(0)))};
-    const QStringList actions[2] = {CScriptsModel::getActionDataList(items.at(0)),
-                                    CScriptsModel::getActionDataList(items.value(1, items.at(0)))};
+    const QStringList events[2] = {CScriptOffers::getEventDataList(items.at(0)),
+                                   CScriptOffers::getEventDataList(items.value(1, items.at(0)))};
+    const QStringList actions[2] = {CScriptOffers::getActionDataList(items.at(0)),
+                                    CScriptOffers::getActionDataList(items.value(1, items.at(0)))};
     for (int i = 0; i < blocks; ++i) {
         QList<CScriptEntry> entries;
         for (int j = 0; j < actionsPerBlock; ++j) {

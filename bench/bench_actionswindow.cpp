@@ -36,11 +36,11 @@ CPage *buildPage(int blocks)
     const QVector<CBlock *> items = bench::buildActionsPage(blocks);
     auto *page = static_cast<CPage *>(CProject::instance()->magazine()->childAt(0));
     CScriptMethod clicked, opacity;
-    for (const QString &text : CScriptsModel::getEventDataList(items.at(0))) {
+    for (const QString &text : CScriptOffers::getEventDataList(items.at(0))) {
         if (CScriptMethod::fromString(text).name() == QLatin1String("eventItemClicked"))
             clicked = CScriptMethod::fromString(text);
     }
-    for (const QString &text : CScriptsModel::getActionDataList(items.at(0))) {
+    for (const QString &text : CScriptOffers::getActionDataList(items.at(0))) {
         if (CScriptMethod::fromString(text).name() == QLatin1String("actionSetOpacity"))
             opacity = CScriptMethod::fromString(text);
     }

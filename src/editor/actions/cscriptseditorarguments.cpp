@@ -164,7 +164,7 @@ void CScriptsEditor::helper_setArgument(const CScriptEntry *entry, int position,
     } else {
         CScriptObjectSpec spec = entry->target().spec();
         spec.setSubObject(CEnums::AnySubObject);
-        const CScriptMethod descriptor = model->getActionDescriptor(spec, entry->action().name());
+        const CScriptMethod descriptor = model->offers().getActionDescriptor(spec, entry->action().name());
         if (descriptor.name().isEmpty()) {
             qCWarning(lcScriptsEditor) << Q_FUNC_INFO
                                        << "helper_setArgument(): Could not find action descriptor for type and name:"
@@ -222,7 +222,7 @@ void CScriptsEditor::helper_setArgument(const CScriptEntry *entry, int position,
         setEventEditor(copy, position, model, editorPlaceholder);
         break;
     case CScriptArgument::Const: {
-        const QVariantList data = model->getArgumentDataList(copy, position).toList();
+        const QVariantList data = model->offers().getArgumentDataList(copy, position).toList();
         if (data.isEmpty())
             setTypedEditor(copy, position, kind, model, editorPlaceholder);
         else
@@ -250,7 +250,7 @@ void CScriptsEditor::setListEditor(const CScriptEntry &entry, int position, int 
         key = entry.action().toString();
     QPointer<QComboBox> box = getPlaceholderWidget<QComboBox>(placeholder, position, kind);
     if (key.toString().isEmpty() || box->property(dataKeyProperty) != key) {
-        const QStringList texts = model->getArgumentTextList(entry, position).toStringList();
+        const QStringList texts = model->offers().getArgumentTextList(entry, position).toStringList();
         if (texts.size() != data.size()) {
             qCWarning(lcScriptsEditor) << Q_FUNC_INFO << "textList.count != dataList.count";
             return;
@@ -276,7 +276,7 @@ void CScriptsEditor::setListEditor(const CScriptEntry &entry, int position, int 
                                    << "Const argument value is not in the DataList.";
         // Shown as missing and kept as it is until the author picks another.
         ChangeHelper marker(box, ChangeHelper::ProgrammaticalChange);
-        box->insertItem(0, model->getMissingArgumentText(entry, position), stored);
+        box->insertItem(0, model->offers().getMissingArgumentText(entry, position), stored);
         box->setItemData(0, true, missingValueRole);
         i = 0;
     }
@@ -290,7 +290,7 @@ void CScriptsEditor::setEventEditor(const CScriptEntry &entry, int position, con
     // the argument's value.
     const int count = entry.event().argumentTypes().size();
     const QStringList texts =
-        model->getEventDescriptor(CScriptObjectSpec(entry.source().type(), CEnums::Self), entry.event().name())
+        model->offers().getEventDescriptor(CScriptObjectSpec(entry.source().type(), CEnums::Self), entry.event().name())
             .argumentTexts();
     auto *box = getPlaceholderWidget<QComboBox>(placeholder, position, CScriptArgument::Event);
     {
@@ -307,8 +307,9 @@ void CScriptsEditor::setEventEditor(const CScriptEntry &entry, int position, con
 void CScriptsEditor::setTypedEditor(const CScriptEntry &entry, int position, int kind, const CScriptsModel *model,
                                     QWidget *placeholder)
 {
-    const QString type = model->getArgumentValueType(entry, position);
-    const bool multiline = model->getActionDescriptor(entry.target().spec(), entry.action().name()).isMultilineText();
+    const QString type = model->offers().getArgumentValueType(entry, position);
+    const bool multiline =
+        model->offers().getActionDescriptor(entry.target().spec(), entry.action().name()).isMultilineText();
     QWidget *editor = nullptr;
     if (type == QLatin1String("bool"))
         editor = getPlaceholderWidget<QCheckBox>(placeholder, position, kind);
@@ -491,13 +492,13 @@ void CScriptsEditor::whenArgumentTypeIndexChanged()
         CScriptEntry constant = *entry;
         const int position = column - CScriptsModel::FirstArgumentColumn;
         constant.setArgument(position, CScriptArgument::createConstArg(0));
-        const QVariantList offered = m_model->getArgumentDataList(constant, position).toList();
+        const QVariantList offered = m_model->offers().getArgumentDataList(constant, position).toList();
         if (!offered.isEmpty()) {
             writeCell(column, offered.first());
             return;
         }
         argument = CScriptArgument::createConstArg(
-            CScriptsModel::valueToTypedValue(0, m_model->getArgumentValueType(constant, position)));
+            CScriptOffers::valueToTypedValue(0, m_model->offers().getArgumentValueType(constant, position)));
         break;
     }
     case CScriptArgument::Property: {

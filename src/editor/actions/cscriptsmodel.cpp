@@ -1,4 +1,6 @@
 #include "cscriptsmodel.h"
+#include "cscriptcellwriter.h"
+#include "cscriptundocommand.h"
 
 #include "cblock.h"
 #include "cpageitem.h"
@@ -6,16 +8,19 @@
 #include "cpage.h"
 #include "cproject.h"
 #include "cscriptadaptor.h"
+#include "cscripttables.h"
+#include "ieditor.h"
 #include "catalogue/cintrospection.h"
+#include "model/cbasepropertycommand.h"
 #include "model/ccontentmodel.h"
+#include "model/mimetype.h"
 
+#include <QDataStream>
+#include <QMetaMethod>
+#include <QMimeData>
+#include <QSet>
 
 Q_LOGGING_CATEGORY(lcScriptsModel, "editor.scripting.model")
-
-QLatin1String CScriptsModel::setPropertyPrefix()
-{
-    return QLatin1String("setProperty");
-}
 
 namespace {
 
@@ -109,6 +114,7 @@ void CScriptsModel::setMagazine(CMagazine *magazine)
         return;
     }
     m_project = magazine;
+    m_offers.setMagazine(magazine);
     connect(magazine->scriptAdaptor(), &CScriptAdaptor::entriesChanged, this, &CScriptsModel::reset);
     connect(magazine, &CMagazine::pagesCountAbsChanged, this, &CScriptsModel::updatePagesDataList);
     updatePossibleObjectList();
@@ -300,13 +306,12 @@ CScriptObject CScriptsModel::baseToScriptObject(const CBase *base)
 
 CBase *CScriptsModel::getBase(unsigned int id) const
 {
-    return m_project ? CProject::instance()->baseById(id, m_project) : nullptr;
+    return m_offers.getBase(id);
 }
 
 CBlock *CScriptsModel::getBlockById(unsigned int id) const
 {
-    CBase *base = getBase(id);
-    return base && base->objectType() == CEnums::Block ? static_cast<CBlock *>(base) : nullptr;
+    return m_offers.getBlockById(id);
 }
 
 CBase *CScriptsModel::liveInProject(CBase *base) const
@@ -383,30 +388,30 @@ QVariant CScriptsModel::getData(int row, int column, int role) const
     case Qt::DisplayRole:
         switch (column) {
         case TypeColumn:
-            return typeToText(entry.type());
+            return CScriptOffers::typeToText(entry.type());
         case SourceColumn:
             return CIntrospection::baseToText(source(), CIntrospection::CapitalizedName);
         case EventColumn: {
             if (entry.event().name().isEmpty())
                 return tr("<Select event>");
-            const CScriptMethod d = getEventDescriptor(entry.source().spec(), entry.event().name());
+            const CScriptMethod d = m_offers.getEventDescriptor(entry.source().spec(), entry.event().name());
             return d.toString() == entry.event().toString() ? d.text() : tr("Unknown event");
         }
         case TargetColumn:
             return CIntrospection::baseToText(target(), CIntrospection::CapitalizedName);
         case ActionColumn: {
             if (entry.type() == CScriptEntry::SetProperty)
-                return getSetPropertyText(entry.target().spec());
+                return CScriptOffers::getSetPropertyText(entry.target().spec());
             if (entry.action().name().isEmpty())
                 return tr("<Select action>");
-            const CScriptMethod d = getActionDescriptor(entry.target().spec(), entry.action().name());
+            const CScriptMethod d = m_offers.getActionDescriptor(entry.target().spec(), entry.action().name());
             return d.toString() == entry.action().toString() ? d.text() : tr("Unknown action");
         }
         case DelayColumn:
             return tr("%1 ms").arg(entry.delay());
         case FirstArgumentColumn:
         case SecondArgumentColumn:
-            return getArgumentDisplayValue(entry, a);
+            return m_offers.getArgumentDisplayValue(entry, a);
         case AnimationTypeColumn: {
             if (!animatable)
                 return tr("None");
@@ -424,7 +429,7 @@ QVariant CScriptsModel::getData(int row, int column, int role) const
             return entry.delay();
         case FirstArgumentColumn:
         case SecondArgumentColumn:
-            return getArgumentEditValue(entry, a);
+            return m_offers.getArgumentEditValue(entry, a);
         case AnimationDurationColumn:
             return entry.animationDuration();
         default:
@@ -440,7 +445,7 @@ QVariant CScriptsModel::getData(int row, int column, int role) const
             return entry.target().toString();
         case ActionColumn:
             if (entry.type() == CScriptEntry::SetProperty)
-                return encodeSetPropertyAsAction(entry.target().subObject());
+                return CScriptOffers::encodeSetPropertyAsAction(entry.target().subObject());
             if (entry.type() == CScriptEntry::Connection)
                 return entry.action().toString();
             return entry.argument(-1).toString();
@@ -460,12 +465,12 @@ QVariant CScriptsModel::getData(int row, int column, int role) const
         case TargetColumn:
             return m_choiceTexts;
         case EventColumn:
-            return getEventTextList(source());
+            return CScriptOffers::getEventTextList(source());
         case ActionColumn:
-            return getActionTextList(target());
+            return CScriptOffers::getActionTextList(target());
         case FirstArgumentColumn:
         case SecondArgumentColumn:
-            return getArgumentTextList(entry, a);
+            return m_offers.getArgumentTextList(entry, a);
         case AnimationTypeColumn:
             return CIntrospection::easingTypeTextList();
         default:
@@ -477,12 +482,12 @@ QVariant CScriptsModel::getData(int row, int column, int role) const
         case TargetColumn:
             return m_choiceAddresses;
         case EventColumn:
-            return getEventDataList(source());
+            return CScriptOffers::getEventDataList(source());
         case ActionColumn:
-            return getActionDataList(target());
+            return CScriptOffers::getActionDataList(target());
         case FirstArgumentColumn:
         case SecondArgumentColumn:
-            return getArgumentDataList(entry, a);
+            return m_offers.getArgumentDataList(entry, a);
         case AnimationTypeColumn:
             return CIntrospection::easingTypeDataList();
         default:
@@ -492,7 +497,7 @@ QVariant CScriptsModel::getData(int row, int column, int role) const
         if (column == SourceColumn || column == TargetColumn)
             return QVariant::fromValue(m_objectTree);
         if (column == ActionColumn)
-            return QVariant::fromValue(getActionTreeData(target()));
+            return QVariant::fromValue(CScriptOffers::getActionTreeData(target()));
         return QVariant();
     case ItemModelExtensions::EditMinimumValueRole:
     case ItemModelExtensions::EditMaximumValueRole:
@@ -652,4 +657,389 @@ void CScriptsModel::updatePagesDataList()
             emit dataChanged(index(r, FirstArgumentColumn), index(r, FirstArgumentColumn),
                              {Qt::DisplayRole, Qt::EditRole, Qt::DecorationRole});
     }
+}
+
+// ==== Writing =============================================================
+// Every change of an entry becomes one undo command on its owner's script
+// adaptor; the model writes no adaptor itself. Also the two drag formats the
+// table writes and reads.
+
+namespace {
+
+// The drag format counts entries in 16 bits.
+constexpr int maximumDraggedEntries = 0xffff;
+// Each dragged entry takes at least its 32-bit length.
+constexpr qint64 smallestDraggedEntry = 4;
+
+bool isObjectColumn(int column)
+{
+    return column == CScriptsModel::SourceColumn || column == CScriptsModel::TargetColumn;
+}
+
+} // namespace
+
+// ---- Cells --------------------------------------------------------------
+
+bool CScriptsModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (!index.isValid() || index.row() < 0 || index.column() < 0 || !index.model() || !entryAt(index.row())
+        || (role != Qt::EditRole && role != RawValueRole))
+        return false;
+    if (data(index, role) == value)
+        return true;
+    const int row = index.row();
+    const int column = index.column();
+    CScriptEntry entry = *entryAt(row);
+    const QString text = value.toString();
+
+    const CScriptCellWriter writer(m_offers);
+    bool written = false;
+    switch (column) {
+    case SourceColumn:
+    case EventColumn:
+    case TargetColumn:
+    case ActionColumn: {
+        // A text is one of those the cell offers; its value is the raw form.
+        QString raw = text;
+        if (role == Qt::EditRole && !offeredValue(row, column, text, &raw))
+            return false;
+        if (column == EventColumn)
+            written = writer.writeEvent(&entry, raw);
+        else if (column == ActionColumn)
+            written = writer.writeAction(&entry, raw);
+        else
+            written = writer.writeObject(&entry, column, raw);
+        break;
+    }
+    case DelayColumn:
+        written = writer.writeDelay(&entry, value);
+        break;
+    case FirstArgumentColumn:
+    case SecondArgumentColumn:
+        written = writer.writeArgument(&entry, column - FirstArgumentColumn, value, role);
+        break;
+    case AnimationTypeColumn:
+    case AnimationDurationColumn: {
+        // A combo box may hand back the easing curve's name.
+        QString number = text;
+        if (role == Qt::EditRole && column == AnimationTypeColumn)
+            offeredValue(row, column, text, &number);
+        written = writer.writeAnimation(&entry, column, number);
+        break;
+    }
+    default:
+        return false;
+    }
+    if (!written)
+        return false;
+    // A choice that comes to what the entry already is changes nothing.
+    if (entry == *entryAt(row))
+        return true;
+    if (!setEntry(row, entry))
+        return false;
+    if (isObjectColumn(column))
+        ensureEntryHighlight(row);
+    return true;
+}
+
+bool CScriptsModel::offeredValue(int row, int column, const QString &text, QString *value) const
+{
+    const int position = getData(row, column, ItemModelExtensions::EditTextListRole).toStringList().indexOf(text);
+    const QStringList values = getData(row, column, ItemModelExtensions::EditDataListRole).toStringList();
+    if (position < 0 || position >= values.size())
+        return false;
+    *value = values.at(position);
+    return true;
+}
+
+// ---- Entries ------------------------------------------------------------
+
+CBlock *CScriptsModel::pressedWidget(const CScriptEntry &entry) const
+{
+    return CEventTable::needsActionSwitch(entry) ? getBlockById(entry.source().id()) : nullptr;
+}
+
+void CScriptsModel::switchActionsOnFor(const CScriptEntry &entry, CUndoCommand *command)
+{
+    CBlock *widget = pressedWidget(entry);
+    if (!widget || widget->action())
+        return;
+    auto *switchOn = new CBasePropertyCommand(widget, command);
+    switchOn->setProperty(CBlock::ActionProperty, true);
+    m_switchedOn.insert(widget->id());
+}
+
+bool CScriptsModel::emitCommand(CUndoCommand *command)
+{
+    if (!isSignalConnected(QMetaMethod::fromSignal(&CScriptsModel::execCommand))) {
+        qCWarning(lcScriptsModel) << Q_FUNC_INFO << "nothing takes the command; the change is dropped";
+        delete command;
+        return false;
+    }
+    emit execCommand(command);
+    return true;
+}
+
+bool CScriptsModel::emitMacro(CUndoCommand *macro)
+{
+    // Each child changes an adaptor; the rows are gathered once, after the
+    // last.
+    m_resetBlocked = true;
+    const bool done = emitCommand(macro);
+    m_resetBlocked = false;
+    reset();
+    return done;
+}
+
+bool CScriptsModel::setEntry(int row, const CScriptEntry &entry)
+{
+    qCDebug(lcScriptsModel) << Q_FUNC_INFO << "setEntry: arguments:" << row << "," << entry.toString();
+    if (row < 0 || row >= m_rows.size()) {
+        qCWarning(lcScriptsModel) << Q_FUNC_INFO << "setEntry: entry index is out of range";
+        return false;
+    }
+    const CScriptEntry old = m_rows.at(row);
+    qCDebug(lcScriptsModel) << Q_FUNC_INFO << "setEntry: old:" << old.toString();
+    CBase *owner = getBaseForScript(old);
+    if (!owner)
+        return false;
+    CScriptUndoCommand *command =
+        CScriptUndoCommand::updateEntry(magazine(), &old, &entry, pathByBase(owner), nullptr);
+    if (!command)
+        return false;
+    switchActionsOnFor(entry, command);
+
+    m_rows[row] = entry;
+    m_resetBlocked = true;
+    // The stack runs the command at once; the adaptors' signals find the
+    // reset blocked.
+    if (!emitCommand(command)) {
+        m_rows[row] = old;
+        m_resetBlocked = false;
+        return false;
+    }
+    int refreshed = row;
+    if (entry.source().id() != old.source().id()) {
+        // The entry lives in another adaptor now, and so at another place.
+        QVector<CScriptEntry> rows = gatherRows();
+        const QString text = entry.toString();
+        int found = -1;
+        for (int r = rows.size() - 1; r >= 0 && found < 0; --r) {
+            if (rows.at(r).toString() == text)
+                found = r;
+        }
+        if (found < 0 || rows.size() != m_rows.size()) {
+            // Its new owner is none the table shows: the views start over.
+            if (found < 0)
+                qCWarning(lcScriptsModel) << Q_FUNC_INFO << "setEntry: can't find new entry after reload.";
+            beginResetModel();
+            m_rows = rows;
+            m_highlightedRows = rowsToHighlight();
+            endResetModel();
+            m_resetBlocked = false;
+            return true;
+        }
+        if (found == row) {
+            qCDebug(lcScriptsModel) << Q_FUNC_INFO << "setEntry: entry added to the right place. Row movement omitted";
+            m_rows = rows;
+        } else {
+            const int destination = found > row ? found + 1 : found;
+            qCDebug(lcScriptsModel) << Q_FUNC_INFO << "setEntry: move row from" << row << "to" << destination;
+            beginMoveRows(QModelIndex(), row, row, QModelIndex(), destination);
+            m_rows = rows;
+            endMoveRows();
+        }
+        m_highlightedRows = rowsToHighlight();
+        refreshed = found;
+    }
+    emit dataChanged(index(refreshed, 0), index(refreshed, ColumnsCount - 1),
+                     {Qt::DisplayRole, Qt::EditRole, RawValueRole, ItemModelExtensions::EditTextListRole,
+                      ItemModelExtensions::EditDataListRole});
+    m_resetBlocked = false;
+    return true;
+}
+
+int CScriptsModel::addRow()
+{
+    CBase *base = liveInProject(m_currentBase);
+    if (!base)
+        base = m_project;
+    if (!base)
+        base = m_page;
+    if (!base) {
+        qCWarning(lcScriptsModel) << Q_FUNC_INFO
+                                  << "addRow(): Unable to add row, because there is no any CBase known.";
+        return -1;
+    }
+    CScriptEntry entry;
+    entry.setType(CScriptEntry::Connection);
+    entry.setSource(baseToScriptObject(base));
+    entry.setTarget(baseToScriptObject(base));
+    qCDebug(lcScriptsModel) << Q_FUNC_INFO << "addRow()" << entry.toString();
+    if (!addScriptEntry(entry))
+        return -1;
+    const QString text = entry.toString();
+    int row = -1;
+    for (int r = m_rows.size() - 1; r >= 0 && row < 0; --r) {
+        if (m_rows.at(r).toString() == text)
+            row = r;
+    }
+    ensureEntryHighlight(row);
+    return row;
+}
+
+CUndoCommand *CScriptsModel::makeAddCommand(const CScriptEntry &entry, CUndoCommand *parent)
+{
+    CBase *owner = getBaseForScript(entry);
+    if (!owner) {
+        qCWarning(lcScriptsModel) << Q_FUNC_INFO << "addScriptEntry(): Unable to resolve a base for entry.";
+        return nullptr;
+    }
+    CUndoCommand *command = CScriptUndoCommand::addEntry(magazine(), &entry, pathByBase(owner), parent);
+    switchActionsOnFor(entry, command);
+    return command;
+}
+
+bool CScriptsModel::addScriptEntry(const CScriptEntry &entry)
+{
+    CUndoCommand *command = makeAddCommand(entry, nullptr);
+    return command && emitCommand(command);
+}
+
+bool CScriptsModel::removeRows(int row, int count, const QModelIndex &parent)
+{
+    if (row < 0 || count < 1 || parent.isValid() || row + count > m_rows.size())
+        return false;
+    QVector<int> rows;
+    for (int r = row + count - 1; r >= row; --r)
+        rows.append(r);
+    return removeEntries(rows);
+}
+
+bool CScriptsModel::removeEntries(const QVector<int> &rows)
+{
+    if (rows.isEmpty() || !scopeBase())
+        return false;
+    auto *macro = new CUndoCommand(rows.size() == 1 ? tr("Remove trigger") : tr("Remove triggers"));
+    for (int row : rows) {
+        const CScriptEntry *entry = entryAt(row);
+        CBase *owner = entry ? getBaseForScript(*entry) : nullptr;
+        if (!owner) {
+            delete macro;
+            return false;
+        }
+        CScriptUndoCommand::removeEntry(magazine(), entry, pathByBase(owner), macro);
+    }
+    return emitMacro(macro);
+}
+
+// ---- Drag and drop ------------------------------------------------------
+
+QStringList CScriptsModel::mimeTypes() const
+{
+    return {MimeType::ScriptEntries, MimeType::ContentTree};
+}
+
+Qt::DropActions CScriptsModel::supportedDropActions() const
+{
+    return Qt::CopyAction | Qt::MoveAction;
+}
+
+QMimeData *CScriptsModel::mimeData(const QModelIndexList &indexes) const
+{
+    if (indexes.isEmpty())
+        return nullptr;
+    QVector<int> rows;
+    QSet<int> seen;
+    for (const QModelIndex &index : indexes) {
+        if (!index.isValid() || !entryAt(index.row()) || seen.contains(index.row()))
+            continue;
+        seen.insert(index.row());
+        rows.append(index.row());
+        if (rows.size() == maximumDraggedEntries)
+            break;
+    }
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << qint16(quint16(rows.size()));
+    for (int row : qAsConst(rows))
+        stream << m_rows.at(row).toString();
+    auto *mime = new QMimeData;
+    mime->setData(MimeType::ScriptEntries, bytes);
+    return mime;
+}
+
+bool CScriptsModel::dropMimeData(const QMimeData *data, Qt::DropAction action, int, int,
+                                 const QModelIndex &parent)
+{
+    if (!data)
+        return false;
+    if (data->hasFormat(MimeType::ScriptEntries))
+        return action == Qt::CopyAction && dropEntries(data);
+    if (!data->hasFormat(MimeType::ContentTree) || !parent.isValid())
+        return false;
+    QDataStream stream(data->data(MimeType::ContentTree));
+    quint16 count = 0;
+    stream >> count;
+    if (stream.status() != QDataStream::Ok || count != 1)
+        return false;
+    QString path;
+    stream >> path;
+    if (stream.status() != QDataStream::Ok)
+        return false;
+    const CScriptObject object = pathToScriptObject(path);
+    if (!object.isNone())
+        setData(parent, object.toString(), RawValueRole);
+    // Never true: the content tree would take a move for done and delete
+    // what it dragged.
+    return false;
+}
+
+bool CScriptsModel::dropEntries(const QMimeData *data)
+{
+    // The data may come from another program: every read is checked.
+    const QByteArray bytes = data->data(MimeType::ScriptEntries);
+    QDataStream stream(bytes);
+    quint16 count = 0;
+    stream >> count;
+    if (stream.status() != QDataStream::Ok || count == 0
+        || qint64(count) * smallestDraggedEntry > bytes.size() - qint64(sizeof(count)))
+        return false;
+    QVector<CScriptEntry> entries;
+    for (int i = 0; i < count; ++i) {
+        QString text;
+        stream >> text;
+        bool ok = false;
+        const CScriptEntry entry = CScriptEntry::fromStr(text, &ok);
+        if (stream.status() != QDataStream::Ok || !ok) {
+            qCWarning(lcScriptsModel) << Q_FUNC_INFO << "dropped data holds no action entries";
+            return false;
+        }
+        entries.append(entry);
+    }
+    // Rows come from the owners' adaptors: the entries go there, as one
+    // undo step, and the table shows them where their owners' rows are.
+    auto *macro = new CUndoCommand;
+    int added = 0;
+    for (const CScriptEntry &entry : qAsConst(entries)) {
+        if (makeAddCommand(entry, macro))
+            ++added;
+    }
+    if (added == 0) {
+        delete macro;
+        return false;
+    }
+    macro->setText(added == 1 ? macro->child(0)->text() : tr("Add %n actions", nullptr, added));
+    return emitMacro(macro);
+}
+
+CScriptObject CScriptsModel::pathToScriptObject(const QString &path) const
+{
+    CBase *base = m_content ? m_content->baseByPath(path) : nullptr;
+    // A shadow dragged in stands for its master, which is what is saved.
+    if (auto *block = qobject_cast<CBlock *>(base)) {
+        if (block->master())
+            base = block->master();
+    }
+    return baseToScriptObject(base);
 }

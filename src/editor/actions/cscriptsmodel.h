@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cscript.h"
+#include "cscriptoffers.h"
 #include "controls/itemmodelextensions.h"
 
 #include <QAbstractTableModel>
@@ -26,10 +26,10 @@ Q_DECLARE_LOGGING_CATEGORY(lcScriptsModel)
 // source, or the target when the source is the project), and every change
 // goes to them as one undo command through execCommand.
 //
-// The reading half (rows, cells, flags, highlighting, object choices) is in
-// cscriptsmodel.cpp, the offered events, actions and argument values in
-// cscriptsmodeloffers.cpp, the writing half and the drag formats in
-// cscriptsmodeledit.cpp.
+// What an entry may be given (the offered events, actions and argument
+// values) is CScriptOffers; how a cell's new value changes a copy of its
+// entry is CScriptCellWriter. The model makes the rows, the cells and their
+// highlighting, and turns every change into its undo command.
 class CScriptsModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -109,35 +109,9 @@ public:
     // The owner of the entry, looked up in the project of the scope base.
     CBase *getBaseForScript(const CScriptEntry &entry) const;
 
-    // Offered events, actions and argument values
-    // What every set-property action text starts with.
-    static QLatin1String setPropertyPrefix();
-    static QString encodeSetPropertyAsAction(CEnums::SubObject subObject);
-    static QString getSetPropertyText(const CScriptObjectSpec &spec);
-    static QVector<CEnums::SubObject> getBaseSubObjects(CEnums::ObjectType type);
-    static QStringList getEventTextList(const CBase *base);
-    static QStringList getEventDataList(const CBase *base);
-    static QStringList getActionTextList(const CBase *base);
-    static QStringList getActionDataList(const CBase *base);
-    static QVector<ItemModelExtensions::TreeData> getActionTreeData(const CBase *base);
-    static QVariant valueToTypedValue(const QVariant &value, const QString &typeName);
+    // What entries may be given, looked up in this model's project.
+    const CScriptOffers &offers() const { return m_offers; }
 
-    CScriptMethod getEventDescriptor(const CScriptObjectSpec &spec, const QString &name) const;
-    CScriptMethod getActionDescriptor(const CScriptObjectSpec &spec, const QString &name) const;
-    QVariant getArgumentTextList(const CScriptEntry &entry, int index) const;
-    QVariant getArgumentDataList(const CScriptEntry &entry, int index) const;
-    QStringList getArgument1TextList(const CScriptEntry &entry) const;
-    QStringList getArgument2TextList(const CScriptEntry &entry) const;
-    QVariantList getArgument1DataList(const CScriptEntry &entry) const;
-    QVariantList getArgument2DataList(const CScriptEntry &entry) const;
-    QVariant getArgumentDisplayValue(const CScriptEntry &entry, int index) const;
-    // How a list editor names a stored value that its list does not offer,
-    // such as a page that is gone.
-    QString getMissingArgumentText(const CScriptEntry &entry, int index) const;
-    QVariant getArgumentEditValue(const CScriptEntry &entry, int index) const;
-    QString getArgumentValueType(const CScriptEntry &entry, int index) const;
-    QString baseIdToText(unsigned int id, bool inSentence) const;
-    static QString typeToText(CScriptEntry::Type type);
 
     // The source widget of an entry whose event comes from presses of that
     // widget, which raises it only while "Actions" is on for it; null for
@@ -189,18 +163,8 @@ private:
     void switchActionsOnFor(const CScriptEntry &entry, CUndoCommand *command);
     bool dropEntries(const QMimeData *data);
 
-    // Writes of one cell into a copy of its entry; false refuses.
-    bool writeObject(CScriptEntry *entry, int column, const QString &text) const;
-    bool writeEvent(CScriptEntry *entry, const QString &text) const;
-    bool writeAction(CScriptEntry *entry, const QString &text) const;
-    bool writeArgument(CScriptEntry *entry, int index, const QVariant &value, int role) const;
-    static void setArgumentOf(CScriptEntry *entry, int index, const CScriptArgument &argument);
-    bool writeAnimation(CScriptEntry *entry, int column, const QString &text) const;
     // The value that a cell offers beside one of its texts.
     bool offeredValue(int row, int column, const QString &text, QString *value) const;
-    // After a new source or target: keeps the event, the action or the
-    // set-property part on the new object when it offers them.
-    void keepMethodsOnNewObject(CScriptEntry *entry, const CScriptObject &old, int column) const;
 
     QStringList m_choiceTexts;
     QStringList m_choiceAddresses;
@@ -211,6 +175,7 @@ private:
     QPointer<CPage> m_page;
     QPointer<CContentModel> m_content;
     QPointer<CMagazine> m_project;
+    CScriptOffers m_offers;
     QPointer<CBase> m_currentBase;
     QVector<CScriptEntry> m_rows;
     QVector<int> m_highlightedRows;
@@ -218,7 +183,3 @@ private:
     QBrush m_highlightingBrush;
     QSet<unsigned int> m_switchedOn;
 };
-
-// Whether the argument at index is a fraction that editors show as a
-// percentage.
-bool isPercentedArgument(const CScriptEntry &entry, int index);

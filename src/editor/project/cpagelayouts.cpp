@@ -27,6 +27,8 @@
 #include <QSettings>
 #include <QToolButton>
 
+#include <functional>
+
 namespace {
 
 const QString alignmentKey = QStringLiteral("alignment");
@@ -221,6 +223,28 @@ bool CPageLayouts::needAlignment()
         settings.setValue(alignmentKey, on);
     }
     return on && m_properties->pageLayout() != CEnums::Free;
+}
+
+void CPageLayouts::followPages()
+{
+    if (isResetInProgress())
+        return;
+    // Child pages come first among a page's children.
+    const std::function<void(CBase *)> connectPages = [&](CBase *container) {
+        for (CBase *child : container->children()) {
+            if (child->objectType() != CEnums::Page)
+                break;
+            connect(static_cast<CPage *>(child), &CPage::blocksCountChanged, this,
+                    &CPageLayouts::whenBlocksCountChanged, Qt::UniqueConnection);
+            connectPages(child);
+        }
+    };
+    connectPages(m_magazine);
+}
+
+void CPageLayouts::whenBlocksCountChanged()
+{
+    requestPlacement(qobject_cast<CPage *>(sender()));
 }
 
 void CPageLayouts::requestPlacement(CPage *page)

@@ -78,6 +78,11 @@ public slots:
     void whenPageLayoutChanged();
     void requestPlacement(CPage *page);
     void whenNeedReorderingBlocks(CPage *page);
+    // Every page of the magazine, sub-pages included, asks for a placement
+    // when its count of widgets changes; pages followed before are not
+    // followed twice. Nothing while the content model resets: one pass at
+    // its end does for all pages.
+    void followPages();
 
     // The orientation group's slot: turns the presentation in one step,
     // the size and every page's widgets together.
@@ -96,6 +101,9 @@ public slots:
 
 signals:
     void execCommand(CUndoCommand *command);
+
+private slots:
+    void whenBlocksCountChanged();
 
 private:
     bool isResetInProgress() const;

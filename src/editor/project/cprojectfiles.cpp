@@ -95,6 +95,18 @@ void CProjectFiles::newMagazine()
         replaceByNewProject();
 }
 
+bool CProjectFiles::escapeOperation()
+{
+    const CCacheController::CacheControllerState op = m_cache ? m_cache->currentOperation() : CCacheController::Idle;
+    if (op == CCacheController::Idle)
+        return false;
+    if (op == CCacheController::Loading) {
+        m_cache->doAbort();
+        replaceByNewProject();
+    }
+    return true;
+}
+
 void CProjectFiles::replaceByNewProject()
 {
     setResetInProgress(true);
@@ -295,6 +307,20 @@ bool CProjectFiles::saveAsMagazine()
 
 void CProjectFiles::exportMagazine(SaveFollowUp followUp)
 {
+    // Each export's start is reported with its own action and screen name.
+    static const struct {
+        SaveFollowUp followUp;
+        const char *action;
+        const char *screen;
+    } exportReports[] = {{ExportWindowsFollowUp, "Export Windows", "export windows"},
+                         {ExportMacFollowUp, "Export Mac", "export mac"},
+                         {ExportMobileFollowUp, "Export Mobile", "export mobile"}};
+    for (const auto &report : exportReports) {
+        if (report.followUp == followUp) {
+            CAnalytics::sendEvent(QStringLiteral("Form"), QLatin1String(report.action), QStringLiteral("Start"), 0);
+            CAnalytics::sendAppview(QLatin1String(report.screen));
+        }
+    }
     m_saveFollowUp = followUp;
     if (m_undoStack->isClean() && !m_fileName.isEmpty()) {
         saveCachePackage(m_fileName);

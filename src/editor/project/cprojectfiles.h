@@ -76,10 +76,16 @@ public slots:
     // its name when it is saved and named, else through Save (as). After
     // the package is written, 3 and 4 ask for the bundle
     // (standaloneRequested), 5 ends with the package (packageOnlyExported).
+    // The start is reported to the usage statistics.
     void exportMagazine(SaveFollowUp followUp);
     // A new project without a question: for a project that is gone already
     // or given up.
     void replaceByNewProject();
+    // Escape while a package operation runs: a load stops, and as the
+    // project it would replace is gone already, an empty one takes its
+    // place; a save or a clean-up is never interrupted, as that could lose
+    // the open project. False when no operation runs.
+    bool escapeOperation();
     // The first page of a new project, without an undo step.
     void attachFirstPage();
     void reloadPackage();

@@ -1,4 +1,6 @@
 #include "cscripttrust.h"
+#include "cprojectfiles.h"
+#include "csaveworker.h"
 
 #include "cbase.h"
 #include "cmagazine.h"
@@ -25,6 +27,18 @@ void CScriptTrust::setApply(const Apply &apply)
     m_apply = apply;
     if (m_apply)
         m_apply(m_trusted);
+}
+
+void CScriptTrust::follow(const CProjectFiles *files, const CSaveWorker *saveWorker)
+{
+    connect(files, &CProjectFiles::resetting, this, &CScriptTrust::whenResetting);
+    connect(files, &CProjectFiles::newProjectMade, this, &CScriptTrust::whenProjectMade);
+    connect(files, &CProjectFiles::projectOpened, this, &CScriptTrust::whenProjectOpened);
+    connect(files, &CProjectFiles::projectSaved, this, &CScriptTrust::whenProjectSaved);
+    connect(saveWorker, &CSaveWorker::autosaveFinished, this, [this](bool ok) {
+        if (ok)
+            whenProjectSaved();
+    });
 }
 
 QString CScriptTrust::digest(const CMagazine *magazine)

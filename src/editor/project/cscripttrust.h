@@ -7,6 +7,8 @@
 
 class CMagazine;
 class CProject;
+class CProjectFiles;
+class CSaveWorker;
 class QWidget;
 
 // Whether the scripts of the open project run. Scripts are code that comes
@@ -31,6 +33,10 @@ public:
     CScriptTrust(CProject *project, QWidget *window, QObject *parent = nullptr);
 
     void setApply(const Apply &apply);
+    // Follows the project's life as the project files and the autosave
+    // report it: a reset, a new project, one opened, one saved (also by an
+    // autosave that succeeded).
+    void follow(const CProjectFiles *files, const CSaveWorker *saveWorker);
     bool isTrusted() const { return m_trusted; }
 
     // The digest of the scripts of magazine's tree, from their files in the

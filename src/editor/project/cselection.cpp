@@ -7,6 +7,8 @@
 #include "cpage.h"
 #include "ieditor.h"
 #include "model/ccontentmodel.h"
+#include "model/cmoveitemcommand.h"
+#include "model/cundocommand.h"
 
 #include <QDebug>
 #include <QItemSelectionModel>
@@ -324,6 +326,30 @@ void CSelection::whenDelayedSelectionTriggered()
 void CSelection::selectLastItem()
 {
     doDelayedSelection(pathByBase(m_model ? m_model->lastInsertedBase() : nullptr));
+}
+
+CSelection::CommandFollowUp CSelection::followUpOf(const CUndoCommand *command)
+{
+    auto isInsertion = [](int id) {
+        return id == CommandInsertItem || id == CommandAddPage || id == CommandAddBlock || id == CommandAddBlockGroup;
+    };
+    CommandFollowUp followUp;
+    followUp.insertion = isInsertion(command->id());
+    for (int i = 0; !followUp.insertion && i < command->childCount(); ++i)
+        followUp.insertion = isInsertion(command->child(i)->id());
+    if (command->id() == CommandMoveItem) {
+        if (const auto *move = dynamic_cast<const CMoveItemCommand *>(command))
+            followUp.movedIds = move->movedBaseIds();
+    }
+    return followUp;
+}
+
+void CSelection::follow(const CommandFollowUp &followUp)
+{
+    if (followUp.insertion)
+        selectLastInserted();
+    if (!followUp.movedIds.isEmpty())
+        selectByIds(followUp.movedIds);
 }
 
 void CSelection::selectLastInserted()

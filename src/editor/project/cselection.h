@@ -10,6 +10,7 @@
 class CContentController;
 class CContentModel;
 class CMagazine;
+class CUndoCommand;
 class QItemSelectionModel;
 class QTimer;
 
@@ -33,6 +34,18 @@ public:
 
     // The content model the selection's paths name bases of.
     CContentModel *contentModel() const;
+
+    // What the selection follows after a command: the base inserted last
+    // after an insertion (also one among a macro's children), the moved
+    // bases after a move. Read before the command is pushed: the undo stack
+    // may merge it away.
+    struct CommandFollowUp
+    {
+        bool insertion = false;
+        QList<unsigned int> movedIds;
+    };
+    static CommandFollowUp followUpOf(const CUndoCommand *command);
+    void follow(const CommandFollowUp &followUp);
 
     // The content tree's selection model, which follows the selection and
     // which the selection follows; may stay unset.

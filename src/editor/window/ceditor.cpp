@@ -6,25 +6,25 @@
 #include "cbinder.h"
 #include "ccachefonts.h"
 #include "ccontentcontroller.h"
+#include "ccontenttreepanel.h"
 #include "cruntime.h"
 #include "cscriptruntime.h"
-#include "cdocumentationsite.h"
 #include "ceditoreventsfilter.h"
+#include "ceditordialogs.h"
 #include "ceditormenus.h"
 #include "ceditorproperties.h"
+#include "chelpmenu.h"
 #include "project/cexporter.h"
-#include "dialogs/cformabout.h"
-#include "dialogs/cformtemplates.h"
-#include "dialogs/cformwidgets.h"
 #include "project/cinsertion.h"
+#include "cimportfront.h"
 #include "cinspectorfactory.h"
 #include "cinspectorwindows.h"
 #include "project/citemclipboard.h"
 #include "cmagazine.h"
 #include "seams/cmodalseam.h"
-#include "cobjectpropertyselector.h"
 #include "cpage.h"
 #include "cpageitem.h"
+#include "cpageview.h"
 #include "project/cpagelayouts.h"
 #include "project/cprojectfiles.h"
 #include "cproject.h"
@@ -37,8 +37,6 @@
 #include "project/cstylesets.h"
 #include "project/cupdatecheck.h"
 #include "project/cupdater.h"
-#include "seams/curlseam.h"
-#include "cweblinks.h"
 #include "cworkspacescale.h"
 #include "actions/cscriptseditor.h"
 #include "controls/cactiongroup.h"
@@ -46,13 +44,11 @@
 #include "controls/ceditorbinder.h"
 #include "controls/ceditorutils.h"
 #include "controls/cmapmodeleditor.h"
-#include "import/cdatacollection.h"
 #include "import/ceditordataprocessor.h"
 #include "inspectors/cinspector.h"
 #include "model/cpageitemeditor.h"
 #include "model/ccontenttreemenu.h"
 #include "model/ceditorcontentmodel.h"
-#include "model/cmoveitemcommand.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -61,13 +57,9 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
-#include <QProgressDialog>
 #include <QQmlEngine>
-#include <QQuickItem>
 #include <QQuickView>
-#include <QScrollBar>
 #include <QSettings>
-#include <QStyleFactory>
 #include <QTimer>
 #include <QUndoStack>
 #include <QUndoView>
@@ -76,10 +68,6 @@
 namespace {
 
 const QString alignmentKey = QStringLiteral("alignment");
-const QString showBoundingBoxKey = QStringLiteral("ShowBoundingBox");
-
-// Positions of the workspace zoom chooser.
-enum ScaleIndex { ScaleFitIndex = 0, Scale100Index = 1 };
 
 // Up to this width the toolbar shows one button for all widgets.
 const int narrowWindowWidth = 1199;
@@ -106,6 +94,7 @@ CEditor::CEditor(QWidget *parent)
     , m_properties(new CEditorProperties(this))
     , m_insertion(new CInsertion(m_selection, m_contentModel, m_dataProcessor, m_properties, this, this))
     , m_placement(this)
+    , m_help(this)
     , m_clipboard(new CItemClipboard(m_selection, m_contentModel, m_magazine, m_properties, this, this))
     , m_layouts(new CPageLayouts(m_selection, m_contentModel, m_magazine, m_properties, this, this))
     , m_pageItemEditor(new CPageItemEditor(m_contentModel, this))
@@ -119,6 +108,7 @@ CEditor::CEditor(QWidget *parent)
     m_exporter = new CExporter(m_magazine, this, this);
     m_recentFiles = new CRecentFiles(m_ui->menu_File, m_ui->actionRun, this);
     m_updateCheck = new CUpdateCheck(m_ui->actionUpdates, this, this);
+    m_dialogs = new CEditorDialogs(this, m_files, m_scriptTrust, m_insertion, this);
     m_workspaceScale = new CWorkspaceScale(m_magazine, m_properties, m_ui->scrollAreaQuick, this);
     m_workspaceScale->setRatioChooser(m_ui->comboBoxRatio);
 
@@ -141,19 +131,16 @@ CEditor::CEditor(QWidget *parent)
 
     constructUndoView();
     m_undoStack->setUndoLimit(100);
-    CInspectorWindows::Controls controls;
-    controls.inspector = m_ui->actionInspector;
-    controls.inspectorButton = m_ui->buttonOpenInspector;
-    controls.showInspectors = m_ui->actionShow_inspectors;
-    controls.hideInspectors = m_ui->actionHide_inspectors;
-    controls.actions = m_ui->actionActions;
-    controls.presentationFrame = m_ui->presentationFrame;
-    controls.navigationFrame = m_ui->frameNavigation;
-    controls.undoView = m_undoView;
-    controls.topArea = m_ui->frame;
     m_windows = new CInspectorWindows(
         this, [this](IInspector::Type type) -> QWidget * { return CInspectorFactory::createInspector(this, type); },
-        &m_placement, m_selection, m_magazine, controls, this);
+        &m_placement, m_selection, m_magazine, CInspectorWindows::Controls::ofForm(m_ui, m_undoView), this);
+    m_pageView = new CPageView(this, m_ui, m_windows, m_undoView, m_workspaceScale, m_properties, this);
+    connect(m_pageView, &CPageView::playingChanged, this, &CEditor::playModeChanged);
+    connect(m_pageView, &CPageView::showBoundingBoxesChanged, this, &CEditor::showBoundingBoxesChanged);
+    connect(m_pageView, &CPageView::groupXChanged, this, &CEditor::groupXChanged);
+    connect(m_pageView, &CPageView::groupYChanged, this, &CEditor::groupYChanged);
+    m_treePanel = new CContentTreePanel(m_ui, m_contentTreeMenu, m_selection, m_contentModel, m_project, m_styleSets,
+                                        m_clipboard, m_insertion, this);
     setupOrientationUi();
     setupPageLayoutToolButton();
 
@@ -179,24 +166,13 @@ CEditor::CEditor(QWidget *parent)
             refactorUnlockBlockPlacementUpdate();
     });
 
-    // The import's progress stays hidden until the import front shows it.
-    auto *progress = new QProgressDialog(this, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
-    progress->cancel();
-    progress->setWindowModality(Qt::ApplicationModal);
-    connect(progress, &QProgressDialog::canceled, m_dataProcessor, &CEditorDataProcessor::stop);
-    m_dataProcessor->setProgressDialog(progress);
-    m_dataProcessor->setImageSize(1920);
+    m_importFront = new CImportFront(this, m_ui, m_dataProcessor, m_selection, m_magazine, this);
 
     connect(m_dataProcessor, &CEditorDataProcessor::execCommand, this, &CEditor::execCommand);
     connect(m_dataProcessor, &CEditorDataProcessor::videoFound, this, &CEditor::whenDndVideoFinded);
     connect(m_dataProcessor, &CEditorDataProcessor::blocksProcessingFinished, this,
             &CEditor::whenDndProcessingFinished);
     connect(m_dataProcessor, &CEditorDataProcessor::busyChanged, this, &CEditor::onDataProcessorBusyChanged);
-    connect(m_ui->dndWidget, &CDnDWidget::addFiles, m_dataProcessor, &CEditorDataProcessor::processAddFiles);
-    connect(m_ui->dndWidget, &CDnDWidget::addDragNDropData, m_dataProcessor,
-            &CEditorDataProcessor::processDragNDropData, Qt::DirectConnection);
-    // The import index of the working folder, once the event loop runs.
-    QTimer::singleShot(10, CDataCollection::instance(), SLOT(load()));
 
     m_ui->contentsTree->setModel(m_contentModel);
     connectCollaborators();
@@ -245,11 +221,7 @@ CEditor::CEditor(QWidget *parent)
     connect(this, &CEditor::currentPageChanged, this, &CEditor::whenCurrentPageChanged);
     connect(this, &CEditor::selectedPageItemPathsChanged, m_pageItemEditor, &CPageItemEditor::setItemPaths);
     connect(this, &CEditor::playModeChanged, this, &CEditor::whenPlayModeChanged);
-    m_bindingProcessor->bindUiToGeneratedClass(m_ui->comboBoxScaleWindow, m_properties,
-                                               CEditorProperties::ScaleProperty, CommandEditorProperty);
-    m_bindingProcessor->bindGeneratedClassToUiComponent(m_properties, CEditorProperties::ScaleProperty,
-                                                        m_ui->comboBoxScaleWindow,
-                                                        CBindingProcessor::BindingPermanent);
+    m_workspaceScale->setScaleChooser(m_ui->comboBoxScaleWindow, m_bindingProcessor);
     m_bindingProcessor->bindUiToGeneratedClass(m_ui->checkBoxCompatibilityMode, m_properties,
                                                CEditorProperties::MobileOSCompatibilityModeProperty,
                                                CommandEditorProperty);
@@ -258,20 +230,11 @@ CEditor::CEditor(QWidget *parent)
                                                         m_ui->checkBoxCompatibilityMode,
                                                         CBindingProcessor::BindingPermanent);
 
-    if (!settings.contains(showBoundingBoxKey))
-        settings.setValue(showBoundingBoxKey, true);
     connect(m_ui->checkBoxShowBoundingBox, &QCheckBox::clicked, this, &CEditor::setShowBoundingBoxes);
-    const bool boxes = settings.value(showBoundingBoxKey).toBool();
-    m_ui->checkBoxShowBoundingBox->setChecked(boxes);
-    setShowBoundingBoxes(boxes);
+    m_pageView->restoreBoundingBoxes();
 
     QTimer::singleShot(0, this, SLOT(startInspector()));
-    if (!settings.value(QStringLiteral("firstRun")).toBool()) {
-        settings.setValue(QStringLiteral("firstRun"), true);
-        // Sessions of the test harness start without the welcome.
-        if (!qEnvironmentVariableIsSet("QUILLON_TEST_SESSION"))
-            QTimer::singleShot(500, this, SLOT(showTemplatesWizard()));
-    }
+    m_dialogs->welcomeAtFirstRun();
     connect(m_properties, &CEditorProperties::scaleChanged, this, &CEditor::applyScale);
 
     CEditorMenus::showToolTips(this);
@@ -283,7 +246,7 @@ CEditor::~CEditor()
     // The collaborators speak for this window, which is going.
     for (QObject *sender : std::initializer_list<QObject *>{m_selection, m_files, m_insertion, m_clipboard, m_layouts,
                                                              m_workspaceScale, m_windows, m_styleSets, m_exporter,
-                                                             m_recentFiles, m_templates}) {
+                                                             m_recentFiles, m_pageView}) {
         if (sender)
             disconnect(sender, nullptr, this, nullptr);
     }
@@ -298,8 +261,8 @@ CEditor::~CEditor()
         m_fontCache->wait();
     }
     // The view belongs to start-up; only its container is ours.
-    if (m_view)
-        m_view->setParent(static_cast<QWindow *>(nullptr));
+    if (QQuickView *view = m_pageView->view())
+        view->setParent(static_cast<QWindow *>(nullptr));
     for (int type = IInspector::AllInOne; type >= IInspector::Widget; --type)
         delete m_windows->window(IInspector::Type(type));
     delete m_ui;
@@ -342,8 +305,8 @@ void CEditor::connectCollaborators()
         m_undoStack->setClean();
     });
     connect(m_files, &CProjectFiles::resetting, this, [this] {
-        if (m_view)
-            m_view->releaseResources();
+        if (QQuickView *view = m_pageView->view())
+            view->releaseResources();
         setScriptingDisabled(false);
     });
     // The page view runs the project's scripts once they are trusted.
@@ -351,14 +314,7 @@ void CEditor::connectCollaborators()
         if (CContentController *controller = CContentController::m_instance)
             controller->runtime()->setScriptsTrusted(trusted);
     });
-    connect(m_files, &CProjectFiles::resetting, m_scriptTrust, &CScriptTrust::whenResetting);
-    connect(m_files, &CProjectFiles::newProjectMade, m_scriptTrust, &CScriptTrust::whenProjectMade);
-    connect(m_files, &CProjectFiles::projectOpened, m_scriptTrust, &CScriptTrust::whenProjectOpened);
-    connect(m_files, &CProjectFiles::projectSaved, m_scriptTrust, &CScriptTrust::whenProjectSaved);
-    connect(m_saveWorker, &CSaveWorker::autosaveFinished, m_scriptTrust, [this](bool ok) {
-        if (ok)
-            m_scriptTrust->whenProjectSaved();
-    });
+    m_scriptTrust->follow(m_files, m_saveWorker);
 
     connect(m_styleSets, &CStyleSets::copiedStyleChanged, this, &CEditor::copiedStyleChanged);
     connect(m_exporter, &CExporter::busyChanged, this, &CEditor::setEditorBusy);
@@ -447,7 +403,7 @@ CEditorContentModel *CEditor::contentModel() const { return m_contentModel; }
 double CEditor::scale() const { return m_workspaceScale->scale(); }
 void CEditor::setScale(const double &scale) { m_workspaceScale->setScale(scale); }
 
-QWidget *CEditor::quickViewContainer() const { return m_quickViewContainer; }
+QWidget *CEditor::quickViewContainer() const { return m_pageView->viewContainer(); }
 
 QWidget *CEditor::mainWidget()
 {
@@ -515,33 +471,15 @@ void CEditor::execCommand(CUndoCommand *command)
         qDebug() << "Error: execCommand(null)";
         return;
     }
-    auto isInsertion = [](int id) {
-        return id == CommandInsertItem || id == CommandAddPage || id == CommandAddBlock || id == CommandAddBlockGroup;
-    };
-    bool insertion = isInsertion(command->id());
-    for (int i = 0; !insertion && i < command->childCount(); ++i)
-        insertion = isInsertion(command->child(i)->id());
-    QList<unsigned int> movedIds;
-    if (command->id() == CommandMoveItem) {
-        if (auto *move = dynamic_cast<CMoveItemCommand *>(command))
-            movedIds = move->movedBaseIds();
-    }
-
+    const CSelection::CommandFollowUp followUp = CSelection::followUpOf(command);
     // A page whose widgets the command changes is re-placed once it is done.
     m_layouts->beginCommand(command);
     m_undoStack->push(command);
-
-    if (insertion)
-        m_selection->selectLastInserted();
-    if (!movedIds.isEmpty())
-        m_selection->selectByIds(movedIds);
+    m_selection->follow(followUp);
     m_layouts->endCommand();
 }
 
-void CEditor::showHelpUrl(const QString &url)
-{
-    CUrlSeam::open(QUrl(url, QUrl::TolerantMode));
-}
+void CEditor::showHelpUrl(const QString &url) { CHelpMenu::openUrl(url); }
 
 void CEditor::viewWarning(const QString &text, const QString &informativeText)
 {
@@ -562,7 +500,7 @@ void CEditor::whenModelResetEnd()
         m_selection->doDelayedSelection(QStringLiteral("0"));
     m_files->whenProjectReset();
     whenPagesCountAbsChanged();
-    m_dataProcessor->setImageSize(qMax(m_magazine->width(), m_magazine->height()));
+    m_importFront->followMagazineSize();
     m_workspaceScale->resetPreview();
     m_layouts->syncOrientation();
 }
@@ -572,16 +510,7 @@ void CEditor::whenPageChangingInProgressChanged(bool inProgress)
     m_selection->whenPageChangingInProgressChanged(inProgress);
 }
 
-void CEditor::updateContentMenuActions()
-{
-    const int copied = m_styleSets->copiedKind();
-    m_contentTreeMenu->pasteStyleAction->setEnabled(copied > 0
-                                                    && !(copied == CEnums::Page && m_selection->currentBlock()));
-    m_contentTreeMenu->pasteItemIntoAction->setEnabled(m_clipboard->canPasteInto());
-    m_contentTreeMenu->addGroupAction->setEnabled(m_selection->currentPage() != nullptr);
-    m_contentTreeMenu->groupBlocksAction->setEnabled(canGroupItems());
-    m_contentTreeMenu->pasteItemAfterAction->setEnabled(m_clipboard->canPasteAfter());
-}
+void CEditor::updateContentMenuActions() { m_treePanel->updateContentMenuActions(); }
 
 void CEditor::moveItems(const QStringList &paths, const QString &newParent, int firstDestRow)
 {
@@ -608,117 +537,38 @@ bool CEditor::isPathHighlighted(const QString &path) const { return m_selection-
 
 void CEditor::whenDoubleClickOnContentTree(const QModelIndex &index)
 {
-    CPage *page = m_contentModel->pageByIndex(index);
-    if (page && CContentController::m_instance)
-        CContentController::m_instance->setCurrentPageNumber(page->indexAbs(), true);
+    m_treePanel->whenDoubleClickOnContentTree(index);
 }
 
-void CEditor::whenSelectionChanged()
-{
-    const bool one = m_selection->selectedPaths().size() == 1;
-    // A shadow block goes where its master goes, never on its own.
-    const auto *item = qobject_cast<const CPageItem *>(one ? m_selection->currentBase() : nullptr);
-    const bool movable = one && !(item && item->isShadow());
-    m_ui->commandLinkButtonItemUp->setEnabled(movable);
-    m_ui->commandLinkButtonItemDown->setEnabled(movable);
-    m_ui->frameAlign->setEnabled(m_selection->currentPageHaveSelectedItem());
-    m_ui->frameResize->setEnabled(m_selection->currentPageHaveSelectedItem());
-    m_ui->actionCreateGroupFromSelection->setEnabled(!m_selection->selectedPaths().isEmpty());
-}
+void CEditor::whenSelectionChanged() { m_treePanel->whenSelectionChanged(); }
 
-void CEditor::whenCurrentPageChanged()
-{
-    CPage *page = m_selection->currentPage();
-    m_dataProcessor->setOriginalPage(page);
-    updateDropArea();
-}
-
-void CEditor::updateDropArea()
-{
-    const bool page = m_selection && m_selection->currentPage();
-    m_ui->dndWidget->setEnabled(page && !m_busy);
-    m_ui->actionSelect->setEnabled(page && !m_busy);
-    const QString why = page ? QString() : tr("Files are added to the current page: choose a page first.");
-    m_ui->dndWidget->setToolTip(why);
-    m_ui->actionSelect->setToolTip(why);
-}
+void CEditor::whenCurrentPageChanged() { m_importFront->whenCurrentPageChanged(m_busy); }
+void CEditor::updateDropArea() { m_importFront->updateDropArea(m_busy); }
 
 void CEditor::whenPagesCountAbsChanged()
 {
     // While a project loads or empties, its pages come and go one by one:
     // one pass at the end of the reset does for all of them.
-    if (m_project->isResetInProgress() || m_contentModel->isResetInProgress())
-        return;
-    // Child pages come first among a page's children.
-    const std::function<void(CBase *)> connectPages = [&](CBase *container) {
-        for (CBase *child : container->children()) {
-            if (child->objectType() != CEnums::Page)
-                break;
-            connect(static_cast<CPage *>(child), &CPage::blocksCountChanged, this, &CEditor::updateBlocksPlacement,
-                    Qt::UniqueConnection);
-            connectPages(child);
-        }
-    };
-    connectPages(m_magazine);
+    if (!m_project->isResetInProgress())
+        m_layouts->followPages();
 }
 
 void CEditor::whenMagazineGeometryChanged()
 {
-    if (m_ui->comboBoxScaleWindow->currentIndex() == ScaleFitIndex)
+    if (m_ui->comboBoxScaleWindow->currentIndex() == CEditorProperties::ScaleToFit)
         QTimer::singleShot(0, this, SLOT(applyScale()));
-    m_dataProcessor->setImageSize(qMax(m_magazine->width(), m_magazine->height()));
+    m_importFront->followMagazineSize();
     m_workspaceScale->resetPreview();
     m_layouts->syncOrientation();
 }
 
-void CEditor::reconnectAndUpdateActionsNumber()
-{
-    CBase *base = m_selection->currentBase();
-    if (base) {
-        disconnect(base, nullptr, this, SLOT(updateActionsNumber()));
-        if (base == m_selection->currentPage()) {
-            connect(base, SIGNAL(aggregatedScriptContentChanged()), this, SLOT(updateActionsNumber()),
-                    Qt::UniqueConnection);
-        } else if (QObject *adaptor = base->getPluggedObject(QStringLiteral("scriptAdaptor"))) {
-            connect(adaptor, SIGNAL(entriesChanged()), this, SLOT(updateActionsNumber()), Qt::UniqueConnection);
-        }
-    }
-    updateActionsNumber();
-}
-
-void CEditor::updateActionsNumber()
-{
-    // Counting walks the whole project: a paste of many widgets asks once
-    // per widget, and is answered once, on the next turn of the event loop.
-    if (!m_actionsNumberDue) {
-        m_actionsNumberDue = true;
-        QTimer::singleShot(0, this, [this] {
-            m_actionsNumberDue = false;
-            if (m_project->isResetInProgress())
-                updateActionsNumber();
-            else
-                countActionsOfCurrent();
-        });
-    }
-}
-
-void CEditor::countActionsOfCurrent()
-{
-    CBase *base = m_selection->currentBase();
-    if (!base || base->isGoingDown()) {
-        m_ui->labelActionsNumber->clear();
-        return;
-    }
-    const int count = CScriptAdaptor::getAffectedScriptsCount(base);
-    if (count > 0)
-        m_ui->labelActionsNumber->setText(QString::number(count));
-    else
-        m_ui->labelActionsNumber->clear();
-}
+void CEditor::reconnectAndUpdateActionsNumber() { m_treePanel->reconnectAndUpdateActionsNumber(); }
+void CEditor::updateActionsNumber() { m_treePanel->updateActionsNumber(); }
+void CEditor::countActionsOfCurrent() { m_treePanel->countActionsOfCurrent(); }
 
 void CEditor::on_contentsTree_customContextMenuRequested(const QPoint &pos)
 {
-    m_contentTreeMenu->showMenu(m_ui->contentsTree->viewport()->mapToGlobal(pos), m_selection->currentBase());
+    m_treePanel->showContextMenu(pos);
 }
 
 // ---- state setters ----------------------------------------------------------
@@ -772,15 +622,7 @@ void CEditor::startInspector()
 {
     // The inspectors take longer to make than the whole main window: they
     // open once the page view is on screen, not before it.
-    if (m_view && !m_viewDrawn) {
-        m_firstFrame = connect(m_view, &QQuickWindow::frameSwapped, this, [this] {
-            disconnect(m_firstFrame);
-            m_viewDrawn = true;
-            QTimer::singleShot(0, this, &CEditor::startInspector);
-        });
-        return;
-    }
-    m_ui->actionInspector->setChecked(true);
+    m_pageView->whenDrawn([this] { m_ui->actionInspector->setChecked(true); });
 }
 
 void CEditor::whenInitFinished()
@@ -788,106 +630,11 @@ void CEditor::whenInitFinished()
     m_initFinished = true;
 }
 
-void CEditor::setViewer(QQuickView *view)
-{
-    if (!view || m_view)
-        return;
-    m_view = view;
-    CEditorUtils::view = view;
-    QWidget *container = QWidget::createWindowContainer(view);
-    container->setObjectName(QStringLiteral("quickViewContainer"));
-    m_quickViewContainer = container;
-    m_ui->scrollAreaQuick->setWidget(container);
-    container->show();
-    m_workspaceScale->setPageContainer(container);
-    m_viewFilter = new CEditorEventsFilter(this);
-    if (CContentController *controller = CContentController::m_instance)
-        m_viewFilter->setPointersModel(controller->pointersModel());
-    view->installEventFilter(m_viewFilter);
-    connect(m_viewFilter, &CEditorEventsFilter::escapePressed, this, &CEditor::leavePlayMode);
-    if (QQuickItem *root = view->rootObject()) {
-        connect(root, &QQuickItem::widthChanged, this, &CEditor::applyScale);
-        connect(root, &QQuickItem::heightChanged, this, &CEditor::applyScale);
-    }
-}
-
-void CEditor::setScaleIndexQuietly(int index)
-{
-    // Play mode changes the zoom for the show only: the project's own zoom
-    // setting follows, but no undo step records it, and the index from before
-    // comes back when play mode ends.
-    CEditorUtils::ChangeHelper::setProgrammatically(m_ui->comboBoxScaleWindow, "currentIndex", index);
-    m_properties->setScale(CEditorProperties::ScaleMode(index));
-}
-
-void CEditor::setPlayMode(bool newPlaymode)
-{
-    if (newPlaymode == m_playMode)
-        return;
-    if (newPlaymode) {
-        m_savedScaleIndex = m_ui->comboBoxScaleWindow->currentIndex();
-        m_savedScrollX = m_ui->scrollAreaQuick->horizontalScrollBar()->value();
-        m_savedScrollY = m_ui->scrollAreaQuick->verticalScrollBar()->value();
-    }
-    m_playMode = newPlaymode;
-    m_ui->frame->setVisible(!m_playMode);
-    m_ui->frameStatus->setVisible(!m_playMode);
-    m_ui->frameNavigation->setVisible(!m_playMode);
-    menuBar()->setVisible(!m_playMode);
-    // The show changes nothing in the project, also where a menu bar that
-    // is not shown still answers its keys.
-    for (QAction *edit : {m_ui->actionPaste, m_ui->actionDelete})
-        edit->setEnabled(!m_playMode);
-    // In the split view the page view is a window of its own: it is the one
-    // that covers the screen for the show.
-    QWidget *stage = m_windows->isSplit() ? m_ui->presentationFrame : static_cast<QWidget *>(this);
-    if (m_playMode) {
-        m_windows->hideInspectors();
-        CScriptsEditor *actionsEditor = m_windows->scriptsEditor();
-        if (actionsEditor && actionsEditor->isVisible())
-            actionsEditor->close();
-        if (m_undoView && m_undoView->isVisible())
-            m_undoView->close();
-        setScaleIndexQuietly(ScaleFitIndex);
-        const QRect geometry = this->geometry();
-        showNormal();
-        setGeometry(geometry);
-        if (!(stage->windowFlags() & Qt::WindowFullscreenButtonHint)) {
-            stage->setWindowFlags(stage->windowFlags() | Qt::WindowFullscreenButtonHint);
-            stage->show();
-        }
-        if (!(stage->windowState() & Qt::WindowFullScreen))
-            stage->showFullScreen();
-        CAnalytics::sendEvent(QStringLiteral("Playmode"), QString(), QString(), 0);
-        CAnalytics::sendAppview(QStringLiteral("playmode"));
-    } else {
-        setScaleIndexQuietly(Scale100Index);
-        m_ui->scrollAreaQuick->horizontalScrollBar()->setValue(m_savedScrollX);
-        m_ui->scrollAreaQuick->verticalScrollBar()->setValue(m_savedScrollY);
-        if (stage == this)
-            showMaximized();
-        else
-            stage->showNormal();
-        m_windows->showInspectors();
-        CAnalytics::sendAppview(QStringLiteral("main"));
-    }
-    if (m_quickViewContainer)
-        m_quickViewContainer->update();
-    if (m_view)
-        m_view->update();
-    setScaleIndexQuietly(m_savedScaleIndex);
-    emit playModeChanged(m_playMode);
-}
-
-void CEditor::leavePlayMode()
-{
-    setPlayMode(false);
-}
-
-void CEditor::on_commandLinkButtonPlay_clicked()
-{
-    setPlayMode(!m_playMode);
-}
+void CEditor::setViewer(QQuickView *view) { m_pageView->setViewer(view); }
+bool CEditor::playMode() const { return m_pageView->isPlaying(); }
+void CEditor::setPlayMode(bool newPlaymode) { m_pageView->setPlaying(newPlaymode); }
+void CEditor::leavePlayMode() { m_pageView->leave(); }
+void CEditor::on_commandLinkButtonPlay_clicked() { setPlayMode(!m_pageView->isPlaying()); }
 
 void CEditor::whenPlayModeChanged(bool newPlayMode)
 {
@@ -895,30 +642,13 @@ void CEditor::whenPlayModeChanged(bool newPlayMode)
         controller->setAppMode(newPlayMode ? CContentController::EditorPlay : CContentController::Editing);
 }
 
-void CEditor::setShowBoundingBoxes(bool show)
-{
-    if (m_showBoundingBoxes == show)
-        return;
-    m_showBoundingBoxes = show;
-    emit showBoundingBoxesChanged(show);
-}
-
-void CEditor::onClickedOutOfQuickView()
-{
-    CObjectPropertySelector::instance()->setType(CObjectPropertySelector::NoPick);
-}
-
-void CEditor::setGroupX(float x)
-{
-    m_groupX = x;
-    emit groupXChanged(x);
-}
-
-void CEditor::setGroupY(float y)
-{
-    m_groupY = y;
-    emit groupYChanged(y);
-}
+void CEditor::setShowBoundingBoxes(bool show) { m_pageView->setShowBoundingBoxes(show); }
+void CEditor::onClickedOutOfQuickView() { m_pageView->whenPressedOutside(); }
+void CEditor::setGroupX(float x) { m_pageView->setGroupX(x); }
+void CEditor::setGroupY(float y) { m_pageView->setGroupY(y); }
+bool CEditor::showBoundingBoxes() const { return m_pageView->showBoundingBoxes(); }
+float CEditor::groupX() const { return m_pageView->groupX(); }
+float CEditor::groupY() const { return m_pageView->groupY(); }
 
 void CEditor::selectQmlPageTitle() { emit currentQmlElementChanged(IInspector::Font); }
 void CEditor::selectQmlBlockTitle() { emit currentQmlElementChanged(IInspector::Font); }
@@ -931,23 +661,14 @@ void CEditor::selectQmlPage() { emit currentQmlElementChanged(IInspector::Page);
 
 void CEditor::keyPressEvent(QKeyEvent *event)
 {
-    if (event->matches(QKeySequence::Delete) && !m_playMode)
+    if (event->matches(QKeySequence::Delete) && !playMode())
         deleteSelectedItems();
-    if (event->key() == Qt::Key_Escape) {
-        CCacheController *cache = cacheController();
-        const CCacheController::CacheControllerState op = cache ? cache->currentOperation() : CCacheController::Idle;
-        if (op == CCacheController::Idle) {
-            if (m_playMode)
-                setPlayMode(false);
-            else
-                m_dataProcessor->stop();
-        } else if (op == CCacheController::Loading) {
-            // Escape may stop a load; the project it would replace is gone
-            // already, so an empty one takes its place. A save or a clean-up
-            // is never interrupted: that could lose the open project.
-            cache->doAbort();
-            m_files->replaceByNewProject();
-        }
+    // Escape stops a running package operation first.
+    if (event->key() == Qt::Key_Escape && !m_files->escapeOperation()) {
+        if (playMode())
+            setPlayMode(false);
+        else
+            m_dataProcessor->stop();
     }
     QWidget::keyPressEvent(event);
 }
@@ -966,11 +687,7 @@ double CEditor::scaleToFit() const { return m_workspaceScale->scaleToFit(); }
 void CEditor::setPreviewWidth(int width) { m_workspaceScale->setPreviewWidth(width); }
 void CEditor::setPreviewHeight(int height) { m_workspaceScale->setPreviewHeight(height); }
 
-void CEditor::on_comboBoxScaleWindow_activated(int)
-{
-    CAnalytics::sendEvent(QStringLiteral("Toolbar"), QStringLiteral("Scale"), m_ui->comboBoxScaleWindow->currentText(),
-                          0);
-}
+void CEditor::on_comboBoxScaleWindow_activated(int) { m_workspaceScale->whenScaleChosen(); }
 
 void CEditor::on_comboBoxRatio_currentIndexChanged(int index)
 {
@@ -985,12 +702,12 @@ void CEditor::saveSettings()
 {
     // In play mode the window covers the screen for the show: its own place
     // is the one from before.
-    if (!m_playMode)
+    if (!playMode())
         m_placement.save(m_windows->isSplit());
     for (int type = IInspector::Widget; type <= IInspector::AllInOne; ++type)
         m_placement.saveToolWindow(type, m_windows->window(IInspector::Type(type)));
+    m_pageView->saveBoundingBoxes();
     QSettings settings;
-    settings.setValue(showBoundingBoxKey, m_ui->checkBoxShowBoundingBox->isChecked());
     settings.setValue(alignmentKey, m_ui->checkBoxAlignment->isChecked());
     settings.sync();
 }
@@ -1009,33 +726,11 @@ void CEditor::hideEvent(QHideEvent *event)
     QMainWindow::hideEvent(event);
 }
 
-void CEditor::showHelp()
-{
-    CAnalytics::sendEvent(QStringLiteral("Form"), QStringLiteral("Help"), QString(), 0);
-    CAnalytics::sendAppview(QStringLiteral("help"));
-    const QUrl url = CDocumentationSite::page(QStringLiteral("/"));
-    if (!url.isEmpty())
-        showHelpUrl(url.toString());
-}
+void CEditor::showHelp() { m_help.showHelp(); }
+void CEditor::serviceSupport() { m_help.serviceSupport(); }
+void CEditor::showTutorials() { m_help.showTutorials(); }
 
-void CEditor::serviceSupport()
-{
-    CAnalytics::sendEvent(QStringLiteral("Form"), QStringLiteral("Support"), QString(), 0);
-    CUrlSeam::open(CWebLinks::supportPage());
-}
-
-void CEditor::showTutorials()
-{
-    CAnalytics::sendEvent(QStringLiteral("Form"), QStringLiteral("Tutorials"), QString(), 0);
-    CUrlSeam::open(CWebLinks::tutorialsPage());
-}
-
-void CEditor::setVideoCompatibility()
-{
-    const bool on = m_ui->actionConvert->isChecked();
-    QSettings().setValue(QStringLiteral("mp4"), on);
-    m_dataProcessor->setVideoCompatibility(on);
-}
+void CEditor::setVideoCompatibility() { m_importFront->setVideoCompatibility(); }
 
 bool CEditor::isMainWindowInFocus() const { return CItemClipboard::isMainWindowInFocus(this); }
 
@@ -1127,36 +822,10 @@ void CEditor::onDataProcessorBusyChanged()
 
 // ---- templates, styles, export, recent files, updates ------------------------------
 
-void CEditor::whenTemplatesClosed()
-{
-    const QString file = m_templates->projectFile();
-    if (file == CFormTemplates::blankProject()) {
-        newMagazine();
-    } else if (!file.isEmpty()) {
-        m_scriptTrust->expectTemplate(file);
-        openMagazine(file);
-    }
-}
-
-CFormTemplates *CEditor::templatesWizard()
-{
-    // Made when first asked for: its samples list comes from the network,
-    // and a start that does not show it waits for neither.
-    if (!m_templates) {
-        m_templates = new CFormTemplates(this);
-        m_templates->setWindowModality(Qt::ApplicationModal);
-        connect(m_templates, &CFormTemplates::closed, this, &CEditor::whenTemplatesClosed);
-    }
-    return m_templates;
-}
-
-void CEditor::showTemplatesWizard()
-{
-    CFormTemplates *wizard = templatesWizard();
-    wizard->showNormal();
-    wizard->raise();
-    wizard->activateWindow();
-}
+CFormTemplates *CEditor::templatesWizard() const { return m_dialogs->templatesWizard(); }
+CFormWidgets *CEditor::widgetChooser() const { return m_dialogs->widgetChooser(); }
+void CEditor::whenTemplatesClosed() { m_dialogs->whenTemplatesClosed(); }
+void CEditor::showTemplatesWizard() { m_dialogs->showTemplatesWizard(); }
 
 void CEditor::checkVersion()
 {
@@ -1185,27 +854,9 @@ void CEditor::loadSavedDefaultStyle() { m_styleSets->loadSavedDefaultStyle(); }
 void CEditor::saveNewStyle(const QString &name) { m_styleSets->saveSet(name); }
 void CEditor::loadNewSavedStyle(const QString &name) { m_styleSets->loadSet(name); }
 
-void CEditor::exportMagazineWindows()
-{
-    CAnalytics::sendEvent(QStringLiteral("Form"), QStringLiteral("Export Windows"), QStringLiteral("Start"), 0);
-    CAnalytics::sendAppview(QStringLiteral("export windows"));
-    m_files->exportMagazine(CProjectFiles::ExportWindowsFollowUp);
-}
-
-void CEditor::exportMagazineMac()
-{
-    CAnalytics::sendEvent(QStringLiteral("Form"), QStringLiteral("Export Mac"), QStringLiteral("Start"), 0);
-    CAnalytics::sendAppview(QStringLiteral("export mac"));
-    m_files->exportMagazine(CProjectFiles::ExportMacFollowUp);
-}
-
-void CEditor::exportMagazineToMobile()
-{
-    CAnalytics::sendEvent(QStringLiteral("Form"), QStringLiteral("Export Mobile"), QStringLiteral("Start"), 0);
-    CAnalytics::sendAppview(QStringLiteral("export mobile"));
-    m_files->exportMagazine(CProjectFiles::ExportMobileFollowUp);
-}
-
+void CEditor::exportMagazineWindows() { m_files->exportMagazine(CProjectFiles::ExportWindowsFollowUp); }
+void CEditor::exportMagazineMac() { m_files->exportMagazine(CProjectFiles::ExportMacFollowUp); }
+void CEditor::exportMagazineToMobile() { m_files->exportMagazine(CProjectFiles::ExportMobileFollowUp); }
 void CEditor::saveStandaloneProject() { m_exporter->saveStandaloneProject(fileName()); }
 void CEditor::addRecentFile(const QString &fileName) { m_recentFiles->addRecentFile(fileName); }
 void CEditor::updateRecentFileActions() { m_recentFiles->updateRecentFileActions(); }
@@ -1216,36 +867,9 @@ void CEditor::openRecentFile()
         openMagazine(action->data().toString());
 }
 
-void CEditor::aboutForm()
-{
-    CAnalytics::sendEvent(QStringLiteral("Form"), QStringLiteral("About"), QString(), 0);
-    CAnalytics::sendAppview(QStringLiteral("about"));
-    auto *about = new CFormAbout(this);
-    // Each box goes when it is closed.
-    about->setAttribute(Qt::WA_DeleteOnClose);
-    about->setWindowModality(Qt::ApplicationModal);
-    // The light box of the platform's own look; Fusion where there is none.
-    QStyle *style = QStyleFactory::create(QStringLiteral("macintosh"));
-    if (!style)
-        style = QStyleFactory::create(QStringLiteral("Fusion"));
-    if (style) {
-        style->setParent(about);
-        about->setStyle(style);
-    }
-    about->setPalette(QPalette(QColor(QStringLiteral("#eee"))));
-    about->setStyleSheet(QStringLiteral("QWidget { font: 14px;color:black;}"));
-    about->show();
-}
+void CEditor::aboutForm() { m_help.showAbout(); }
 
-void CEditor::on_buttonOpenWidgets_clicked()
-{
-    if (!m_widgetChooser) {
-        m_widgetChooser = new CFormWidgets(this);
-        m_widgetChooser->setWindowFlags(Qt::Tool);
-        connect(m_widgetChooser, &CFormWidgets::wantCreateBlock, this, &CEditor::addBlock);
-    }
-    m_widgetChooser->show();
-}
+void CEditor::on_buttonOpenWidgets_clicked() { m_dialogs->showWidgetChooser(); }
 
 // ---- tool windows -----------------------------------------------------------------
 
@@ -1323,7 +947,6 @@ void CEditor::closeEvent(QCloseEvent *event)
 void CEditor::addPage() { m_insertion->addPage(); }
 void CEditor::attachPage() { m_insertion->attachPage(); }
 void CEditor::addBlockGroup() { m_insertion->addBlockGroup(); }
-bool CEditor::canGroupItems() const { return m_insertion->canGroupItems(); }
 void CEditor::createBlockGroupFromSelection() { m_insertion->createBlockGroupFromSelection(); }
 void CEditor::addBlock(CBlock::DelegateType type) { m_insertion->addBlock(type); }
 void CEditor::message3dWidget() { m_insertion->message3dWidget(); }

@@ -6,6 +6,7 @@
 #include "cenums.h"
 #include "project/citemclipboard.h"
 #include "cpage.h"
+#include "chelpmenu.h"
 #include "cwindowplacement.h"
 #include "ieditor.h"
 #include "inspectors/iinspector.h"
@@ -18,18 +19,21 @@
 class CBase;
 class CBlock;
 class CContentTreeMenu;
+class CContentTreePanel;
 class CEditorContentModel;
-class CEditorEventsFilter;
+class CEditorDialogs;
 class CEditorProperties;
 class CExporter;
 class CFormTemplates;
 class CFormWidgets;
+class CImportFront;
 class CInsertion;
 class CInspectorWindows;
 class CMapModelEditor;
 class CPageItem;
 class CPageItemEditor;
 class CPageLayouts;
+class CPageView;
 class CProjectFiles;
 class CRecentFiles;
 class CSaveWorker;
@@ -51,19 +55,21 @@ class CEditor;
 }
 
 // The editor's main window, the one implementation of IEditor, and the hub of
-// the editor: it owns the project's undo stack, the form and the hosted page
-// view, and keeps the slots, signals and properties that the rest of the
-// editor and the page view reach it by. Each concern's state and logic lives
-// in a collaborator the window owns and forwards to, handed what it works on:
-// the selection (CSelection), the project files with autosave and restore
-// (CProjectFiles), insertion (CInsertion), the window's places
-// (CWindowPlacement), the menus (CEditorMenus), the item clipboard with
-// moves and deletion (CItemClipboard), page layouts and alignment
-// (CPageLayouts), the workspace zoom (CWorkspaceScale), the tool windows
+// the editor: it owns the project's undo stack and the form, and keeps the
+// slots, signals and properties that the rest of the editor and the page
+// view reach it by. Each concern's state and logic lives in a collaborator
+// the window owns and forwards to, handed what it works on: the selection
+// (CSelection), the project files with autosave and restore (CProjectFiles),
+// insertion (CInsertion), the window's places (CWindowPlacement), the menus
+// (CEditorMenus), the item clipboard with moves and deletion
+// (CItemClipboard), page layouts and alignment (CPageLayouts), the workspace
+// zoom (CWorkspaceScale), the hosted page view and play mode (CPageView),
+// the content tree's panel (CContentTreePanel), the front of the import
+// pipeline with the drop area (CImportFront), the tool windows
 // (CInspectorWindows), the styles and style sets (CStyleSets), the export
 // of player bundles (CExporter), the recent files (CRecentFiles), the update
-// check (CUpdateCheck), and the templates wizard, widget chooser and About
-// box (CFormTemplates, CFormWidgets, CFormAbout).
+// check (CUpdateCheck), the Help menu with the About box (CHelpMenu), and
+// the templates wizard and the widget chooser (CEditorDialogs).
 class CEditor : public QMainWindow, public IEditor
 {
     Q_OBJECT
@@ -151,12 +157,12 @@ public:
     bool isBusy() const { return m_busy; }
     bool isInitFinished() const { return m_initFinished; }
     bool isUiBlocked() const;
-    bool playMode() const { return m_playMode; }
-    bool showBoundingBoxes() const { return m_showBoundingBoxes; }
+    bool playMode() const;
+    bool showBoundingBoxes() const;
     int previewWidth() const;
     int previewHeight() const;
-    float groupX() const { return m_groupX; }
-    float groupY() const { return m_groupY; }
+    float groupX() const;
+    float groupY() const;
     IInspector *inspector(IInspector::Type type) const;
 
     void setResetInProgress(bool inProgress);
@@ -171,9 +177,8 @@ public:
     CStyleSets *styleSets() const { return m_styleSets; }
     CRecentFiles *recentFiles() const { return m_recentFiles; }
     CUpdateCheck *updateCheck() const { return m_updateCheck; }
-    // The templates window, made on first use.
-    CFormTemplates *templatesWizard();
-    CFormWidgets *widgetChooser() const { return m_widgetChooser; }
+    CFormTemplates *templatesWizard() const;
+    CFormWidgets *widgetChooser() const;
 
     // Whether a change of a page's widgets is followed by a re-placement;
     // asks once.
@@ -475,9 +480,6 @@ private:
     void connectCollaborators();
     // The dark look keeps every text legible.
     void polishLook();
-    bool canGroupItems() const;
-    // Sets the zoom chooser as the program, so that no undo step follows.
-    void setScaleIndexQuietly(int index);
 
     Ui::CEditor *m_ui = nullptr;
     QUndoStack *m_undoStack;
@@ -494,16 +496,17 @@ private:
     CEditorProperties *m_properties;
     CInsertion *m_insertion;
     CWindowPlacement m_placement;
+    CHelpMenu m_help;
     CItemClipboard *m_clipboard;
     CPageLayouts *m_layouts;
     CWorkspaceScale *m_workspaceScale;
     CInspectorWindows *m_windows = nullptr;
+    CPageView *m_pageView = nullptr;
+    CContentTreePanel *m_treePanel = nullptr;
+    CImportFront *m_importFront = nullptr;
 
-    QPointer<QQuickView> m_view;
-    QPointer<QWidget> m_quickViewContainer;
     CPageItemEditor *m_pageItemEditor;
     CMapModelEditor *m_mapModelEditor = nullptr;
-    CEditorEventsFilter *m_viewFilter = nullptr;
     QPointer<QThread> m_fontCache;
 
     CStyleSets *m_styleSets = nullptr;
@@ -511,25 +514,9 @@ private:
     CExporter *m_exporter = nullptr;
     CRecentFiles *m_recentFiles = nullptr;
     CUpdateCheck *m_updateCheck = nullptr;
-    CFormTemplates *m_templates = nullptr;
-    // Made at the first click of its button; lives with the window.
-    CFormWidgets *m_widgetChooser = nullptr;
+    CEditorDialogs *m_dialogs = nullptr;
     bool m_initFinished = false;
-    // Whether the page view has drawn its first frame.
-    bool m_viewDrawn = false;
-    QMetaObject::Connection m_firstFrame;
-    bool m_playMode = false;
-    // A count of the current object's actions is due on the next turn.
-    bool m_actionsNumberDue = false;
-    bool m_showBoundingBoxes = false;
     bool m_scriptingDisabled = false;
     bool m_busy = false;
     bool m_disableQmlContent = false;
-    float m_groupX = 0;
-    float m_groupY = 0;
-
-    // Saved when play mode starts.
-    int m_savedScaleIndex = 0;
-    int m_savedScrollX = 0;
-    int m_savedScrollY = 0;
 };

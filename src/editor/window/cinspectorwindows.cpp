@@ -1,4 +1,5 @@
 #include "cinspectorwindows.h"
+#include "ui_ceditor.h"
 
 #include "canalytics.h"
 #include "cmagazine.h"
@@ -67,6 +68,21 @@ void splitHelper(QWidget *widget, bool window, bool show)
     widget->setWindowFlags(flags);
     if (show)
         widget->show();
+}
+
+CInspectorWindows::Controls CInspectorWindows::Controls::ofForm(Ui::CEditor *form, QWidget *undoView)
+{
+    Controls controls;
+    controls.inspector = form->actionInspector;
+    controls.inspectorButton = form->buttonOpenInspector;
+    controls.showInspectors = form->actionShow_inspectors;
+    controls.hideInspectors = form->actionHide_inspectors;
+    controls.actions = form->actionActions;
+    controls.presentationFrame = form->presentationFrame;
+    controls.navigationFrame = form->frameNavigation;
+    controls.undoView = undoView;
+    controls.topArea = form->frame;
+    return controls;
 }
 
 CInspectorWindows::CInspectorWindows(QMainWindow *window, const Factory &factory, const CWindowPlacement *placement,

@@ -20,6 +20,10 @@ class QAction;
 class QMainWindow;
 class QWidget;
 
+namespace Ui {
+class CEditor;
+}
+
 // The tool windows around the main window: one inspector window per kind,
 // made on first use, with the author's choice of which are open; hiding and
 // showing them as a group; the actions editor; and the split view, in which
@@ -50,6 +54,9 @@ public:
         // The menus and toolbars at the window's top: no tool window opens
         // over them.
         QWidget *topArea = nullptr;
+
+        // Those of the main window's form, with its undo history window.
+        static Controls ofForm(Ui::CEditor *form, QWidget *undoView);
     };
 
     CInspectorWindows(QMainWindow *window, const Factory &factory, const CWindowPlacement *placement,

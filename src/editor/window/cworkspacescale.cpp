@@ -1,7 +1,10 @@
 #include "cworkspacescale.h"
 
+#include "canalytics.h"
 #include "ceditorproperties.h"
 #include "cmagazine.h"
+#include "controls/cbindingprocessor.h"
+#include "model/cundocommand.h"
 
 #include <QComboBox>
 #include <QDebug>
@@ -36,6 +39,20 @@ CWorkspaceScale::~CWorkspaceScale() = default;
 void CWorkspaceScale::setRatioChooser(QComboBox *chooser)
 {
     m_ratioChooser = chooser;
+}
+
+void CWorkspaceScale::setScaleChooser(QComboBox *chooser, CBindingProcessor *bindings)
+{
+    m_scaleChooser = chooser;
+    bindings->bindUiToGeneratedClass(chooser, m_properties, CEditorProperties::ScaleProperty, CommandEditorProperty);
+    bindings->bindGeneratedClassToUiComponent(m_properties, CEditorProperties::ScaleProperty, chooser,
+                                              CBindingProcessor::BindingPermanent);
+}
+
+void CWorkspaceScale::whenScaleChosen()
+{
+    if (m_scaleChooser)
+        CAnalytics::sendEvent(QStringLiteral("Toolbar"), QStringLiteral("Scale"), m_scaleChooser->currentText(), 0);
 }
 
 int CWorkspaceScale::previewSizesCount()

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QSize>
 
+class CBindingProcessor;
 class CEditorProperties;
 class CMagazine;
 class QComboBox;
@@ -38,6 +39,9 @@ public:
     // The resolution chooser, set back to the magazine's own size when the
     // magazine changes.
     void setRatioChooser(QComboBox *chooser);
+    // The zoom chooser, bound both ways to the zoom mode of the editor
+    // properties (a choice is an undoable step) through bindings.
+    void setScaleChooser(QComboBox *chooser, CBindingProcessor *bindings);
 
     double scale() const { return m_scale; }
     int previewWidth() const { return m_previewWidth; }
@@ -53,6 +57,8 @@ public slots:
     void setPreviewWidth(int width);
     void setPreviewHeight(int height);
     void whenRatioChosen(int item);
+    // The author chose a zoom: the choice goes to the usage statistics.
+    void whenScaleChosen();
     // The preview takes the magazine's size again, and the chooser its
     // first item.
     void resetPreview();
@@ -71,6 +77,7 @@ private:
     QWidget *m_workspace;
     QPointer<QWidget> m_pageContainer;
     QPointer<QComboBox> m_ratioChooser;
+    QPointer<QComboBox> m_scaleChooser;
     double m_scale = 1.0;
     int m_previewWidth = 1920;
     int m_previewHeight = 1080;

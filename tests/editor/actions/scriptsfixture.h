@@ -92,12 +92,12 @@ public:
     // A catalogue record by name, as the table offers it for the object.
     static CScriptMethod event(const CBase *base, const char *name)
     {
-        return byName(CScriptsModel::getEventDataList(base), name);
+        return byName(CScriptOffers::getEventDataList(base), name);
     }
 
     static CScriptMethod action(const CBase *base, const char *name)
     {
-        return byName(CScriptsModel::getActionDataList(base), name);
+        return byName(CScriptOffers::getActionDataList(base), name);
     }
 
     static CScriptMethod byName(const QStringList &offered, const char *name)

@@ -190,13 +190,14 @@ private slots:
         chooseFromMenu(CScriptsModel::SourceColumn, CScriptsModel::baseToScriptObject(block).toString());
         QCOMPARE(table()->entryAt(window()->currentRow())->source().id(), block->id());
         stepped();
-        chooseFromList(CScriptsModel::EventColumn, offered(CScriptsModel::getEventDataList(block), "eventItemClicked"));
+        chooseFromList(CScriptsModel::EventColumn, offered(CScriptOffers::getEventDataList(block), "eventItemClicked"));
         QCOMPARE(table()->entryAt(window()->currentRow())->event().name(), QStringLiteral("eventItemClicked"));
         stepped();
         chooseFromMenu(CScriptsModel::TargetColumn, CScriptsModel::baseToScriptObject(block).toString());
         QCOMPARE(table()->entryAt(window()->currentRow())->target().id(), block->id());
         stepped();
-        chooseFromMenu(CScriptsModel::ActionColumn, offered(CScriptsModel::getActionDataList(block), "actionSetPosition"));
+        chooseFromMenu(CScriptsModel::ActionColumn,
+                       offered(CScriptOffers::getActionDataList(block), "actionSetPosition"));
         QCOMPARE(table()->entryAt(window()->currentRow())->action().name(), QStringLiteral("actionSetPosition"));
         stepped();
         QCOMPARE(widget<QGroupBox>("dataArgumentsGroup")->title(), QStringLiteral("Set position"));

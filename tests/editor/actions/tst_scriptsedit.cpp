@@ -393,7 +393,7 @@ private slots:
         QVERIFY(color >= 0);
         QVERIFY(m->setData(m->index(0, 6), values.at(color), 257));
         QCOMPARE(m->index(0, 6).data().toString(), QStringLiteral("Page background color"));
-        QCOMPARE(m->getArgumentValueType(*m->entryAt(0), 1), QStringLiteral("QString"));
+        QCOMPARE(m->offers().getArgumentValueType(*m->entryAt(0), 1), QStringLiteral("QString"));
         QVERIFY(m->setData(m->index(0, 7), QStringLiteral("#336699"), Qt::EditRole));
         QCOMPARE(m->index(0, 7).data().toString(), QStringLiteral("#336699"));
         // The same part again keeps what was chosen; a property from the

@@ -151,7 +151,7 @@ private slots:
         // Only the display is blanked.
         QCOMPARE(filter->index(1, 1).data(257).toString(), ScriptsFixture::address(f->t));
         QCOMPARE(filter->index(1, 2).data(257).toString(), m->entryAt(1)->event().toString());
-        QCOMPARE(filter->index(1, 2).data(258).toStringList(), CScriptsModel::getEventTextList(f->t));
+        QCOMPARE(filter->index(1, 2).data(258).toStringList(), CScriptOffers::getEventTextList(f->t));
         QCOMPARE(filter->index(1, 3).data().toString(), QStringLiteral("1. Caption (Article)"));
         // Editing a blanked cell works as anywhere else.
         QVERIFY(filter->setData(filter->index(1, 2), QStringLiteral("Hide"), Qt::EditRole));

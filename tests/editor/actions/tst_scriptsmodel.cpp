@@ -208,13 +208,13 @@ private slots:
         const QStringList texts = m->index(0, 1).data(258).toStringList();
         QCOMPARE(texts, m->index(1, 3).data(258).toStringList());
         QCOMPARE(m->index(0, 1).data(259).toStringList().size(), texts.size());
-        QCOMPARE(m->index(0, 2).data(258).toStringList(), CScriptsModel::getEventTextList(f->t));
-        QCOMPARE(m->index(0, 4).data(259).toStringList(), CScriptsModel::getActionDataList(f->v));
+        QCOMPARE(m->index(0, 2).data(258).toStringList(), CScriptOffers::getEventTextList(f->t));
+        QCOMPARE(m->index(0, 4).data(259).toStringList(), CScriptOffers::getActionDataList(f->v));
         QCOMPARE(m->index(0, 8).data(258).toStringList(), CIntrospection::easingTypeTextList());
         QCOMPARE(m->index(0, 8).data(259).toList(), CIntrospection::easingTypeDataList());
         QVERIFY(m->index(0, 1).data(260).canConvert<QVector<ItemModelExtensions::TreeData>>());
         QCOMPARE(m->index(0, 4).data(260).value<QVector<ItemModelExtensions::TreeData>>().size(),
-                 CScriptsModel::getActionTreeData(f->v).size());
+                 CScriptOffers::getActionTreeData(f->v).size());
         QVERIFY(m->index(0, 2).data(260).isNull());
         QVERIFY(m->index(0, 5).data(258).isNull());
 

@@ -30,9 +30,10 @@ private slots:
 
     void setPropertyActionTexts()
     {
-        QCOMPARE(CScriptsModel::encodeSetPropertyAsAction(CEnums::Self), QStringLiteral("setProperty0001"));
-        QCOMPARE(CScriptsModel::encodeSetPropertyAsAction(CEnums::BlockContent), QStringLiteral("setProperty0006"));
-        QCOMPARE(CScriptsModel::encodeSetPropertyAsAction(CEnums::SubObject(12345)), QStringLiteral("setProperty12345"));
+        QCOMPARE(CScriptOffers::encodeSetPropertyAsAction(CEnums::Self), QStringLiteral("setProperty0001"));
+        QCOMPARE(CScriptOffers::encodeSetPropertyAsAction(CEnums::BlockContent), QStringLiteral("setProperty0006"));
+        QCOMPARE(CScriptOffers::encodeSetPropertyAsAction(CEnums::SubObject(12345)),
+                 QStringLiteral("setProperty12345"));
     }
 
     void setPropertyTexts_data()
@@ -64,9 +65,9 @@ private slots:
         for (int type = 0; type < 4; ++type) {
             CScriptObjectSpec spec{CEnums::ObjectType(type), CEnums::SubObject(subObject)};
             spec.setSubType(type == 3 ? 4 : -1); // the subtype plays no part
-            QCOMPARE(CScriptsModel::getSetPropertyText(spec), texts.at(type));
+            QCOMPARE(CScriptOffers::getSetPropertyText(spec), texts.at(type));
         }
-        QCOMPARE(CScriptsModel::getSetPropertyText(CScriptObjectSpec(CEnums::Any, CEnums::SubObject(subObject))),
+        QCOMPARE(CScriptOffers::getSetPropertyText(CScriptObjectSpec(CEnums::Any, CEnums::SubObject(subObject))),
                  QStringLiteral("Invalid"));
     }
 
@@ -104,8 +105,8 @@ private slots:
         QFETCH(QStringList, suffixes);
         const QMap<QString, const CBase *> bases{{"project", f->mag}, {"page", f->p}, {"group", f->g}, {"block", f->v}};
         const CBase *base = bases.value(object);
-        const QStringList textList = CScriptsModel::getActionTextList(base);
-        const QStringList dataList = CScriptsModel::getActionDataList(base);
+        const QStringList textList = CScriptOffers::getActionTextList(base);
+        const QStringList dataList = CScriptOffers::getActionDataList(base);
         QCOMPARE(textList.mid(0, texts.size()), texts);
         QStringList setProperty;
         for (const QString &suffix : suffixes)
@@ -120,19 +121,19 @@ private slots:
             QCOMPARE(offered.name(), actions.at(i).name());
             QCOMPARE(offered.spec().type(), base->objectType());
         }
-        QVERIFY(CScriptsModel::getActionTextList(nullptr).isEmpty());
-        QVERIFY(CScriptsModel::getActionTreeData(nullptr).isEmpty());
-        QVERIFY(CScriptsModel::getEventDataList(nullptr).isEmpty());
+        QVERIFY(CScriptOffers::getActionTextList(nullptr).isEmpty());
+        QVERIFY(CScriptOffers::getActionTreeData(nullptr).isEmpty());
+        QVERIFY(CScriptOffers::getEventDataList(nullptr).isEmpty());
     }
 
     void eventLists()
     {
-        const QStringList texts = CScriptsModel::getEventTextList(f->t);
-        const QStringList data = CScriptsModel::getEventDataList(f->t);
+        const QStringList texts = CScriptOffers::getEventTextList(f->t);
+        const QStringList data = CScriptOffers::getEventDataList(f->t);
         QCOMPARE(texts.size(), data.size());
         QVERIFY(texts.contains(QStringLiteral("Click")));
         QVERIFY(texts.contains(QStringLiteral("Text changed"))); // a text block's content
-        QVERIFY(!CScriptsModel::getEventTextList(f->v).contains(QStringLiteral("Text changed")));
+        QVERIFY(!CScriptOffers::getEventTextList(f->v).contains(QStringLiteral("Text changed")));
         QCOMPARE(CScriptMethod::fromString(data.at(texts.indexOf(QStringLiteral("Click")))).name(),
                  QStringLiteral("eventItemClicked"));
     }
@@ -168,7 +169,7 @@ private slots:
         QFETCH(QStringList, headings);
         const QMap<QString, const CBase *> bases{
             {"project", f->mag}, {"page", f->p}, {"group", f->g}, {"text", f->t}, {"video", f->v}};
-        const QVector<ItemModelExtensions::TreeData> tree = CScriptsModel::getActionTreeData(bases.value(object));
+        const QVector<ItemModelExtensions::TreeData> tree = CScriptOffers::getActionTreeData(bases.value(object));
         QCOMPARE(this->headings(tree), headings);
         const QVariant marker(ItemModelExtensions::treeMenuEntryData());
         QString heading;
@@ -200,7 +201,7 @@ private slots:
 
     void setPropertyLeafNamesTheProperty()
     {
-        const QVector<ItemModelExtensions::TreeData> tree = CScriptsModel::getActionTreeData(f->p);
+        const QVector<ItemModelExtensions::TreeData> tree = CScriptOffers::getActionTreeData(f->p);
         const QString expected = QStringLiteral("setProperty0002")
             + CScriptArgument::createConstArg(QStringLiteral("pageBackgroundColor")).toString();
         bool found = false;
@@ -246,28 +247,28 @@ private slots:
 
     void argumentEditValuesAndTypes()
     {
-        CScriptsModel *m = f->makeModel();
+        const CScriptOffers offers(f->mag);
         CScriptEntry position = ScriptsFixture::entry(f->t, nullptr, f->v, "actionSetPosition");
         position.setArgument(0, CScriptArgument::createConstArg(QStringLiteral("0.25")));
         position.setArgument(1, CScriptArgument::createEventArg(1));
-        QCOMPARE(m->getArgumentEditValue(position, 0), QVariant(0.25));
-        QCOMPARE(m->getArgumentEditValue(position, 1), QVariant(position.argument(1).toString()));
-        QVERIFY(m->getArgumentEditValue(position, 2).isNull());
-        QCOMPARE(m->getArgumentValueType(position, 0), QStringLiteral("double"));
-        QCOMPARE(m->getArgumentValueType(position, 2), QString());
+        QCOMPARE(offers.getArgumentEditValue(position, 0), QVariant(0.25));
+        QCOMPARE(offers.getArgumentEditValue(position, 1), QVariant(position.argument(1).toString()));
+        QVERIFY(offers.getArgumentEditValue(position, 2).isNull());
+        QCOMPARE(offers.getArgumentValueType(position, 0), QStringLiteral("double"));
+        QCOMPARE(offers.getArgumentValueType(position, 2), QString());
 
         CScriptEntry page = ScriptsFixture::entry(f->t, nullptr, f->p, "actionScrollToWidget");
         page.setArgument(0, CScriptArgument::createConstArg(QStringLiteral("7")));
-        QCOMPARE(m->getArgumentEditValue(page, 0), QVariant(7));
+        QCOMPARE(offers.getArgumentEditValue(page, 0), QVariant(7));
         page.setArgument(1, CScriptArgument::createConstArg(QStringLiteral("x")));
-        QCOMPARE(m->getArgumentEditValue(page, 1), QVariant(QStringLiteral("x"))); // no type declared there
+        QCOMPARE(offers.getArgumentEditValue(page, 1), QVariant(QStringLiteral("x"))); // no type declared there
 
-        QCOMPARE(CScriptsModel::valueToTypedValue(QStringLiteral("true"), "bool"), QVariant(true));
-        QCOMPARE(CScriptsModel::valueToTypedValue(QStringLiteral("2.5"), "qreal"), QVariant(2.5));
-        QCOMPARE(CScriptsModel::valueToTypedValue(QStringLiteral("2.5"), "float"), QVariant(2.5f));
-        QCOMPARE(CScriptsModel::valueToTypedValue(12, "QString"), QVariant(QStringLiteral("12")));
-        QCOMPARE(CScriptsModel::valueToTypedValue(QStringLiteral("abc"), "int"), QVariant(0));
-        QCOMPARE(CScriptsModel::valueToTypedValue(QStringLiteral("abc"), "Qt::Alignment"),
+        QCOMPARE(CScriptOffers::valueToTypedValue(QStringLiteral("true"), "bool"), QVariant(true));
+        QCOMPARE(CScriptOffers::valueToTypedValue(QStringLiteral("2.5"), "qreal"), QVariant(2.5));
+        QCOMPARE(CScriptOffers::valueToTypedValue(QStringLiteral("2.5"), "float"), QVariant(2.5f));
+        QCOMPARE(CScriptOffers::valueToTypedValue(12, "QString"), QVariant(QStringLiteral("12")));
+        QCOMPARE(CScriptOffers::valueToTypedValue(QStringLiteral("abc"), "int"), QVariant(0));
+        QCOMPARE(CScriptOffers::valueToTypedValue(QStringLiteral("abc"), "Qt::Alignment"),
                  QVariant(QStringLiteral("abc")));
     }
 
@@ -275,7 +276,7 @@ private slots:
     // second takes a value of that property's type.
     void setPropertyArguments()
     {
-        CScriptsModel *m = f->makeModel();
+        const CScriptOffers offers(f->mag);
         CScriptEntry entry = ScriptsFixture::entry(f->v, nullptr, f->p);
         entry.setType(CScriptEntry::SetProperty);
         CScriptObject target = entry.target();
@@ -284,38 +285,38 @@ private slots:
         entry.setArgument(0, CScriptArgument::createConstArg(QStringLiteral("pageBackgroundColor")));
         entry.setArgument(1, CScriptArgument::createConstArg(QStringLiteral("#ff0000")));
         entry.setPropertyName(CScriptArgument::createConstArg(QStringLiteral("pageBackgroundColor")));
-        QCOMPARE(m->getArgumentDisplayValue(entry, 0), QVariant(QStringLiteral("Page background color")));
-        QCOMPARE(m->getArgumentDisplayValue(entry, 1), QVariant(QStringLiteral("#ff0000")));
-        QCOMPARE(m->getArgumentValueType(entry, 0), QString());
-        QCOMPARE(m->getArgumentValueType(entry, 1), QStringLiteral("QString"));
-        const QStringList texts = m->getArgumentTextList(entry, 0).toStringList();
-        const QVariantList data = m->getArgumentDataList(entry, 0).toList();
+        QCOMPARE(offers.getArgumentDisplayValue(entry, 0), QVariant(QStringLiteral("Page background color")));
+        QCOMPARE(offers.getArgumentDisplayValue(entry, 1), QVariant(QStringLiteral("#ff0000")));
+        QCOMPARE(offers.getArgumentValueType(entry, 0), QString());
+        QCOMPARE(offers.getArgumentValueType(entry, 1), QStringLiteral("QString"));
+        const QStringList texts = offers.getArgumentTextList(entry, 0).toStringList();
+        const QVariantList data = offers.getArgumentDataList(entry, 0).toList();
         QCOMPARE(texts.size(), data.size());
         QCOMPARE(data.at(texts.indexOf(QStringLiteral("Page background color"))).toString(),
                  CScriptArgument::createConstArg(QStringLiteral("pageBackgroundColor")).toString());
         entry.setArgument(0, CScriptArgument::createConstArg(QStringLiteral("nothing")));
-        QCOMPARE(m->getArgumentDisplayValue(entry, 0), QVariant(QStringLiteral("Invalid")));
+        QCOMPARE(offers.getArgumentDisplayValue(entry, 0), QVariant(QStringLiteral("Invalid")));
         entry.setPropertyName(CScriptArgument::createConstArg(QStringLiteral("nothing")));
-        QCOMPARE(m->getArgumentValueType(entry, 1), QString());
+        QCOMPARE(offers.getArgumentValueType(entry, 1), QString());
     }
 
     void goToPageOffersThePages()
     {
-        CScriptsModel *m = f->makeModel();
+        const CScriptOffers offers(f->mag);
         CScriptEntry entry = ScriptsFixture::entry(f->mag, nullptr, f->mag, "actionShowObjectById");
-        QCOMPARE(m->getArgumentTextList(entry, 0).toStringList(),
+        QCOMPARE(offers.getArgumentTextList(entry, 0).toStringList(),
                  (QStringList{"1 - One", "2 - Sub", "3 - Two"}));
-        QCOMPARE(m->getArgumentDataList(entry, 0).toList(),
+        QCOMPARE(offers.getArgumentDataList(entry, 0).toList(),
                  (QVariantList{CScriptArgument::createConstArg(f->p->id()).toString(),
                                CScriptArgument::createConstArg(f->s->id()).toString(),
                                CScriptArgument::createConstArg(f->q->id()).toString()}));
-        QVERIFY(m->getArgumentTextList(entry, 1).isNull());
+        QVERIFY(offers.getArgumentTextList(entry, 1).isNull());
         delete f->p;
         delete f->q;
         f->p = nullptr;
         f->q = nullptr;
-        QVERIFY(m->getArgumentTextList(entry, 0).isNull());
-        QVERIFY(m->getArgumentDataList(entry, 0).isNull());
+        QVERIFY(offers.getArgumentTextList(entry, 0).isNull());
+        QVERIFY(offers.getArgumentDataList(entry, 0).isNull());
     }
 
     // Texts and values of a Property argument come from the same records,
@@ -334,11 +335,11 @@ private slots:
         QFETCH(QString, object);
         const QMap<QString, const CBase *> bases{{"project", f->mag}, {"page", f->p}, {"group", f->g}, {"block", f->t}};
         const CBase *base = bases.value(object);
-        CScriptsModel *m = f->makeModel();
+        const CScriptOffers offers(f->mag);
         CScriptEntry entry = ScriptsFixture::entry(f->t, nullptr, f->v, "actionSetOpacity");
         entry.setArgument(0, CScriptArgument::createPropertyArg(base->id(), QStringLiteral("x")));
-        const QStringList texts = m->getArgumentTextList(entry, 0).toStringList();
-        const QVariantList data = m->getArgumentDataList(entry, 0).toList();
+        const QStringList texts = offers.getArgumentTextList(entry, 0).toStringList();
+        const QVariantList data = offers.getArgumentDataList(entry, 0).toList();
         const QVector<CIntrospectionProperty> properties = CIntrospection::getBasePropertiesInfo(base);
         QVERIFY(!texts.isEmpty());
         QCOMPARE(texts.size(), data.size());
@@ -351,31 +352,31 @@ private slots:
             // What is written shows as what was chosen.
             CScriptEntry chosen = entry;
             chosen.setArgument(0, value);
-            QCOMPARE(m->getArgumentDisplayValue(chosen, 0).toString(),
-                     QStringLiteral("%1 of %2").arg(texts.at(i), m->baseIdToText(base->id(), true)));
+            QCOMPARE(offers.getArgumentDisplayValue(chosen, 0).toString(),
+                     QStringLiteral("%1 of %2").arg(texts.at(i), offers.baseIdToText(base->id(), true)));
         }
     }
 
     void propertyArgumentOfAGoneObject()
     {
-        CScriptsModel *m = f->makeModel();
+        const CScriptOffers offers(f->mag);
         CScriptEntry entry = ScriptsFixture::entry(f->t, nullptr, f->v, "actionSetOpacity");
         entry.setArgument(0, CScriptArgument::createPropertyArg(987654, QStringLiteral("x")));
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("Could not resolve a base for the property. Base id: 987654"));
-        QVERIFY(m->getArgumentDisplayValue(entry, 0).isNull());
-        QVERIFY(m->getArgumentTextList(entry, 0).isNull());
-        QVERIFY(m->getArgumentDataList(entry, 0).isNull());
+        QVERIFY(offers.getArgumentDisplayValue(entry, 0).isNull());
+        QVERIFY(offers.getArgumentTextList(entry, 0).isNull());
+        QVERIFY(offers.getArgumentDataList(entry, 0).isNull());
         entry.setArgument(0, CScriptArgument::createPropertyArg(f->t->id(), QStringLiteral("nothing")));
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("Could not find the property name in base properties "
                                                             "list \\(base: \"1. Title \\(Article\\)\" prop: \"nothing\""));
-        QVERIFY(m->getArgumentDisplayValue(entry, 0).isNull());
+        QVERIFY(offers.getArgumentDisplayValue(entry, 0).isNull());
     }
 
     // The second argument of a delegate property's setter offers the
     // property's values beside their texts.
     void delegatePropertyValues()
     {
-        CScriptsModel *m = f->makeModel();
+        const CScriptOffers offers(f->mag);
         CScriptEntry entry = ScriptsFixture::entry(f->t, nullptr, f->t);
         CScriptMethod setter(CScriptObjectSpec(CEnums::Block, 0u, CEnums::BlockContent), false, false,
                              QStringLiteral("actionSetDelegateProperty"), QString(),
@@ -383,26 +384,29 @@ private slots:
         QVERIFY(entry.setAction(setter));
         entry.setArgument(0, CScriptArgument::createConstArg(QStringLiteral("picturePlacement")));
         entry.setArgument(1, CScriptArgument::createConstArg(QVariant()));
-        QCOMPARE(m->getArgumentTextList(entry, 1).toStringList(), (QStringList{"Top", "Bottom", "Left", "Right"}));
-        QCOMPARE(m->getArgumentDataList(entry, 1).toList(),
+        QCOMPARE(offers.getArgumentTextList(entry, 1).toStringList(),
+                 (QStringList{"Top", "Bottom", "Left", "Right"}));
+        QCOMPARE(offers.getArgumentDataList(entry, 1).toList(),
                  (QVariantList{CScriptArgument::createConstArg(32).toString(), CScriptArgument::createConstArg(64).toString(),
                                CScriptArgument::createConstArg(1).toString(), CScriptArgument::createConstArg(2).toString()}));
         entry.setArgument(0, CScriptArgument::createConstArg(QStringLiteral("plainText")));
-        QVERIFY(m->getArgumentTextList(entry, 1).isNull());
+        QVERIFY(offers.getArgumentTextList(entry, 1).isNull());
     }
 
     void namesAndTypes()
     {
-        CScriptsModel *m = f->makeModel();
-        QCOMPARE(m->baseIdToText(987654, false), QStringLiteral("Invalid987654"));
-        QCOMPARE(m->baseIdToText(f->p->id(), true), QStringLiteral("page (One)"));
-        QCOMPARE(m->baseIdToText(f->p->id(), false), QStringLiteral("Page (One)"));
-        QCOMPARE(CScriptsModel::typeToText(CScriptEntry::SetProperty), QStringLiteral("Unknown"));
-        QCOMPARE(CScriptsModel::typeToText(CScriptEntry::Connection), QStringLiteral("Connection"));
+        const CScriptOffers offers(f->mag);
+        QCOMPARE(offers.baseIdToText(987654, false), QStringLiteral("Invalid987654"));
+        QCOMPARE(offers.baseIdToText(f->p->id(), true), QStringLiteral("page (One)"));
+        QCOMPARE(offers.baseIdToText(f->p->id(), false), QStringLiteral("Page (One)"));
+        QCOMPARE(CScriptOffers::typeToText(CScriptEntry::SetProperty), QStringLiteral("Unknown"));
+        QCOMPARE(CScriptOffers::typeToText(CScriptEntry::Connection), QStringLiteral("Connection"));
 
-        const CScriptMethod click = m->getEventDescriptor(CIntrospection::getSpecForBase(f->t), "eventItemClicked");
+        const CScriptMethod click =
+            offers.getEventDescriptor(CIntrospection::getSpecForBase(f->t), "eventItemClicked");
         QCOMPARE(click.text(), QStringLiteral("Click"));
-        const CScriptMethod none = m->getActionDescriptor(CIntrospection::getSpecForBase(f->t), "actionNothing");
+        const CScriptMethod none =
+            offers.getActionDescriptor(CIntrospection::getSpecForBase(f->t), "actionNothing");
         QVERIFY(none.isNull());
         QVERIFY(none.argumentTypes().isEmpty());
         QCOMPARE(none.spec(), CScriptObjectSpec());

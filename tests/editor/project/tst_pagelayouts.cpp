@@ -309,6 +309,35 @@ private slots:
             QCOMPARE(rectOf(at(QStringLiteral("2 0"))), QRectF(0, 0, 1, 1));
     }
 
+    // Followed pages, sub-pages included, ask for their placement when their
+    // count of widgets changes; following twice asks once, and nothing is
+    // followed while the content model resets.
+    void followedPagesAskForPlacement()
+    {
+        build();
+        QSettings().setValue(QStringLiteral("dontAskAlignment2"), true);
+        QSettings().setValue(QStringLiteral("alignment"), true);
+        m_properties->setPageLayout(CEnums::Table1ToX);
+        auto *page = static_cast<CPage *>(at(QStringLiteral("2")));
+        auto *sub = new CPage(page);
+        const auto addWidget = [this](CPage *to, double at) {
+            m_layouts->beginCommand(nullptr);
+            block(to, at, at);
+            m_layouts->endCommand();
+        };
+        setModelReset(true);
+        m_layouts->followPages();
+        setModelReset(false);
+        addWidget(page, 0.5);
+        QCOMPARE(stack().count(), 0);
+        m_layouts->followPages();
+        m_layouts->followPages();
+        addWidget(page, 0.6);
+        QCOMPARE(stack().count(), 1);
+        addWidget(sub, 0.2);
+        QCOMPARE(stack().count(), 2);
+    }
+
     // A command that lays the page out itself (a paste, a move, a deletion)
     // is not followed by a second step for that page.
     void aPagePlacedByTheCommandIsNotPlacedAgain()

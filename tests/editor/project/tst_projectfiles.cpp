@@ -389,8 +389,11 @@ private slots:
         QVERIFY(QFile::exists(m_chosenFile));
         QCOMPARE(standalone.count(), 2);
 
-        // Mobile: the package only, and that is said.
+        // Mobile: the package only, and that is said. Each export's start is
+        // reported under its own name.
         QSignalSpy packageOnly(m_files, &CProjectFiles::packageOnlyExported);
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression("sendEvent.* Form Export Mobile Start 0$"));
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression("sendAppview.* export mobile  $"));
         m_files->exportMagazine(CProjectFiles::ExportMobileFollowUp);
         waitIdle();
         QCOMPARE(standalone.count(), 2);

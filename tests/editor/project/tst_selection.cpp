@@ -11,11 +11,27 @@
 #include "cproject.h"
 #include "project/cselection.h"
 #include "model/ceditorcontentmodel.h"
+#include "model/cundocommand.h"
 
 #include <QItemSelectionModel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTreeView>
+
+namespace {
+
+// A command of a given id, for what the selection follows after it.
+class IdCommand : public CUndoCommand
+{
+public:
+    explicit IdCommand(int id, CUndoCommand *parent = nullptr)
+        : CUndoCommand(parent)
+    {
+        setId(id);
+    }
+};
+
+} // namespace
 
 // The selection on its own: the derived lists, the current objects, the
 // content tree in step both ways, the delayed selection and the page view
@@ -280,6 +296,36 @@ private slots:
         QFETCH(QString, page);
         QFETCH(bool, on);
         QCOMPARE(CSelection::isPathOnPage(path, page), on);
+    }
+
+    void insertionsAreFollowed_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<int>("childId");
+        QTest::addColumn<bool>("insertion");
+        QTest::newRow("plain") << -1 << 0 << false;
+        QTest::newRow("item inserted") << int(CommandInsertItem) << 0 << true;
+        QTest::newRow("page added") << int(CommandAddPage) << 0 << true;
+        QTest::newRow("widget added") << int(CommandAddBlock) << 0 << true;
+        QTest::newRow("group added") << int(CommandAddBlockGroup) << 0 << true;
+        QTest::newRow("deletion") << int(CommandDeleteItem) << 0 << false;
+        QTest::newRow("macro of an insertion") << -1 << int(CommandAddBlock) << true;
+        QTest::newRow("macro of a deletion") << -1 << int(CommandDeleteItem) << false;
+        // Only a move command knows what it moved.
+        QTest::newRow("move id, no move") << int(CommandMoveItem) << 0 << false;
+    }
+
+    void insertionsAreFollowed()
+    {
+        QFETCH(int, id);
+        QFETCH(int, childId);
+        QFETCH(bool, insertion);
+        IdCommand command(id);
+        if (childId)
+            new IdCommand(childId, &command);
+        const CSelection::CommandFollowUp followUp = CSelection::followUpOf(&command);
+        QCOMPARE(followUp.insertion, insertion);
+        QVERIFY(followUp.movedIds.isEmpty());
     }
 };
 

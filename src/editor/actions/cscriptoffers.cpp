@@ -1,4 +1,4 @@
-#include "cscriptsmodel.h"
+#include "cscriptoffers.h"
 
 #include "cblock.h"
 #include "cmagazine.h"
@@ -78,7 +78,7 @@ const QVector<CEnums::SubObject> &subObjectsOf(CEnums::ObjectType type)
 
 QString invalidText()
 {
-    return CScriptsModel::tr("Invalid");
+    return CScriptOffers::tr("Invalid");
 }
 
 // The set-property spec of one sub-object of an object, and whether the
@@ -123,12 +123,43 @@ CScriptMethod findMethod(const QVector<CScriptMethod> &methods, const QString &n
 
 } // namespace
 
-QString CScriptsModel::encodeSetPropertyAsAction(CEnums::SubObject subObject)
+CScriptOffers::CScriptOffers(CMagazine *magazine)
+    : m_project(magazine)
+{
+}
+
+void CScriptOffers::setMagazine(CMagazine *magazine)
+{
+    m_project = magazine;
+}
+
+CMagazine *CScriptOffers::magazine() const
+{
+    return m_project;
+}
+
+CBase *CScriptOffers::getBase(unsigned int id) const
+{
+    return m_project ? CProject::instance()->baseById(id, m_project) : nullptr;
+}
+
+CBlock *CScriptOffers::getBlockById(unsigned int id) const
+{
+    CBase *base = getBase(id);
+    return base && base->objectType() == CEnums::Block ? static_cast<CBlock *>(base) : nullptr;
+}
+
+QLatin1String CScriptOffers::setPropertyPrefix()
+{
+    return QLatin1String("setProperty");
+}
+
+QString CScriptOffers::encodeSetPropertyAsAction(CEnums::SubObject subObject)
 {
     return setPropertyPrefix() + QStringLiteral("%1").arg(unsigned(subObject), 4, 10, QLatin1Char('0'));
 }
 
-QString CScriptsModel::getSetPropertyText(const CScriptObjectSpec &spec)
+QString CScriptOffers::getSetPropertyText(const CScriptObjectSpec &spec)
 {
     const int type = int(spec.type());
     if (type < CEnums::Project || type > CEnums::Block)
@@ -140,7 +171,7 @@ QString CScriptsModel::getSetPropertyText(const CScriptObjectSpec &spec)
     return invalidText();
 }
 
-QVector<CEnums::SubObject> CScriptsModel::getBaseSubObjects(CEnums::ObjectType type)
+QVector<CEnums::SubObject> CScriptOffers::getBaseSubObjects(CEnums::ObjectType type)
 {
     return subObjectsOf(type);
 }
@@ -154,7 +185,7 @@ QVector<CScriptMethod> eventsOf(const CBase *base)
 
 } // namespace
 
-QStringList CScriptsModel::getEventTextList(const CBase *base)
+QStringList CScriptOffers::getEventTextList(const CBase *base)
 {
     QStringList texts;
     for (const CScriptMethod &m : eventsOf(base))
@@ -162,7 +193,7 @@ QStringList CScriptsModel::getEventTextList(const CBase *base)
     return texts;
 }
 
-QStringList CScriptsModel::getEventDataList(const CBase *base)
+QStringList CScriptOffers::getEventDataList(const CBase *base)
 {
     QStringList data;
     for (const CScriptMethod &m : eventsOf(base))
@@ -170,7 +201,7 @@ QStringList CScriptsModel::getEventDataList(const CBase *base)
     return data;
 }
 
-QStringList CScriptsModel::getActionTextList(const CBase *base)
+QStringList CScriptOffers::getActionTextList(const CBase *base)
 {
     QStringList texts;
     if (!base)
@@ -185,7 +216,7 @@ QStringList CScriptsModel::getActionTextList(const CBase *base)
     return texts;
 }
 
-QStringList CScriptsModel::getActionDataList(const CBase *base)
+QStringList CScriptOffers::getActionDataList(const CBase *base)
 {
     QStringList data;
     if (!base)
@@ -202,7 +233,7 @@ QStringList CScriptsModel::getActionDataList(const CBase *base)
     return data;
 }
 
-QVector<ItemModelExtensions::TreeData> CScriptsModel::getActionTreeData(const CBase *base)
+QVector<ItemModelExtensions::TreeData> CScriptOffers::getActionTreeData(const CBase *base)
 {
     QVector<ItemModelExtensions::TreeData> tree;
     if (!base)
@@ -238,7 +269,7 @@ QVector<ItemModelExtensions::TreeData> CScriptsModel::getActionTreeData(const CB
     return tree;
 }
 
-QVariant CScriptsModel::valueToTypedValue(const QVariant &value, const QString &typeName)
+QVariant CScriptOffers::valueToTypedValue(const QVariant &value, const QString &typeName)
 {
     if (typeName == QLatin1String("int"))
         return value.toInt();
@@ -253,17 +284,17 @@ QVariant CScriptsModel::valueToTypedValue(const QVariant &value, const QString &
     return value;
 }
 
-CScriptMethod CScriptsModel::getEventDescriptor(const CScriptObjectSpec &spec, const QString &name) const
+CScriptMethod CScriptOffers::getEventDescriptor(const CScriptObjectSpec &spec, const QString &name) const
 {
     return findMethod(CIntrospection::getEventsInfo(spec), name);
 }
 
-CScriptMethod CScriptsModel::getActionDescriptor(const CScriptObjectSpec &spec, const QString &name) const
+CScriptMethod CScriptOffers::getActionDescriptor(const CScriptObjectSpec &spec, const QString &name) const
 {
     return findMethod(CIntrospection::getActionsInfo(spec), name);
 }
 
-QVariant CScriptsModel::getArgumentTextList(const CScriptEntry &entry, int index) const
+QVariant CScriptOffers::getArgumentTextList(const CScriptEntry &entry, int index) const
 {
     const CScriptArgument &a = entry.argument(index);
     QStringList texts;
@@ -286,7 +317,7 @@ QVariant CScriptsModel::getArgumentTextList(const CScriptEntry &entry, int index
     return texts.isEmpty() ? QVariant() : QVariant(texts);
 }
 
-QVariant CScriptsModel::getArgumentDataList(const CScriptEntry &entry, int index) const
+QVariant CScriptOffers::getArgumentDataList(const CScriptEntry &entry, int index) const
 {
     const CScriptArgument &a = entry.argument(index);
     QVariantList data;
@@ -324,7 +355,7 @@ bool isPageChoice(const CScriptEntry &entry)
 
 } // namespace
 
-QStringList CScriptsModel::getArgument1TextList(const CScriptEntry &entry) const
+QStringList CScriptOffers::getArgument1TextList(const CScriptEntry &entry) const
 {
     QStringList texts;
     if (entry.type() == CScriptEntry::SetProperty) {
@@ -339,7 +370,7 @@ QStringList CScriptsModel::getArgument1TextList(const CScriptEntry &entry) const
     return texts;
 }
 
-QVariantList CScriptsModel::getArgument1DataList(const CScriptEntry &entry) const
+QVariantList CScriptOffers::getArgument1DataList(const CScriptEntry &entry) const
 {
     QVariantList data;
     if (entry.type() == CScriptEntry::SetProperty) {
@@ -358,11 +389,11 @@ namespace {
 
 // The value texts and values of the delegate property that the first
 // argument of an "actionSetDelegateProperty" entry names.
-CIntrospectionProperty delegatePropertyOfSecondArgument(const CScriptsModel *model, const CScriptEntry &entry)
+CIntrospectionProperty delegatePropertyOfSecondArgument(const CScriptOffers *offers, const CScriptEntry &entry)
 {
     if (entry.target().type() != CEnums::Block || entry.action().name() != QLatin1String("actionSetDelegateProperty"))
         return CIntrospectionProperty();
-    const CBlock *block = model->getBlockById(entry.target().id());
+    const CBlock *block = offers->getBlockById(entry.target().id());
     if (!block)
         return CIntrospectionProperty();
     return CIntrospection::getPropertyInfo(
@@ -372,12 +403,12 @@ CIntrospectionProperty delegatePropertyOfSecondArgument(const CScriptsModel *mod
 
 } // namespace
 
-QStringList CScriptsModel::getArgument2TextList(const CScriptEntry &entry) const
+QStringList CScriptOffers::getArgument2TextList(const CScriptEntry &entry) const
 {
     return delegatePropertyOfSecondArgument(this, entry).getTextList();
 }
 
-QVariantList CScriptsModel::getArgument2DataList(const CScriptEntry &entry) const
+QVariantList CScriptOffers::getArgument2DataList(const CScriptEntry &entry) const
 {
     // The values that belong to the texts, as Const arguments.
     QVariantList data;
@@ -386,7 +417,7 @@ QVariantList CScriptsModel::getArgument2DataList(const CScriptEntry &entry) cons
     return data;
 }
 
-QVariant CScriptsModel::getArgumentDisplayValue(const CScriptEntry &entry, int index) const
+QVariant CScriptOffers::getArgumentDisplayValue(const CScriptEntry &entry, int index) const
 {
     const CScriptArgument &a = entry.argument(index);
     switch (a.type()) {
@@ -423,7 +454,7 @@ QVariant CScriptsModel::getArgumentDisplayValue(const CScriptEntry &entry, int i
     }
 }
 
-QString CScriptsModel::getMissingArgumentText(const CScriptEntry &entry, int index) const
+QString CScriptOffers::getMissingArgumentText(const CScriptEntry &entry, int index) const
 {
     const QString value = getArgumentDisplayValue(entry, index).toString();
     if (isPageChoice(entry))
@@ -431,7 +462,7 @@ QString CScriptsModel::getMissingArgumentText(const CScriptEntry &entry, int ind
     return tr("Missing: %1").arg(value);
 }
 
-QVariant CScriptsModel::getArgumentEditValue(const CScriptEntry &entry, int index) const
+QVariant CScriptOffers::getArgumentEditValue(const CScriptEntry &entry, int index) const
 {
     if (index < 0 || index >= entry.argumentsCount())
         return QVariant();
@@ -445,7 +476,7 @@ QVariant CScriptsModel::getArgumentEditValue(const CScriptEntry &entry, int inde
     return a.type() == CScriptArgument::Const ? a.value() : QVariant(a.toString());
 }
 
-QString CScriptsModel::getArgumentValueType(const CScriptEntry &entry, int index) const
+QString CScriptOffers::getArgumentValueType(const CScriptEntry &entry, int index) const
 {
     if (index < 0 || index >= entry.argumentsCount())
         return QString();
@@ -459,14 +490,14 @@ QString CScriptsModel::getArgumentValueType(const CScriptEntry &entry, int index
     return p ? p->type : QString();
 }
 
-QString CScriptsModel::baseIdToText(unsigned int id, bool inSentence) const
+QString CScriptOffers::baseIdToText(unsigned int id, bool inSentence) const
 {
     const QString name = CIntrospection::baseToText(
         CProject::instance()->baseById(id), inSentence ? CIntrospection::InlineName : CIntrospection::CapitalizedName);
     return name.isEmpty() ? QStringLiteral("Invalid%1").arg(id) : name;
 }
 
-QString CScriptsModel::typeToText(CScriptEntry::Type type)
+QString CScriptOffers::typeToText(CScriptEntry::Type type)
 {
     return type == CScriptEntry::Connection ? tr("Connection") : tr("Unknown");
 }
