@@ -486,6 +486,22 @@ QVector<double> drag(Editor &editor, int steps)
     return frames;
 }
 
+// Writes the package, its large page of largeCount widgets, into folder
+// and starts the editor on it; false, the case failed, when either fails.
+bool startOnPackage(Editor &editor, const QTemporaryDir &folder, int largeCount)
+{
+    const QString package = folder.isValid() ? writePackage(folder.path(), largeCount) : QString();
+    if (package.isEmpty()) {
+        bench::fail(QStringLiteral("cannot write the package"));
+        return false;
+    }
+    if (!editor.start(package, folder.filePath(QStringLiteral("home")))) {
+        editor.stop();
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QUILLON_BENCH(editor_pageview)
@@ -494,16 +510,9 @@ QUILLON_BENCH(editor_pageview)
     const int rounds = bench::size(5, 1);
     const int steps = bench::size(30, 8);
     QTemporaryDir folder;
-    const QString package = folder.isValid() ? writePackage(folder.path(), largeCount) : QString();
-    if (package.isEmpty()) {
-        bench::fail(QStringLiteral("cannot write the package"));
-        return;
-    }
     Editor editor;
-    if (!editor.start(package, folder.filePath(QStringLiteral("home")))) {
-        editor.stop();
+    if (!startOnPackage(editor, folder, largeCount))
         return;
-    }
 
     QVector<double> smallShown;
     QVector<double> largeShown;
@@ -559,16 +568,9 @@ QUILLON_BENCH(editor_pageview)
 QUILLON_BENCH(editor_idle)
 {
     QTemporaryDir folder;
-    const QString package = folder.isValid() ? writePackage(folder.path(), bench::size(20, 20)) : QString();
-    if (package.isEmpty()) {
-        bench::fail(QStringLiteral("cannot write the package"));
-        return;
-    }
     Editor editor;
-    if (!editor.start(package, folder.filePath(QStringLiteral("home")))) {
-        editor.stop();
+    if (!startOnPackage(editor, folder, 20))
         return;
-    }
     auto &screen = editor.screen;
     QElapsedTimer clock;
     clock.start();
