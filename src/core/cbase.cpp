@@ -6,7 +6,6 @@
 #include "cscriptadaptor.h"
 #include "cstyle.h"
 #include "cstylefont.h"
-#include "cxmldata.h"
 
 #include <QAtomicInteger>
 #include <QDebug>
@@ -405,19 +404,12 @@ QStringList CBase::filesRecursive() const
 
 void CBase::writeXmlExtra(QXmlStreamWriter &writer) const
 {
-    // Most objects keep their style's defaults; leave those out.
-    if (m_style && m_style->isCustomized())
-        CXmlData::writeObject(writer, m_style, QStringLiteral("style"));
     if (m_scriptAdaptor)
         m_scriptAdaptor->writeXml(writer);
 }
 
 bool CBase::readXmlExtra(CModelReader &reader)
 {
-    if (reader.name() == QLatin1String("style")) {
-        CXmlData::readObject(reader, style());
-        return true;
-    }
     if (reader.name() == CScriptAdaptor::xmlElementName()) {
         scriptAdaptor()->readXml(reader);
         return true;

@@ -85,6 +85,8 @@ public:
     unsigned int id() const { return m_id; }
     // Made when first asked for: most objects keep the default style.
     CStyle *style() const;
+    // The style if it was made; for walks that only read it.
+    CStyle *madeStyle() const { return m_style; }
     // The font of the given index (CStyleFont) that the base is drawn with:
     // its own when it has settings of its own, else the nearest such font
     // of the bases above it; null when all of them keep the defaults.

@@ -5,7 +5,6 @@
 #include "cgenericmapmodel.h"
 #include "citemscontainer.h"
 #include "cpage.h"
-#include "cpagegeometry.h"
 #include "csqlmodel.h"
 #include "cstyle.h"
 #include "cstylefont.h"
@@ -48,6 +47,8 @@ const KindName kindNames[] = {
     {CBlock::QmlAddon, "qml"},
     {CBlock::NoBlock, "none"},
 };
+
+CBlock::MaximizedRectSource maximizedRectSource = nullptr;
 
 } // namespace
 
@@ -183,9 +184,14 @@ QObject *CBlock::chartModelObject() const
     return m_chartModel;
 }
 
+void CBlock::setMaximizedRectSource(MaximizedRectSource source)
+{
+    maximizedRectSource = source;
+}
+
 QRectF CBlock::maximizedRect() const
 {
-    return CPageGeometry::maximizedRect(magazine());
+    return maximizedRectSource ? maximizedRectSource(magazine()) : QRectF(0, 0, 1, 1);
 }
 
 QString CBlock::getProperty(int index) const

@@ -120,8 +120,13 @@ public:
     bool isSnapshotShown() const { return m_snapshot; }
     Q_INVOKABLE void takeSnapshot(bool show);
     // Where the block stands while maximised, in fractions of its page area
-    // like its own geometry.
+    // like its own geometry: where the page view that shows the block puts
+    // it; the whole page area while no page view said so.
     Q_INVOKABLE QRectF maximizedRect() const;
+    // How the page view places a maximised block of a magazine's pages; set
+    // by whoever hosts the view.
+    using MaximizedRectSource = QRectF (*)(const CMagazine *magazine);
+    static void setMaximizedRectSource(MaximizedRectSource source);
 
     QString getProperty(int index) const override;
     bool isPropertyReadOnly(int index) const override;

@@ -1,6 +1,7 @@
 #include "ccontentcontroller.h"
 
 #include "capppaths.h"
+#include "cblock.h"
 #include "ccachecontroller.h"
 #include "ccachefonts.h"
 #include "clogger.h"
@@ -8,8 +9,9 @@
 #include "cpage.h"
 #include "cpointersmodel.h"
 #include "cproject.h"
-#include "cruntime.h"
-#include "cscriptruntime.h"
+#include "runtime/cpagegeometry.h"
+#include "runtime/cruntime.h"
+#include "runtime/cscriptruntime.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -206,6 +208,8 @@ CContentController::CContentController(AppMode mode, QObject *parent)
     // After the engine, so that it goes after it too: the engine's guard
     // belongs to the runtime.
     m_runtime = new CRuntime(m_project->magazine(), this);
+    // A block asked where it stands maximised answers as the page view shows it.
+    CBlock::setMaximizedRectSource(&CPageGeometry::maximizedRect);
     setUpEngine(m_engine);
     connect(this, &CContentController::currentPageChanged, m_runtime, &CRuntime::setShownPage);
     m_runtime->scripts()->setNavigator({[this](int index) { return setCurrentPageNumber(index, true); },

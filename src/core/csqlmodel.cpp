@@ -1,8 +1,8 @@
 #include "csqlmodel.h"
 
 #include "capppaths.h"
+#include "creadonlydatabase.h"
 #include "cruntimeurls.h"
-#include "ctabledata.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -110,7 +110,7 @@ void CSqlTableReader::read(const QString &statement, int batch)
     } else if (statement.isEmpty()) {
         m_error = tr("The query must be one statement");
     } else {
-        QSqlDatabase db = CTableData::readOnlyConnection(file);
+        QSqlDatabase db = CReadOnlyDatabase::connection(file);
         // The statement as a sub-query, on lines of its own so that a
         // closing comment ends nothing of the frame.
         m_batchStatement = QStringLiteral("SELECT * FROM (\n%1\n) LIMIT ? OFFSET ?").arg(statement);
@@ -152,7 +152,7 @@ void CSqlTableReader::read(const QString &statement, int batch)
 
 bool CSqlTableReader::readBatch(QVector<QVector<QVariant>> &rows, int count)
 {
-    QSqlQuery query(CTableData::readOnlyConnection(path()));
+    QSqlQuery query(CReadOnlyDatabase::connection(path()));
     query.setForwardOnly(true);
     query.prepare(m_batchStatement);
     query.addBindValue(count);

@@ -7,6 +7,7 @@
 #include "cmagazine.h"
 #include "cmodelreader.h"
 #include "cpage.h"
+#include "cstyle.h"
 #include "cvariables.h"
 
 #include <QBuffer>
@@ -33,6 +34,7 @@ const QLatin1String plugElement("plug");
 const QLatin1String plugNameAttribute("name");
 const QLatin1String idAttribute("id");
 const QLatin1String kindAttribute("kind");
+const QLatin1String styleElement("style");
 
 void writeProperties(QXmlStreamWriter &writer, const CGeneratedClass *object)
 {
@@ -92,6 +94,10 @@ void writeBase(QXmlStreamWriter &writer, const CBase *base, int depth)
         writer.writeAttribute(kindAttribute, static_cast<const CBlock *>(base)->typeStr());
     writeProperties(writer, base);
     writePlugs(writer, base);
+    // Most objects keep their style's defaults; leave those out.
+    const CStyle *style = base->madeStyle();
+    if (style && style->isCustomized())
+        CXmlData::writeObject(writer, style, styleElement);
     base->writeXmlExtra(writer);
     for (const CBase *child : base->children()) {
         // Shadows are made again from their masters.
@@ -254,6 +260,10 @@ struct BaseReader
             if (base && (name == QLatin1String("page") || name == QLatin1String("group")
                          || name == QLatin1String("block"))) {
                 readChildBase(base);
+            } else if (base && name == styleElement) {
+                CStyle *style = base->style();
+                readAttributes(reader, style, false);
+                readChildren(style, nullptr);
             } else if (name == plugElement) {
                 const QString plugName = reader.attributes().value(plugNameAttribute).toString();
                 auto *plugged = qobject_cast<CGeneratedClass *>(object->getPluggedObject(plugName));

@@ -13,11 +13,12 @@ class QXmlStreamWriter;
 // The model file: UTF-8 XML under the root element "quillon" with the
 // attribute "format" (the format version). Each object is one element whose
 // attributes are its numbered properties that differ from their defaults,
-// in property order; plugged objects are <plug name="..."> children;
-// classes add their own child elements (styles, delegates, item models,
-// action entries); bases hold their children as <page>, <group> and
-// <block kind="..."> elements in tree order. The same project always gives
-// the same bytes.
+// in property order; plugged objects are <plug name="..."> children; a
+// base's style, when it is not all defaults, is its first <style> child;
+// classes add their own child elements (the magazine's styles, delegates,
+// item models, action entries); bases hold their children as <page>,
+// <group> and <block kind="..."> elements in tree order. The same project
+// always gives the same bytes.
 class CXmlData
 {
 public:

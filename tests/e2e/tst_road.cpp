@@ -101,7 +101,9 @@ class TestRoad : public QObject
         if (!m_x.focus(window) || !m_x.pressKey(letter, {QStringLiteral("Alt")}))
             return false;
         int open = 1;
-        if (!waitFor([&] { return menusShown() == open; }))
+        // Keys pressed before the menu holds the keyboard go to the window
+        // below it, and the menu then lands on another entry.
+        if (!waitFor([&] { return menusShown() == open && m_x.isKeyboardGrabbed(); }))
             return false;
         for (const QString &key : keys) {
             if (!m_x.pressKey(key))

@@ -1,6 +1,7 @@
 #include "ctabledata.h"
 
 #include "capppaths.h"
+#include "creadonlydatabase.h"
 #include "cruntimeurls.h"
 
 #include <QDebug>
@@ -74,23 +75,6 @@ CTableData::CTableData(QObject *parent)
 
 CTableData::~CTableData() = default;
 
-QString CTableData::connectionName(const QString &path)
-{
-    return QStringLiteral("quillon-runtime-readonly:") + path;
-}
-
-QSqlDatabase CTableData::readOnlyConnection(const QString &path)
-{
-    const QString name = connectionName(path);
-    if (QSqlDatabase::contains(name))
-        return QSqlDatabase::database(name);
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-    db.setDatabaseName(path);
-    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-    db.open();
-    return db;
-}
-
 void CTableData::setDatabase(const QString &name)
 {
     if (name == m_database)
@@ -159,7 +143,7 @@ void CTableData::read()
     }
     m_path = path;
     m_watcher.addPath(path);
-    QSqlDatabase db = readOnlyConnection(path);
+    QSqlDatabase db = CReadOnlyDatabase::connection(path);
     if (!db.isOpen() && !db.open()) {
         finish(Failed, tr("Cannot open %1: %2").arg(m_database, db.lastError().text()));
         return;

@@ -2,7 +2,6 @@
 
 #include <QAbstractListModel>
 #include <QFileSystemWatcher>
-#include <QSqlDatabase>
 #include <QStringList>
 #include <QVariantList>
 #include <QVector>
@@ -67,11 +66,6 @@ public:
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QHash<int, QByteArray> roleNames() const override;
-
-    // The name of the read-only connection to a file.
-    static QString connectionName(const QString &path);
-    // That connection, opened; shared by the readers of the GUI thread.
-    static QSqlDatabase readOnlyConnection(const QString &path);
 
 signals:
     void databaseChanged();
