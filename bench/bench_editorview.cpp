@@ -486,6 +486,22 @@ QVector<double> drag(Editor &editor, int steps)
     return frames;
 }
 
+// Writes the package, its large page of largeCount widgets, into folder
+// and starts the editor on it; false, the case failed, when either fails.
+bool startOnPackage(Editor &editor, const QTemporaryDir &folder, int largeCount)
+{
+    const QString package = folder.isValid() ? writePackage(folder.path(), largeCount) : QString();
+    if (package.isEmpty()) {
+        bench::fail(QStringLiteral("cannot write the package"));
+        return false;
+    }
+    if (!editor.start(package, folder.filePath(QStringLiteral("home")))) {
+        editor.stop();
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QUILLON_BENCH(editor_pageview)
@@ -494,16 +510,9 @@ QUILLON_BENCH(editor_pageview)
     const int rounds = bench::size(5, 1);
     const int steps = bench::size(30, 8);
     QTemporaryDir folder;
-    const QString package = folder.isValid() ? writePackage(folder.path(), largeCount) : QString();
-    if (package.isEmpty()) {
-        bench::fail(QStringLiteral("cannot write the package"));
-        return;
-    }
     Editor editor;
-    if (!editor.start(package, folder.filePath(QStringLiteral("home")))) {
-        editor.stop();
+    if (!startOnPackage(editor, folder, largeCount))
         return;
-    }
 
     QVector<double> smallShown;
     QVector<double> largeShown;
@@ -550,4 +559,34 @@ QUILLON_BENCH(editor_pageview)
     bench::report(QStringLiteral("drag frame, 20 widgets"), median(smallFrames) * 1e3, QStringLiteral("ms"));
     bench::report(QStringLiteral("drag frame, %1 widgets").arg(large), median(largeFrames) * 1e3, QStringLiteral("ms"));
     bench::ratio(QStringLiteral("drag frame %1 widgets / 20").arg(large), median(largeFrames) / median(smallFrames), 1.3);
+}
+
+// An editor left alone draws nothing: neither the page nor the editing
+// hands over it keep animating, or kiosk machines and laptops pay for every
+// frame. The frames of the page view in two idle seconds, once the first
+// page is drawn and one of its widgets selected.
+QUILLON_BENCH(editor_idle)
+{
+    QTemporaryDir folder;
+    Editor editor;
+    if (!startOnPackage(editor, folder, 20))
+        return;
+    auto &screen = editor.screen;
+    QElapsedTimer clock;
+    clock.start();
+    screen.click(editor.at(0.0225, 0.05));
+    // What the click drew is done; a view that never stops drawing does not
+    // settle, and its frames are counted below all the same.
+    screen.settle(500, 5000, clock);
+    const int idleMs = 2000;
+    int frames = 0;
+    QElapsedTimer idle;
+    idle.start();
+    for (int left = idleMs; left > 0; left = idleMs - int(idle.elapsed())) {
+        if (screen.wait(left) == std::decay_t<decltype(screen)>::Frame)
+            ++frames;
+    }
+    editor.stop();
+    bench::report(QStringLiteral("frames drawn in %1 s idle").arg(idleMs / 1000), frames, QString());
+    bench::ratio(QStringLiteral("idle frames per second"), frames * 1000.0 / idleMs, 1);
 }

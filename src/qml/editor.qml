@@ -35,32 +35,46 @@ Item {
                 contentController.setCurrentPageNumber(0, true);
             else if (action === "close")
                 editor.leavePlayMode();
-            else
-                playControls.barAction(action);
+            else if (playControls.item)
+                playControls.item.barAction(action);
         }
     }
 
-    PageTurner {
+    // What only play mode shows is made when play mode first begins, and
+    // kept from then on: the editor opens without it.
+    property bool playedOnce: false
+    onPlayModeChanged: if (playMode) playedOnce = true
+
+    Loader {
         anchors.fill: parent
-        pageView: presentation
-        active: root.playMode
+        active: root.playedOnce || root.playMode
+        sourceComponent: PageTurner {
+            pageView: presentation
+            active: root.playMode
+        }
     }
 
     // Under the controls, so that their menus and notices stand over a
     // drawing.
-    PlayOverlay {
-        objectName: "playOverlay"
+    Loader {
         anchors.fill: parent
-        playing: root.playMode
-        pageView: presentation
-        markerOn: playControls.markerActive
+        active: root.playedOnce || root.playMode
+        sourceComponent: PlayOverlay {
+            objectName: "playOverlay"
+            playing: root.playMode
+            pageView: presentation
+            markerOn: playControls.item !== null && playControls.item.markerActive
+        }
     }
 
-    PlayControls {
+    Loader {
         id: playControls
         anchors.fill: parent
-        pageView: presentation
-        active: root.playMode
+        active: root.playedOnce || root.playMode
+        sourceComponent: PlayControls {
+            pageView: presentation
+            active: root.playMode
+        }
     }
 
     Loader {
