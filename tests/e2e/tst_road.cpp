@@ -85,12 +85,13 @@ class TestRoad : public QObject
 
     static QRect pictureIn(const QImage &screen) { return rectOfColour(screen, pictureColour, tolerance); }
 
-    // The menus shown: popups taller than a tool tip's line.
+    // The menus shown. Tool tips, which the pointer left over a button can
+    // raise meanwhile, are no menus.
     int menusShown() const
     {
         int count = 0;
         for (unsigned long popup : m_x.windows(true))
-            count += m_x.geometry(popup).height() > 40;
+            count += m_x.isMenu(popup);
         return count;
     }
 

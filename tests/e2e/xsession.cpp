@@ -256,6 +256,31 @@ QList<unsigned long> XSession::windows(bool popups) const
     return found;
 }
 
+bool XSession::isMenu(unsigned long window) const
+{
+    if (!m_connection || !window)
+        return false;
+    Display *d = dpy(m_connection);
+    const Atom typeAtom = XInternAtom(d, "_NET_WM_WINDOW_TYPE", False);
+    const Atom dropDown = XInternAtom(d, "_NET_WM_WINDOW_TYPE_DROPDOWN_MENU", False);
+    const Atom popUp = XInternAtom(d, "_NET_WM_WINDOW_TYPE_POPUP_MENU", False);
+    Atom actualType = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char *data = nullptr;
+    bool menu = false;
+    if (XGetWindowProperty(d, window, typeAtom, 0, 16, False, XA_ATOM, &actualType, &format, &count, &after, &data)
+            == Success
+        && data) {
+        const auto *types = reinterpret_cast<const Atom *>(data);
+        for (unsigned long i = 0; i < count && !menu; ++i)
+            menu = types[i] == dropDown || types[i] == popUp;
+    }
+    if (data)
+        XFree(data);
+    return menu;
+}
+
 unsigned long XSession::waitForOtherWindow(const QList<unsigned long> &known, int timeoutMs) const
 {
     unsigned long other = 0;
@@ -307,6 +332,16 @@ bool XSession::focus(unsigned long window) const
             return focused == window;
         },
         5000);
+}
+
+unsigned long XSession::focusedWindow() const
+{
+    if (!m_connection)
+        return 0;
+    Window focused = 0;
+    int revert = 0;
+    XGetInputFocus(dpy(m_connection), &focused, &revert);
+    return focused == PointerRoot ? 0 : focused;
 }
 
 namespace {

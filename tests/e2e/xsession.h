@@ -46,6 +46,9 @@ public:
     // The viewable top-level windows, in stacking order; popups (menus, tool
     // tips) only when asked for.
     QList<unsigned long> windows(bool popups = false) const;
+    // Whether a popup is a menu (a drop-down or pop-up menu), not a tool tip
+    // or a combo box's list.
+    bool isMenu(unsigned long window) const;
     // The first viewable top-level window not in known, or 0.
     unsigned long waitForOtherWindow(const QList<unsigned long> &known, int timeoutMs) const;
     // Whether a program holds the keyboard, as an open menu does: keys go
@@ -55,6 +58,8 @@ public:
     // Input as a user gives it, through the XTEST extension: the window
     // gets the keyboard focus and the pointer, then the keys are pressed.
     bool focus(unsigned long window) const;
+    // The window that has the keyboard focus, or 0.
+    unsigned long focusedWindow() const;
     // A key by its X name ("Return", "Escape", "o"), with "Control", "Alt"
     // or "Shift" held.
     bool pressKey(const QString &key, const QStringList &modifiers = QStringList()) const;
