@@ -55,6 +55,12 @@ class TestPlacementEndToEnd : public QObject
         QVERIFY2(*window, "the main window did not appear");
         *inspector = m_x.waitForWindow(QStringLiteral("Inspector"), 20000);
         QVERIFY2(*inspector, "the all-in-one inspector did not open");
+        // Opened by the program, it leaves the keyboard where it was: the
+        // author's first keys must not land in a tool window. A taken focus
+        // would come as the window is mapped; a second is ample to see it.
+        const unsigned long opened = *inspector;
+        QVERIFY2(!QTest::qWaitFor([&] { return m_x.focusedWindow() == opened; }, 1000),
+                 "the inspector took the keyboard at start");
     }
 
     // Chooses an entry of the View menu by its mnemonic, as a user does.

@@ -622,7 +622,9 @@ void CEditor::startInspector()
 {
     // The inspectors take longer to make than the whole main window: they
     // open once the page view is on screen, not before it.
-    m_pageView->whenDrawn([this] { m_ui->actionInspector->setChecked(true); });
+    m_pageView->whenDrawn([this] {
+        m_windows->openWithoutFocus([this] { m_ui->actionInspector->setChecked(true); });
+    });
 }
 
 void CEditor::whenInitFinished()

@@ -209,15 +209,29 @@ void CInspectorWindows::showInspector(IInspector::Type type)
     QWidget *inspector = getInspector(type);
     if (!inspector)
         return;
-    inspector->showNormal();
-    inspector->raise();
-    inspector->activateWindow();
+    if (m_withoutFocus) {
+        const bool quiet = inspector->testAttribute(Qt::WA_ShowWithoutActivating);
+        inspector->setAttribute(Qt::WA_ShowWithoutActivating);
+        inspector->showNormal();
+        inspector->setAttribute(Qt::WA_ShowWithoutActivating, quiet);
+    } else {
+        inspector->showNormal();
+        inspector->raise();
+        inspector->activateWindow();
+    }
     const QRect geometry = inspector->geometry();
     if (geometry.y() < topmostY)
         inspector->setGeometry(geometry.x(), topmostY, geometry.width(), geometry.height());
     m_shown[type] = true;
     CAnalytics::sendEvent(QStringLiteral("Inspector"), QString::number(int(type)), QString(), 0);
     CAnalytics::sendAppview(QStringLiteral("inspector"));
+}
+
+void CInspectorWindows::openWithoutFocus(const std::function<void()> &open)
+{
+    m_withoutFocus = true;
+    open();
+    m_withoutFocus = false;
 }
 
 void CInspectorWindows::hideInspector(IInspector::Type type)

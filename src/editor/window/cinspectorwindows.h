@@ -82,6 +82,11 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+    // Runs open (which shows inspectors, e.g. by ticking their entry) with
+    // the inspectors shown beside the main window, not in front of it: the
+    // window the author works in keeps the keyboard.
+    void openWithoutFocus(const std::function<void()> &open);
+
 public slots:
     void showInspector(IInspector::Type type);
     void hideInspector(IInspector::Type type);
@@ -123,6 +128,7 @@ private:
     bool m_split = false;
     QSize m_unsplitSize;
     bool m_followingInspector = false;
+    bool m_withoutFocus = false;
 };
 
 // Makes widget a window of its own (window true) or a part of its parent
