@@ -211,9 +211,11 @@ void CInspectorPresentationPage::bindMagazine(CMagazine *magazine)
 
 void CInspectorPresentationPage::on_magazineScreensaverActivationTime_valueChanged(int value)
 {
+    // The catalogue tool reads a plain count only, not an expression.
+    const int seconds = value * 10;
     ui->magazineScreensaverActivationTimeText->setText(
         value <= 0 ? QCoreApplication::translate("CInspector", "off", "Screensaver time")
-                   : QCoreApplication::translate("CInspector", "%n sec", "Screensaver time", value * 10));
+                   : QCoreApplication::translate("CInspector", "%n sec", "Screensaver time", seconds));
 }
 
 void CInspectorPresentationPage::on_screenResolutionCombo_currentIndexChanged(int index)
