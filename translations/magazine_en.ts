@@ -2012,6 +2012,10 @@ The folder holds the player and the presentation; copy it whole to the kiosk.</s
         <source>Files are added to the current page: choose a page first.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The project in the package cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CEditorDataProcessor</name>
@@ -10699,6 +10703,13 @@ Error %1.</source>
     </message>
     <message>
         <source>Event 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QXmlStream</name>
+    <message>
+        <source>Premature end of document.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
