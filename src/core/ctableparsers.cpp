@@ -7,6 +7,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 
@@ -193,9 +194,71 @@ const char *closingTag(const char *at, const char *end, const char *name, size_t
     return end;
 }
 
-bool isBlank(char c)
+} // namespace
+
+namespace {
+
+// What a byte means inside a tag, for the count of its attributes.
+enum TagByte : unsigned char { Plain, Blank, Quote, Close, Slash };
+
+const std::array<unsigned char, 256> &tagBytes()
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+    static const std::array<unsigned char, 256> bytes = [] {
+        std::array<unsigned char, 256> table{};
+        for (const char c : {' ', '\t', '\n', '\r'})
+            table[uchar(c)] = Blank;
+        table[uchar('"')] = Quote;
+        table[uchar('\'')] = Quote;
+        table[uchar('>')] = Close;
+        table[uchar('/')] = Slash;
+        return table;
+    }();
+    return bytes;
+}
+
+// The attribute tokens of the tag whose name starts at at: each token
+// after a blank, quoted text skipped; at is left on the tag's ">" (or at
+// end). Most bytes of a tag belong to names and values, which are passed
+// over without a test of their own.
+int tagTokens(const char *&at, const char *end)
+{
+    const std::array<unsigned char, 256> &bytes = tagBytes();
+    int tokens = 0;
+    bool blank = false;
+    while (at < end) {
+        if (!blank) {
+            while (at < end && bytes[uchar(*at)] == Plain)
+                ++at;
+            if (at == end)
+                break;
+        }
+        switch (bytes[uchar(*at)]) {
+        case Close:
+            return tokens;
+        case Quote: {
+            if (blank)
+                ++tokens;
+            blank = false;
+            const auto *close = static_cast<const char *>(memchr(at + 1, *at, size_t(end - at - 1)));
+            at = close ? close + 1 : end;
+            break;
+        }
+        case Blank:
+            blank = true;
+            ++at;
+            break;
+        case Slash:
+            blank = false;
+            ++at;
+            break;
+        default:
+            ++tokens;
+            blank = false;
+            ++at;
+            break;
+        }
+    }
+    return tokens;
 }
 
 } // namespace
@@ -206,13 +269,14 @@ int mostAttributes(const QByteArray &utf8)
     const char *const end = at + utf8.size();
     int most = 0;
     while ((at = static_cast<const char *>(memchr(at, '<', size_t(end - at))))) {
-        if (startsWith(at, end, "<!--")) {
+        const char next = at + 1 < end ? at[1] : 0;
+        if (next == '!' && startsWith(at, end, "<!--")) {
             at = past(at + 4, end, "-->");
-        } else if (startsWith(at, end, "<![CDATA[")) {
+        } else if (next == '!' && startsWith(at, end, "<![CDATA[")) {
             at = past(at + 9, end, "]]>");
-        } else if (startsWith(at, end, "<?")) {
+        } else if (next == '?') {
             at = past(at + 2, end, "?>");
-        } else if (startsWith(at, end, "<!")) {
+        } else if (next == '!') {
             // A document type declaration, its internal subset with it.
             int marks = 0;
             int depth = 0;
@@ -240,38 +304,23 @@ int mostAttributes(const QByteArray &utf8)
                 }
             }
             most = qMax(most, marks / 2);
-        } else if (at + 1 == end || !isNameStart(at[1])) {
+        } else if (at + 1 == end || !isNameStart(next)) {
             // Not markup: text that an HTML reader takes as it is.
             ++at;
         } else {
             // A tag: each token after a blank may be an attribute.
             const char *name = at + 1;
-            int tokens = 0;
-            char quote = 0;
-            bool blank = false;
-            for (++at; at < end; ++at) {
-                const char c = *at;
-                if (quote) {
-                    if (c == quote)
-                        quote = 0;
-                    continue;
-                }
-                if (c == '>')
-                    break;
-                if (c == '"' || c == '\'')
-                    quote = c;
-                if (blank && !isBlank(c) && c != '/')
-                    ++tokens;
-                blank = isBlank(c);
-            }
-            most = qMax(most, tokens);
+            at = name;
+            most = qMax(most, tagTokens(at, end));
             // The text of an HTML script or style is no markup.
-            for (const char *raw : {"script", "style"}) {
-                const size_t length = strlen(raw);
-                if (size_t(end - name) > length && qstrnicmp(name, raw, uint(length)) == 0
-                    && !isNameStart(name[length]) && !(name[length] >= '0' && name[length] <= '9')
-                    && name[length] != '-') {
-                    at = closingTag(at, end, raw, length);
+            if ((next | 0x20) == 's') {
+                for (const char *raw : {"script", "style"}) {
+                    const size_t length = strlen(raw);
+                    if (size_t(end - name) > length && qstrnicmp(name, raw, uint(length)) == 0
+                        && !isNameStart(name[length]) && !(name[length] >= '0' && name[length] <= '9')
+                        && name[length] != '-') {
+                        at = closingTag(at, end, raw, length);
+                    }
                 }
             }
         }

@@ -83,6 +83,8 @@ private slots:
     void manyEqualHeadersCostTheirCount();
     void wideTables_data();
     void wideTables();
+    void attributeBound_data();
+    void attributeBound();
 };
 
 void TestDatabaseConverter::csv_data()
@@ -421,6 +423,35 @@ void TestDatabaseConverter::wideTables()
     QVERIFY2(converter.errorString().contains(QString::number(CDatabaseConverter::maxColumns())),
              qPrintable(converter.errorString()));
     QVERIFY(converter.databaseFileName().isEmpty());
+}
+
+// The bound that keeps elements of too many attributes from the readers:
+// quoted text, comments, instructions and the text of scripts and styles
+// hold no attributes; a document type's quotes do count.
+void TestDatabaseConverter::attributeBound_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("most");
+    QTest::newRow("quoted > and blanks") << QByteArray("<r a=\"1\" b='x > y  z' c=3/><s/>") << 3;
+    QTest::newRow("blanks around = and before /") << QByteArray("<r   a = \"1\" />") << 3;
+    QTest::newRow("tabs and line ends") << QByteArray("<a\tb\nc\rd>") << 3;
+    QTest::newRow("comment and instruction")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><!-- <a b c d e> --><r x=\"1\"/>") << 1;
+    QTest::newRow("CDATA") << QByteArray("<r><![CDATA[<a b c d>]]></r>") << 0;
+    QTest::newRow("unclosed quote") << QByteArray("<r a=\"open b c d e") << 1;
+    QTest::newRow("unclosed tag") << QByteArray("<r a b c") << 3;
+    QTest::newRow("text that is no markup") << QByteArray("a < b <1 c d> <") << 0;
+    QTest::newRow("script and style, any case")
+        << QByteArray("<script>if (a <b c d e) {}</script><STYLE>p <q r s t></Style><p x y>") << 2;
+    QTest::newRow("a name that only starts like style") << QByteArray("<styles a b>x <y></styles>") << 2;
+    QTest::newRow("document type") << QByteArray("<!DOCTYPE r [<!ATTLIST r a CDATA 'x' b CDATA 'y'>]><r/>") << 2;
+}
+
+void TestDatabaseConverter::attributeBound()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, most);
+    QCOMPARE(CTableParsers::mostAttributes(text), most);
 }
 
 QTEST_GUILESS_MAIN(TestDatabaseConverter)
