@@ -10,6 +10,7 @@
 #include <array>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <csv.h>
 #include <libxml/HTMLparser.h>
@@ -480,6 +481,19 @@ public:
         m_hint = 0;
         return add(QByteArray(name, length));
     }
+    // A name of libxml2's dictionary, which holds one pointer a name while
+    // a reading lasts: the name expected next is known by its pointer,
+    // without its bytes being compared. Only for names of one reading.
+    int indexOfInterned(const xmlChar *name)
+    {
+        if (m_hint < int(m_interned.size()) && m_interned[size_t(m_hint)] == name)
+            return m_hint++;
+        const int at = indexOf(reinterpret_cast<const char *>(name));
+        if (int(m_interned.size()) <= at)
+            m_interned.resize(size_t(at) + 1, nullptr);
+        m_interned[size_t(at)] = name;
+        return at;
+    }
 
 private:
     int add(const QByteArray &name)
@@ -495,6 +509,7 @@ private:
     QStringList &m_names;
     QVector<QByteArray> m_utf8;
     QHash<QByteArray, int> m_index;
+    std::vector<const xmlChar *> m_interned;
     int m_hint = 0;
 };
 
@@ -508,27 +523,31 @@ public:
         m_buffer.clear();
         m_spans.clear();
     }
-    bool isEmpty() const { return m_spans.isEmpty(); }
+    bool isEmpty() const { return m_spans.empty(); }
     // A field whose text follows with append.
-    void begin(int name) { m_spans.append({name, int(m_buffer.size()), 0}); }
+    void begin(int name) { m_spans.push_back({name, int(m_buffer.size()), 0}); }
     void append(const char *data, int length) { m_buffer.append(data, size_t(length)); }
     // Ends the last field begun, trimmed.
     void end()
     {
-        Span &span = m_spans.last();
+        Span &span = m_spans.back();
         span.to = int(m_buffer.size());
+        // Most texts start and end with a letter or digit.
+        const auto plain = [](char c) { return uchar(c) < 0x80 && !isAsciiSpace(c); };
+        if (span.from < span.to && plain(m_buffer[size_t(span.from)]) && plain(m_buffer[size_t(span.to) - 1]))
+            return;
         trimUtf8(m_buffer.data(), span.from, span.to);
     }
     void add(int name, const char *data, int length)
     {
         begin(name);
         append(data, length);
-        m_spans.last().to = int(m_buffer.size());
+        m_spans.back().to = int(m_buffer.size());
     }
     bool deliver(const XmlSink &sink)
     {
         m_fields.clear();
-        for (const Span &span : qAsConst(m_spans))
+        for (const Span &span : m_spans)
             m_fields.append({span.name, m_buffer.data() + span.from, span.to - span.from});
         return sink(m_fields);
     }
@@ -541,7 +560,7 @@ private:
         int to;
     };
     std::string m_buffer;
-    QVector<Span> m_spans;
+    std::vector<Span> m_spans;
     XmlRecord m_fields;
 };
 
@@ -745,11 +764,11 @@ void recordStart(void *reader, const xmlChar *localName, const xmlChar *, const 
         for (int i = 0; i < attributeCount; ++i) {
             const char *value = reinterpret_cast<const char *>(attributes[i * 5 + 3]);
             const char *end = reinterpret_cast<const char *>(attributes[i * 5 + 4]);
-            walk->record.add(walk->names->indexOf(reinterpret_cast<const char *>(attributes[i * 5])), value,
+            walk->record.add(walk->names->indexOfInterned(attributes[i * 5]), value,
                              int(end - value));
         }
     } else if (walk->depth == 1) {
-        walk->record.begin(walk->names->indexOf(name));
+        walk->record.begin(walk->names->indexOfInterned(localName));
     }
     ++walk->depth;
 }
