@@ -626,17 +626,15 @@ public:
     // when the reader cannot start.
     bool read(const QByteArray &text, bool cut)
     {
-        // A cut text is read as far as it goes; a whole one at once, which
-        // is faster.
+        // A cut text is pushed, so that it is read as far as it goes. A
+        // whole one is pulled by the parser a few kilobytes at a time: a
+        // parser made on memory would copy all of it first.
+        m_input = text.constData();
+        m_inputEnd = m_input + text.size();
         m_context = cut ? xmlCreatePushParserCtxt(&m_handler, this, nullptr, 0, nullptr)
-                        : xmlCreateMemoryParserCtxt(text.constData(), text.size());
+                        : xmlCreateIOParserCtxt(&m_handler, this, pull, nullptr, this, XML_CHAR_ENCODING_NONE);
         if (!m_context)
             return false;
-        xmlSAXHandlerPtr own = m_context->sax;
-        if (!cut) {
-            m_context->sax = &m_handler;
-            m_context->userData = this;
-        }
         xmlCtxtUseOptions(m_context, XML_PARSE_NOENT | XML_PARSE_NONET | XML_PARSE_NOCDATA | XML_PARSE_HUGE
                                          | XML_PARSE_IGNORE_ENC);
         xmlSwitchEncoding(m_context, XML_CHAR_ENCODING_UTF8);
@@ -653,8 +651,6 @@ public:
         if (const xmlError *error = xmlCtxtGetLastError(m_context)) {
             m_fault = xmlFault(error->line, error->int2, QString::fromUtf8(error->message).trimmed());
         }
-        if (!cut)
-            m_context->sax = own;
         // Entity declarations seen after a fault are kept in a document
         // of the parser's own, which the context does not free.
         if (m_context->myDoc) {
@@ -689,10 +685,21 @@ private:
         of(reader)->stop();
     }
     static void quiet(void *, xmlErrorPtr) {}
+    static int pull(void *reader, char *buffer, int length)
+    {
+        EventReader *self = of(reader);
+        const int count = int(qMin<qint64>(length, self->m_inputEnd - self->m_input));
+        memcpy(buffer, self->m_input, size_t(count));
+        self->m_input += count;
+        return count;
+    }
 
     void *m_user;
     xmlSAXHandler m_handler;
     xmlParserCtxtPtr m_context = nullptr;
+    // What the parser has not pulled yet of a whole text.
+    const char *m_input = nullptr;
+    const char *m_inputEnd = nullptr;
     bool m_stopped = false;
     bool m_declared = false;
     bool m_wellFormed = true;
