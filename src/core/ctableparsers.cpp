@@ -10,6 +10,8 @@
 #include <array>
 #include <cstring>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include <csv.h>
@@ -264,67 +266,165 @@ int tagTokens(const char *&at, const char *end)
 
 } // namespace
 
-int mostAttributes(const QByteArray &utf8)
+namespace {
+
+// The markup that starts with the "<" at at: its attribute bound joins
+// most, and the reading goes on at the place returned.
+const char *markup(const char *at, const char *end, int &most)
 {
-    const char *at = utf8.constData();
-    const char *const end = at + utf8.size();
-    int most = 0;
-    while ((at = static_cast<const char *>(memchr(at, '<', size_t(end - at))))) {
-        const char next = at + 1 < end ? at[1] : 0;
-        if (next == '!' && startsWith(at, end, "<!--")) {
-            at = past(at + 4, end, "-->");
-        } else if (next == '!' && startsWith(at, end, "<![CDATA[")) {
-            at = past(at + 9, end, "]]>");
-        } else if (next == '?') {
-            at = past(at + 2, end, "?>");
-        } else if (next == '!') {
-            // A document type declaration, its internal subset with it.
-            int marks = 0;
-            int depth = 0;
-            char quote = 0;
-            for (at += 2; at < end; ++at) {
-                const char c = *at;
-                if (c == '"' || c == '\'') {
-                    ++marks;
-                    quote = quote == 0 ? c : (quote == c ? 0 : quote);
-                } else if (c == '&' && at + 1 < end && at[1] == '#') {
-                    ++marks;
-                } else if (quote) {
-                    continue;
-                } else if (startsWith(at, end, "<!--")) {
-                    at = past(at + 4, end, "-->") - 1;
-                } else if (startsWith(at, end, "<?")) {
-                    at = past(at + 2, end, "?>") - 1;
-                } else if (c == '[') {
-                    ++depth;
-                } else if (c == ']') {
-                    --depth;
-                } else if (c == '>' && depth <= 0) {
-                    ++at;
-                    break;
-                }
+    const char next = at + 1 < end ? at[1] : 0;
+    if (next == '!' && startsWith(at, end, "<!--")) {
+        at = past(at + 4, end, "-->");
+    } else if (next == '!' && startsWith(at, end, "<![CDATA[")) {
+        at = past(at + 9, end, "]]>");
+    } else if (next == '?') {
+        at = past(at + 2, end, "?>");
+    } else if (next == '!') {
+        // A document type declaration, its internal subset with it.
+        int marks = 0;
+        int depth = 0;
+        char quote = 0;
+        for (at += 2; at < end; ++at) {
+            const char c = *at;
+            if (c == '"' || c == '\'') {
+                ++marks;
+                quote = quote == 0 ? c : (quote == c ? 0 : quote);
+            } else if (c == '&' && at + 1 < end && at[1] == '#') {
+                ++marks;
+            } else if (quote) {
+                continue;
+            } else if (startsWith(at, end, "<!--")) {
+                at = past(at + 4, end, "-->") - 1;
+            } else if (startsWith(at, end, "<?")) {
+                at = past(at + 2, end, "?>") - 1;
+            } else if (c == '[') {
+                ++depth;
+            } else if (c == ']') {
+                --depth;
+            } else if (c == '>' && depth <= 0) {
+                ++at;
+                break;
             }
-            most = qMax(most, marks / 2);
-        } else if (at + 1 == end || !isNameStart(next)) {
-            // Not markup: text that an HTML reader takes as it is.
-            ++at;
-        } else {
-            // A tag: each token after a blank may be an attribute.
-            const char *name = at + 1;
-            at = name;
-            most = qMax(most, tagTokens(at, end));
-            // The text of an HTML script or style is no markup.
-            if ((next | 0x20) == 's') {
-                for (const char *raw : {"script", "style"}) {
-                    const size_t length = strlen(raw);
-                    if (size_t(end - name) > length && qstrnicmp(name, raw, uint(length)) == 0
-                        && !isNameStart(name[length]) && !(name[length] >= '0' && name[length] <= '9')
-                        && name[length] != '-') {
-                        at = closingTag(at, end, raw, length);
-                    }
+        }
+        most = qMax(most, marks / 2);
+    } else if (at + 1 == end || !isNameStart(next)) {
+        // Not markup: text that an HTML reader takes as it is.
+        ++at;
+    } else {
+        // A tag: each token after a blank may be an attribute.
+        const char *name = at + 1;
+        at = name;
+        most = qMax(most, tagTokens(at, end));
+        // The text of an HTML script or style is no markup.
+        if ((next | 0x20) == 's') {
+            for (const char *raw : {"script", "style"}) {
+                const size_t length = strlen(raw);
+                if (size_t(end - name) > length && qstrnicmp(name, raw, uint(length)) == 0
+                    && !isNameStart(name[length]) && !(name[length] >= '0' && name[length] <= '9')
+                    && name[length] != '-') {
+                    at = closingTag(at, end, raw, length);
                 }
             }
         }
+    }
+    return at;
+}
+const char *nextMarkup(const char *at, const char *end)
+{
+    return at < end ? static_cast<const char *>(memchr(at, '<', size_t(end - at))) : nullptr;
+}
+
+// A stretch of a large text read on its own, as though it started outside
+// markup. Which of its markup is real is known only once the reading before
+// it has come that far: the places its first pieces of markup start are
+// kept, with their bounds, so that the reading can join it where both meet.
+struct Stretch
+{
+    static const int kept = 256;
+    const char *from = nullptr;
+    const char *to = nullptr;
+    std::vector<const char *> starts;
+    std::vector<int> bounds;
+    // The bound of the markup after the kept pieces.
+    int rest = 0;
+    // Where the reading goes on after the stretch.
+    const char *next = nullptr;
+
+    void read(const char *end)
+    {
+        const char *at = from;
+        const char *const stop = to;
+        while ((at = nextMarkup(at, end)) && at < stop && starts.size() < size_t(kept)) {
+            int most = 0;
+            starts.push_back(at);
+            at = markup(at, end, most);
+            bounds.push_back(most);
+        }
+        int most = 0;
+        while (at && at < stop)
+            at = nextMarkup(markup(at, end, most), end);
+        rest = most;
+        next = at ? at : end;
+    }
+    // The bound from the markup that starts at start on, or -1 when the
+    // stretch did not keep that place.
+    int boundFrom(const char *start) const
+    {
+        const auto it = std::lower_bound(starts.cbegin(), starts.cend(), start);
+        if (it == starts.cend() || *it != start)
+            return -1;
+        return std::max(rest, *std::max_element(bounds.cbegin() + (it - starts.cbegin()), bounds.cend()));
+    }
+};
+
+} // namespace
+
+int mostAttributes(const QByteArray &utf8)
+{
+    const char *const begin = utf8.constData();
+    const char *const end = begin + utf8.size();
+    // A large text is read in stretches side by side, and the bounds are
+    // joined in order; a stretch whose start the reading before it never
+    // meets (it began inside a comment, say) is read again from there.
+    const qint64 stretchBytes = 8 * 1024 * 1024;
+    const int count = int(qBound<qint64>(1, utf8.size() / stretchBytes,
+                                         qMax(1, qMin(4, int(std::thread::hardware_concurrency())))));
+    std::vector<Stretch> stretches(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        stretches[size_t(i)].from = begin + utf8.size() * i / count;
+        stretches[size_t(i)].to = i + 1 == count ? end : begin + utf8.size() * (i + 1) / count;
+    }
+    std::vector<std::thread> readers;
+    for (int i = 1; i < count; ++i) {
+        try {
+            readers.emplace_back([&stretches, i, end] { stretches[size_t(i)].read(end); });
+        } catch (const std::system_error &) {
+            stretches[size_t(i)].read(end);
+        }
+    }
+    // The first stretch is read from the start of the text: all of its
+    // markup is real.
+    stretches.front().read(end);
+    for (std::thread &reader : readers)
+        reader.join();
+
+    int most = stretches.front().rest;
+    for (const int bound : stretches.front().bounds)
+        most = qMax(most, bound);
+    const char *at = stretches.front().next;
+    for (size_t i = 1; i < stretches.size(); ++i) {
+        const Stretch &stretch = stretches[i];
+        while ((at = nextMarkup(at, end)) && at < stretch.to) {
+            const int bound = stretch.boundFrom(at);
+            if (bound >= 0) {
+                most = qMax(most, bound);
+                at = stretch.next;
+                break;
+            }
+            at = markup(at, end, most);
+        }
+        if (!at)
+            break;
     }
     return most;
 }

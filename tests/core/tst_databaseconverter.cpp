@@ -85,6 +85,8 @@ private slots:
     void wideTables();
     void attributeBound_data();
     void attributeBound();
+    void attributeBoundOfLargeText_data();
+    void attributeBoundOfLargeText();
 };
 
 void TestDatabaseConverter::csv_data()
@@ -451,6 +453,42 @@ void TestDatabaseConverter::attributeBound()
 {
     QFETCH(QByteArray, text);
     QFETCH(int, most);
+    QCOMPARE(CTableParsers::mostAttributes(text), most);
+}
+
+// A large text is read in stretches side by side: markup that a stretch
+// seems to start with but that lies inside a comment, a quoted value or a
+// CDATA section begun before it must not count, and real markup anywhere
+// must.
+void TestDatabaseConverter::attributeBoundOfLargeText_data()
+{
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<QByteArray>("filler");
+    QTest::addColumn<QByteArray>("middle");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("most");
+    const QByteArray wide("<a b c d e f g h i j k l> ");
+    QTest::newRow("a long comment") << QByteArray("<r><!--") << wide << QByteArray("-->")
+                                    << QByteArray("<row x=\"1\" y=\"2\"/>\n") << 2;
+    QTest::newRow("a long quoted value") << QByteArray("<r a=\"") << wide << QByteArray("\" b='1'>")
+                                         << QByteArray("<row x=\"1\"/>\n") << 2;
+    QTest::newRow("a long CDATA section") << QByteArray("<r><![CDATA[") << wide << QByteArray("]]>")
+                                          << QByteArray("<row x y z/>") << 3;
+    QTest::newRow("the widest element half way") << QByteArray("<r>") << QByteArray("<row x=\"1\"/>\n")
+                                                 << QByteArray("<w a b c d e f g h i/>")
+                                                 << QByteArray("<row x=\"1\"/>\n") << 9;
+}
+
+void TestDatabaseConverter::attributeBoundOfLargeText()
+{
+    QFETCH(QByteArray, head);
+    QFETCH(QByteArray, filler);
+    QFETCH(QByteArray, middle);
+    QFETCH(QByteArray, data);
+    QFETCH(int, most);
+    const int half = 12 * 1024 * 1024;
+    const QByteArray text =
+        head + filler.repeated(half / filler.size()) + middle + data.repeated(half / data.size()) + "</r>";
     QCOMPARE(CTableParsers::mostAttributes(text), most);
 }
 
