@@ -388,6 +388,13 @@ void TestDatabaseConverter::wideTables_data()
     QTest::newRow("XML, the most attributes") << "xml" << xml(most, true) << true << true;
     QTest::newRow("XML, 100000 distinct attributes") << "xml" << xml(100000, true) << false << false;
     QTest::newRow("XML, 100000 declared attributes") << "xml" << declared(100000) << false << false;
+    // A large file's tags are listed from its head while the rest is checked.
+    const QByteArray plain = QByteArray("<row><f0>x</f0></row>\n").repeated(CDatabaseConverter::xmlTagsBytes / 20);
+    const QByteArray wide = xml(100000, true).mid(int(strlen("<rows>")));
+    QTest::newRow("XML, 100000 attributes after a long head")
+        << "xml" << "<rows>" + plain + wide.left(wide.size() - int(strlen("</rows>"))) + "</rows>" << false << false;
+    QTest::newRow("XML, 100000 attributes before a long tail")
+        << "xml" << "<rows>" + wide.left(wide.size() - int(strlen("</rows>"))) + plain + "</rows>" << false << false;
     // The words of a page's script are no attributes, whatever it compares.
     const QByteArray script = "<html><head><script>" + QByteArray("if (a <b) { c = '<d'; } ").repeated(3000)
                               + "</SCRIPT></head><body><table><tr>" + QByteArray("<td>h</td>").repeated(most)
