@@ -12,12 +12,14 @@
 namespace {
 
 // Tokens handed over at a time, and how many such chunks the tokenizer may
-// run ahead of the reading.
-constexpr int chunkTokens = 8192;
-constexpr size_t chunksAhead = 8;
+// run ahead of the reading. The reading waits for the first chunk and works
+// alone on the last: small chunks let the two overlap on a document of a few
+// thousand elements too. Handing over costs little beside tokenizing.
+constexpr int chunkTokens = 512;
+constexpr size_t chunksAhead = 32;
 // Below this size a document is tokenized as it is read, on the reader's
-// own thread: a thread would cost more than it saves.
-constexpr int threadedSize = 256 * 1024;
+// own thread: starting a thread would cost more than it saves.
+constexpr int threadedSize = 64 * 1024;
 
 } // namespace
 
