@@ -5,6 +5,7 @@
 #include <QHash>
 
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -115,7 +116,9 @@ private:
                                     : (uint(size) * 31u + name.at(0).unicode() * 7u + name.at(size - 1).unicode())
                                           % recentSlots;
         Recent &recent = m_recent[slot];
-        if (recent.name && QStringView(*recent.name) == QStringView(name))
+        if (recent.name && recent.name->size() == size
+            && (size == 0
+                || std::memcmp(recent.name->constData(), name.unicode(), size_t(size) * sizeof(QChar)) == 0))
             return recent.id;
         auto it = m_ids.constFind(QStringView(name));
         if (it == m_ids.constEnd()) {
