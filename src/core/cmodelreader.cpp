@@ -134,7 +134,13 @@ private:
     {
         *offset = chunk->text.size();
         *size = text.size();
-        chunk->text.append(text);
+        append(chunk, text);
+    }
+
+    // Adds the letters alone: appending a QStringRef costs a call more.
+    static void append(Chunk *chunk, const QStringRef &text)
+    {
+        chunk->text.append(text.unicode(), text.size());
     }
 
     // Blanks between elements (the indents of the file) are left out: no
@@ -178,7 +184,7 @@ private:
                     m_spaceOffset = chunk->text.size();
                     m_spaceLine = m_reader.lineNumber();
                 }
-                chunk->text.append(m_reader.text());
+                append(chunk.get(), m_reader.text());
                 m_spaceWaiting = true;
                 continue;
             }
