@@ -61,6 +61,11 @@ bool softwareBackendRequested()
 
 bool canCreateOpenGLContext()
 {
+    // The application made the context that every window shares with when
+    // it started (the web engine asks for one): that it stands answers the
+    // question without loading the driver's context a second time.
+    if (QOpenGLContext *shared = QOpenGLContext::globalShareContext())
+        return shared->isValid();
     QOpenGLContext context;
     return context.create();
 }
