@@ -30,7 +30,6 @@
 #include <QQuickWindow>
 #include <QSettings>
 #include <QTimer>
-#include <QtWebEngine>
 
 #include <unistd.h>
 
@@ -101,10 +100,10 @@ void CContentController::prepareProcess()
     // The web engine refuses to run as root with its sandbox on.
     if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    // Its OpenGL context is shared with every window's; both must be set up
-    // before the first window.
+    // Its OpenGL context is shared with every window's, set up before the
+    // first window. That is all the engine needs before it is first used: its
+    // libraries load with the first web page, not with the program.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QtWebEngine::initialize();
     chooseVideoSinks();
 }
 
