@@ -100,10 +100,14 @@ void CContentController::prepareProcess()
     // The web engine refuses to run as root with its sandbox on.
     if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    // Its OpenGL context is shared with every window's, set up before the
-    // first window. That is all the engine needs before it is first used: its
-    // libraries load with the first web page, not with the program.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Where the pages draw with OpenGL, the web engine's context is shared
+    // with every window's, set up before the first window; that is all the
+    // engine needs before it is first used: its libraries load with the first
+    // web page, not with the program. The software renderer draws web pages
+    // without it, and making the shared context would load the OpenGL driver
+    // for nothing before the first window.
+    if (!softwareBackendRequested())
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     chooseVideoSinks();
 }
 
