@@ -22,6 +22,10 @@
 #include <QStyleFactory>
 #include <QTranslator>
 
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+
 namespace {
 
 const QString moveToApplicationsKey = QStringLiteral("QuillonMoveToApplications");
@@ -134,6 +138,14 @@ CStartup::MainWindow CStartup::showMainWindow(CContentController *controller)
 int CStartup::run(int argc, char **argv)
 {
     CContentController::prepareProcess();
+    // The first window's texts need the system's font configuration; it is
+    // read while the application connects to the display and loads its
+    // plug-ins instead of after (the font library starts up thread-safely).
+    struct Joined
+    {
+        std::thread thread;
+        ~Joined() { thread.join(); }
+    } fonts{std::thread([] { FcInit(); })};
     QApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     applyLook(&app);
