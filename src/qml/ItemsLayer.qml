@@ -28,26 +28,20 @@ Item {
         id: places
         model: itemsLayer.container ? runtime.itemsModel(itemsLayer.container) : null
 
-        delegate: Item {
-            id: place
-            readonly property alias item: maker.item
+        delegate: Loader {
             width: itemsLayer.width
             height: itemsLayer.height
             // The item's stacking, the same before it is made: a place that
             // moved among its siblings would have them all drawn again.
             z: item ? item.z : (model.kind >= 0 && model.item ? model.item.zOrder : 0) + index * 1e-6
-
-            Loader {
-                id: maker
-                asynchronous: itemsLayer.scene !== null && itemsLayer.scene.editing
-                sourceComponent: PageItem {
-                    width: itemsLayer.width
-                    height: itemsLayer.height
-                    base: model.item
-                    kind: model.kind
-                    scene: itemsLayer.scene
-                    order: index
-                }
+            asynchronous: itemsLayer.scene !== null && itemsLayer.scene.editing
+            sourceComponent: PageItem {
+                width: itemsLayer.width
+                height: itemsLayer.height
+                base: model.item
+                kind: model.kind
+                scene: itemsLayer.scene
+                order: index
             }
         }
     }
