@@ -111,11 +111,6 @@ CStartup::MainWindow CStartup::showMainWindow(CContentController *controller)
     auto *editor = new CEditor;
     controller->engine()->rootContext()->setContextProperty(QStringLiteral("editor"), editor);
 
-    auto *view = new QQuickView(controller->engine(), nullptr);
-    view->setResizeMode(QQuickView::SizeRootObjectToView);
-    view->setSource(QUrl(QStringLiteral("qrc:/qml/editor.qml")));
-    controller->setView(view);
-
     // The window comes back where it stood at the end of the last run.
     // Without such a place and without a window manager there is nobody to
     // maximise the window: give it the whole screen ourselves first.
@@ -123,7 +118,15 @@ CStartup::MainWindow CStartup::showMainWindow(CContentController *controller)
         if (QScreen *screen = QGuiApplication::primaryScreen())
             editor->setGeometry(screen->availableGeometry());
     }
+    // The window stands on screen while the page view's QML is made; nothing
+    // is drawn before the event loop runs either way, and the view joins the
+    // window before that.
     editor->showMaximized();
+
+    auto *view = new QQuickView(controller->engine(), nullptr);
+    view->setResizeMode(QQuickView::SizeRootObjectToView);
+    view->setSource(QUrl(QStringLiteral("qrc:/qml/editor.qml")));
+    controller->setView(view);
     editor->setViewer(view);
     return {editor, view};
 }
