@@ -30,7 +30,6 @@
 #include <QQuickWindow>
 #include <QSettings>
 #include <QTimer>
-#include <QtWebEngine>
 
 #include <unistd.h>
 
@@ -61,6 +60,11 @@ bool softwareBackendRequested()
 
 bool canCreateOpenGLContext()
 {
+    // The application made the context that every window shares with when
+    // it started (the web engine asks for one): that it stands answers the
+    // question without loading the driver's context a second time.
+    if (QOpenGLContext *shared = QOpenGLContext::globalShareContext())
+        return shared->isValid();
     QOpenGLContext context;
     return context.create();
 }
@@ -96,10 +100,14 @@ void CContentController::prepareProcess()
     // The web engine refuses to run as root with its sandbox on.
     if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    // Its OpenGL context is shared with every window's; both must be set up
-    // before the first window.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QtWebEngine::initialize();
+    // Where the pages draw with OpenGL, the web engine's context is shared
+    // with every window's, set up before the first window; that is all the
+    // engine needs before it is first used: its libraries load with the first
+    // web page, not with the program. The software renderer draws web pages
+    // without it, and making the shared context would load the OpenGL driver
+    // for nothing before the first window.
+    if (!softwareBackendRequested())
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     chooseVideoSinks();
 }
 

@@ -5,6 +5,7 @@
 #include <QHash>
 
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -12,12 +13,14 @@
 namespace {
 
 // Tokens handed over at a time, and how many such chunks the tokenizer may
-// run ahead of the reading.
-constexpr int chunkTokens = 8192;
-constexpr size_t chunksAhead = 8;
+// run ahead of the reading. The reading waits for the first chunk and works
+// alone on the last: small chunks let the two overlap on a document of a few
+// thousand elements too. Handing over costs little beside tokenizing.
+constexpr int chunkTokens = 512;
+constexpr size_t chunksAhead = 32;
 // Below this size a document is tokenized as it is read, on the reader's
-// own thread: a thread would cost more than it saves.
-constexpr int threadedSize = 256 * 1024;
+// own thread: starting a thread would cost more than it saves.
+constexpr int threadedSize = 64 * 1024;
 
 } // namespace
 
@@ -113,7 +116,9 @@ private:
                                     : (uint(size) * 31u + name.at(0).unicode() * 7u + name.at(size - 1).unicode())
                                           % recentSlots;
         Recent &recent = m_recent[slot];
-        if (recent.name && QStringView(*recent.name) == QStringView(name))
+        if (recent.name && recent.name->size() == size
+            && (size == 0
+                || std::memcmp(recent.name->constData(), name.unicode(), size_t(size) * sizeof(QChar)) == 0))
             return recent.id;
         auto it = m_ids.constFind(QStringView(name));
         if (it == m_ids.constEnd()) {
@@ -129,7 +134,13 @@ private:
     {
         *offset = chunk->text.size();
         *size = text.size();
-        chunk->text.append(text);
+        append(chunk, text);
+    }
+
+    // Adds the letters alone: appending a QStringRef costs a call more.
+    static void append(Chunk *chunk, const QStringRef &text)
+    {
+        chunk->text.append(text.unicode(), text.size());
     }
 
     // Blanks between elements (the indents of the file) are left out: no
@@ -173,7 +184,7 @@ private:
                     m_spaceOffset = chunk->text.size();
                     m_spaceLine = m_reader.lineNumber();
                 }
-                chunk->text.append(m_reader.text());
+                append(chunk.get(), m_reader.text());
                 m_spaceWaiting = true;
                 continue;
             }

@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQml.Models 2.15
 
 // The page items of a page or group. Every item covers the whole layer and
 // places its content by its page fractions; siblings stack by zOrder, then
@@ -16,26 +15,34 @@ Item {
 
     // The item at index, or null while it is still being made.
     function itemAt(index) {
-        return items.objectAt(index);
+        var place = places.itemAt(index);
+        return place ? place.item : null;
     }
 
-    Instantiator {
-        id: items
+    // Each item stands in a place of its own, made at once in the items'
+    // order, and is made into it. Items made between frames come last
+    // first; were they siblings, every one made would stand before those
+    // already there, and the scene graph would take all of those out, put
+    // them back and draw them again whole, for every item added.
+    Repeater {
+        id: places
         model: itemsLayer.container ? runtime.itemsModel(itemsLayer.container) : null
-        asynchronous: itemsLayer.scene !== null && itemsLayer.scene.editing
 
-        delegate: PageItem {
+        delegate: Loader {
             width: itemsLayer.width
             height: itemsLayer.height
-            base: model.item
-            kind: model.kind
-            scene: itemsLayer.scene
-            order: index
+            // The item's stacking, the same before it is made: a place that
+            // moved among its siblings would have them all drawn again.
+            z: item ? item.z : (model.kind >= 0 && model.item ? model.item.zOrder : 0) + index * 1e-6
+            asynchronous: itemsLayer.scene !== null && itemsLayer.scene.editing
+            sourceComponent: PageItem {
+                width: itemsLayer.width
+                height: itemsLayer.height
+                base: model.item
+                kind: model.kind
+                scene: itemsLayer.scene
+                order: index
+            }
         }
-
-        onObjectAdded: object.parent = itemsLayer
-        // A removed item leaves the page at once; it is deleted later. One
-        // still being made when its page went has no object yet.
-        onObjectRemoved: if (object) object.parent = null
     }
 }

@@ -27,6 +27,8 @@
 namespace {
 
 const QRgb pageColour = qRgb(0x12, 0x34, 0x56);
+// The background of the local page the web widget shows.
+const QRgb webPageColour = qRgb(0xff, 0x88, 0x00);
 
 // The cell of kind k on the 4 x 4 grid of the test page, in page fractions.
 QRectF cellOf(int kind)
@@ -305,6 +307,16 @@ void TestPageViewEndToEnd::editorDrawsEveryKind()
     const QRect page = grabUntil(everyKindDrawn, 90000, QStringLiteral("pageview-editor.png"), &screen);
     QVERIFY2(page.width() > 300 && page.height() > 150, "the page is not in view");
     QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("kinds without content: ") + missing.join(QLatin1Char(' '))));
+    // The web widget shows its page, not only a blank view: the web engine
+    // starts with the first page that needs it.
+    auto webPageDrawn = [](const QImage &shown, const QRect &at) {
+        const QRectF cell = cellOf(3);
+        const QPoint middle(at.x() + qRound((cell.x() + cell.width() / 2) * at.width()),
+                            at.y() + qRound((cell.y() + cell.height() / 2) * at.height()));
+        return at.width() > 300 && shown.rect().contains(middle) && shown.pixel(middle) == webPageColour;
+    };
+    QVERIFY2(webPageDrawn(screen, grabUntil(webPageDrawn, 60000, QStringLiteral("pageview-web.png"), &screen)),
+             "the web widget does not show its local page");
 
     // Play mode shows the page as the audience sees it. The Run button
     // stands at the right end of the toolbar of the maximised window.

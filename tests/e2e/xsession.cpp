@@ -190,13 +190,24 @@ QImage XSession::grabScreen() const
         return QImage();
     Display *d = dpy(m_connection);
     const int screen = DefaultScreen(d);
-    const int width = DisplayWidth(d, screen), height = DisplayHeight(d, screen);
-    XImage *image = XGetImage(d, RootWindow(d, screen), 0, 0, unsigned(width), unsigned(height), AllPlanes, ZPixmap);
+    return grab(QRect(0, 0, DisplayWidth(d, screen), DisplayHeight(d, screen)));
+}
+
+QImage XSession::grab(const QRect &area) const
+{
+    if (!m_connection || area.isEmpty())
+        return QImage();
+    Display *d = dpy(m_connection);
+    const int screen = DefaultScreen(d);
+    if (!QRect(0, 0, DisplayWidth(d, screen), DisplayHeight(d, screen)).contains(area))
+        return QImage();
+    XImage *image = XGetImage(d, RootWindow(d, screen), area.x(), area.y(), unsigned(area.width()),
+                              unsigned(area.height()), AllPlanes, ZPixmap);
     if (!image)
         return QImage();
-    QImage result(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x)
+    QImage result(area.size(), QImage::Format_RGB32);
+    for (int y = 0; y < area.height(); ++y) {
+        for (int x = 0; x < area.width(); ++x)
             result.setPixel(x, y, uint(XGetPixel(image, x, y)) | 0xff000000u);
     }
     XDestroyImage(image);

@@ -34,6 +34,8 @@ public:
     // Where the window stands on the screen and its size; null when unknown.
     QRect geometry(unsigned long window) const;
     QImage grabScreen() const;
+    // A part of the screen; null when it is not on the screen.
+    QImage grab(const QRect &area) const;
     // Grabs the screen every intervalMs until ready says yes or the time is
     // up; the last grab either way.
     QImage grabScreenUntil(const std::function<bool(const QImage &)> &ready, int timeoutMs,

@@ -125,6 +125,26 @@ Item {
             tryVerify(function() { return fixture.pixel(fixture.grab(view), 100, 300) === "#0000ff"; });
         }
 
+        function test_stackingWhileEditing() {
+            // While editing, the items are made between frames, the last
+            // first: each still stands by its zOrder, then by its order.
+            contentController.appMode = 1;
+            fixture.newPage(false);
+            var colours = ["#ff0000", "#0000ff", "#00ff00"];
+            var blocks = [];
+            for (var i = 0; i < 3; ++i) {
+                blocks.push(fixture.addBlock(0, 0.2 + i * 0.1, 0.2 + i * 0.1, 0.4, 0.4, {}));
+                fixture.set(blocks[i], "style", "blockBackgroundColor", colours[i]);
+            }
+            fixture.set(blocks[0], "", "zOrder", "5");
+            var at = [[230, 130, "#ff0000"], [300, 200, "#ff0000"], [420, 240, "#00ff00"], [420, 120, "#0000ff"]];
+            for (var j = 0; j < at.length; ++j) {
+                var p = at[j];
+                tryVerify(function() { return fixture.pixel(fixture.grab(view), p[0], p[1]) === p[2]; }, 5000,
+                          "at " + p[0] + "," + p[1]);
+            }
+        }
+
         function test_snapshotShowsTheBlockMaximised() {
             fixture.newPage(false);
             fixture.set(fixture.magazine(), "", "barFillWidth", "50");

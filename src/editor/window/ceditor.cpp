@@ -113,13 +113,21 @@ CEditor::CEditor(QWidget *parent)
     m_workspaceScale->setRatioChooser(m_ui->comboBoxRatio);
 
     // Register the system's, the program's and the extracted project fonts
-    // in the background; the thread deletes itself when done.
+    // in the background; the thread deletes itself when done. It starts once
+    // the page view has drawn: each font it adds takes the font database's
+    // lock and empties its caches, which held up the main window's first
+    // layout and the page's first frame by tens of milliseconds.
     auto *fonts = new CCacheFonts(true);
     m_fontCache = fonts;
     fonts->setSystemFontPath(CCacheFonts::systemFontFolders());
     fonts->setResourceFontPath(CAppPaths::resourcesPath() + QStringLiteral("fonts/"));
     fonts->setCacheFontPath(CAppPaths::fontsPath());
-    fonts->start(QThread::LowPriority);
+    QTimer::singleShot(0, this, [this] {
+        m_pageView->whenDrawn([this] {
+            if (m_fontCache && !m_fontCache->isRunning() && !m_fontCache->isFinished())
+                m_fontCache->start(QThread::LowPriority);
+        });
+    });
 
     m_magazine->plugObject(m_properties, QStringLiteral("editorProperties"));
 
@@ -259,6 +267,9 @@ CEditor::~CEditor()
     if (m_fontCache) {
         m_fontCache->requestInterruption();
         m_fontCache->wait();
+        // One that never started has no end to delete it.
+        if (!m_fontCache->isFinished())
+            delete m_fontCache.data();
     }
     // The view belongs to start-up; only its container is ours.
     if (QQuickView *view = m_pageView->view())

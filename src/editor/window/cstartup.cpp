@@ -22,6 +22,10 @@
 #include <QStyleFactory>
 #include <QTranslator>
 
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+
 namespace {
 
 const QString moveToApplicationsKey = QStringLiteral("QuillonMoveToApplications");
@@ -111,11 +115,6 @@ CStartup::MainWindow CStartup::showMainWindow(CContentController *controller)
     auto *editor = new CEditor;
     controller->engine()->rootContext()->setContextProperty(QStringLiteral("editor"), editor);
 
-    auto *view = new QQuickView(controller->engine(), nullptr);
-    view->setResizeMode(QQuickView::SizeRootObjectToView);
-    view->setSource(QUrl(QStringLiteral("qrc:/qml/editor.qml")));
-    controller->setView(view);
-
     // The window comes back where it stood at the end of the last run.
     // Without such a place and without a window manager there is nobody to
     // maximise the window: give it the whole screen ourselves first.
@@ -123,7 +122,15 @@ CStartup::MainWindow CStartup::showMainWindow(CContentController *controller)
         if (QScreen *screen = QGuiApplication::primaryScreen())
             editor->setGeometry(screen->availableGeometry());
     }
+    // The window stands on screen while the page view's QML is made; nothing
+    // is drawn before the event loop runs either way, and the view joins the
+    // window before that.
     editor->showMaximized();
+
+    auto *view = new QQuickView(controller->engine(), nullptr);
+    view->setResizeMode(QQuickView::SizeRootObjectToView);
+    view->setSource(QUrl(QStringLiteral("qrc:/qml/editor.qml")));
+    controller->setView(view);
     editor->setViewer(view);
     return {editor, view};
 }
@@ -131,6 +138,14 @@ CStartup::MainWindow CStartup::showMainWindow(CContentController *controller)
 int CStartup::run(int argc, char **argv)
 {
     CContentController::prepareProcess();
+    // The first window's texts need the system's font configuration; it is
+    // read while the application connects to the display and loads its
+    // plug-ins instead of after (the font library starts up thread-safely).
+    struct Joined
+    {
+        std::thread thread;
+        ~Joined() { thread.join(); }
+    } fonts{std::thread([] { FcInit(); })};
     QApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     applyLook(&app);
