@@ -201,8 +201,19 @@ QUILLON_BENCH(database)
 
     const double sqlite = sqliteImport(large, folder.path());
     const double importSmall = import(small);
-    const double importLarge = import(large);
-    const double importXml = import(largeXml, QStringLiteral("row"));
+    // The CSV and XML imports of the large table in turn, the one first in
+    // a round second in the next, so that both meet the same load of the
+    // machine; compared pair by pair.
+    QVector<double> csvImports, xmlImports;
+    for (int round = 0; round < 3; ++round) {
+        if (round % 2)
+            xmlImports << import(largeXml, QStringLiteral("row"));
+        csvImports << import(large);
+        if (!(round % 2))
+            xmlImports << import(largeXml, QStringLiteral("row"));
+    }
+    const double importLarge = bench::median(csvImports);
+    const double importXml = bench::median(xmlImports);
     bench::report(QStringLiteral("database: sqlite3 .import, %1 rows").arg(many), sqlite * 1000, QStringLiteral("ms"));
     bench::report(QStringLiteral("database: CSV import, %1 rows").arg(few), importSmall * 1000, QStringLiteral("ms"));
     bench::report(QStringLiteral("database: CSV import, %1 rows").arg(many), importLarge * 1000, QStringLiteral("ms"));
@@ -210,7 +221,7 @@ QUILLON_BENCH(database)
     bench::ratio(QStringLiteral("database: CSV import / sqlite3 .import"), importLarge / sqlite, 2.0);
     bench::ratio(QStringLiteral("database: CSV import per row, %1 / %2").arg(many).arg(few),
                  (importLarge / largeRows) / (importSmall / smallRows), 1.3);
-    bench::ratio(QStringLiteral("database: XML import / CSV import"), importXml / importLarge, 1.5);
+    bench::ratio(QStringLiteral("database: XML import / CSV import"), bench::medianRatio(xmlImports, csvImports), 1.5);
 
     bench::evictCaches();
     const double preview = bench::seconds([&] {

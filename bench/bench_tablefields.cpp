@@ -20,6 +20,7 @@
 
 #include <algorithm>
 
+
 namespace {
 
 // A table database of rows records of four fields, made by the import's
@@ -80,29 +81,28 @@ QQuickItem *findItem(QQuickItem *item, const QString &name)
     return nullptr;
 }
 
-struct Frames
+// The first frame of a table widget given its database, from a widget
+// without one, each run from cold caches.
+double firstFrame(QQuickView &view, CBlock *table, const QString &database)
 {
-    double first;
-    double scroll;
-};
+    table->setDatabase(QString());
+    nextFrame(view);
+    nextFrame(view);
+    bench::evictCaches();
+    const double first = bench::seconds([&] {
+        table->setDatabase(database);
+        nextFrame(view);
+    });
+    if (table->sqlModel()->rowCount() == 0)
+        qFatal("table fields bench: no rows of %s", qPrintable(database));
+    return first;
+}
 
-// The first frame of a table widget given its database, and the median
-// frame while its list scrolls down a few hundred rows.
-Frames frames(QQuickView &view, CBlock *table, const QString &database, int scrolled)
+// The median frame while the list of a table widget given its database
+// scrolls down a few hundred rows.
+double scrollFrame(QQuickView &view, CBlock *table, const QString &database, int scrolled)
 {
-    Frames result{1e9, 0};
-    for (int run = 0; run < 5; ++run) {
-        table->setDatabase(QString());
-        nextFrame(view);
-        nextFrame(view);
-        bench::evictCaches();
-        result.first = std::min(result.first, bench::seconds([&] {
-            table->setDatabase(database);
-            nextFrame(view);
-        }));
-        if (table->sqlModel()->rowCount() == 0)
-            qFatal("table fields bench: no rows of %s", qPrintable(database));
-    }
+    firstFrame(view, table, database);
     QQuickItem *list = findItem(view.rootObject(), QStringLiteral("tableList"));
     if (!list)
         qFatal("table fields bench: no list drawn");
@@ -116,9 +116,7 @@ Frames frames(QQuickView &view, CBlock *table, const QString &database, int scro
     }
     if (table->sqlModel()->rowCount() < scrolled)
         qFatal("table fields bench: the list did not fetch its rows");
-    std::sort(times.begin(), times.end());
-    result.scroll = times.at(times.size() / 2);
-    return result;
+    return bench::median(times);
 }
 
 } // namespace
@@ -165,16 +163,29 @@ QUILLON_BENCH(tablefields)
 
     // Past the first batch of rows, so that scrolling fetches.
     const int scrolled = std::min(2 * CSqlModel::batchRows + 50, fewRows - 20);
-    const Frames small = frames(view, table, few, scrolled);
-    const Frames large = frames(view, table, many, scrolled);
+    // The first frames of both tables in turn, the one first in a round
+    // second in the next, so that both meet the same load of the machine.
+    QVector<double> fewFirst, manyFirst;
+    for (int round = 0; round < 9; ++round) {
+        if (round % 2)
+            manyFirst << firstFrame(view, table, many);
+        fewFirst << firstFrame(view, table, few);
+        if (!(round % 2))
+            manyFirst << firstFrame(view, table, many);
+    }
+    const double fewScroll = scrollFrame(view, table, few, scrolled);
+    const double manyScroll = scrollFrame(view, table, many, scrolled);
     const QString fewText = QString::number(fewRows);
     const QString manyText = QString::number(manyRows);
-    bench::report(QStringLiteral("table fields: first frame, %1 rows").arg(fewText), small.first * 1e3, QStringLiteral("ms"));
-    bench::report(QStringLiteral("table fields: first frame, %1 rows").arg(manyText), large.first * 1e3, QStringLiteral("ms"));
-    bench::report(QStringLiteral("table fields: scrolling frame, %1 rows").arg(fewText), small.scroll * 1e3, QStringLiteral("ms"));
-    bench::report(QStringLiteral("table fields: scrolling frame, %1 rows").arg(manyText), large.scroll * 1e3, QStringLiteral("ms"));
-    bench::ratio(QStringLiteral("table fields: first frame, %1 / %2 rows").arg(manyText, fewText), large.first / small.first, 1.3);
-    bench::ratio(QStringLiteral("table fields: scrolling frame, %1 / %2 rows").arg(manyText, fewText), large.scroll / small.scroll, 1.3);
+    bench::report(QStringLiteral("table fields: first frame, %1 rows").arg(fewText), bench::median(fewFirst) * 1e3,
+                  QStringLiteral("ms"));
+    bench::report(QStringLiteral("table fields: first frame, %1 rows").arg(manyText), bench::median(manyFirst) * 1e3,
+                  QStringLiteral("ms"));
+    bench::report(QStringLiteral("table fields: scrolling frame, %1 rows").arg(fewText), fewScroll * 1e3, QStringLiteral("ms"));
+    bench::report(QStringLiteral("table fields: scrolling frame, %1 rows").arg(manyText), manyScroll * 1e3, QStringLiteral("ms"));
+    bench::ratio(QStringLiteral("table fields: first frame, %1 / %2 rows").arg(manyText, fewText),
+                 bench::medianRatio(manyFirst, fewFirst), 1.3);
+    bench::ratio(QStringLiteral("table fields: scrolling frame, %1 / %2 rows").arg(manyText, fewText), manyScroll / fewScroll, 1.3);
 
     CProject::instance()->reset();
     CAppPaths::setCachePathOverride(QString());

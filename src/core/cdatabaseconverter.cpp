@@ -21,6 +21,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <future>
+#include <system_error>
 
 namespace {
 
@@ -272,17 +274,38 @@ bool CDatabaseConverter::open(const QString &path, bool downloaded)
 
     // The readers' cost grows with the square of one element's attributes:
     // more than a table has columns are refused before they start.
-    if (source != Csv && CTableParsers::mostAttributes(utf8) > maxColumns()) {
+    const auto tooWide = [&] {
         m_error = tr("%1 has an element with more than %2 attributes; a table can have at most %2 columns.")
                       .arg(name, QString::number(maxColumns()));
         return false;
-    }
+    };
     QStringList tags;
     if (source == Xml) {
         QString error;
         // The tags come from the head of a large file; a fault further on
-        // is found when the whole file is read.
-        tags = CTableParsers::xmlTags(utf8, &error, xmlTagsBytes);
+        // is found when the whole file is read. The head is checked first,
+        // and the rest while the tags are listed.
+        const QByteArray tagged = QByteArray::fromRawData(utf8.constData(), qMin(utf8.size(), int(xmlTagsBytes)));
+        const bool headPasses = CTableParsers::mostAttributes(tagged) <= maxColumns();
+        if (tagged.size() == utf8.size()) {
+            if (!headPasses)
+                return tooWide();
+            tags = CTableParsers::xmlTags(utf8, &error, xmlTagsBytes);
+        } else {
+            const auto check = [&utf8] { return CTableParsers::mostAttributes(utf8); };
+            std::future<int> bound;
+            try {
+                bound = std::async(std::launch::async, check);
+            } catch (const std::system_error &) {
+                bound = std::async(std::launch::deferred, check);
+            }
+            if (headPasses)
+                tags = CTableParsers::xmlTags(utf8, &error, xmlTagsBytes);
+            if (bound.get() > maxColumns())
+                return tooWide();
+            if (!headPasses)
+                tags = CTableParsers::xmlTags(utf8, &error, xmlTagsBytes);
+        }
         if (!error.isEmpty()) {
             m_error = tr("%1: %2").arg(name, error);
             return false;
@@ -292,6 +315,8 @@ bool CDatabaseConverter::open(const QString &path, bool downloaded)
             return false;
         }
     } else if (source == Html) {
+        if (CTableParsers::mostAttributes(utf8) > maxColumns())
+            return tooWide();
         const QString error = CTableParsers::readHtml(utf8, [](const CTableParsers::Record &) { return false; });
         if (!error.isEmpty()) {
             m_error = tr("%1: %2").arg(name, error);

@@ -406,8 +406,11 @@ void CSqlModel::whenQueryChanged(const QString &query)
 
 void CSqlModel::refresh()
 {
-    read(CRuntimeUrls::singleStatement(m_query), batchRows);
+    // The settings first: the records the views then make for the rows are
+    // drawn by them at once, rather than made with every field one under
+    // another and made again when the settings come.
     m_settings->reload();
+    read(CRuntimeUrls::singleStatement(m_query), batchRows);
 }
 
 void CSqlModel::whenTableChanged(const QString &path, const QString &table)

@@ -7,8 +7,12 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include <csv.h>
 #include <libxml/HTMLparser.h>
@@ -193,79 +197,126 @@ const char *closingTag(const char *at, const char *end, const char *name, size_t
     return end;
 }
 
-bool isBlank(char c)
+} // namespace
+
+namespace {
+
+// What a byte means inside a tag, for the count of its attributes.
+enum TagByte : unsigned char { Plain, Blank, Quote, Close, Slash };
+
+const std::array<unsigned char, 256> &tagBytes()
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+    static const std::array<unsigned char, 256> bytes = [] {
+        std::array<unsigned char, 256> table{};
+        for (const char c : {' ', '\t', '\n', '\r'})
+            table[uchar(c)] = Blank;
+        table[uchar('"')] = Quote;
+        table[uchar('\'')] = Quote;
+        table[uchar('>')] = Close;
+        table[uchar('/')] = Slash;
+        return table;
+    }();
+    return bytes;
+}
+
+// The attribute tokens of the tag whose name starts at at: each token
+// after a blank, quoted text skipped; at is left on the tag's ">" (or at
+// end). Most bytes of a tag belong to names and values, which are passed
+// over without a test of their own.
+int tagTokens(const char *&at, const char *end)
+{
+    const std::array<unsigned char, 256> &bytes = tagBytes();
+    int tokens = 0;
+    bool blank = false;
+    while (at < end) {
+        if (!blank) {
+            while (at < end && bytes[uchar(*at)] == Plain)
+                ++at;
+            if (at == end)
+                break;
+        }
+        switch (bytes[uchar(*at)]) {
+        case Close:
+            return tokens;
+        case Quote: {
+            if (blank)
+                ++tokens;
+            blank = false;
+            const auto *close = static_cast<const char *>(memchr(at + 1, *at, size_t(end - at - 1)));
+            at = close ? close + 1 : end;
+            break;
+        }
+        case Blank:
+            blank = true;
+            ++at;
+            break;
+        case Slash:
+            blank = false;
+            ++at;
+            break;
+        default:
+            ++tokens;
+            blank = false;
+            ++at;
+            break;
+        }
+    }
+    return tokens;
 }
 
 } // namespace
 
-int mostAttributes(const QByteArray &utf8)
+namespace {
+
+// The markup that starts with the "<" at at: its attribute bound joins
+// most, and the reading goes on at the place returned.
+const char *markup(const char *at, const char *end, int &most)
 {
-    const char *at = utf8.constData();
-    const char *const end = at + utf8.size();
-    int most = 0;
-    while ((at = static_cast<const char *>(memchr(at, '<', size_t(end - at))))) {
-        if (startsWith(at, end, "<!--")) {
-            at = past(at + 4, end, "-->");
-        } else if (startsWith(at, end, "<![CDATA[")) {
-            at = past(at + 9, end, "]]>");
-        } else if (startsWith(at, end, "<?")) {
-            at = past(at + 2, end, "?>");
-        } else if (startsWith(at, end, "<!")) {
-            // A document type declaration, its internal subset with it.
-            int marks = 0;
-            int depth = 0;
-            char quote = 0;
-            for (at += 2; at < end; ++at) {
-                const char c = *at;
-                if (c == '"' || c == '\'') {
-                    ++marks;
-                    quote = quote == 0 ? c : (quote == c ? 0 : quote);
-                } else if (c == '&' && at + 1 < end && at[1] == '#') {
-                    ++marks;
-                } else if (quote) {
-                    continue;
-                } else if (startsWith(at, end, "<!--")) {
-                    at = past(at + 4, end, "-->") - 1;
-                } else if (startsWith(at, end, "<?")) {
-                    at = past(at + 2, end, "?>") - 1;
-                } else if (c == '[') {
-                    ++depth;
-                } else if (c == ']') {
-                    --depth;
-                } else if (c == '>' && depth <= 0) {
-                    ++at;
-                    break;
-                }
+    const char next = at + 1 < end ? at[1] : 0;
+    if (next == '!' && startsWith(at, end, "<!--")) {
+        at = past(at + 4, end, "-->");
+    } else if (next == '!' && startsWith(at, end, "<![CDATA[")) {
+        at = past(at + 9, end, "]]>");
+    } else if (next == '?') {
+        at = past(at + 2, end, "?>");
+    } else if (next == '!') {
+        // A document type declaration, its internal subset with it.
+        int marks = 0;
+        int depth = 0;
+        char quote = 0;
+        for (at += 2; at < end; ++at) {
+            const char c = *at;
+            if (c == '"' || c == '\'') {
+                ++marks;
+                quote = quote == 0 ? c : (quote == c ? 0 : quote);
+            } else if (c == '&' && at + 1 < end && at[1] == '#') {
+                ++marks;
+            } else if (quote) {
+                continue;
+            } else if (startsWith(at, end, "<!--")) {
+                at = past(at + 4, end, "-->") - 1;
+            } else if (startsWith(at, end, "<?")) {
+                at = past(at + 2, end, "?>") - 1;
+            } else if (c == '[') {
+                ++depth;
+            } else if (c == ']') {
+                --depth;
+            } else if (c == '>' && depth <= 0) {
+                ++at;
+                break;
             }
-            most = qMax(most, marks / 2);
-        } else if (at + 1 == end || !isNameStart(at[1])) {
-            // Not markup: text that an HTML reader takes as it is.
-            ++at;
-        } else {
-            // A tag: each token after a blank may be an attribute.
-            const char *name = at + 1;
-            int tokens = 0;
-            char quote = 0;
-            bool blank = false;
-            for (++at; at < end; ++at) {
-                const char c = *at;
-                if (quote) {
-                    if (c == quote)
-                        quote = 0;
-                    continue;
-                }
-                if (c == '>')
-                    break;
-                if (c == '"' || c == '\'')
-                    quote = c;
-                if (blank && !isBlank(c) && c != '/')
-                    ++tokens;
-                blank = isBlank(c);
-            }
-            most = qMax(most, tokens);
-            // The text of an HTML script or style is no markup.
+        }
+        most = qMax(most, marks / 2);
+    } else if (at + 1 == end || !isNameStart(next)) {
+        // Not markup: text that an HTML reader takes as it is.
+        ++at;
+    } else {
+        // A tag: each token after a blank may be an attribute.
+        const char *name = at + 1;
+        at = name;
+        most = qMax(most, tagTokens(at, end));
+        // The text of an HTML script or style is no markup.
+        if ((next | 0x20) == 's') {
             for (const char *raw : {"script", "style"}) {
                 const size_t length = strlen(raw);
                 if (size_t(end - name) > length && qstrnicmp(name, raw, uint(length)) == 0
@@ -275,6 +326,105 @@ int mostAttributes(const QByteArray &utf8)
                 }
             }
         }
+    }
+    return at;
+}
+const char *nextMarkup(const char *at, const char *end)
+{
+    return at < end ? static_cast<const char *>(memchr(at, '<', size_t(end - at))) : nullptr;
+}
+
+// A stretch of a large text read on its own, as though it started outside
+// markup. Which of its markup is real is known only once the reading before
+// it has come that far: the places its first pieces of markup start are
+// kept, with their bounds, so that the reading can join it where both meet.
+struct Stretch
+{
+    static const int kept = 256;
+    const char *from = nullptr;
+    const char *to = nullptr;
+    std::vector<const char *> starts;
+    std::vector<int> bounds;
+    // The bound of the markup after the kept pieces.
+    int rest = 0;
+    // Where the reading goes on after the stretch.
+    const char *next = nullptr;
+
+    void read(const char *end)
+    {
+        const char *at = from;
+        const char *const stop = to;
+        while ((at = nextMarkup(at, end)) && at < stop && starts.size() < size_t(kept)) {
+            int most = 0;
+            starts.push_back(at);
+            at = markup(at, end, most);
+            bounds.push_back(most);
+        }
+        int most = 0;
+        while (at && at < stop)
+            at = nextMarkup(markup(at, end, most), end);
+        rest = most;
+        next = at ? at : end;
+    }
+    // The bound from the markup that starts at start on, or -1 when the
+    // stretch did not keep that place.
+    int boundFrom(const char *start) const
+    {
+        const auto it = std::lower_bound(starts.cbegin(), starts.cend(), start);
+        if (it == starts.cend() || *it != start)
+            return -1;
+        return std::max(rest, *std::max_element(bounds.cbegin() + (it - starts.cbegin()), bounds.cend()));
+    }
+};
+
+} // namespace
+
+int mostAttributes(const QByteArray &utf8)
+{
+    const char *const begin = utf8.constData();
+    const char *const end = begin + utf8.size();
+    // A large text is read in stretches side by side, and the bounds are
+    // joined in order; a stretch whose start the reading before it never
+    // meets (it began inside a comment, say) is read again from there.
+    const qint64 stretchBytes = 8 * 1024 * 1024;
+    const int count = int(qBound<qint64>(1, utf8.size() / stretchBytes,
+                                         qMax(1, qMin(4, int(std::thread::hardware_concurrency())))));
+    std::vector<Stretch> stretches(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        stretches[size_t(i)].from = begin + utf8.size() * i / count;
+        stretches[size_t(i)].to = i + 1 == count ? end : begin + utf8.size() * (i + 1) / count;
+    }
+    std::vector<std::thread> readers;
+    for (int i = 1; i < count; ++i) {
+        try {
+            readers.emplace_back([&stretches, i, end] { stretches[size_t(i)].read(end); });
+        } catch (const std::system_error &) {
+            stretches[size_t(i)].read(end);
+        }
+    }
+    // The first stretch is read from the start of the text: all of its
+    // markup is real.
+    stretches.front().read(end);
+    for (std::thread &reader : readers)
+        reader.join();
+
+    int most = stretches.front().rest;
+    for (const int bound : stretches.front().bounds)
+        most = qMax(most, bound);
+    const char *at = stretches.front().next;
+    for (size_t i = 1; i < stretches.size(); ++i) {
+        const Stretch &stretch = stretches[i];
+        while ((at = nextMarkup(at, end)) && at < stretch.to) {
+            const int bound = stretch.boundFrom(at);
+            if (bound >= 0) {
+                most = qMax(most, bound);
+                at = stretch.next;
+                break;
+            }
+            at = markup(at, end, most);
+        }
+        if (!at)
+            break;
     }
     return most;
 }
@@ -431,6 +581,19 @@ public:
         m_hint = 0;
         return add(QByteArray(name, length));
     }
+    // A name of libxml2's dictionary, which holds one pointer a name while
+    // a reading lasts: the name expected next is known by its pointer,
+    // without its bytes being compared. Only for names of one reading.
+    int indexOfInterned(const xmlChar *name)
+    {
+        if (m_hint < int(m_interned.size()) && m_interned[size_t(m_hint)] == name)
+            return m_hint++;
+        const int at = indexOf(reinterpret_cast<const char *>(name));
+        if (int(m_interned.size()) <= at)
+            m_interned.resize(size_t(at) + 1, nullptr);
+        m_interned[size_t(at)] = name;
+        return at;
+    }
 
 private:
     int add(const QByteArray &name)
@@ -446,6 +609,7 @@ private:
     QStringList &m_names;
     QVector<QByteArray> m_utf8;
     QHash<QByteArray, int> m_index;
+    std::vector<const xmlChar *> m_interned;
     int m_hint = 0;
 };
 
@@ -459,27 +623,31 @@ public:
         m_buffer.clear();
         m_spans.clear();
     }
-    bool isEmpty() const { return m_spans.isEmpty(); }
+    bool isEmpty() const { return m_spans.empty(); }
     // A field whose text follows with append.
-    void begin(int name) { m_spans.append({name, int(m_buffer.size()), 0}); }
+    void begin(int name) { m_spans.push_back({name, int(m_buffer.size()), 0}); }
     void append(const char *data, int length) { m_buffer.append(data, size_t(length)); }
     // Ends the last field begun, trimmed.
     void end()
     {
-        Span &span = m_spans.last();
+        Span &span = m_spans.back();
         span.to = int(m_buffer.size());
+        // Most texts start and end with a letter or digit.
+        const auto plain = [](char c) { return uchar(c) < 0x80 && !isAsciiSpace(c); };
+        if (span.from < span.to && plain(m_buffer[size_t(span.from)]) && plain(m_buffer[size_t(span.to) - 1]))
+            return;
         trimUtf8(m_buffer.data(), span.from, span.to);
     }
     void add(int name, const char *data, int length)
     {
         begin(name);
         append(data, length);
-        m_spans.last().to = int(m_buffer.size());
+        m_spans.back().to = int(m_buffer.size());
     }
     bool deliver(const XmlSink &sink)
     {
         m_fields.clear();
-        for (const Span &span : qAsConst(m_spans))
+        for (const Span &span : m_spans)
             m_fields.append({span.name, m_buffer.data() + span.from, span.to - span.from});
         return sink(m_fields);
     }
@@ -492,7 +660,7 @@ private:
         int to;
     };
     std::string m_buffer;
-    QVector<Span> m_spans;
+    std::vector<Span> m_spans;
     XmlRecord m_fields;
 };
 
@@ -558,17 +726,15 @@ public:
     // when the reader cannot start.
     bool read(const QByteArray &text, bool cut)
     {
-        // A cut text is read as far as it goes; a whole one at once, which
-        // is faster.
+        // A cut text is pushed, so that it is read as far as it goes. A
+        // whole one is pulled by the parser a few kilobytes at a time: a
+        // parser made on memory would copy all of it first.
+        m_input = text.constData();
+        m_inputEnd = m_input + text.size();
         m_context = cut ? xmlCreatePushParserCtxt(&m_handler, this, nullptr, 0, nullptr)
-                        : xmlCreateMemoryParserCtxt(text.constData(), text.size());
+                        : xmlCreateIOParserCtxt(&m_handler, this, pull, nullptr, this, XML_CHAR_ENCODING_NONE);
         if (!m_context)
             return false;
-        xmlSAXHandlerPtr own = m_context->sax;
-        if (!cut) {
-            m_context->sax = &m_handler;
-            m_context->userData = this;
-        }
         xmlCtxtUseOptions(m_context, XML_PARSE_NOENT | XML_PARSE_NONET | XML_PARSE_NOCDATA | XML_PARSE_HUGE
                                          | XML_PARSE_IGNORE_ENC);
         xmlSwitchEncoding(m_context, XML_CHAR_ENCODING_UTF8);
@@ -585,8 +751,6 @@ public:
         if (const xmlError *error = xmlCtxtGetLastError(m_context)) {
             m_fault = xmlFault(error->line, error->int2, QString::fromUtf8(error->message).trimmed());
         }
-        if (!cut)
-            m_context->sax = own;
         // Entity declarations seen after a fault are kept in a document
         // of the parser's own, which the context does not free.
         if (m_context->myDoc) {
@@ -621,10 +785,21 @@ private:
         of(reader)->stop();
     }
     static void quiet(void *, xmlErrorPtr) {}
+    static int pull(void *reader, char *buffer, int length)
+    {
+        EventReader *self = of(reader);
+        const int count = int(qMin<qint64>(length, self->m_inputEnd - self->m_input));
+        memcpy(buffer, self->m_input, size_t(count));
+        self->m_input += count;
+        return count;
+    }
 
     void *m_user;
     xmlSAXHandler m_handler;
     xmlParserCtxtPtr m_context = nullptr;
+    // What the parser has not pulled yet of a whole text.
+    const char *m_input = nullptr;
+    const char *m_inputEnd = nullptr;
     bool m_stopped = false;
     bool m_declared = false;
     bool m_wellFormed = true;
@@ -696,11 +871,11 @@ void recordStart(void *reader, const xmlChar *localName, const xmlChar *, const 
         for (int i = 0; i < attributeCount; ++i) {
             const char *value = reinterpret_cast<const char *>(attributes[i * 5 + 3]);
             const char *end = reinterpret_cast<const char *>(attributes[i * 5 + 4]);
-            walk->record.add(walk->names->indexOf(reinterpret_cast<const char *>(attributes[i * 5])), value,
+            walk->record.add(walk->names->indexOfInterned(attributes[i * 5]), value,
                              int(end - value));
         }
     } else if (walk->depth == 1) {
-        walk->record.begin(walk->names->indexOf(name));
+        walk->record.begin(walk->names->indexOfInterned(localName));
     }
     ++walk->depth;
 }

@@ -83,6 +83,10 @@ private slots:
     void manyEqualHeadersCostTheirCount();
     void wideTables_data();
     void wideTables();
+    void attributeBound_data();
+    void attributeBound();
+    void attributeBoundOfLargeText_data();
+    void attributeBoundOfLargeText();
 };
 
 void TestDatabaseConverter::csv_data()
@@ -384,6 +388,13 @@ void TestDatabaseConverter::wideTables_data()
     QTest::newRow("XML, the most attributes") << "xml" << xml(most, true) << true << true;
     QTest::newRow("XML, 100000 distinct attributes") << "xml" << xml(100000, true) << false << false;
     QTest::newRow("XML, 100000 declared attributes") << "xml" << declared(100000) << false << false;
+    // A large file's tags are listed from its head while the rest is checked.
+    const QByteArray plain = QByteArray("<row><f0>x</f0></row>\n").repeated(CDatabaseConverter::xmlTagsBytes / 20);
+    const QByteArray wide = xml(100000, true).mid(int(strlen("<rows>")));
+    QTest::newRow("XML, 100000 attributes after a long head")
+        << "xml" << "<rows>" + plain + wide.left(wide.size() - int(strlen("</rows>"))) + "</rows>" << false << false;
+    QTest::newRow("XML, 100000 attributes before a long tail")
+        << "xml" << "<rows>" + wide.left(wide.size() - int(strlen("</rows>"))) + plain + "</rows>" << false << false;
     // The words of a page's script are no attributes, whatever it compares.
     const QByteArray script = "<html><head><script>" + QByteArray("if (a <b) { c = '<d'; } ").repeated(3000)
                               + "</SCRIPT></head><body><table><tr>" + QByteArray("<td>h</td>").repeated(most)
@@ -421,6 +432,71 @@ void TestDatabaseConverter::wideTables()
     QVERIFY2(converter.errorString().contains(QString::number(CDatabaseConverter::maxColumns())),
              qPrintable(converter.errorString()));
     QVERIFY(converter.databaseFileName().isEmpty());
+}
+
+// The bound that keeps elements of too many attributes from the readers:
+// quoted text, comments, instructions and the text of scripts and styles
+// hold no attributes; a document type's quotes do count.
+void TestDatabaseConverter::attributeBound_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("most");
+    QTest::newRow("quoted > and blanks") << QByteArray("<r a=\"1\" b='x > y  z' c=3/><s/>") << 3;
+    QTest::newRow("blanks around = and before /") << QByteArray("<r   a = \"1\" />") << 3;
+    QTest::newRow("tabs and line ends") << QByteArray("<a\tb\nc\rd>") << 3;
+    QTest::newRow("comment and instruction")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><!-- <a b c d e> --><r x=\"1\"/>") << 1;
+    QTest::newRow("CDATA") << QByteArray("<r><![CDATA[<a b c d>]]></r>") << 0;
+    QTest::newRow("unclosed quote") << QByteArray("<r a=\"open b c d e") << 1;
+    QTest::newRow("unclosed tag") << QByteArray("<r a b c") << 3;
+    QTest::newRow("text that is no markup") << QByteArray("a < b <1 c d> <") << 0;
+    QTest::newRow("script and style, any case")
+        << QByteArray("<script>if (a <b c d e) {}</script><STYLE>p <q r s t></Style><p x y>") << 2;
+    QTest::newRow("a name that only starts like style") << QByteArray("<styles a b>x <y></styles>") << 2;
+    QTest::newRow("document type") << QByteArray("<!DOCTYPE r [<!ATTLIST r a CDATA 'x' b CDATA 'y'>]><r/>") << 2;
+}
+
+void TestDatabaseConverter::attributeBound()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, most);
+    QCOMPARE(CTableParsers::mostAttributes(text), most);
+}
+
+// A large text is read in stretches side by side: markup that a stretch
+// seems to start with but that lies inside a comment, a quoted value or a
+// CDATA section begun before it must not count, and real markup anywhere
+// must.
+void TestDatabaseConverter::attributeBoundOfLargeText_data()
+{
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<QByteArray>("filler");
+    QTest::addColumn<QByteArray>("middle");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("most");
+    const QByteArray wide("<a b c d e f g h i j k l> ");
+    QTest::newRow("a long comment") << QByteArray("<r><!--") << wide << QByteArray("-->")
+                                    << QByteArray("<row x=\"1\" y=\"2\"/>\n") << 2;
+    QTest::newRow("a long quoted value") << QByteArray("<r a=\"") << wide << QByteArray("\" b='1'>")
+                                         << QByteArray("<row x=\"1\"/>\n") << 2;
+    QTest::newRow("a long CDATA section") << QByteArray("<r><![CDATA[") << wide << QByteArray("]]>")
+                                          << QByteArray("<row x y z/>") << 3;
+    QTest::newRow("the widest element half way") << QByteArray("<r>") << QByteArray("<row x=\"1\"/>\n")
+                                                 << QByteArray("<w a b c d e f g h i/>")
+                                                 << QByteArray("<row x=\"1\"/>\n") << 9;
+}
+
+void TestDatabaseConverter::attributeBoundOfLargeText()
+{
+    QFETCH(QByteArray, head);
+    QFETCH(QByteArray, filler);
+    QFETCH(QByteArray, middle);
+    QFETCH(QByteArray, data);
+    QFETCH(int, most);
+    const int half = 12 * 1024 * 1024;
+    const QByteArray text =
+        head + filler.repeated(half / filler.size()) + middle + data.repeated(half / data.size()) + "</r>";
+    QCOMPARE(CTableParsers::mostAttributes(text), most);
 }
 
 QTEST_GUILESS_MAIN(TestDatabaseConverter)

@@ -161,10 +161,15 @@ private slots:
         QVERIFY(write(name, rows(3) + settings));
         CSqlModel model;
         model.setDatabase(name);
+        // Views hear of the rows once the settings that draw them are read.
+        int settingsAtRows = -1;
+        connect(&model, &QAbstractItemModel::modelReset, this,
+                [&] { settingsAtRows = model.getSettings()->count(); });
         model.refresh();
         QVERIFY(model.errorString().isEmpty());
         QCOMPARE(model.count(), 3);
         QCOMPARE(model.getSettings()->count(), count);
+        QCOMPARE(settingsAtRows, count);
     }
 
     // The rows come in batches as a view asks for them, however many the
