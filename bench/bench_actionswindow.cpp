@@ -16,6 +16,7 @@
 #include <QUndoStack>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -111,19 +112,26 @@ Figures round(int blocks)
     return {select / samples, edit / samples};
 }
 
-// The best of three rounds.
-Figures measure(int blocks)
+// The best of three rounds of each size, the sizes in turn (the one first
+// in a pair second in the next), so that both meet the same load of the
+// machine.
+std::pair<Figures, Figures> measure(int smallBlocks, int largeBlocks)
 {
-    Figures figures = round(blocks);
-    for (int i = 0; i < 2; ++i) {
-        const Figures again = round(blocks);
-        figures.select = qMin(figures.select, again.select);
-        figures.edit = qMin(figures.edit, again.edit);
+    Figures best[2] = {{1e9, 1e9}, {1e9, 1e9}};
+    for (int pair = 0; pair < 3; ++pair) {
+        for (int step = 0; step < 2; ++step) {
+            const int which = pair % 2 ? 1 - step : step;
+            const Figures figures = round(which ? largeBlocks : smallBlocks);
+            best[which].select = qMin(best[which].select, figures.select);
+            best[which].edit = qMin(best[which].edit, figures.edit);
+        }
     }
-    const QString size = QStringLiteral("%1 actions").arg(blocks * actionsPerBlock);
-    bench::report(size + QStringLiteral(": select a row"), figures.select * 1e6, QStringLiteral("us"));
-    bench::report(size + QStringLiteral(": edit an argument"), figures.edit * 1e6, QStringLiteral("us"));
-    return figures;
+    for (int which = 0; which < 2; ++which) {
+        const QString size = QStringLiteral("%1 actions").arg((which ? largeBlocks : smallBlocks) * actionsPerBlock);
+        bench::report(size + QStringLiteral(": select a row"), best[which].select * 1e6, QStringLiteral("us"));
+        bench::report(size + QStringLiteral(": edit an argument"), best[which].edit * 1e6, QStringLiteral("us"));
+    }
+    return {best[0], best[1]};
 }
 
 } // namespace
@@ -132,8 +140,7 @@ QUILLON_BENCH(actionswindow)
 {
     qSetMessagePattern(QStringLiteral("%{if-critical}%{message}%{endif}"));
     round(10);
-    const Figures small = measure(10);
-    const Figures large = measure(1000);
+    const auto [small, large] = measure(10, 1000);
     bench::ratio(QStringLiteral("selecting a row, 10000 / 100"), large.select / small.select, 1.5);
     bench::ratio(QStringLiteral("editing an argument, 10000 / 100"), large.edit / small.edit, 1.5);
     CProject::instance()->reset();
