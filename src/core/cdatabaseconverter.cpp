@@ -283,29 +283,25 @@ bool CDatabaseConverter::open(const QString &path, bool downloaded)
     if (source == Xml) {
         QString error;
         // The tags come from the head of a large file; a fault further on
-        // is found when the whole file is read. The head is checked first,
-        // and the rest while the tags are listed.
-        const QByteArray tagged = QByteArray::fromRawData(utf8.constData(), qMin(utf8.size(), int(xmlTagsBytes)));
-        const bool headPasses = CTableParsers::mostAttributes(tagged) <= maxColumns();
-        if (tagged.size() == utf8.size()) {
-            if (!headPasses)
-                return tooWide();
-            tags = CTableParsers::xmlTags(utf8, &error, xmlTagsBytes);
-        } else {
+        // is found when the whole file is read. The head is checked first
+        // (a head too wide makes the whole file too wide), and the whole
+        // file while the tags are listed.
+        const QByteArray head = QByteArray::fromRawData(utf8.constData(), qMin(utf8.size(), int(xmlTagsBytes)));
+        if (CTableParsers::mostAttributes(head) > maxColumns())
+            return tooWide();
+        const bool more = head.size() < utf8.size();
+        std::future<int> bound;
+        if (more) {
             const auto check = [&utf8] { return CTableParsers::mostAttributes(utf8); };
-            std::future<int> bound;
             try {
                 bound = std::async(std::launch::async, check);
             } catch (const std::system_error &) {
                 bound = std::async(std::launch::deferred, check);
             }
-            if (headPasses)
-                tags = CTableParsers::xmlTags(utf8, &error, xmlTagsBytes);
-            if (bound.get() > maxColumns())
-                return tooWide();
-            if (!headPasses)
-                tags = CTableParsers::xmlTags(utf8, &error, xmlTagsBytes);
         }
+        tags = CTableParsers::xmlTags(utf8, &error, xmlTagsBytes);
+        if (more && bound.get() > maxColumns())
+            return tooWide();
         if (!error.isEmpty()) {
             m_error = tr("%1: %2").arg(name, error);
             return false;

@@ -197,10 +197,6 @@ const char *closingTag(const char *at, const char *end, const char *name, size_t
     return end;
 }
 
-} // namespace
-
-namespace {
-
 // What a byte means inside a tag, for the count of its attributes.
 enum TagByte : unsigned char { Plain, Blank, Quote, Close, Slash };
 
@@ -264,10 +260,6 @@ int tagTokens(const char *&at, const char *end)
     return tokens;
 }
 
-} // namespace
-
-namespace {
-
 // The markup that starts with the "<" at at: its attribute bound joins
 // most, and the reading goes on at the place returned.
 const char *markup(const char *at, const char *end, int &most)
@@ -329,6 +321,8 @@ const char *markup(const char *at, const char *end, int &most)
     }
     return at;
 }
+
+// The next "<" from at on, or null.
 const char *nextMarkup(const char *at, const char *end)
 {
     return at < end ? static_cast<const char *>(memchr(at, '<', size_t(end - at))) : nullptr;
