@@ -138,6 +138,12 @@ CStartup::MainWindow CStartup::showMainWindow(CContentController *controller)
 int CStartup::run(int argc, char **argv)
 {
     CContentController::prepareProcess();
+    // The editor's windows are plain widgets: the page view is a window of
+    // its own inside them. Without this, every top-level window is made able
+    // to hold OpenGL widgets, and making the main window loads and starts the
+    // OpenGL driver first (about 70 ms, more on a busy machine) although no
+    // widget ever draws with it.
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     // The first window's texts need the system's font configuration; it is
     // read while the application connects to the display and loads its
     // plug-ins instead of after (the font library starts up thread-safely).
