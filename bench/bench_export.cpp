@@ -29,7 +29,6 @@ namespace {
 
 constexpr int clips = 50;
 constexpr int clipBytes = 10 * 1024 * 1024;
-constexpr int rounds = 5;
 
 QTextStream &log()
 {
@@ -148,6 +147,7 @@ QUILLON_BENCH(export)
     // in the next, so that both meet the same load of the machine and the
     // same state of its disk; compared pair by pair.
     QVector<double> exported, reference;
+    const int rounds = bench::size(5, 3);
     for (int round = 0; round < rounds; ++round) {
         if (round % 2)
             reference << timed(prepareReference, referenceOnce);
