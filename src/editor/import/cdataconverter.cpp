@@ -457,8 +457,10 @@ QStringList CDataConverter::convertPdfToJpegs(const QString &pdfFile, const QStr
     // mudraw takes the first "%" of its output name for the page number and
     // knows no escape, so it runs in the working folder with a bare name.
     // Its page images are plain pixels (PNM): each is read once, right
-    // away, and packing it first would only cost both sides time.
-    const QStringList arguments{QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-o"),
+    // away, and packing it first would only cost both sides time. Plain
+    // pixels come grey unless asked for in colour.
+    const QStringList arguments{QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-c"),
+                                QStringLiteral("rgb"), QStringLiteral("-o"),
                                 pdfFileHash + QStringLiteral(".converted.%d.pnm"),
                                 QFileInfo(pdfFile).absoluteFilePath()};
     // mudraw draws the pages one after the other and opens a page's file

@@ -91,6 +91,12 @@ private slots:
         for (const QString &page : qAsConst(pages)) {
             QCOMPARE(QImageReader(cached(page)).format(), QByteArray("jpeg"));
             QVERIFY(QImage(cached(page + ".jpg")).width() <= 128);
+            // The page keeps its colours, in the page and its thumbnail.
+            for (const QString &name : QStringList{page, page + ".jpg"}) {
+                const QImage image(cached(name));
+                const QColor band = image.pixelColor(image.width() / 2, image.height() * 750 / 842);
+                QVERIFY2(band.red() > 150 && band.green() < 80 && band.blue() < 80, qPrintable(band.name()));
+            }
         }
         QVERIFY(cacheFiles("*.pnm").isEmpty());
         QVERIFY(QFileInfo::exists(cached("success.pdf_to_jpeg." + hash)));
@@ -228,7 +234,7 @@ private slots:
         converter.convertVideo(video, "h");
 
         QCOMPARE(importtest::stubCalls(m_stubs, "mudraw"),
-                 (QList<QStringList>{{"-r", "150", "-o", "h.converted.%d.pnm", pdf}}));
+                 (QList<QStringList>{{"-r", "150", "-c", "rgb", "-o", "h.converted.%d.pnm", pdf}}));
         const QString folder = QString(m_cache).replace("%", "%%");
         QCOMPARE(importtest::stubCalls(m_stubs, "ffmpeg"),
                  (QList<QStringList>{
@@ -392,7 +398,7 @@ private slots:
     {
         // Two pages from the stub, between two pictures.
         useStubs({{"mudraw", "for n in 1 2; do cp '" QUILLON_TEST_DATA "/import/photo.png'"
-                             " \"$(printf '%s' \"$4\" | sed \"s/%d/$n/\")\"; done"}});
+                             " \"$(printf '%s' \"$6\" | sed \"s/%d/$n/\")\"; done"}});
         const QString first = m_dir.filePath(QStringLiteral("mixed/a.png"));
         const QString pdf = m_dir.filePath(QStringLiteral("mixed/b.pdf"));
         const QString last = m_dir.filePath(QStringLiteral("mixed/c.png"));
