@@ -358,9 +358,10 @@ QUILLON_BENCH(import_pdf)
     hasher.waitForFinished();
     CDataConverter converter;
     converter.setImageSize(1920);
-    // The reference draws the pages alone, into plain pixels that cost
-    // nothing to write: the floor of any conversion. The two take turns,
-    // each from cold caches, so that both meet the same load.
+    // The reference draws the pages alone, in colour as the pages come, into
+    // plain pixels that cost nothing to write: the floor of any conversion.
+    // The two take turns, each from cold caches, so that both meet the same
+    // load.
     const QString target = scratch.path("mutool");
     QVector<double> ours;
     QVector<double> references;
@@ -381,7 +382,8 @@ QUILLON_BENCH(import_pdf)
         bool ok = true;
         references.append(bench::seconds([&] {
             ok = bench::runProgram(mutool, {QStringLiteral("draw"), QStringLiteral("-r"), QStringLiteral("150"),
-                                            QStringLiteral("-o"), QStringLiteral("page.%d.pnm"), pdf},
+                                            QStringLiteral("-c"), QStringLiteral("rgb"), QStringLiteral("-o"),
+                                            QStringLiteral("page.%d.pnm"), pdf},
                                    target);
         }));
         if (!ok)
@@ -389,7 +391,7 @@ QUILLON_BENCH(import_pdf)
     }
     bench::report(QStringLiteral("pages"), pages, QString());
     bench::report(QStringLiteral("conversion"), bench::median(ours), QStringLiteral("s"));
-    bench::report(QStringLiteral("mutool draw -r 150"), bench::median(references), QStringLiteral("s"));
+    bench::report(QStringLiteral("mutool draw -r 150 -c rgb"), bench::median(references), QStringLiteral("s"));
     bench::ratio(QStringLiteral("conversion / mutool draw"), bench::medianRatio(ours, references), 1.1);
 }
 
