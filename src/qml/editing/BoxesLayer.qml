@@ -61,11 +61,13 @@ Item {
                     border.color: "#d0d0d0"
                 }
 
+                // Empty but for a group, and then out of the view.
                 Loader {
                     x: -box.x
                     y: -box.y
                     width: boxesLayer.width
                     height: boxesLayer.height
+                    visible: item !== null
                     active: box.isGroup
                     source: "BoxesLayer.qml"
                     onLoaded: {
