@@ -295,6 +295,8 @@ Item {
                                                   : (kindLoader.item ? kindLoader.item.reason : "")
                     active: !pageItem.isGroup && why !== ""
                     sourceComponent: Placeholder {
+                        // The content area clips it already.
+                        clip: false
                         icon: runtime.blockIconUrl(pageItem.kind)
                         title: b ? b.title : ""
                         reason: placeholder.why
