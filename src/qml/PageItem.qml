@@ -10,6 +10,11 @@ import "play"
 // mask, border, opacity, margins, title in the header font), its kind's
 // content and its playback bar. A block shown maximised, or for its
 // snapshot, stands at the maximised rectangle.
+//
+// A loader or area with nothing to show is kept out of the view (visible
+// false): the software renderer walks every node of the scene on every
+// frame, and a page of many widgets would pay for each empty one whenever
+// anything on it moves.
 Item {
     id: pageItem
 
@@ -100,6 +105,7 @@ Item {
                                          && (b.dbField >= 0 || b.dbFieldName !== "")
     Loader {
         id: cells
+        visible: false
         active: pageItem.boundToTable
         sourceComponent: Item {
             property alias table: table
@@ -204,6 +210,7 @@ Item {
 
             Loader {
                 anchors.fill: parent
+                visible: item !== null
                 active: st !== null && st.blockBackgroundMedia !== ""
                 sourceComponent: BackgroundMedia {
                     name: st.blockBackgroundMedia
@@ -283,10 +290,13 @@ Item {
                 Loader {
                     id: placeholder
                     anchors.fill: parent
+                    visible: item !== null
                     readonly property string why: kindLoader.status === Loader.Error ? qsTr("This widget cannot be shown here")
                                                   : (kindLoader.item ? kindLoader.item.reason : "")
                     active: !pageItem.isGroup && why !== ""
                     sourceComponent: Placeholder {
+                        // The content area clips it already.
+                        clip: false
                         icon: runtime.blockIconUrl(pageItem.kind)
                         title: b ? b.title : ""
                         reason: placeholder.why
@@ -308,6 +318,7 @@ Item {
                 id: overlay
                 objectName: "blockOverlay"
                 anchors.fill: parent
+                visible: item !== null
                 readonly property string name: !pageItem.isGroup && st ? st.blockOverlayMedia : ""
                 readonly property string blendMode: R.blendMode(st ? st.blockOverlayBlendMode : "")
                 readonly property bool blended: scene !== null && scene.openGL && blendMode !== "normal"
@@ -338,6 +349,7 @@ Item {
 
         Loader {
             anchors.fill: parent
+            visible: item !== null
             active: body.effects
             source: "BlockEffects.qml"
             onLoaded: {
@@ -352,6 +364,7 @@ Item {
 
         Loader {
             readonly property int controls: st ? st.blockControls : 0
+            visible: item !== null
             active: pageItem.playsMedia && kindLoader.item !== null && kindLoader.item.player !== null
                      && kindLoader.item.reason === "" && (controls === 1 || (controls === 0 && pageItem.showMaximized))
             anchors.bottom: parent.bottom
@@ -374,6 +387,7 @@ Item {
             readonly property bool raises: pageItem.playing && !pageItem.isGroup && b !== null && b.interactive && b.action
             readonly property bool blocked: pageItem.playing && pl !== null && (pl.input === false || pl.enabled === false)
             enabled: raises || blocked
+            visible: enabled
             onPressed: if (raises && !blocked) runtime.scripts.raise(pageItem.base, 1, "eventItemPressed")
             onClicked: if (raises && !blocked) runtime.scripts.raise(pageItem.base, 1, "eventItemClicked")
             onDoubleClicked: if (raises && !blocked) runtime.scripts.raise(pageItem.base, 1, "eventItemDoublePressed")
@@ -445,6 +459,7 @@ Item {
         // The author's own script over the object.
         Loader {
             anchors.fill: parent
+            visible: item !== null
             active: scene !== null && scene.qmlContent && b !== null && b.userQml !== ""
             sourceComponent: UserScript {
                 source: b.userQml
@@ -456,6 +471,7 @@ Item {
     // A group's own items, in page coordinates like the group itself.
     Loader {
         anchors.fill: parent
+        visible: item !== null
         active: pageItem.isGroup
         source: "ItemsLayer.qml"
         onLoaded: {

@@ -26,6 +26,8 @@ Item {
             // Stacked in the items' order, whatever order they are made in.
             z: index
             asynchronous: true
+            // A box not shown keeps its place out of the view too.
+            visible: item === null || item.shown
 
             // Each box is its dark line, with the light one inside it: one of
             // the two shows on any page. A group's box holds the layer of the
@@ -38,7 +40,8 @@ Item {
                 readonly property var b: base ? runtime.values(base).base : null
                 readonly property string path: base ? runtime.basePath(base) : ""
                 readonly property bool highlighted: boxesLayer.highlightedPaths.indexOf(path) >= 0
-                visible: b !== null && b.visible && (highlighted || boxesLayer.showBoxes || isGroup)
+                readonly property bool shown: b !== null && b.visible && (highlighted || boxesLayer.showBoxes || isGroup)
+                visible: shown
                 x: b ? b.x * boxesLayer.width : 0
                 y: b ? b.y * boxesLayer.height : 0
                 width: b ? b.width * boxesLayer.width : 0
@@ -61,11 +64,13 @@ Item {
                     border.color: "#d0d0d0"
                 }
 
+                // Empty but for a group, and then out of the view.
                 Loader {
                     x: -box.x
                     y: -box.y
                     width: boxesLayer.width
                     height: boxesLayer.height
+                    visible: item !== null
                     active: box.isGroup
                     source: "BoxesLayer.qml"
                     onLoaded: {

@@ -109,6 +109,11 @@ KindBase {
                     MonthGrid {
                         id: grid
                         objectName: "calendarGrid"
+                        // Squeezed to no height, the days draw nothing but
+                        // their event marks: without any, the grid stays
+                        // out of the view, which walks every node of the
+                        // scene on every frame.
+                        visible: height > 0 || Object.keys(kind.events).length > 0
                         month: kind.shown.getMonth()
                         year: kind.shown.getFullYear()
                         anchors.fill: parent
