@@ -6,6 +6,7 @@
 
 #include <condition_variable>
 #include <cstring>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -21,6 +22,67 @@ constexpr size_t chunksAhead = 32;
 // Below this size a document is tokenized as it is read, on the reader's
 // own thread: starting a thread would cost more than it saves.
 constexpr int threadedSize = 64 * 1024;
+
+// The thread that tokenizes large documents, one at a time: started for the
+// first and kept, waiting, for the rest of the process. A thread started for
+// each document costs its start before the first chunk, and that cost grows
+// with what the process has done before: about 0.2 ms in a fresh process,
+// more than a millisecond on average in one that has worked a while (now and
+// then ten), where a model of a thousand blocks reads in a few.
+class TokenizerThread
+{
+public:
+    static TokenizerThread &instance()
+    {
+        // Never destroyed: the thread waits for work until the process ends.
+        static TokenizerThread *const thread = new TokenizerThread;
+        return *thread;
+    }
+
+    // Runs job on the thread, unless it runs another job: false then.
+    bool start(const std::function<void()> &job)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_job)
+            return false;
+        m_job = job;
+        m_wake.notify_one();
+        return true;
+    }
+
+    // Waits until the job started has returned.
+    void wait()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_done.wait(lock, [this] { return !m_job; });
+    }
+
+private:
+    TokenizerThread()
+    {
+        std::thread([this] { loop(); }).detach();
+    }
+
+    void loop()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [this] { return bool(m_job); });
+            const std::function<void()> job = m_job;
+            lock.unlock();
+            job();
+            lock.lock();
+            m_job = nullptr;
+            m_done.notify_all();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_done;
+    // Set while a job runs.
+    std::function<void()> m_job;
+};
 
 } // namespace
 
@@ -59,25 +121,34 @@ public:
         m_buffer.setData(xml);
         m_buffer.open(QIODevice::ReadOnly);
         m_reader.setDevice(&m_buffer);
-        if (threaded)
+        if (!threaded)
+            return;
+        // While the shared thread reads another document (a document read
+        // on another thread, or within the reading of one), a thread of
+        // this document's own.
+        m_shared = TokenizerThread::instance().start([this] { run(); });
+        if (!m_shared)
             m_thread = std::thread([this] { run(); });
     }
 
     ~Tokenizer()
     {
-        if (!m_thread.joinable())
+        if (!threaded())
             return;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_stop = true;
         }
         m_room.notify_all();
-        m_thread.join();
+        if (m_shared)
+            TokenizerThread::instance().wait();
+        else
+            m_thread.join();
     }
 
     std::unique_ptr<Chunk> take()
     {
-        if (!m_thread.joinable())
+        if (!threaded())
             return make();
         std::unique_lock<std::mutex> lock(m_mutex);
         m_ready.wait(lock, [this] { return !m_queue.empty(); });
@@ -89,6 +160,8 @@ public:
     }
 
 private:
+    bool threaded() const { return m_shared || m_thread.joinable(); }
+
     void run()
     {
         for (;;) {
@@ -259,6 +332,8 @@ private:
     QHash<QStringView, int> m_ids;
     std::deque<QString> m_own;
 
+    // Tokenized on the shared thread, or on a thread of its own.
+    bool m_shared = false;
     std::thread m_thread;
     std::mutex m_mutex;
     std::condition_variable m_ready;
