@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QHash>
 
+#include <atomic>
 #include <condition_variable>
 #include <cstring>
 #include <functional>
@@ -14,9 +15,10 @@
 namespace {
 
 // Tokens handed over at a time, and how many such chunks the tokenizer may
-// run ahead of the reading. The reading waits for the first chunk and works
-// alone on the last: small chunks let the two overlap on a document of a few
-// thousand elements too. Handing over costs little beside tokenizing.
+// run ahead of the reading. The reading works alone on the last chunk, and
+// on the first when the thread is slow to start: small chunks let the two
+// overlap on a document of a few thousand elements too. Handing over costs
+// little beside tokenizing.
 constexpr int chunkTokens = 512;
 constexpr size_t chunksAhead = 32;
 // Below this size a document is tokenized as it is read, on the reader's
@@ -151,7 +153,21 @@ public:
         if (!threaded())
             return make();
         std::unique_lock<std::mutex> lock(m_mutex);
-        m_ready.wait(lock, [this] { return !m_queue.empty(); });
+        while (m_queue.empty()) {
+            // No chunk ready and the thread not making one (not yet started,
+            // or not given a processor on a busy machine): the reading makes
+            // the next one itself rather than wait. Whatever the thread has
+            // made is in the queue, so the chunks stay in order.
+            if (m_making.try_lock()) {
+                lock.unlock();
+                std::unique_ptr<Chunk> chunk = make();
+                if (chunk->last)
+                    m_ended = true;
+                m_making.unlock();
+                return chunk;
+            }
+            m_ready.wait(lock);
+        }
         std::unique_ptr<Chunk> chunk = std::move(m_queue.front());
         m_queue.pop_front();
         lock.unlock();
@@ -165,13 +181,22 @@ private:
     void run()
     {
         for (;;) {
-            std::unique_ptr<Chunk> chunk = make();
-            const bool last = chunk->last;
             {
                 std::unique_lock<std::mutex> lock(m_mutex);
                 m_room.wait(lock, [this] { return m_stop || m_queue.size() < chunksAhead; });
                 if (m_stop)
                     return;
+            }
+            // A chunk is made and queued under m_making.
+            const std::lock_guard<std::mutex> making(m_making);
+            if (m_stop || m_ended)
+                return;
+            std::unique_ptr<Chunk> chunk = make();
+            const bool last = chunk->last;
+            if (last)
+                m_ended = true;
+            {
+                const std::lock_guard<std::mutex> lock(m_mutex);
                 m_queue.push_back(std::move(chunk));
             }
             m_ready.notify_one();
@@ -339,7 +364,11 @@ private:
     std::condition_variable m_ready;
     std::condition_variable m_room;
     std::deque<std::unique_ptr<Chunk>> m_queue;
-    bool m_stop = false;
+    // Held while a chunk is made, by the thread or by the reading.
+    std::mutex m_making;
+    // The chunk that ends the document is made.
+    bool m_ended = false;
+    std::atomic<bool> m_stop{false};
 };
 
 CModelReader::CModelReader(const QByteArray &xml)
