@@ -396,7 +396,8 @@ void CContentController::whenResetInProgressChanged(bool inProgress)
     m_runtime->scripts()->projectLoaded();
     beginPageChange();
     CMagazine *m = magazine();
-    showPage(m && m->pagesCountAbs() > 0 ? m->pageAtAbs(0) : nullptr, false);
+    // The first page, or none: counting every page first is not needed.
+    showPage(m ? m->pageAtAbs(0) : nullptr, false);
     emit pageCountChanged(pageCount());
     endPageChange();
 }
