@@ -111,7 +111,7 @@ Figures measure(int blocks)
     bench::report(prefix + QStringLiteral("bare read"), readFloor * 1e3, QStringLiteral("ms"));
     bench::ratio(prefix + QStringLiteral("save / copy"), saving.ratio, 2.0);
     // A large model is read as fast as the text is parsed: the objects are
-    // made while the tokenizer runs ahead on a thread of its own.
+    // made while the tokenizer runs ahead on another thread.
     bench::ratio(prefix + QStringLiteral("load / bare read"), loading.ratio, blocks >= 100000 ? 1.5 : 2.0);
     return {save / blocks, load / blocks};
 }

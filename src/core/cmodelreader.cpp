@@ -4,8 +4,10 @@
 #include <QCoreApplication>
 #include <QHash>
 
+#include <atomic>
 #include <condition_variable>
 #include <cstring>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -13,14 +15,76 @@
 namespace {
 
 // Tokens handed over at a time, and how many such chunks the tokenizer may
-// run ahead of the reading. The reading waits for the first chunk and works
-// alone on the last: small chunks let the two overlap on a document of a few
-// thousand elements too. Handing over costs little beside tokenizing.
+// run ahead of the reading. The reading works alone on the last chunk, and
+// on the first when the thread is slow to start: small chunks let the two
+// overlap on a document of a few thousand elements too. Handing over costs
+// little beside tokenizing.
 constexpr int chunkTokens = 512;
 constexpr size_t chunksAhead = 32;
 // Below this size a document is tokenized as it is read, on the reader's
 // own thread: starting a thread would cost more than it saves.
 constexpr int threadedSize = 64 * 1024;
+
+// The thread that tokenizes large documents, one at a time: started for the
+// first and kept, waiting, for the rest of the process. A thread started for
+// each document costs its start before the first chunk, and that cost grows
+// with what the process has done before: about 0.2 ms in a fresh process,
+// more than a millisecond on average in one that has worked a while (now and
+// then ten), where a model of a thousand blocks reads in a few.
+class TokenizerThread
+{
+public:
+    static TokenizerThread &instance()
+    {
+        // Never destroyed: the thread waits for work until the process ends.
+        static TokenizerThread *const thread = new TokenizerThread;
+        return *thread;
+    }
+
+    // Runs job on the thread, unless it runs another job: false then.
+    bool start(const std::function<void()> &job)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_job)
+            return false;
+        m_job = job;
+        m_wake.notify_one();
+        return true;
+    }
+
+    // Waits until the job started has returned.
+    void wait()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_done.wait(lock, [this] { return !m_job; });
+    }
+
+private:
+    TokenizerThread()
+    {
+        std::thread([this] { loop(); }).detach();
+    }
+
+    void loop()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [this] { return bool(m_job); });
+            const std::function<void()> job = m_job;
+            lock.unlock();
+            job();
+            lock.lock();
+            m_job = nullptr;
+            m_done.notify_all();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_done;
+    // Set while a job runs.
+    std::function<void()> m_job;
+};
 
 } // namespace
 
@@ -59,28 +123,51 @@ public:
         m_buffer.setData(xml);
         m_buffer.open(QIODevice::ReadOnly);
         m_reader.setDevice(&m_buffer);
-        if (threaded)
+        if (!threaded)
+            return;
+        // While the shared thread reads another document (a document read
+        // on another thread, or within the reading of one), a thread of
+        // this document's own.
+        m_shared = TokenizerThread::instance().start([this] { run(); });
+        if (!m_shared)
             m_thread = std::thread([this] { run(); });
     }
 
     ~Tokenizer()
     {
-        if (!m_thread.joinable())
+        if (!threaded())
             return;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_stop = true;
         }
         m_room.notify_all();
-        m_thread.join();
+        if (m_shared)
+            TokenizerThread::instance().wait();
+        else
+            m_thread.join();
     }
 
     std::unique_ptr<Chunk> take()
     {
-        if (!m_thread.joinable())
+        if (!threaded())
             return make();
         std::unique_lock<std::mutex> lock(m_mutex);
-        m_ready.wait(lock, [this] { return !m_queue.empty(); });
+        while (m_queue.empty()) {
+            // No chunk ready and the thread not making one (not yet started,
+            // or not given a processor on a busy machine): the reading makes
+            // the next one itself rather than wait. Whatever the thread has
+            // made is in the queue, so the chunks stay in order.
+            if (m_making.try_lock()) {
+                lock.unlock();
+                std::unique_ptr<Chunk> chunk = make();
+                if (chunk->last)
+                    m_ended = true;
+                m_making.unlock();
+                return chunk;
+            }
+            m_ready.wait(lock);
+        }
         std::unique_ptr<Chunk> chunk = std::move(m_queue.front());
         m_queue.pop_front();
         lock.unlock();
@@ -89,16 +176,27 @@ public:
     }
 
 private:
+    bool threaded() const { return m_shared || m_thread.joinable(); }
+
     void run()
     {
         for (;;) {
-            std::unique_ptr<Chunk> chunk = make();
-            const bool last = chunk->last;
             {
                 std::unique_lock<std::mutex> lock(m_mutex);
                 m_room.wait(lock, [this] { return m_stop || m_queue.size() < chunksAhead; });
                 if (m_stop)
                     return;
+            }
+            // A chunk is made and queued under m_making.
+            const std::lock_guard<std::mutex> making(m_making);
+            if (m_stop || m_ended)
+                return;
+            std::unique_ptr<Chunk> chunk = make();
+            const bool last = chunk->last;
+            if (last)
+                m_ended = true;
+            {
+                const std::lock_guard<std::mutex> lock(m_mutex);
                 m_queue.push_back(std::move(chunk));
             }
             m_ready.notify_one();
@@ -259,12 +357,18 @@ private:
     QHash<QStringView, int> m_ids;
     std::deque<QString> m_own;
 
+    // Tokenized on the shared thread, or on a thread of its own.
+    bool m_shared = false;
     std::thread m_thread;
     std::mutex m_mutex;
     std::condition_variable m_ready;
     std::condition_variable m_room;
     std::deque<std::unique_ptr<Chunk>> m_queue;
-    bool m_stop = false;
+    // Held while a chunk is made, by the thread or by the reading.
+    std::mutex m_making;
+    // The chunk that ends the document is made.
+    bool m_ended = false;
+    std::atomic<bool> m_stop{false};
 };
 
 CModelReader::CModelReader(const QByteArray &xml)

@@ -12,7 +12,7 @@
 // Reads the XML of a model file token by token, for CXmlData and the classes
 // that read their own part of it (readXmlExtra, readXml). The tokens are
 // QXmlStreamReader's own, with its checks, errors and line numbers; on a
-// large document its tokenizer runs on a thread of its own, ahead of the
+// large document its tokenizer runs on another thread, ahead of the
 // reading, so that parsing the text and making the objects overlap. The
 // calls are those of QXmlStreamReader; comments, processing instructions
 // and the DTD are passed over as readNextStartElement passes over them.

@@ -4,6 +4,9 @@
 
 #include <QXmlStreamReader>
 
+#include <thread>
+#include <vector>
+
 // The model reader hands its readers the elements, attributes, texts and
 // errors that QXmlStreamReader finds in the same bytes, whether it tokenizes
 // as it goes (small documents) or on a thread of its own (large ones, in
@@ -120,6 +123,40 @@ private slots:
         QCOMPARE(reader.lineNumber(), line);
         QVERIFY(!reader.readNextStartElement());
         QCOMPARE(reader.readNext(), QXmlStreamReader::Invalid);
+    }
+
+    // Large documents share one tokenizing thread; one read while another
+    // holds it, or on other threads at the same time, gets a thread of its
+    // own, and the shared one serves again once a reading ends, at its end
+    // or at an error.
+    void readsLargeDocumentsTogether()
+    {
+        const QByteArray first = large();
+        QByteArray second = large();
+        second.replace("page", "leaf");
+        const QString firstOutline = expected(first);
+        const QString secondOutline = expected(second);
+        {
+            CModelReader stopped(first);
+            QVERIFY(stopped.readNextStartElement());
+            stopped.raiseError(QStringLiteral("refused"));
+        }
+        CModelReader outer(first);
+        QVERIFY(outer.readNextStartElement());
+        QCOMPARE(read(second), secondOutline);
+        QXmlStreamReader plain(first);
+        QVERIFY(plain.readNextStartElement());
+        QCOMPARE(element(outer), element(plain));
+
+        std::vector<QString> outlines(4);
+        std::vector<std::thread> threads;
+        for (size_t i = 0; i < outlines.size(); ++i)
+            threads.emplace_back([&, i] { outlines[i] = read(i % 2 ? second : first); });
+        for (std::thread &thread : threads)
+            thread.join();
+        QCOMPARE(QStringList(outlines.begin(), outlines.end()),
+                 QStringList({firstOutline, secondOutline, firstOutline, secondOutline}));
+        QCOMPARE(read(second), secondOutline);
     }
 
     void skipsAnElementWithItsContent()
