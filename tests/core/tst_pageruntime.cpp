@@ -36,9 +36,10 @@
 
 namespace {
 
+// A value of a map as QML reads it: each key is a property of the map.
 QVariant valueOf(QObject *map, const char *key)
 {
-    return static_cast<QQmlPropertyMap *>(map)->value(QString::fromLatin1(key));
+    return map->property(key);
 }
 
 QByteArray hashOf(const QString &path)
@@ -87,6 +88,7 @@ private slots:
     void unsoundValuesAreMadeSound_data();
     void unsoundValuesAreMadeSound();
     void writesFromQmlStayRunTimeState();
+    void bindingsFollowEveryChangeOfAKey();
     void valuesOfOtherPagesAreReleased();
     void itemsModelFollowsTheContainer();
     void aLoadedProjectBringsItsFonts();
@@ -232,7 +234,7 @@ void TestPageRuntime::unsoundValuesAreMadeSound()
     CGeneratedClass *target = object == QLatin1String("style") ? static_cast<CGeneratedClass *>(block->style())
         : object == QLatin1String("font")                      ? static_cast<CGeneratedClass *>(block->style()->font(2))
                                                                : block->delegate();
-    QQmlPropertyMap *map = object == QLatin1String("style") ? values->styleMap()
+    CRuntimeMap *map = object == QLatin1String("style") ? values->styleMap()
         : object == QLatin1String("font")                   ? values->bodyFont()
                                                             : values->contentMap();
     QVERIFY(target->setProperty(target->propertyIndex(name), text));
@@ -255,6 +257,40 @@ void TestPageRuntime::writesFromQmlStayRunTimeState()
     // The model's own changes still come through.
     web->setX(0.5);
     QCOMPARE(values->baseMap()->value(QStringLiteral("x")).toDouble(), 0.5);
+}
+
+void TestPageRuntime::bindingsFollowEveryChangeOfAKey()
+{
+    // Maps of one table share their keys but never their values; a binding
+    // over a key follows the object, C++ and QML writing into the map.
+    auto *first = new CBlock(m_page, CBlock::Text);
+    auto *second = new CBlock(m_page, CBlock::Text);
+    CRuntime *runtime = CContentController::instance()->runtime();
+    QQmlEngine *engine = CContentController::instance()->engine();
+    QQmlContext context(engine->rootContext());
+    context.setContextProperty(QStringLiteral("first"), runtime->valuesOf(first));
+    context.setContextProperty(QStringLiteral("second"), runtime->valuesOf(second));
+    QQmlExpression read(&context, nullptr, QStringLiteral("first.style.blockOpacity + ',' + second.style.blockOpacity"
+                                                          " + ',' + typeof first.style.noSuchKey"));
+    read.setNotifyOnValueChanged(true);
+    QSignalSpy changed(&read, &QQmlExpression::valueChanged);
+    QCOMPARE(read.evaluate().toString(), QStringLiteral("1,1,undefined"));
+    first->style()->setBlockOpacity(0.5);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(read.evaluate().toString(), QStringLiteral("0.5,1,undefined"));
+    QVERIFY(runtime->valuesOf(second)->styleMap()->insert(QStringLiteral("blockOpacity"), 0.25));
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(read.evaluate().toString(), QStringLiteral("0.5,0.25,undefined"));
+    QQmlExpression write(&context, nullptr, QStringLiteral("first.style.blockOpacity = 0.75"));
+    write.evaluate();
+    QVERIFY(!write.hasError());
+    QCOMPARE(changed.count(), 3);
+    QCOMPARE(read.evaluate().toString(), QStringLiteral("0.75,0.25,undefined"));
+    // The same value again tells nobody; a key the table lacks is refused.
+    changed.clear();
+    QVERIFY(runtime->valuesOf(first)->styleMap()->insert(QStringLiteral("blockOpacity"), 0.75));
+    QVERIFY(!runtime->valuesOf(first)->styleMap()->insert(QStringLiteral("noSuchKey"), 1));
+    QCOMPARE(changed.count(), 0);
 }
 
 void TestPageRuntime::valuesOfOtherPagesAreReleased()
