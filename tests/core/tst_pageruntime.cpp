@@ -24,7 +24,10 @@
 
 #include <QAbstractItemModelTester>
 #include <QCryptographicHash>
+#include <QPointer>
+#include <QQmlComponent>
 #include <QQmlContext>
+#include <QQmlIncubator>
 #include <QQmlEngine>
 #include <QQmlExpression>
 #include <QSignalSpy>
@@ -33,6 +36,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -90,6 +94,7 @@ private slots:
     void writesFromQmlStayRunTimeState();
     void bindingsFollowEveryChangeOfAKey();
     void valuesOfOtherPagesAreReleased();
+    void garbageGoesOnceTheNextPageIsMade();
     void itemsModelFollowsTheContainer();
     void aLoadedProjectBringsItsFonts();
 
@@ -310,6 +315,24 @@ void TestPageRuntime::valuesOfOtherPagesAreReleased()
     QPointer<CRuntimeValues> gone = runtime->valuesOf(new CBlock(other, CBlock::Audio));
     delete other->children().constLast();
     QTRY_VERIFY(!gone);
+}
+
+void TestPageRuntime::garbageGoesOnceTheNextPageIsMade()
+{
+    QQmlEngine *engine = CContentController::instance()->engine();
+    // An object only JavaScript held, dropped.
+    QPointer<QObject> garbage = new QObject;
+    QQmlEngine::setObjectOwnership(garbage, QQmlEngine::JavaScriptOwnership);
+    engine->newQObject(garbage);
+    CContentController::instance()->runtime()->setShownPage(new CPage(CProject::instance()->magazine()));
+    // The next page's objects, made between frames.
+    QQmlComponent component(engine);
+    component.setData("import QtQuick 2.15\nItem { Item {} Item {} }", QUrl());
+    QQmlIncubator incubator(QQmlIncubator::Asynchronous);
+    component.create(incubator);
+    QTRY_VERIFY(incubator.isReady());
+    std::unique_ptr<QObject> made(incubator.object());
+    QTRY_VERIFY(garbage.isNull());
 }
 
 void TestPageRuntime::itemsModelFollowsTheContainer()
