@@ -23,12 +23,12 @@
 
 // Exporting a clean, named project with 500 MB of media (the package written
 // again, then the bundle built) beside "zip -0 -r" of its working folder and
-// "cp" of that archive.
+// "cp" of that archive, the two in turn, each round after the disk was
+// written out.
 namespace {
 
 constexpr int clips = 50;
 constexpr int clipBytes = 10 * 1024 * 1024;
-constexpr int rounds = 3;
 
 QTextStream &log()
 {
@@ -80,20 +80,15 @@ bool savePackage(CCacheController &controller, const QString &package)
     return ok;
 }
 
-// The fastest of a few rounds; each round's preparation is not timed.
-double fastest(const std::function<void()> &prepare, const std::function<bool()> &work)
+// Seconds of one call of work, after prepare and with the disk written out
+// (prepare and the flush are not timed); -1 when work fails.
+double timed(const std::function<void()> &prepare, const std::function<bool()> &work)
 {
-    double best = -1;
-    for (int i = 0; i < rounds; ++i) {
-        prepare();
-        flushDisk();
-        bool ok = false;
-        const double time = bench::seconds([&] { ok = work(); });
-        if (!ok)
-            return -1;
-        best = best < 0 ? time : std::min(best, time);
-    }
-    return best;
+    prepare();
+    flushDisk();
+    bool ok = false;
+    const double time = bench::seconds([&] { ok = work(); });
+    return ok ? time : -1;
 }
 
 } // namespace
@@ -120,36 +115,54 @@ QUILLON_BENCH(export)
     if (!savePackage(controller, package))
         return;
 
-    const double exported = fastest(
-        [&] { QDir(exports).removeRecursively(); QDir().mkpath(exports); },
-        [&] {
-            if (!savePackage(controller, package))
-                return false;
-            CFormExport form(nullptr, CAppPaths::tempPath(), appDir, package, exports + QLatin1String("/show.app"),
-                             QString(), QString());
-            const bool ok = form.startExport();
-            if (!ok)
-                log() << "  export failed: " << form.errorText() << Qt::endl;
-            return ok;
-        });
+    const auto prepareExport = [&] {
+        QDir(exports).removeRecursively();
+        QDir().mkpath(exports);
+    };
+    const auto exportOnce = [&] {
+        if (!savePackage(controller, package))
+            return false;
+        CFormExport form(nullptr, CAppPaths::tempPath(), appDir, package, exports + QLatin1String("/show.app"),
+                         QString(), QString());
+        const bool ok = form.startExport();
+        if (!ok)
+            log() << "  export failed: " << form.errorText() << Qt::endl;
+        return ok;
+    };
     const QString archive = root.path() + QLatin1String("/reference.zip");
-    const QString copy = root.path() + QLatin1String("/copies/reference.zip");
-    const double reference = fastest(
-        [&] {
-            QFile::remove(archive);
-            QDir(root.path() + QLatin1String("/copies")).removeRecursively();
-            QDir().mkpath(root.path() + QLatin1String("/copies"));
-        },
-        [&] {
-            return bench::runProgram(zip, {QStringLiteral("-0"), QStringLiteral("-r"), QStringLiteral("-q"), archive,
-                             QStringLiteral(".")},
-                       work)
-                   && bench::runProgram(cp, {QStringLiteral("--"), archive, copy}, work);
-        });
+    const QString copies = root.path() + QLatin1String("/copies");
+    const auto prepareReference = [&] {
+        QFile::remove(archive);
+        QDir(copies).removeRecursively();
+        QDir().mkpath(copies);
+    };
+    const auto referenceOnce = [&] {
+        return bench::runProgram(zip, {QStringLiteral("-0"), QStringLiteral("-r"), QStringLiteral("-q"), archive,
+                                       QStringLiteral(".")},
+                                 work)
+               && bench::runProgram(cp, {QStringLiteral("--"), archive, copies + QLatin1String("/reference.zip")},
+                                    work);
+    };
+    // The export and the reference in turn, the one first in a round second
+    // in the next, so that both meet the same load of the machine and the
+    // same state of its disk; compared pair by pair.
+    QVector<double> exported, reference;
+    const int rounds = bench::size(5, 3);
+    for (int round = 0; round < rounds; ++round) {
+        if (round % 2)
+            reference << timed(prepareReference, referenceOnce);
+        exported << timed(prepareExport, exportOnce);
+        if (!(round % 2))
+            reference << timed(prepareReference, referenceOnce);
+        if (exported.last() < 0 || reference.last() < 0)
+            break;
+    }
     CAppPaths::setCachePathOverride(QString());
-    if (exported < 0 || reference < 0)
+    if (exported.contains(-1) || reference.contains(-1)) {
+        bench::fail(QStringLiteral("the export or its reference failed"));
         return;
-    bench::report(QStringLiteral("export (package and bundle)"), exported, QStringLiteral("s"));
-    bench::report(QStringLiteral("zip -0 -r and cp"), reference, QStringLiteral("s"));
-    bench::ratio(QStringLiteral("export / (zip -0 + cp)"), exported / reference, 1.3);
+    }
+    bench::report(QStringLiteral("export (package and bundle)"), bench::median(exported), QStringLiteral("s"));
+    bench::report(QStringLiteral("zip -0 -r and cp"), bench::median(reference), QStringLiteral("s"));
+    bench::ratio(QStringLiteral("export / (zip -0 + cp)"), bench::medianRatio(exported, reference), 1.3);
 }

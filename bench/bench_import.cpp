@@ -358,37 +358,41 @@ QUILLON_BENCH(import_pdf)
     hasher.waitForFinished();
     CDataConverter converter;
     converter.setImageSize(1920);
-    const double ours = best(
-        3, [&] { scratch.emptyCache(); },
-        [&] {
+    // The reference draws the pages alone, in colour as the pages come, into
+    // plain pixels that cost nothing to write: the floor of any conversion.
+    // The two take turns, each from cold caches, so that both meet the same
+    // load.
+    const QString target = scratch.path("mutool");
+    QVector<double> ours;
+    QVector<double> references;
+    for (int round = 0; round < 5; ++round) {
+        scratch.emptyCache();
+        settle();
+        ours.append(bench::seconds([&] {
             converter.start(&root);
             converter.waitForFinished();
-        });
-    if (root.children.first()->valueConverted.count(QLatin1Char('\n')) + 1 != pages) {
-        out() << "  the document did not give every page" << Qt::endl;
-        return;
+        }));
+        if (root.children.first()->valueConverted.count(QLatin1Char('\n')) + 1 != pages) {
+            out() << "  the document did not give every page" << Qt::endl;
+            return;
+        }
+        QDir(target).removeRecursively();
+        QDir().mkpath(target);
+        settle();
+        bool ok = true;
+        references.append(bench::seconds([&] {
+            ok = bench::runProgram(mutool, {QStringLiteral("draw"), QStringLiteral("-r"), QStringLiteral("150"),
+                                            QStringLiteral("-c"), QStringLiteral("rgb"), QStringLiteral("-o"),
+                                            QStringLiteral("page.%d.pnm"), pdf},
+                                   target);
+        }));
+        if (!ok)
+            return;
     }
     bench::report(QStringLiteral("pages"), pages, QString());
-    bench::report(QStringLiteral("conversion"), ours, QStringLiteral("s"));
-    // The reference draws the pages alone, into plain pixels that cost
-    // nothing to write: the floor of any conversion.
-    const QString target = scratch.path("mutool");
-    bool ok = true;
-    const double reference = best(
-        3,
-        [&] {
-            QDir(target).removeRecursively();
-            QDir().mkpath(target);
-        },
-        [&] {
-            ok = bench::runProgram(mutool, {QStringLiteral("draw"), QStringLiteral("-r"), QStringLiteral("150"),
-                                     QStringLiteral("-o"), QStringLiteral("page.%d.pnm"), pdf},
-                            target);
-        });
-    if (!ok)
-        return;
-    bench::report(QStringLiteral("mutool draw -r 150"), reference, QStringLiteral("s"));
-    bench::ratio(QStringLiteral("conversion / mutool draw"), ours / reference, 1.1);
+    bench::report(QStringLiteral("conversion"), bench::median(ours), QStringLiteral("s"));
+    bench::report(QStringLiteral("mutool draw -r 150 -c rgb"), bench::median(references), QStringLiteral("s"));
+    bench::ratio(QStringLiteral("conversion / mutool draw"), bench::medianRatio(ours, references), 1.1);
 }
 
 QUILLON_BENCH(import_analysis)

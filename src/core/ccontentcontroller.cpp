@@ -142,7 +142,10 @@ void CContentController::prepare(QCoreApplication *app, AppMode mode)
 
 QString CContentController::lockFilePath()
 {
-    return CAppPaths::runtimePath() + QStringLiteral("quillon-editor.lock");
+    // The lock guards the working folder, so it lies beside it: sessions of
+    // one user with runtime folders of their own (another login, a second
+    // machine on a shared home) still meet the same lock.
+    return QDir::cleanPath(CAppPaths::cachePath()) + QStringLiteral(".lock");
 }
 
 QString CContentController::initFailureText(int result, const QString &helpUrl)
@@ -396,7 +399,8 @@ void CContentController::whenResetInProgressChanged(bool inProgress)
     m_runtime->scripts()->projectLoaded();
     beginPageChange();
     CMagazine *m = magazine();
-    showPage(m && m->pagesCountAbs() > 0 ? m->pageAtAbs(0) : nullptr, false);
+    // The first page, or none: counting every page first is not needed.
+    showPage(m ? m->pageAtAbs(0) : nullptr, false);
     emit pageCountChanged(pageCount());
     endPageChange();
 }

@@ -26,6 +26,10 @@
 #include <algorithm>
 #include <limits>
 
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#endif
+
 namespace {
 
 // Size of one read or write while streaming an entry. Big enough that the
@@ -211,6 +215,20 @@ QString overlapProblem(const QString &package, QVector<Span> spans, quint64 pack
     return QString();
 }
 
+// Starts writing out to the disk what file holds so far, without waiting:
+// the disk then works while the rest of a package is packed, and the flush
+// before the new package replaces the old one waits for its tail only, not
+// for the whole package.
+void startWriteBack(QFileDevice &file)
+{
+#ifdef Q_OS_LINUX
+    if (file.flush())
+        ::sync_file_range(file.handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
+#else
+    Q_UNUSED(file)
+#endif
+}
+
 bool writePackage(const QString &folder, const QString &package, const QStringList &excludedNames,
                   CPackage::AbortFlag *abort, QString *error);
 bool extractPackage(const QString &package, const QString &target, CPackage::AbortFlag *abort, QString *error);
@@ -376,6 +394,7 @@ bool writePackage(const QString &folder, const QString &package, const QStringLi
                 if (out.write(buffer.constData(), read) != read)
                     return cancel(writeFailure(tr("The package %1").arg(quoted(package)), packageFolder,
                                                file.errorString()));
+                startWriteBack(file);
                 if (abort && abort->isAborted())
                     return cancel(CPackage::abortedMessage());
             }

@@ -587,6 +587,10 @@ void CToolBarModel::emitRowChanged(int row, const QVector<int> &roles)
 
 void CToolBarModel::replaceItems(const QList<ToolBarItem> &items)
 {
+    // A reset makes every view build its buttons anew; a project reset and
+    // the load that follows it would otherwise do that twice for nothing.
+    if (items == m_items)
+        return;
     beginResetModel();
     m_items = items;
     endResetModel();

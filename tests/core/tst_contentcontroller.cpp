@@ -194,10 +194,11 @@ void TestContentController::initIgnoresTheLockOfADeadProcess()
     QVERIFY(lock.write(content) == content.size());
     lock.close();
 
-    // An editor that runs meanwhile holds its lock in the user's runtime
+    // An editor that runs meanwhile holds the lock of its own working
     // folder, which is not the test's.
-    QLockFile running(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)
-                      + QStringLiteral("/quillon-editor.lock"));
+    const QString ownFolder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    QVERIFY(QDir().mkpath(ownFolder));
+    QLockFile running(ownFolder + QStringLiteral("/workspace.lock"));
     QVERIFY(running.tryLock(0) || running.error() == QLockFile::LockFailedError);
 
     QCOMPARE(CContentController::init(CContentController::Editing, qApp, nullptr), int(CContentController::InitOk));

@@ -209,8 +209,14 @@ private slots:
         QVERIFY2(colourCount >= 2, "the screen is blank");
         QVERIFY(screen.pixel(screen.width() / 2, screen.height() / 2) != screen.pixel(screen.width() / 2, 40));
 
-        // A second editor of the same user says so and gives up.
-        QProcess *second = startEditor();
+        // A second editor of the same user says so and gives up, also from
+        // a session with a runtime folder of its own: both would work in
+        // the same working folder.
+        QTemporaryDir otherRuntime;
+        QVERIFY(otherRuntime.isValid());
+        QProcessEnvironment otherSession = m_x.environment();
+        otherSession.insert(QStringLiteral("XDG_RUNTIME_DIR"), otherRuntime.path());
+        QProcess *second = startEditor({}, otherSession);
         const unsigned long box = m_x.waitForWindow(QStringLiteral("Unable to init"), 20000);
         QVERIFY2(box, "the second editor showed no box");
         QVERIFY(m_x.closeWindow(box));

@@ -9,9 +9,15 @@
 #include <QDebug>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTimer>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -29,6 +35,28 @@ bool isSameFile(const QString &a, const QString &b)
 {
     const QString left = QFileInfo(a).canonicalFilePath();
     return !left.isEmpty() && left == QFileInfo(b).canonicalFilePath();
+}
+
+// Puts the package into the bundle as a second name of the same file where
+// the disk allows it, else as a copy. A package is never written in place (a
+// save writes a new file and renames it over the old one), so the bundle
+// keeps what was exported when the project is saved again, and its media are
+// not written a second time. On another disk, a file system without such
+// names, or for a package the user may not link, it is copied. A link to the
+// package is followed: the bundle holds the file itself.
+bool placePackage(const QString &package, const QString &target, QString *error)
+{
+#ifdef Q_OS_UNIX
+    if (::linkat(AT_FDCWD, QFile::encodeName(package).constData(), AT_FDCWD, QFile::encodeName(target).constData(),
+                 AT_SYMLINK_FOLLOW)
+        == 0)
+        return true;
+#endif
+    QFile file(package);
+    if (file.copy(target))
+        return true;
+    *error = file.errorString();
+    return false;
 }
 
 } // namespace
@@ -156,9 +184,9 @@ bool CFormExport::startExport()
         return fail(tr("The folder %1 cannot be made.").arg(bundle + QStringLiteral("/Resources")));
 
     showStep(CopyingPackageStep);
-    QFile package(m_projectFile);
-    if (!package.copy(bundle + QStringLiteral("/Resources/data")))
-        return fail(tr("The project package %1 cannot be copied: %2").arg(m_projectFile, package.errorString()));
+    QString why;
+    if (!placePackage(m_projectFile, bundle + QStringLiteral("/Resources/data"), &why))
+        return fail(tr("The project package %1 cannot be copied: %2").arg(m_projectFile, why));
 
     if (!m_splashScreen.isEmpty()) {
         showStep(CopyingSplashStep);

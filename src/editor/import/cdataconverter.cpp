@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QMutexLocker>
@@ -18,6 +19,7 @@
 #include <QtConcurrent>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 
 namespace {
@@ -90,34 +92,116 @@ struct PageResult
     QString error;
 };
 
+// A page image of mudraw. Its own plain pixels (binary PNM, 8 bits, grey or
+// colour) are viewed in place in the mapped file, neither decoded nor copied;
+// any other image is read as the format its content shows.
+class PageImage
+{
+public:
+    bool open(const QString &path, QString *error)
+    {
+        m_file.setFileName(path);
+        if (m_file.open(QIODevice::ReadOnly) && m_file.size() > 0) {
+            if (const uchar *bytes = m_file.map(0, m_file.size()))
+                m_image = viewPixels(bytes, m_file.size());
+        }
+        if (!m_image.isNull())
+            return true;
+        QImageReader reader(path);
+        reader.setDecideFormatFromContent(true);
+        m_image = reader.read();
+        if (m_image.isNull())
+            *error = reader.errorString();
+        return !m_image.isNull();
+    }
+
+    const QImage &image() const { return m_image; }
+
+private:
+    static QImage viewPixels(const uchar *bytes, qint64 size)
+    {
+        if (size < 2 || bytes[0] != 'P' || (bytes[1] != '5' && bytes[1] != '6'))
+            return {};
+        const bool grey = bytes[1] == '5';
+        qint64 at = 2;
+        // The header: width, height and the largest value, each after white
+        // space that may hold comments; one white space ends it.
+        const auto number = [&]() -> qint64 {
+            while (at < size && (std::isspace(bytes[at]) || bytes[at] == '#')) {
+                if (bytes[at] == '#') {
+                    while (at < size && bytes[at] != '\n')
+                        ++at;
+                } else {
+                    ++at;
+                }
+            }
+            qint64 value = -1;
+            while (at < size && std::isdigit(bytes[at]) && value < (1 << 20))
+                value = qMax<qint64>(value, 0) * 10 + (bytes[at++] - '0');
+            return value;
+        };
+        const qint64 width = number();
+        const qint64 height = number();
+        const qint64 largest = number();
+        if (width <= 0 || height <= 0 || width >= (1 << 20) || height >= (1 << 20) || largest != 255 || at >= size
+            || !std::isspace(bytes[at]))
+            return {};
+        ++at;
+        const qint64 line = width * (grey ? 1 : 3);
+        if (size - at < line * height)
+            return {};
+        return QImage(bytes + at, int(width), int(height), line,
+                      grey ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
+    }
+
+    QFile m_file;
+    QImage m_image;
+};
+
+// The page's files are written straight, not through a synced copy: the
+// document's marker, written once every page is there, tells a whole
+// conversion, and one without it is done again.
+bool writeImage(const QImage &image, const QString &path, int quality, QString *error)
+{
+    QFile file(path);
+    QImageWriter writer(&file, "jpeg");
+    writer.setQuality(quality);
+    if (file.open(QIODevice::WriteOnly) && writer.write(image) && file.flush())
+        return true;
+    *error = QCoreApplication::translate("CDataConverter", "cannot write %1: %2")
+                 .arg(path, writer.error() != QImageWriter::UnknownError ? writer.errorString() : file.errorString());
+    return false;
+}
+
 // Turns one page image of mudraw into the page's JPEG and its thumbnail.
 PageResult finishPage(const QString &pageName, const QString &hash, int limit)
 {
     PageResult result;
     const QDir folder = CAppPaths::cacheDir();
     const QString file = folder.absoluteFilePath(pageName);
-    QImageReader reader(file);
-    reader.setDecideFormatFromContent(true);
-    const QImage image = reader.read();
-    if (image.isNull()) {
-        result.ok = false;
-        result.error = QCoreApplication::translate("CDataConverter", "cannot read page image %1: %2")
-                           .arg(pageName, reader.errorString());
-        return result;
+    {
+        PageImage pageImage;
+        if (!pageImage.open(file, &result.error)) {
+            result.ok = false;
+            result.error = QCoreApplication::translate("CDataConverter", "cannot read page image %1: %2")
+                               .arg(pageName, result.error);
+            return result;
+        }
+        const QImage &image = pageImage.image();
+        const QString page = folder.absoluteFilePath(hash + QStringLiteral(".converted.") + paddedNumber(pageName)
+                                                     + QStringLiteral(".jpeg"));
+        const int side = CDataCacher::scaledSide(image.width(), image.height(), limit);
+        const QImage scaled =
+            side > 0 ? image.scaled(QSize(side, side), Qt::KeepAspectRatio, Qt::SmoothTransformation) : image;
+        if (!writeImage(scaled, page, CDataConverter::pageQuality, &result.error)) {
+            result.ok = false;
+            return result;
+        }
+        QString ignored;
+        writeImage(image.scaled(QSize(CDataCacher::thumbnailSize, CDataCacher::thumbnailSize), Qt::KeepAspectRatio,
+                                Qt::SmoothTransformation),
+                   page + QStringLiteral(".jpg"), -1, &ignored);
     }
-    const QString page = folder.absoluteFilePath(hash + QStringLiteral(".converted.") + paddedNumber(pageName)
-                                                 + QStringLiteral(".jpeg"));
-    const int scaledSide = CDataCacher::scaledSide(image.width(), image.height(), limit);
-    const int side = scaledSide > 0 ? scaledSide : qMax(image.width(), image.height());
-    const QImage scaled = image.scaled(QSize(side, side), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    if (!CDataCacher::saveImage(scaled, page, "jpeg", CDataConverter::pageQuality, &result.error)) {
-        result.ok = false;
-        return result;
-    }
-    const QImage small = image.scaled(QSize(CDataCacher::thumbnailSize, CDataCacher::thumbnailSize),
-                                      Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    QString ignored;
-    CDataCacher::saveImage(small, page + QStringLiteral(".jpg"), nullptr, -1, &ignored);
     QFile::remove(file);
     return result;
 }
@@ -373,8 +457,10 @@ QStringList CDataConverter::convertPdfToJpegs(const QString &pdfFile, const QStr
     // mudraw takes the first "%" of its output name for the page number and
     // knows no escape, so it runs in the working folder with a bare name.
     // Its page images are plain pixels (PNM): each is read once, right
-    // away, and packing it first would only cost both sides time.
-    const QStringList arguments{QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-o"),
+    // away, and packing it first would only cost both sides time. Plain
+    // pixels come grey unless asked for in colour.
+    const QStringList arguments{QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-c"),
+                                QStringLiteral("rgb"), QStringLiteral("-o"),
                                 pdfFileHash + QStringLiteral(".converted.%d.pnm"),
                                 QFileInfo(pdfFile).absoluteFilePath()};
     // mudraw draws the pages one after the other and opens a page's file

@@ -6,10 +6,22 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QSettings>
+#include <QThreadPool>
+#include <QtConcurrent>
 
 namespace {
 
 const QString listKey = QStringLiteral("recentFileList");
+
+// Writes the list one after the other, off the GUI thread: storing the
+// settings waits for the disk, and the list changes as a project starts
+// to open or to save.
+QThreadPool &writer()
+{
+    static QThreadPool pool;
+    pool.setMaxThreadCount(1);
+    return pool;
+}
 
 } // namespace
 
@@ -28,8 +40,14 @@ CRecentFiles::CRecentFiles(QMenu *menu, QAction *before, QObject *parent) : QObj
     updateRecentFileActions();
 }
 
+CRecentFiles::~CRecentFiles()
+{
+    writer().waitForDone();
+}
+
 QStringList CRecentFiles::files()
 {
+    writer().waitForDone();
     const QVariant value = QSettings().value(listKey);
     QStringList list;
     // A list of one file reads back as a plain text.
@@ -59,13 +77,17 @@ void CRecentFiles::addRecentFile(const QString &path)
     list.prepend(path);
     while (list.size() > maxFiles)
         list.removeLast();
-    QSettings().setValue(listKey, list);
-    updateRecentFileActions();
+    QtConcurrent::run(&writer(), [list] { QSettings().setValue(listKey, list); });
+    showFiles(list);
 }
 
 void CRecentFiles::updateRecentFileActions()
 {
-    const QStringList list = files();
+    showFiles(files());
+}
+
+void CRecentFiles::showFiles(const QStringList &list)
+{
     for (int i = 0; i < m_entries.size(); ++i) {
         QAction *entry = m_entries.at(i);
         if (i < list.size()) {

@@ -22,8 +22,11 @@ public:
     static constexpr int maxFiles = 5;
 
     CRecentFiles(QMenu *menu, QAction *before, QObject *parent = nullptr);
+    // Waits until the list is stored.
+    ~CRecentFiles() override;
 
-    // The stored list; a missing or malformed one is empty.
+    // The stored list, once every change made is stored; a missing or
+    // malformed one is empty.
     static QStringList files();
 
     QList<QAction *> entries() const { return m_entries; }
@@ -39,6 +42,8 @@ signals:
     void openRequested(const QString &path);
 
 private:
+    void showFiles(const QStringList &list);
+
     QList<QAction *> m_entries;
     QAction *m_separator = nullptr;
 };

@@ -46,9 +46,14 @@ QString CScriptTrust::digest(const CMagazine *magazine)
     if (!magazine)
         return QString();
     QSet<QString> names;
+    // Most objects have no script: their default is told without making
+    // the text.
     for (const CBase *base : CBase::Container<const CBase *>(magazine)) {
-        if (!base->userQml().isEmpty())
-            names.insert(base->userQml());
+        if (base->isPropertyDefault(CBase::UserQmlProperty))
+            continue;
+        const QString name = base->userQml();
+        if (!name.isEmpty())
+            names.insert(name);
     }
     if (names.isEmpty())
         return QString();
@@ -86,7 +91,11 @@ void CScriptTrust::setTrusted(bool trusted)
 
 void CScriptTrust::remember(bool trusted)
 {
-    const QString scripts = digest(m_project->magazine());
+    remember(trusted, digest(m_project->magazine()));
+}
+
+void CScriptTrust::remember(bool trusted, const QString &scripts)
+{
     if (!scripts.isEmpty())
         QSettings().setValue(settingsKey(scripts), trusted);
 }
@@ -116,7 +125,7 @@ void CScriptTrust::whenProjectOpened(const QString &fileName)
     // Without scripts there is nothing to ask; scripts added later are the
     // author's own.
     if (scripts.isEmpty() || fromTemplate) {
-        remember(true);
+        remember(true, scripts);
         setTrusted(true);
         return;
     }
@@ -134,7 +143,7 @@ void CScriptTrust::whenProjectOpened(const QString &fileName)
     box.buttonTexts.insert(QMessageBox::No, tr("Don't run"));
     const bool run = CModalSeam::exec(box, m_window) == QMessageBox::Yes;
     qInfo() << Q_FUNC_INFO << fileName << (run ? "scripts run" : "scripts not run");
-    remember(run);
+    remember(run, scripts);
     setTrusted(run);
 }
 

@@ -66,6 +66,8 @@ signals:
 private:
     void setTrusted(bool trusted);
     void remember(bool trusted);
+    // Keeps the answer for scripts, the digest of the project's scripts.
+    void remember(bool trusted, const QString &scripts);
 
     CProject *m_project;
     QWidget *m_window;

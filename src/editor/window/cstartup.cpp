@@ -14,6 +14,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QProcess>
+#include <QProxyStyle>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickView>
@@ -30,6 +31,24 @@ namespace {
 
 const QString moveToApplicationsKey = QStringLiteral("QuillonMoveToApplications");
 const char *const openGlHelpUrl = "https://help.quillon.app/editor/opengl";
+
+// The program's look, less one default nobody sees: a command link button
+// starts with the desktop theme's "next" arrow, looked up in the icon theme
+// (its index read from disk, its icon engines loaded) as the first button is
+// made, and every such button of the program's forms replaces it by an icon
+// of its own.
+class CLookStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (icon == SP_CommandLink)
+            return QIcon();
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
+};
 
 } // namespace
 
@@ -97,7 +116,7 @@ void CStartup::offerMoveToApplications()
 
 void CStartup::applyLook(QApplication *app)
 {
-    app->setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    app->setStyle(new CLookStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     app->setPalette(QPalette(QColor(QStringLiteral("#444"))));
     app->setStyleSheet(QStringLiteral("QWidget { font: 11px; }"));
 }
@@ -138,6 +157,12 @@ CStartup::MainWindow CStartup::showMainWindow(CContentController *controller)
 int CStartup::run(int argc, char **argv)
 {
     CContentController::prepareProcess();
+    // The editor's windows are plain widgets: the page view is a window of
+    // its own inside them. Without this, every top-level window is made able
+    // to hold OpenGL widgets, and making the main window loads and starts the
+    // OpenGL driver first (about 70 ms, more on a busy machine) although no
+    // widget ever draws with it.
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     // The first window's texts need the system's font configuration; it is
     // read while the application connects to the display and loads its
     // plug-ins instead of after (the font library starts up thread-safely).

@@ -90,6 +90,8 @@ inline bool writePdf(const QString &path, int pages)
         if (page > 1)
             writer.newPage();
         painter.drawText(QRect(0, 0, 400, 400), Qt::AlignCenter, QString::number(page));
+        // A band of colour along the foot of the page.
+        painter.fillRect(QRect(0, 700, 595, 100), QColor(200, 30, 30));
     }
     return painter.end();
 }

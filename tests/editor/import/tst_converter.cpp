@@ -91,6 +91,12 @@ private slots:
         for (const QString &page : qAsConst(pages)) {
             QCOMPARE(QImageReader(cached(page)).format(), QByteArray("jpeg"));
             QVERIFY(QImage(cached(page + ".jpg")).width() <= 128);
+            // The page keeps its colours, in the page and its thumbnail.
+            for (const QString &name : QStringList{page, page + ".jpg"}) {
+                const QImage image(cached(name));
+                const QColor band = image.pixelColor(image.width() / 2, image.height() * 750 / 842);
+                QVERIFY2(band.red() > 150 && band.green() < 80 && band.blue() < 80, qPrintable(band.name()));
+            }
         }
         QVERIFY(cacheFiles("*.pnm").isEmpty());
         QVERIFY(QFileInfo::exists(cached("success.pdf_to_jpeg." + hash)));
@@ -228,7 +234,7 @@ private slots:
         converter.convertVideo(video, "h");
 
         QCOMPARE(importtest::stubCalls(m_stubs, "mudraw"),
-                 (QList<QStringList>{{"-r", "150", "-o", "h.converted.%d.pnm", pdf}}));
+                 (QList<QStringList>{{"-r", "150", "-c", "rgb", "-o", "h.converted.%d.pnm", pdf}}));
         const QString folder = QString(m_cache).replace("%", "%%");
         QCOMPARE(importtest::stubCalls(m_stubs, "ffmpeg"),
                  (QList<QStringList>{
@@ -270,6 +276,56 @@ private slots:
         QVERIFY(!QFileInfo::exists(cached("success.pdf_to_jpeg.h")));
         QVERIFY(cacheFiles("*.jpeg").isEmpty());
         QVERIFY(cacheFiles("h.converted.*").isEmpty());
+    }
+
+    // The page images as mudraw may write them: plain pixels are taken as
+    // they lie in the file, any header white space and comments allowed;
+    // one whose pixels are cut off is no page.
+    void pageImagesOfMudraw_data()
+    {
+        QTest::addColumn<QByteArray>("image");
+        QTest::addColumn<QColor>("colour");
+        const QByteArray red = QByteArray(40 * 30, '\0').replace(QByteArray(1, '\0'), QByteArray("\xc8\x28\x28", 3));
+        const QByteArray grey(40 * 30, '\x5a');
+        QTest::newRow("colour") << "P6\n40 30\n255\n" + red << QColor(200, 40, 40);
+        QTest::newRow("grey") << "P5\n40 30\n255\n" + grey << QColor(90, 90, 90);
+        QTest::newRow("comments and spaces") << "P6 # drawn\n40\t30\n# levels\n255\n" + red << QColor(200, 40, 40);
+        QTest::newRow("cut off") << "P6\n40 30\n255\n" + red.left(red.size() / 2) << QColor();
+        QTest::newRow("wider than its pixels") << "P6\n41 30\n255\n" + red << QColor();
+    }
+
+    void pageImagesOfMudraw()
+    {
+        QFETCH(QByteArray, image);
+        QFETCH(QColor, colour);
+        const QString page = m_dir.filePath(QStringLiteral("page.pnm"));
+        QVERIFY(importtest::writeFile(page, image));
+        useStubs({{"mudraw", "cp '" + page.toUtf8() + "' h.converted.1.pnm"}});
+        const QString pdf = m_dir.filePath(QStringLiteral("doc.pdf"));
+        QVERIFY(importtest::writeFile(pdf, "%PDF"));
+        CDataConverter converter;
+        QSignalSpy failed(&converter, &CDataConverter::failed);
+        bool success = false;
+        const QStringList pages = converter.convertPdfToJpegs(pdf, "h", nullptr, &success);
+        QVERIFY(cacheFiles("*.pnm").isEmpty());
+        if (!colour.isValid()) {
+            QVERIFY(!success);
+            QVERIFY(pages.isEmpty());
+            QCOMPARE(failed.size(), 1);
+            QVERIFY(cacheFiles("h.converted.*").isEmpty());
+            return;
+        }
+        QVERIFY(success);
+        QCOMPARE(pages, QStringList{"h.converted.0000000001.jpeg"});
+        for (const QString &name : QStringList{pages.first(), pages.first() + ".jpg"}) {
+            const QImage stored(cached(name));
+            QCOMPARE(stored.size(), name.endsWith(".jpg") ? QSize(128, 96) : QSize(40, 30));
+            const QColor middle = stored.pixelColor(stored.width() / 2, stored.height() / 2);
+            QVERIFY2(qAbs(middle.red() - colour.red()) + qAbs(middle.green() - colour.green())
+                             + qAbs(middle.blue() - colour.blue())
+                         < 12,
+                     qPrintable(middle.name()));
+        }
     }
 
     void pdfPagesTurnIntoJpegsWhileTheNextIsDrawn()
@@ -342,7 +398,7 @@ private slots:
     {
         // Two pages from the stub, between two pictures.
         useStubs({{"mudraw", "for n in 1 2; do cp '" QUILLON_TEST_DATA "/import/photo.png'"
-                             " \"$(printf '%s' \"$4\" | sed \"s/%d/$n/\")\"; done"}});
+                             " \"$(printf '%s' \"$6\" | sed \"s/%d/$n/\")\"; done"}});
         const QString first = m_dir.filePath(QStringLiteral("mixed/a.png"));
         const QString pdf = m_dir.filePath(QStringLiteral("mixed/b.pdf"));
         const QString last = m_dir.filePath(QStringLiteral("mixed/c.png"));

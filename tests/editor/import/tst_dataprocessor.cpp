@@ -125,7 +125,8 @@ private slots:
         };
         QCOMPARE(log(), expected("finished"));
         QCOMPARE(CDataCollection::instance()->count(), 4);
-        QVERIFY(QFileInfo::exists(m_cache + "/collection.xml"));
+        // The index is written on a thread of its own, after the run.
+        QTRY_VERIFY(QFileInfo::exists(m_cache + "/collection.xml"));
 
         // The same drop again: every block is known, the log says so.
         finished.clear();

@@ -7,8 +7,10 @@
 
 #include "capppaths.h"
 #include "cmagazine.h"
+#include "cpackage.h"
 #include "cproject.h"
 #include "cstyle.h"
+#include "cvariables.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -258,6 +260,48 @@ private slots:
         QVERIFY(exportAs(m_package));
         QCOMPARE(readFile(m_package), QByteArray("package bytes"));
         QCOMPARE(readFile(m_dir.filePath(QStringLiteral("projects/Show/Resources/data"))), QByteArray("package bytes"));
+    }
+
+    // The bundle holds the package as it was exported, as a file of its own
+    // right: saving the project again afterwards leaves the bundle as it is,
+    // wherever the package lies.
+    void theBundleKeepsTheExportedPackage_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("beside the bundle") << QString();
+        QTest::newRow("through a symbolic link") << QStringLiteral("link");
+        QTest::newRow("on another file system") << QStringLiteral("/dev/shm");
+    }
+
+    void theBundleKeepsTheExportedPackage()
+    {
+        QFETCH(QString, where);
+        QTemporaryDir elsewhere(where + QStringLiteral("/quillon-export-XXXXXX"));
+        QString saved = m_package;
+        if (where == QLatin1String("link")) {
+            m_package = m_dir.filePath(QStringLiteral("projects/Link.qlp"));
+            QFile::remove(m_package);
+            QVERIFY(QFile::link(saved, m_package));
+        } else if (!where.isEmpty()) {
+            if (!elsewhere.isValid())
+                QSKIP("no second file system to export from");
+            saved = m_package = elsewhere.filePath(QStringLiteral("Show.qlp"));
+            QVERIFY(writeFile(m_package, "package bytes"));
+        }
+        const QString target = m_dir.filePath(QStringLiteral("kept/") + QTest::currentDataTag() + QStringLiteral(".app"));
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        QVERIFY(exportAs(target));
+        const QString data = target.chopped(4) + QStringLiteral("/Resources/data");
+        QVERIFY(!QFileInfo(data).isSymLink());
+        QCOMPARE(readFile(data), QByteArray("package bytes"));
+
+        // The editor's own save replaces the package.
+        QVERIFY(writeFile(CAppPaths::cachePath() + CVariables::magazineFilename(), "<quillon version=\"1\"/>"));
+        QString error;
+        QVERIFY2(CPackage::write(CAppPaths::cachePath(), saved, {}, nullptr, &error), qPrintable(error));
+        QVERIFY(readFile(saved).startsWith("PK"));
+        QCOMPARE(readFile(data), QByteArray("package bytes"));
+        m_package = m_dir.filePath(QStringLiteral("projects/Show.qlp"));
     }
 
     void failuresAreReported()

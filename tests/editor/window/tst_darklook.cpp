@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCommandLinkButton>
 #include <QHash>
 #include <QLabel>
 #include <QMenuBar>
@@ -255,6 +256,19 @@ private slots:
                 mark = qMax(mark, contrast(checked.pixel(x, y), empty));
         }
         QVERIFY2(mark >= 4.5, qPrintable(QString::number(mark)));
+    }
+
+    // The look gives command link buttons no arrow of their own: each of
+    // the window's carries the icon its form gives it.
+    void commandLinksCarryTheirOwnIcons()
+    {
+        QVERIFY(QCommandLinkButton().icon().isNull());
+        const QList<QCommandLinkButton *> buttons = m_editor->findChildren<QCommandLinkButton *>();
+        QVERIFY(!buttons.isEmpty());
+        for (QCommandLinkButton *button : buttons)
+            QVERIFY2(!button->icon().isNull(), qPrintable(button->objectName()));
+        // Other standard icons still come from the style.
+        QVERIFY(!qApp->style()->standardIcon(QStyle::SP_DialogOkButton).isNull());
     }
 };
 
