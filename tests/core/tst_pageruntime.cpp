@@ -24,7 +24,10 @@
 
 #include <QAbstractItemModelTester>
 #include <QCryptographicHash>
+#include <QPointer>
+#include <QQmlComponent>
 #include <QQmlContext>
+#include <QQmlIncubator>
 #include <QQmlEngine>
 #include <QQmlExpression>
 #include <QSignalSpy>
@@ -33,12 +36,14 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
+// A value of a map as QML reads it: each key is a property of the map.
 QVariant valueOf(QObject *map, const char *key)
 {
-    return static_cast<QQmlPropertyMap *>(map)->value(QString::fromLatin1(key));
+    return map->property(key);
 }
 
 QByteArray hashOf(const QString &path)
@@ -87,7 +92,9 @@ private slots:
     void unsoundValuesAreMadeSound_data();
     void unsoundValuesAreMadeSound();
     void writesFromQmlStayRunTimeState();
+    void bindingsFollowEveryChangeOfAKey();
     void valuesOfOtherPagesAreReleased();
+    void garbageGoesOnceTheNextPageIsMade();
     void itemsModelFollowsTheContainer();
     void aLoadedProjectBringsItsFonts();
 
@@ -232,7 +239,7 @@ void TestPageRuntime::unsoundValuesAreMadeSound()
     CGeneratedClass *target = object == QLatin1String("style") ? static_cast<CGeneratedClass *>(block->style())
         : object == QLatin1String("font")                      ? static_cast<CGeneratedClass *>(block->style()->font(2))
                                                                : block->delegate();
-    QQmlPropertyMap *map = object == QLatin1String("style") ? values->styleMap()
+    CRuntimeMap *map = object == QLatin1String("style") ? values->styleMap()
         : object == QLatin1String("font")                   ? values->bodyFont()
                                                             : values->contentMap();
     QVERIFY(target->setProperty(target->propertyIndex(name), text));
@@ -257,6 +264,40 @@ void TestPageRuntime::writesFromQmlStayRunTimeState()
     QCOMPARE(values->baseMap()->value(QStringLiteral("x")).toDouble(), 0.5);
 }
 
+void TestPageRuntime::bindingsFollowEveryChangeOfAKey()
+{
+    // Maps of one table share their keys but never their values; a binding
+    // over a key follows the object, C++ and QML writing into the map.
+    auto *first = new CBlock(m_page, CBlock::Text);
+    auto *second = new CBlock(m_page, CBlock::Text);
+    CRuntime *runtime = CContentController::instance()->runtime();
+    QQmlEngine *engine = CContentController::instance()->engine();
+    QQmlContext context(engine->rootContext());
+    context.setContextProperty(QStringLiteral("first"), runtime->valuesOf(first));
+    context.setContextProperty(QStringLiteral("second"), runtime->valuesOf(second));
+    QQmlExpression read(&context, nullptr, QStringLiteral("first.style.blockOpacity + ',' + second.style.blockOpacity"
+                                                          " + ',' + typeof first.style.noSuchKey"));
+    read.setNotifyOnValueChanged(true);
+    QSignalSpy changed(&read, &QQmlExpression::valueChanged);
+    QCOMPARE(read.evaluate().toString(), QStringLiteral("1,1,undefined"));
+    first->style()->setBlockOpacity(0.5);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(read.evaluate().toString(), QStringLiteral("0.5,1,undefined"));
+    QVERIFY(runtime->valuesOf(second)->styleMap()->insert(QStringLiteral("blockOpacity"), 0.25));
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(read.evaluate().toString(), QStringLiteral("0.5,0.25,undefined"));
+    QQmlExpression write(&context, nullptr, QStringLiteral("first.style.blockOpacity = 0.75"));
+    write.evaluate();
+    QVERIFY(!write.hasError());
+    QCOMPARE(changed.count(), 3);
+    QCOMPARE(read.evaluate().toString(), QStringLiteral("0.75,0.25,undefined"));
+    // The same value again tells nobody; a key the table lacks is refused.
+    changed.clear();
+    QVERIFY(runtime->valuesOf(first)->styleMap()->insert(QStringLiteral("blockOpacity"), 0.75));
+    QVERIFY(!runtime->valuesOf(first)->styleMap()->insert(QStringLiteral("noSuchKey"), 1));
+    QCOMPARE(changed.count(), 0);
+}
+
 void TestPageRuntime::valuesOfOtherPagesAreReleased()
 {
     CRuntime *runtime = CContentController::instance()->runtime();
@@ -274,6 +315,24 @@ void TestPageRuntime::valuesOfOtherPagesAreReleased()
     QPointer<CRuntimeValues> gone = runtime->valuesOf(new CBlock(other, CBlock::Audio));
     delete other->children().constLast();
     QTRY_VERIFY(!gone);
+}
+
+void TestPageRuntime::garbageGoesOnceTheNextPageIsMade()
+{
+    QQmlEngine *engine = CContentController::instance()->engine();
+    // An object only JavaScript held, dropped.
+    QPointer<QObject> garbage = new QObject;
+    QQmlEngine::setObjectOwnership(garbage, QQmlEngine::JavaScriptOwnership);
+    engine->newQObject(garbage);
+    CContentController::instance()->runtime()->setShownPage(new CPage(CProject::instance()->magazine()));
+    // The next page's objects, made between frames.
+    QQmlComponent component(engine);
+    component.setData("import QtQuick 2.15\nItem { Item {} Item {} }", QUrl());
+    QQmlIncubator incubator(QQmlIncubator::Asynchronous);
+    component.create(incubator);
+    QTRY_VERIFY(incubator.isReady());
+    std::unique_ptr<QObject> made(incubator.object());
+    QTRY_VERIFY(garbage.isNull());
 }
 
 void TestPageRuntime::itemsModelFollowsTheContainer()

@@ -15,7 +15,6 @@
 #include "cstylemagazine.h"
 
 #include <QAnimationDriver>
-#include <QQmlPropertyMap>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -122,7 +121,10 @@ private:
     void addEntry(const CScriptEntry &entry);
     void click(CBase *source) { scripts()->raise(source, CEnums::Self, QStringLiteral("eventItemClicked")); }
     CScriptRuntime *scripts() const { return CContentController::instance()->runtime()->scripts(); }
-    QQmlPropertyMap *map(CBase *base, const char *name) const;
+    // The map of base's numbered values by name ("base", "style", ...).
+    CRuntimeMap *map(CBase *base, const char *name) const;
+    // Any map of base's values by name, the play map too.
+    QObject *anyMap(CBase *base, const char *name) const;
 
     QTemporaryDir m_cache;
     CPage *m_page = nullptr;
@@ -163,10 +165,14 @@ void TestScriptRuntime::addEntry(const CScriptEntry &entry)
     scripts()->reindex();
 }
 
-QQmlPropertyMap *TestScriptRuntime::map(CBase *base, const char *name) const
+CRuntimeMap *TestScriptRuntime::map(CBase *base, const char *name) const
 {
-    return qobject_cast<QQmlPropertyMap *>(
-        CContentController::instance()->runtime()->valuesOf(base)->property(name).value<QObject *>());
+    return qobject_cast<CRuntimeMap *>(anyMap(base, name));
+}
+
+QObject *TestScriptRuntime::anyMap(CBase *base, const char *name) const
+{
+    return CContentController::instance()->runtime()->valuesOf(base)->property(name).value<QObject *>();
 }
 
 void TestScriptRuntime::tablesFindByNameAndSpec()
@@ -230,11 +236,12 @@ void TestScriptRuntime::actionSetsRunTimeValue()
     QCOMPARE(scripts()->indexedCount(), 1);
     const QVariant before = m_button->propertyValue(7);
     click(m_button);
-    QQmlPropertyMap *values = map(target, mapName.toLatin1().constData());
+    // Both kinds of map show their keys as properties, as QML reads them.
+    QObject *values = anyMap(target, mapName.toLatin1().constData());
     QVERIFY(values);
     if (action == "actionFadeOut") // fades animate
-        QTRY_COMPARE(values->value(key), expected);
-    QCOMPARE(values->value(key), expected);
+        QTRY_COMPARE(values->property(key.toLatin1().constData()), expected);
+    QCOMPARE(values->property(key.toLatin1().constData()), expected);
     // The project keeps its own value.
     QCOMPARE(m_button->propertyValue(7), before);
 }
@@ -260,7 +267,7 @@ void TestScriptRuntime::setPropertyPerSubObject()
     QFETCH(QString, mapName);
     QFETCH(QVariant, expected);
 
-    QQmlPropertyMap *values = map(m_text, mapName.toLatin1().constData());
+    CRuntimeMap *values = map(m_text, mapName.toLatin1().constData());
     QVERIFY(values);
     QVERIFY2(values->contains(name), qPrintable(mapName + QLatin1String(" has no ") + name));
     CScriptEntry entry;
@@ -477,7 +484,7 @@ void TestScriptRuntime::endingDropsValuesAndSuspendRunsNothing()
     QCOMPARE(map(m_text, "base")->value("visible").toBool(), false);
     scripts()->setPlaying(false);
     QCOMPARE(map(m_text, "base")->value("visible").toBool(), true);
-    QVERIFY(!map(m_text, "play")->value("enabled").isValid());
+    QVERIFY(!anyMap(m_text, "play")->property("enabled").isValid());
     click(m_button);
     QCOMPARE(map(m_text, "base")->value("visible").toBool(), true);
 
@@ -580,7 +587,7 @@ void TestScriptRuntime::floatingDrags()
         addEntry(connection(m_text, "eventItemClicked", project, "actionToggleFloatingWidgets"));
         click(m_text);
     }
-    QQmlPropertyMap *base = map(m_button, "base");
+    CRuntimeMap *base = map(m_button, "base");
     QCOMPARE(scripts()->beginDrag(m_button), moves);
     scripts()->dragTo(m_button, 0.5, 0.25);
     QCOMPARE(base->value("x").toDouble(), moves ? 0.5 : 0.1);
@@ -607,7 +614,7 @@ void TestScriptRuntime::dragEventsAndSeveralUsers()
     project->setFloatingBlocks(2);
     addEntry(connection(m_button, "eventDragStart", m_text, "actionHide"));
     addEntry(connection(m_button, "eventDragEnd", m_text, "actionShow"));
-    QQmlPropertyMap *text = map(m_text, "base");
+    CRuntimeMap *text = map(m_text, "base");
     QVERIFY(scripts()->beginDrag(m_button));
     QCOMPARE(text->value("visible").toBool(), false);
     // One widget at a time for one user, and never the same one twice.

@@ -11,7 +11,6 @@
 #include "csensorhub.h"
 
 #include <QAccelerometer>
-#include <QQmlPropertyMap>
 #include <QSensorBackend>
 #include <QSensorBackendFactory>
 #include <QSensorManager>
@@ -86,7 +85,7 @@ void TestSensorHub::readingsFillValues()
 {
     CRuntime *runtime = CContentController::instance()->runtime();
     CMagazine *magazine = CProject::instance()->magazine();
-    QQmlPropertyMap *values = runtime->valuesOf(magazine)->baseMap();
+    CRuntimeMap *values = runtime->valuesOf(magazine)->baseMap();
     QCOMPARE(runtime->sensors()->runningCount(), 0);
     magazine->setProperty(51, QStringLiteral("true"));
     QCOMPARE(runtime->sensors()->runningCount(), 1);
@@ -111,7 +110,7 @@ void TestSensorHub::noDeviceNoReadings()
 {
     CRuntime *runtime = CContentController::instance()->runtime();
     CMagazine *magazine = CProject::instance()->magazine();
-    QQmlPropertyMap *values = runtime->valuesOf(magazine)->baseMap();
+    CRuntimeMap *values = runtime->valuesOf(magazine)->baseMap();
     // No compass here: nothing runs, nothing is read.
     magazine->setProperty(54, QStringLiteral("true"));
     QCOMPARE(runtime->sensors()->runningCount(), 0);

@@ -11,7 +11,6 @@
 #include "runtime/cruntimevalues.h"
 
 #include <QApplication>
-#include <QQmlPropertyMap>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -43,7 +42,7 @@ QColor over(const QColor &top, const QColor &under)
                             top.blueF() * a + under.blueF() * (1 - a));
 }
 
-QColor value(QQmlPropertyMap *map, const char *name)
+QColor value(CRuntimeMap *map, const char *name)
 {
     return QColor(map->value(QLatin1String(name)).toString());
 }
@@ -115,7 +114,7 @@ private slots:
                 const QColor behind =
                     over(value(values.styleMap(), "blockBackgroundColor"),
                          over(QColor(page->style()->pageBackgroundColorValue()), black));
-                QList<QPair<const char *, QQmlPropertyMap *>> texts;
+                QList<QPair<const char *, CRuntimeMap *>> texts;
                 if (block->delegateType() == CBlock::Text)
                     texts.append({"text", values.bodyFont()});
                 if (QVariant(values.styleMap()->value(QStringLiteral("blockShowTitle"))).toBool())

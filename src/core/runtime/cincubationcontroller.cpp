@@ -14,15 +14,32 @@ void CIncubationController::install(QQmlEngine *engine)
         engine->setIncubationController(new CIncubationController(engine));
 }
 
+void CIncubationController::collectWhenIdle(QQmlEngine *engine)
+{
+    if (auto *controller = engine ? dynamic_cast<CIncubationController *>(engine->incubationController()) : nullptr)
+        controller->m_collect = true;
+}
+
 void CIncubationController::incubatingObjectCountChanged(int count)
 {
     // A zero timer fires once the events waiting have been handled.
     if (count > 0 && !m_timer.isActive())
         m_timer.start(0, this);
+    // The quiet counts from the last object made.
+    if (m_collect)
+        m_idle.start(idleMs, this);
 }
 
 void CIncubationController::timerEvent(QTimerEvent *event)
 {
+    if (event->timerId() == m_idle.timerId()) {
+        if (incubatingObjectCount() > 0)
+            return;
+        m_idle.stop();
+        m_collect = false;
+        engine()->collectGarbage();
+        return;
+    }
     if (event->timerId() != m_timer.timerId()) {
         QObject::timerEvent(event);
         return;

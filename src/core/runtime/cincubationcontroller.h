@@ -16,9 +16,20 @@ public:
     // How long one slice incubates.
     static constexpr int sliceMs = 5;
 
+    // How long the program must make nothing before the garbage is
+    // collected.
+    static constexpr int idleMs = 250;
+
     // Installs a controller on engine unless it has one; it goes with the
     // engine.
     static void install(QQmlEngine *engine);
+    // Collects engine's JavaScript garbage once the objects it makes next
+    // are done and nothing has been made for a while: after a page switch,
+    // when the new page has filled in. The old page's widgets leave their
+    // objects behind; swept then, in a quiet moment, with the new page's
+    // objects counted as live, the next page's filling in finds the room it
+    // needs and seldom holds a slice for a collection of its own.
+    static void collectWhenIdle(QQmlEngine *engine);
 
 protected:
     void incubatingObjectCountChanged(int count) override;
@@ -28,4 +39,8 @@ private:
     explicit CIncubationController(QObject *parent);
 
     QBasicTimer m_timer;
+    QBasicTimer m_idle;
+    // Whether the garbage is to be collected once the objects being made
+    // are done.
+    bool m_collect = false;
 };

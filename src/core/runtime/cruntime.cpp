@@ -208,6 +208,12 @@ void CRuntime::setShownPage(CPage *page)
     m_shownPage = page;
     // The old page's surfaces go first; what they used goes after them.
     QTimer::singleShot(0, this, [this] { release(m_shownPage); });
+    // And what its widgets left behind in the engines, once the new page is
+    // made.
+    for (auto it = engines().cbegin(); it != engines().cend(); ++it) {
+        if (it.value() == this)
+            CIncubationController::collectWhenIdle(it.key());
+    }
 }
 
 void CRuntime::holdPage(QObject *page)

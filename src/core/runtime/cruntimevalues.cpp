@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -175,21 +176,185 @@ QVariant defaultValue(const CPropertyTable &table, int index)
 
 } // namespace
 
+// ---- The maps' meta-objects ------------------------------------------------
+
+namespace {
+
+// A meta-object in the layout moc writes: one property of type QVariant per
+// row of a property table, each with a change signal of its own ("nameChanged",
+// no arguments), below CRuntimeMap's own.
+class MapMetaObject
+{
+public:
+    explicit MapMetaObject(const CPropertyTable &table)
+    {
+        const int count = table.count();
+        // The strings: the class name, an empty text (the signals' tag),
+        // then each row's name and its signal's.
+        QVector<QByteArray> texts{QByteArrayLiteral("CRuntimeMap"), QByteArray()};
+        for (int i = 0; i < count; ++i) {
+            const QByteArray name(table.at(i).name);
+            texts << name << name + QByteArrayLiteral("Changed");
+        }
+        for (const QByteArray &text : qAsConst(texts))
+            m_chars += text + '\0';
+        m_strings.reset(new QByteArrayData[size_t(texts.size())]());
+        int at = 0;
+        for (int i = 0; i < texts.size(); ++i) {
+            QByteArrayData &string = m_strings[i];
+            string.ref.atomic.storeRelaxed(-1);
+            string.size = texts.at(i).size();
+            string.alloc = 0;
+            string.capacityReserved = 0;
+            string.offset = reinterpret_cast<const char *>(m_chars.constData() + at) - reinterpret_cast<const char *>(&string);
+            at += texts.at(i).size() + 1;
+        }
+        auto nameOf = [](int row) { return uint(2 + 2 * row); };
+        auto signalNameOf = [](int row) { return uint(3 + 2 * row); };
+        const uint methods = 14;
+        const uint parameters = methods + 5 * uint(count);
+        const uint properties = parameters + uint(count);
+        m_data = {8, 0, 0, 0, uint(count), methods, uint(count), properties, 0, 0, 0, 0, 0, uint(count)};
+        // Signals: name, argument count, parameters, tag, flags (public signal).
+        for (int i = 0; i < count; ++i)
+            m_data << signalNameOf(i) << 0 << parameters + uint(i) << 1 << 0x06;
+        // Each signal returns nothing.
+        for (int i = 0; i < count; ++i)
+            m_data << uint(QMetaType::Void);
+        // Properties: name, type, flags (readable, writable, designable,
+        // scriptable, stored, editable resolved, with a change signal).
+        for (int i = 0; i < count; ++i)
+            m_data << nameOf(i) << uint(QMetaType::QVariant) << 0x00495003;
+        for (int i = 0; i < count; ++i)
+            m_data << uint(i);
+        m_data << 0;
+        m_meta.d.superdata = &CRuntimeMap::staticMetaObject;
+        m_meta.d.stringdata = m_strings.get();
+        m_meta.d.data = m_data.constData();
+        m_meta.d.static_metacall = nullptr;
+        m_meta.d.relatedMetaObjects = nullptr;
+        m_meta.d.extradata = nullptr;
+    }
+    MapMetaObject(const MapMetaObject &) = delete;
+    MapMetaObject &operator=(const MapMetaObject &) = delete;
+
+    const QMetaObject *meta() const { return &m_meta; }
+
+    // The meta-object of table's maps, made once; it stays as long as the
+    // program, as the tables do.
+    static const QMetaObject *of(const CPropertyTable &table)
+    {
+        static QHash<const CPropertyTable *, const MapMetaObject *> made;
+        const MapMetaObject *&found = made[&table];
+        if (!found)
+            found = new MapMetaObject(table);
+        return found->meta();
+    }
+
+private:
+    QByteArray m_chars;
+    // The string data headers of moc's layout: each views its text in m_chars.
+    std::unique_ptr<QByteArrayData[]> m_strings;
+    QVector<uint> m_data;
+    QMetaObject m_meta = {};
+};
+
+// A map with its table's meta-object: QML reads and writes its keys as
+// properties, and binds to their change signals.
+class TableMap final : public CRuntimeMap
+{
+public:
+    TableMap(const CPropertyTable &table, const char *className, TextOf textOf, QObject *parent)
+        : CRuntimeMap(table, className, std::move(textOf), parent)
+        , m_meta(MapMetaObject::of(table))
+    {
+    }
+
+    const QMetaObject *metaObject() const override { return m_meta; }
+
+    int qt_metacall(QMetaObject::Call call, int id, void **argv) override
+    {
+        id = CRuntimeMap::qt_metacall(call, id, argv);
+        if (id < 0)
+            return id;
+        const int own = m_values.size();
+        switch (call) {
+        case QMetaObject::InvokeMetaMethod:
+            // A change signal called by its meta-method.
+            if (id < own)
+                notify(id);
+            return id - own;
+        case QMetaObject::RegisterMethodArgumentMetaType:
+        case QMetaObject::RegisterPropertyMetaType:
+            // Nothing to register: the signals have no arguments, and
+            // QVariant is a built-in type.
+            if (id < own)
+                *static_cast<int *>(argv[0]) = -1;
+            return id - own;
+        case QMetaObject::ReadProperty:
+            if (id < own)
+                *static_cast<QVariant *>(argv[0]) = m_values.at(id);
+            return id - own;
+        case QMetaObject::WriteProperty:
+            if (id < own) {
+                const QVariant value = *static_cast<QVariant *>(argv[0]);
+                if (m_values.at(id) != value) {
+                    m_values[id] = value;
+                    notify(id);
+                    emit valueChanged(table().nameText(id), value);
+                }
+            }
+            return id - own;
+        case QMetaObject::ResetProperty:
+        case QMetaObject::QueryPropertyDesignable:
+        case QMetaObject::QueryPropertyScriptable:
+        case QMetaObject::QueryPropertyStored:
+        case QMetaObject::QueryPropertyEditable:
+        case QMetaObject::QueryPropertyUser:
+            return id - own;
+        default:
+            return id;
+        }
+    }
+
+protected:
+    void notify(int index) override { QMetaObject::activate(this, m_meta, index, nullptr); }
+
+private:
+    const QMetaObject *m_meta;
+};
+
+} // namespace
+
 // ---- CRuntimeMap ------------------------------------------------------------
 
+CRuntimeMap *CRuntimeMap::create(const CPropertyTable &table, const char *className, TextOf textOf, QObject *parent)
+{
+    return new TableMap(table, className, std::move(textOf), parent);
+}
+
 CRuntimeMap::CRuntimeMap(const CPropertyTable &table, const char *className, TextOf textOf, QObject *parent)
-    : QQmlPropertyMap(this, parent)
+    : QObject(parent)
     , m_table(&table)
     , m_className(className)
     , m_textOf(std::move(textOf))
 {
+    m_values.reserve(table.count());
     for (int i = 0; i < table.count(); ++i)
-        insert(QString::fromLatin1(table.at(i).name), soundValue(table, m_className, i, m_textOf(i)));
+        m_values.append(soundValue(table, m_className, i, m_textOf(i)));
 }
 
 QVariant CRuntimeMap::soundValue(int index, const QVariant &value) const
 {
     return soundValue(*m_table, m_className, index, CGeneratedClass::valueToText(value));
+}
+
+void CRuntimeMap::setValue(int index, const QVariant &value)
+{
+    if (m_values.at(index) == value)
+        return;
+    m_values[index] = value;
+    notify(index);
 }
 
 void CRuntimeMap::refresh(int index)
@@ -199,14 +364,36 @@ void CRuntimeMap::refresh(int index)
             refresh(i);
         return;
     }
-    if (!m_table->contains(index))
-        return;
-    const QString key = QString::fromLatin1(m_table->at(index).name);
-    const QVariant value = soundValue(*m_table, m_className, index, m_textOf(index));
-    // insert() tells the bindings that read the key; valueChanged() stays
-    // for writes from QML.
-    if (this->value(key) != value)
-        insert(key, value);
+    if (m_table->contains(index))
+        setValue(index, soundValue(*m_table, m_className, index, m_textOf(index)));
+}
+
+QVariant CRuntimeMap::value(const QString &key) const
+{
+    return m_values.value(m_table->indexOf(key));
+}
+
+bool CRuntimeMap::insert(const QString &key, const QVariant &value)
+{
+    const int index = m_table->indexOf(key);
+    if (index < 0)
+        return false;
+    setValue(index, value);
+    return true;
+}
+
+bool CRuntimeMap::contains(const QString &key) const
+{
+    return m_table->indexOf(key) >= 0;
+}
+
+QStringList CRuntimeMap::keys() const
+{
+    QStringList keys;
+    keys.reserve(m_table->count());
+    for (int i = 0; i < m_table->count(); ++i)
+        keys << m_table->nameText(i);
+    return keys;
 }
 
 void CRuntimeMap::follow(CGeneratedClass *source, bool everyChange)
@@ -289,18 +476,18 @@ QObject *CRuntimeValues::object() const
 CRuntimeMap *CRuntimeValues::plainMap(CGeneratedClass *source)
 {
     if (!source) {
-        return new CRuntimeMap(
+        return CRuntimeMap::create(
             emptyTable(), "", [](int) { return QString(); }, this);
     }
     QPointer<CGeneratedClass> guarded(source);
-    auto *map = new CRuntimeMap(
+    auto *map = CRuntimeMap::create(
         source->propertyTable(), source->metaObject()->className(),
         [guarded](int index) { return guarded ? guarded->getProperty(index) : QString(); }, this);
     map->follow(source);
     return map;
 }
 
-QQmlPropertyMap *CRuntimeValues::baseMap()
+CRuntimeMap *CRuntimeValues::baseMap()
 {
     if (!m_baseMap)
         m_baseMap = plainMap(m_base);
@@ -317,7 +504,7 @@ QVector<CStyle *> CRuntimeValues::styleChain() const
     return chain;
 }
 
-QQmlPropertyMap *CRuntimeValues::styleMap()
+CRuntimeMap *CRuntimeValues::styleMap()
 {
     if (m_styleMap)
         return m_styleMap;
@@ -327,7 +514,7 @@ QQmlPropertyMap *CRuntimeValues::styleMap()
         return m_styleMap;
     }
     QPointer<CStyle> guarded(own);
-    m_styleMap = new CRuntimeMap(
+    m_styleMap = CRuntimeMap::create(
         own->propertyTable(), "CStyle",
         [guarded](int index) { return guarded ? guarded->effectiveProperty(index) : QString(); }, this);
     // A value inherited from further up changes when the ancestor's does.
@@ -336,7 +523,7 @@ QQmlPropertyMap *CRuntimeValues::styleMap()
     return m_styleMap;
 }
 
-QQmlPropertyMap *CRuntimeValues::fontMap(int index)
+CRuntimeMap *CRuntimeValues::fontMap(int index)
 {
     if (index < 0 || index > 2)
         return nullptr;
@@ -349,7 +536,7 @@ QQmlPropertyMap *CRuntimeValues::fontMap(int index)
     // A font without settings of its own stands for the font of the style
     // above; at the top, for the defaults.
     QPointer<CBase> base(m_base);
-    auto *map = new CRuntimeMap(
+    auto *map = CRuntimeMap::create(
         CStyleFont::staticPropertyTable(), "CStyleFont",
         [base, index](int property) {
             CStyleFont *font = base ? base->drawnFont(index) : nullptr;
@@ -363,7 +550,7 @@ QQmlPropertyMap *CRuntimeValues::fontMap(int index)
     return map;
 }
 
-QQmlPropertyMap *CRuntimeValues::contentMap()
+CRuntimeMap *CRuntimeValues::contentMap()
 {
     if (!m_contentMap) {
         auto *block = qobject_cast<CBlock *>(m_base.data());
@@ -372,7 +559,7 @@ QQmlPropertyMap *CRuntimeValues::contentMap()
     return m_contentMap;
 }
 
-QQmlPropertyMap *CRuntimeValues::labelFont()
+CRuntimeMap *CRuntimeValues::labelFont()
 {
     if (!m_labelFontMap) {
         auto *block = qobject_cast<CBlock *>(m_base.data());
@@ -384,7 +571,7 @@ QQmlPropertyMap *CRuntimeValues::labelFont()
     return m_labelFontMap;
 }
 
-QQmlPropertyMap *CRuntimeValues::barMap()
+CRuntimeMap *CRuntimeValues::barMap()
 {
     if (!m_barMap) {
         auto *magazine = qobject_cast<CMagazine *>(m_base.data());
@@ -393,7 +580,7 @@ QQmlPropertyMap *CRuntimeValues::barMap()
     return m_barMap;
 }
 
-QQmlPropertyMap *CRuntimeValues::presentationMap()
+CRuntimeMap *CRuntimeValues::presentationMap()
 {
     if (!m_presentationMap) {
         auto *magazine = qobject_cast<CMagazine *>(m_base.data());

@@ -83,6 +83,32 @@ bool convert(const QVariant &in, const QString &type, QVariant *out)
     return true;
 }
 
+// The maps actions read and write: an object's numbered properties, or
+// its play map of what actions set besides them.
+QVariant valueIn(QObject *map, const QString &key)
+{
+    if (auto *values = qobject_cast<CRuntimeMap *>(map))
+        return values->value(key);
+    auto *play = qobject_cast<QQmlPropertyMap *>(map);
+    return play ? play->value(key) : QVariant();
+}
+
+void insertInto(QObject *map, const QString &key, const QVariant &value)
+{
+    if (auto *values = qobject_cast<CRuntimeMap *>(map))
+        values->insert(key, value);
+    else if (auto *play = qobject_cast<QQmlPropertyMap *>(map))
+        play->insert(key, value);
+}
+
+bool hasKey(QObject *map, const QString &key)
+{
+    if (auto *values = qobject_cast<CRuntimeMap *>(map))
+        return values->contains(key);
+    auto *play = qobject_cast<QQmlPropertyMap *>(map);
+    return play && play->contains(key);
+}
+
 } // namespace
 
 CScriptRuntime::CScriptRuntime(CRuntime *runtime)
@@ -291,12 +317,12 @@ void CScriptRuntime::barButtonPressed(const QString &action)
 void CScriptRuntime::toggleMaximized(QObject *block)
 {
     auto *base = qobject_cast<CBlock *>(block);
-    QQmlPropertyMap *map = m_playing && base ? mapOf(base, QStringLiteral("base")) : nullptr;
+    QObject *map = m_playing && base ? mapOf(base, QStringLiteral("base")) : nullptr;
     if (!map)
         return;
-    const QVariant before = map->value(QStringLiteral("maximized"));
+    const QVariant before = valueIn(map, QStringLiteral("maximized"));
     const QVariant after = !before.toBool();
-    map->insert(QStringLiteral("maximized"), after);
+    insertInto(map, QStringLiteral("maximized"), after);
     valueEvents(base, QStringLiteral("maximized"), before, after, 0);
     raiseAt(base, CEnums::Self, QStringLiteral("eventToggleMaximize"), {after}, 1);
 }
@@ -304,21 +330,21 @@ void CScriptRuntime::toggleMaximized(QObject *block)
 bool CScriptRuntime::beginDrag(QObject *block)
 {
     auto *base = qobject_cast<CBlock *>(block);
-    QQmlPropertyMap *map = m_playing && m_floating && base ? mapOf(base, QStringLiteral("base")) : nullptr;
-    QQmlPropertyMap *magazine = m_root ? mapOf(m_root, QStringLiteral("base")) : nullptr;
-    QQmlPropertyMap *presentation = m_root ? mapOf(m_root, QStringLiteral("presentation")) : nullptr;
-    if (!map || !magazine || m_dragged.contains(base) || map->value(QStringLiteral("stationary")).toBool()
-        || magazine->value(QStringLiteral("floatingBlocks")).toInt() == CMagazine::FloatingDisabled)
+    QObject *map = m_playing && m_floating && base ? mapOf(base, QStringLiteral("base")) : nullptr;
+    QObject *magazine = m_root ? mapOf(m_root, QStringLiteral("base")) : nullptr;
+    QObject *presentation = m_root ? mapOf(m_root, QStringLiteral("presentation")) : nullptr;
+    if (!map || !magazine || m_dragged.contains(base) || valueIn(map, QStringLiteral("stationary")).toBool()
+        || valueIn(magazine, QStringLiteral("floatingBlocks")).toInt() == CMagazine::FloatingDisabled)
         return false;
-    if (!m_dragged.isEmpty() && !(presentation && presentation->value(QStringLiteral("multiUserEnabled")).toBool()))
+    if (!m_dragged.isEmpty() && !(presentation && valueIn(presentation, QStringLiteral("multiUserEnabled")).toBool()))
         return false;
     // A running action's move of the widget gives way to the audience.
     stopAnimation(map, QStringLiteral("x"));
     stopAnimation(map, QStringLiteral("y"));
-    const double x = map->value(QStringLiteral("x")).toDouble();
-    const double y = map->value(QStringLiteral("y")).toDouble();
-    const double width = map->value(QStringLiteral("width")).toDouble();
-    const double height = map->value(QStringLiteral("height")).toDouble();
+    const double x = valueIn(map, QStringLiteral("x")).toDouble();
+    const double y = valueIn(map, QStringLiteral("y")).toDouble();
+    const double width = valueIn(map, QStringLiteral("width")).toDouble();
+    const double height = valueIn(map, QStringLiteral("height")).toDouble();
     m_dragged.insert(base, QRectF(QPointF(qMin(0.0, x), qMin(0.0, y)),
                                   QPointF(qMax(1.0 - width, x), qMax(1.0 - height, y))));
     raiseAt(base, CEnums::Self, QStringLiteral("eventDragStart"), {}, 0);
@@ -329,12 +355,12 @@ void CScriptRuntime::dragTo(QObject *block, double x, double y)
 {
     auto *base = qobject_cast<CBase *>(block);
     const auto found = base ? m_dragged.constFind(base) : m_dragged.constEnd();
-    QQmlPropertyMap *map = found != m_dragged.constEnd() ? mapOf(base, QStringLiteral("base")) : nullptr;
+    QObject *map = found != m_dragged.constEnd() ? mapOf(base, QStringLiteral("base")) : nullptr;
     if (!map || std::isnan(x) || std::isnan(y))
         return;
     const QRectF &room = found.value();
-    map->insert(QStringLiteral("x"), qBound(room.left(), x, room.right()));
-    map->insert(QStringLiteral("y"), qBound(room.top(), y, room.bottom()));
+    insertInto(map, QStringLiteral("x"), qBound(room.left(), x, room.right()));
+    insertInto(map, QStringLiteral("y"), qBound(room.top(), y, room.bottom()));
 }
 
 void CScriptRuntime::endDrag(QObject *block)
@@ -486,23 +512,23 @@ bool CScriptRuntime::argumentValue(const CScriptEntry &entry, int index, const Q
             return false;
         }
         const QString name = argument.propertyName();
-        QQmlPropertyMap *map = nullptr;
+        QObject *map = nullptr;
         if (const char *stored = mapNameOf(argument.propertySubObject()))
             map = mapOf(owner, QLatin1String(stored));
         else {
             for (const char *candidate : propertyMapOrder) {
-                QQmlPropertyMap *m = mapOf(owner, QLatin1String(candidate));
-                if (m && m->contains(name)) {
+                QObject *m = mapOf(owner, QLatin1String(candidate));
+                if (m && hasKey(m, name)) {
                     map = m;
                     break;
                 }
             }
         }
-        if (!map || !map->contains(name)) {
+        if (!map || !hasKey(map, name)) {
             logOnce(entry, QStringLiteral("unknown property %1").arg(name));
             return false;
         }
-        raw = map->value(name);
+        raw = valueIn(map, name);
         break;
     }
     default:
@@ -516,13 +542,13 @@ bool CScriptRuntime::argumentValue(const CScriptEntry &entry, int index, const Q
     return true;
 }
 
-QQmlPropertyMap *CScriptRuntime::mapOf(CBase *base, const QString &name)
+QObject *CScriptRuntime::mapOf(CBase *base, const QString &name)
 {
     // The maps are the values' properties of the same names.
     CRuntimeValues *values = m_runtime->valuesOf(base);
     if (!values || name.isEmpty())
         return nullptr;
-    return qobject_cast<QQmlPropertyMap *>(values->property(name.toLatin1().constData()).value<QObject *>());
+    return values->property(name.toLatin1().constData()).value<QObject *>();
 }
 
 void CScriptRuntime::run(const Indexed &indexed, const QVariantList &carried, int depth)
@@ -576,9 +602,9 @@ void CScriptRuntime::run(const Indexed &indexed, const QVariantList &carried, in
         break;
     }
     case CActionVerb::ToggleValue: {
-        QQmlPropertyMap *map = mapOf(target, mapName);
+        QObject *map = mapOf(target, mapName);
         if (map) {
-            const bool now = !map->value(key).toBool();
+            const bool now = !valueIn(map, key).toBool();
             setValue(target, mapName, key, now, entry, false, depth);
             raiseAt(target, CEnums::Self,
                     key == QLatin1String("visible") ? QStringLiteral("eventToggleVisible") : QStringLiteral("eventToggleMaximize"),
@@ -587,8 +613,8 @@ void CScriptRuntime::run(const Indexed &indexed, const QVariantList &carried, in
         break;
     }
     case CActionVerb::AppendValue:
-        if (QQmlPropertyMap *map = mapOf(target, mapName))
-            setValue(target, mapName, key, QVariant(map->value(key).toString() + args.value(0).toString()), entry, false, depth);
+        if (QObject *map = mapOf(target, mapName))
+            setValue(target, mapName, key, QVariant(valueIn(map, key).toString() + args.value(0).toString()), entry, false, depth);
         break;
     case CActionVerb::SetPosition:
         setValue(target, mapName, QStringLiteral("x"), args.value(0), entry, true, depth);
@@ -676,7 +702,7 @@ bool CScriptRuntime::runSetProperty(const CScriptEntry &entry, CBase *target, co
     return true;
 }
 
-void CScriptRuntime::stopAnimation(QQmlPropertyMap *map, const QString &key)
+void CScriptRuntime::stopAnimation(QObject *map, const QString &key)
 {
     if (QPointer<QVariantAnimation> old = m_animations.take(qMakePair(map, key)))
         old->stop();
@@ -685,7 +711,7 @@ void CScriptRuntime::stopAnimation(QQmlPropertyMap *map, const QString &key)
 void CScriptRuntime::setValue(CBase *base, const QString &mapName, const QString &key, const QVariant &value,
                               const CScriptEntry &entry, bool animatable, int depth)
 {
-    QQmlPropertyMap *map = mapOf(base, mapName);
+    QObject *map = mapOf(base, mapName);
     if (!map)
         return;
     QVariant sound = value;
@@ -698,13 +724,13 @@ void CScriptRuntime::setValue(CBase *base, const QString &mapName, const QString
         sound = runtimeMap->soundValue(index, value);
     }
     stopAnimation(map, key);
-    const QVariant before = map->value(key);
+    const QVariant before = valueIn(map, key);
     int easing = entry.animationType();
     // Fades animate by default.
     if (easing == -2 && animatable && entry.action().name().startsWith(QLatin1String("actionFade")))
         easing = -1;
     if (!animatable || easing == -2 || !before.canConvert<double>() || !sound.canConvert<double>()) {
-        map->insert(key, sound);
+        insertInto(map, key, sound);
         valueEvents(base, key, before, sound, depth);
         return;
     }
@@ -714,15 +740,15 @@ void CScriptRuntime::setValue(CBase *base, const QString &mapName, const QString
     animation->setDuration(entry.animationDuration() > 0 ? entry.animationDuration() : defaultAnimationDuration);
     animation->setEasingCurve(easing == -1 ? QEasingCurve::OutQuad : QEasingCurve::Type(easing));
     const bool integer = sound.type() == QVariant::Int;
-    QPointer<QQmlPropertyMap> guarded(map);
+    QPointer<QObject> guarded(map);
     connect(animation, &QVariantAnimation::valueChanged, this, [guarded, key, integer](const QVariant &now) {
         if (guarded)
-            guarded->insert(key, integer ? QVariant(qRound(now.toDouble())) : now);
+            insertInto(guarded, key, integer ? QVariant(qRound(now.toDouble())) : now);
     });
     QPointer<CBase> guardedBase(base);
     connect(animation, &QVariantAnimation::finished, this, [this, guarded, guardedBase, key, before, sound, depth] {
         if (guarded && guardedBase) {
-            guarded->insert(key, sound);
+            insertInto(guarded, key, sound);
             if (key == QLatin1String("blockOpacity"))
                 raiseAt(guardedBase, CEnums::Self, QStringLiteral("eventOpacityEnd"), {sound}, depth + 1);
         }
@@ -763,8 +789,8 @@ void CScriptRuntime::zOrderEdge(CBase *base, bool front, const CScriptEntry &ent
         CBase *sibling = parent->childAt(i);
         if (sibling == base || sibling->objectType() != CEnums::Block)
             continue;
-        QQmlPropertyMap *map = mapOf(sibling, QStringLiteral("base"));
-        const int z = map ? map->value(QStringLiteral("zOrder")).toInt() : 0;
+        QObject *map = mapOf(sibling, QStringLiteral("base"));
+        const int z = map ? valueIn(map, QStringLiteral("zOrder")).toInt() : 0;
         edge = !any ? z : front ? qMax(edge, z) : qMin(edge, z);
         any = true;
     }
@@ -776,9 +802,9 @@ void CScriptRuntime::unmaximizeAll(CBase *page, int depth)
     for (CBase *base : CBase::Container<CBase *>(page)) {
         if (base->objectType() != CEnums::Block)
             continue;
-        QQmlPropertyMap *map = mapOf(base, QStringLiteral("base"));
-        if (map && map->value(QStringLiteral("maximized")).toBool()) {
-            map->insert(QStringLiteral("maximized"), false);
+        QObject *map = mapOf(base, QStringLiteral("base"));
+        if (map && valueIn(map, QStringLiteral("maximized")).toBool()) {
+            insertInto(map, QStringLiteral("maximized"), false);
             valueEvents(base, QStringLiteral("maximized"), true, false, depth);
         }
     }

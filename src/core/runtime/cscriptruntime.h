@@ -17,7 +17,6 @@
 class CBase;
 class CPage;
 class CRuntime;
-class QQmlPropertyMap;
 class QTimer;
 class QVariantAnimation;
 struct CActionRow;
@@ -150,10 +149,11 @@ private:
     // The value argument index stands for; false when it cannot be had.
     bool argumentValue(const CScriptEntry &entry, int index, const QString &type, const QVariantList &carried,
                        QVariant *value);
-    QQmlPropertyMap *mapOf(CBase *base, const QString &name);
+    // The map of base's values by name: a CRuntimeMap, or the play map.
+    QObject *mapOf(CBase *base, const QString &name);
     void setValue(CBase *base, const QString &mapName, const QString &key, const QVariant &value,
                   const CScriptEntry &entry, bool animatable, int depth);
-    void stopAnimation(QQmlPropertyMap *map, const QString &key);
+    void stopAnimation(QObject *map, const QString &key);
     void valueEvents(CBase *base, const QString &key, const QVariant &before, const QVariant &after, int depth);
     void raiseAt(CBase *base, int subObject, const QString &event, const QVariantList &carried, int depth);
     void zOrderEdge(CBase *base, bool front, const CScriptEntry &entry, int depth);
@@ -188,7 +188,7 @@ private:
     bool m_draining = false;
     bool m_depthLogged = false;
     QSet<QString> m_logged;
-    QHash<QPair<QQmlPropertyMap *, QString>, QPointer<QVariantAnimation>> m_animations;
+    QHash<QPair<QObject *, QString>, QPointer<QVariantAnimation>> m_animations;
     // Delayed firings of an earlier play are not run.
     quint64 m_generation = 0;
 };

@@ -5,7 +5,6 @@
 #include "cruntimevalues.h"
 
 #include <QDebug>
-#include <QQmlPropertyMap>
 #include <QSensor>
 
 #include <iterator>
@@ -96,7 +95,7 @@ void CSensorHub::readingOf(int row)
     CRuntimeValues *values = m_runtime->valuesOf(m_magazine);
     if (!reading || !values)
         return;
-    auto *map = static_cast<CRuntimeMap *>(values->baseMap());
+    CRuntimeMap *map = values->baseMap();
     const SensorRow &info = sensorRows[row];
     for (int i = 0; i < 3 && info.readings[i]; ++i) {
         const int index = info.valueIndex + i;
