@@ -10,6 +10,7 @@
 #include <functional>
 
 class CBlock;
+class CContentController;
 class CPage;
 
 // A small timed tool for the heavy paths. Each case registers itself with
@@ -79,6 +80,24 @@ void fillPage(CPage *page, int count, int rows);
 // Replaces the open project by one page of blocks widgets, text and video
 // in turn, for the actions cases; the blocks in page order.
 QVector<CBlock *> buildActionsPage(int blocks);
+
+// The core's controller in the player's mode for as long as it lives:
+// started so, or put so when an earlier case of the run started it for
+// editing (an editing page view makes its widgets between frames), and
+// given back its mode after. controller is null when it does not start.
+class PlayerRuntime
+{
+public:
+    PlayerRuntime();
+    ~PlayerRuntime();
+    PlayerRuntime(const PlayerRuntime &) = delete;
+    PlayerRuntime &operator=(const PlayerRuntime &) = delete;
+
+    CContentController *const controller;
+
+private:
+    const int m_previousMode;
+};
 
 // The longest the GUI thread went without turning its event loop, seen by
 // a timer that ticks every 5 ms while the meter runs.

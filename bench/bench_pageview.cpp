@@ -65,12 +65,10 @@ QUILLON_BENCH(pageview)
 {
     QTemporaryDir cache;
     CAppPaths::setCachePathOverride(cache.path());
-    if (!CContentController::instance()) {
-        CContentController::prepare(qApp, CContentController::Player);
-        if (CContentController::init(CContentController::Player, qApp, nullptr) != 0)
-            qFatal("page view bench: the runtime does not start");
-    }
-    CContentController *controller = CContentController::instance();
+    const bench::PlayerRuntime runtime;
+    CContentController *controller = runtime.controller;
+    if (!controller)
+        qFatal("page view bench: the runtime does not start");
     CProject::instance()->reset();
     CProject::instance()->magazine()->setWidth(1280);
     CProject::instance()->magazine()->setHeight(720);

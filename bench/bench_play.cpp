@@ -31,16 +31,6 @@ double median(QVector<double> values)
     return values.isEmpty() ? 0 : values.at(values.size() / 2);
 }
 
-CContentController *startRuntime()
-{
-    if (!CContentController::instance()) {
-        CContentController::prepare(qApp, CContentController::Player);
-        if (CContentController::init(CContentController::Player, qApp, nullptr) != 0)
-            qFatal("play bench: the runtime does not start");
-    }
-    return CContentController::instance();
-}
-
 // One page of blocks, each the source of ten entries that move the blocks
 // after it when it is clicked.
 QVector<CBlock *> buildEntries(int blocks)
@@ -149,7 +139,10 @@ QUILLON_BENCH(play)
 {
     QTemporaryDir cache;
     CAppPaths::setCachePathOverride(cache.path());
-    CContentController *controller = startRuntime();
+    const bench::PlayerRuntime runtime;
+    if (!runtime.controller)
+        qFatal("play bench: the runtime does not start");
+    CContentController *controller = runtime.controller;
 
     const double small = perFiring(10);
     const double large = perFiring(1000);

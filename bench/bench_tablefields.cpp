@@ -127,11 +127,9 @@ QUILLON_BENCH(tablefields)
 {
     QTemporaryDir folder;
     CAppPaths::setCachePathOverride(folder.path() + QLatin1Char('/'));
-    if (!CContentController::instance()) {
-        CContentController::prepare(qApp, CContentController::Player);
-        if (CContentController::init(CContentController::Player, qApp, nullptr) != 0)
-            qFatal("table fields bench: the runtime does not start");
-    }
+    const bench::PlayerRuntime runtime;
+    if (!runtime.controller)
+        qFatal("table fields bench: the runtime does not start");
     const int fewRows = bench::size(3000, 300);
     const int manyRows = bench::size(300000, 3000);
     const QString few = makeDatabase(folder.path(), fewRows);

@@ -3,6 +3,7 @@
 #include "capppaths.h"
 #include "cblock.h"
 #include "ccachecontroller.h"
+#include "ccontentcontroller.h"
 #include "cmagazine.h"
 #include "cpage.h"
 #include "cproject.h"
@@ -206,6 +207,34 @@ void bench::fillPage(CPage *page, int count, int rows)
         block->style()->setBlockShowTitle(true);
         block->setGeometry(double(i % columns) / columns, double(i / columns) / rows, 0.9 / columns, 0.9 / rows);
     }
+}
+
+namespace {
+
+CContentController *startPlayerRuntime()
+{
+    if (!CContentController::instance()) {
+        CContentController::prepare(qApp, CContentController::Player);
+        if (CContentController::init(CContentController::Player, qApp, nullptr) != 0)
+            return nullptr;
+    }
+    return CContentController::instance();
+}
+
+} // namespace
+
+bench::PlayerRuntime::PlayerRuntime()
+    : controller(startPlayerRuntime())
+    , m_previousMode(controller ? int(controller->appMode()) : int(CContentController::Player))
+{
+    if (controller)
+        controller->setAppMode(CContentController::Player);
+}
+
+bench::PlayerRuntime::~PlayerRuntime()
+{
+    if (controller && CContentController::instance() == controller)
+        controller->setAppMode(CContentController::AppMode(m_previousMode));
 }
 
 QVector<CBlock *> bench::buildActionsPage(int blocks)
