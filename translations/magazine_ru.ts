@@ -697,10 +697,6 @@
         <source>ffmpeg made no re-encoding</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>CDataHasher</name>

@@ -266,9 +266,11 @@ bool CDataCacher::copyFile(const QString &source, const QString &target, const Q
 }
 
 bool CDataCacher::saveImage(const QImage &image, const QString &path, const char *format, int quality,
-                            QString *error)
+                            QString *error, Writing writing)
 {
-    QSaveFile file(path);
+    QSaveFile replacing(path);
+    QFile straight(path);
+    QFileDevice &file = writing == Writing::Replacing ? static_cast<QFileDevice &>(replacing) : straight;
     if (!file.open(QIODevice::WriteOnly)) {
         *error = tr("cannot write %1: %2").arg(path, file.errorString());
         return false;
@@ -278,10 +280,11 @@ bool CDataCacher::saveImage(const QImage &image, const QString &path, const char
     writer.setQuality(quality);
     if (!writer.write(image)) {
         *error = tr("cannot write %1: %2").arg(path, writer.errorString());
-        file.cancelWriting();
+        if (writing == Writing::Replacing)
+            replacing.cancelWriting();
         return false;
     }
-    if (!file.commit()) {
+    if (writing == Writing::Replacing ? !replacing.commit() : !straight.flush()) {
         *error = tr("cannot write %1: %2").arg(path, file.errorString());
         return false;
     }

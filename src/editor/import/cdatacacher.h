@@ -40,10 +40,13 @@ public:
     // The box side that gives an image of w by h pixels its shorter side
     // equal to limit, when its shorter side exceeds limit; 0 otherwise.
     static int scaledSide(int w, int h, int limit);
-    // Writes image to path, which takes the new content only once it is
-    // complete; format empty chooses by the suffix.
+    // How saveImage writes: Replacing, path takes the new content only once
+    // it is complete and on the disk; Straight, into path as it goes, for
+    // files whose whole set a marker written after them vouches for.
+    enum class Writing { Replacing, Straight };
+    // Writes image to path; format empty chooses by the suffix.
     static bool saveImage(const QImage &image, const QString &path, const char *format, int quality,
-                          QString *error);
+                          QString *error, Writing writing = Writing::Replacing);
 
 signals:
     void started();

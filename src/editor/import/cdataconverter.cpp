@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
-#include <QImageWriter>
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QMutexLocker>
@@ -158,21 +157,6 @@ private:
     QImage m_image;
 };
 
-// The page's files are written straight, not through a synced copy: the
-// document's marker, written once every page is there, tells a whole
-// conversion, and one without it is done again.
-bool writeImage(const QImage &image, const QString &path, int quality, QString *error)
-{
-    QFile file(path);
-    QImageWriter writer(&file, "jpeg");
-    writer.setQuality(quality);
-    if (file.open(QIODevice::WriteOnly) && writer.write(image) && file.flush())
-        return true;
-    *error = QCoreApplication::translate("CDataConverter", "cannot write %1: %2")
-                 .arg(path, writer.error() != QImageWriter::UnknownError ? writer.errorString() : file.errorString());
-    return false;
-}
-
 // Turns one page image of mudraw into the page's JPEG and its thumbnail.
 PageResult finishPage(const QString &pageName, const QString &hash, int limit)
 {
@@ -193,14 +177,18 @@ PageResult finishPage(const QString &pageName, const QString &hash, int limit)
         const int side = CDataCacher::scaledSide(image.width(), image.height(), limit);
         const QImage scaled =
             side > 0 ? image.scaled(QSize(side, side), Qt::KeepAspectRatio, Qt::SmoothTransformation) : image;
-        if (!writeImage(scaled, page, CDataConverter::pageQuality, &result.error)) {
+        // The page's files are written straight: the document's marker,
+        // written once every page is there, tells a whole conversion, and
+        // one without it is done again.
+        if (!CDataCacher::saveImage(scaled, page, "jpeg", CDataConverter::pageQuality, &result.error,
+                                    CDataCacher::Writing::Straight)) {
             result.ok = false;
             return result;
         }
         QString ignored;
-        writeImage(image.scaled(QSize(CDataCacher::thumbnailSize, CDataCacher::thumbnailSize), Qt::KeepAspectRatio,
-                                Qt::SmoothTransformation),
-                   page + QStringLiteral(".jpg"), -1, &ignored);
+        CDataCacher::saveImage(image.scaled(QSize(CDataCacher::thumbnailSize, CDataCacher::thumbnailSize),
+                                            Qt::KeepAspectRatio, Qt::SmoothTransformation),
+                               page + QStringLiteral(".jpg"), nullptr, -1, &ignored, CDataCacher::Writing::Straight);
     }
     QFile::remove(file);
     return result;
