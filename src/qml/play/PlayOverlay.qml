@@ -14,14 +14,17 @@ Item {
     property bool markerOn: false
     readonly property alias marker: marker
 
-    readonly property var presentation: runtime.magazineValues ? runtime.magazineValues.presentation : null
+    // The presentation's own settings. Not named "presentation": inside a
+    // Loader's component, a property of that name would hide the page view
+    // that the editor names so, and pageView would get these settings.
+    readonly property var shownValues: runtime.magazineValues ? runtime.magazineValues.presentation : null
 
     Marker {
         id: marker
         objectName: "marker"
         anchors.fill: parent
-        color: overlay.presentation ? runtime.color(overlay.presentation.painterColor, "#e53935") : "#e53935"
-        lineWidth: overlay.presentation ? Math.max(1, overlay.presentation.painterSize) : 5
+        color: overlay.shownValues ? runtime.color(overlay.shownValues.painterColor, "#e53935") : "#e53935"
+        lineWidth: overlay.shownValues ? Math.max(1, overlay.shownValues.painterSize) : 5
         topBar: overlay.pageView ? overlay.pageView.topBar : null
         bottomBar: overlay.pageView ? overlay.pageView.bottomBar : null
         active: overlay.markerOn && overlay.playing
@@ -30,16 +33,16 @@ Item {
     TouchTrails {
         objectName: "touchTrails"
         anchors.fill: parent
-        active: overlay.playing && overlay.presentation !== null && overlay.presentation.particlesVisible
-        color: overlay.presentation ? runtime.color(overlay.presentation.particlesColor, "#0381ef") : "#0381ef"
-        randomColor: overlay.presentation !== null && overlay.presentation.particlesRandomColor
-        size: overlay.presentation ? Math.max(1, overlay.presentation.particlesSize) : 16
+        active: overlay.playing && overlay.shownValues !== null && overlay.shownValues.particlesVisible
+        color: overlay.shownValues ? runtime.color(overlay.shownValues.particlesColor, "#0381ef") : "#0381ef"
+        randomColor: overlay.shownValues !== null && overlay.shownValues.particlesRandomColor
+        size: overlay.shownValues ? Math.max(1, overlay.shownValues.particlesSize) : 16
     }
 
     // Over everything, a cursor that shows nothing; presses pass through.
     Loader {
         anchors.fill: parent
-        active: overlay.playing && overlay.presentation !== null && !overlay.presentation.showCursor
+        active: overlay.playing && overlay.shownValues !== null && !overlay.shownValues.showCursor
         sourceComponent: MouseArea {
             objectName: "cursorHider"
             acceptedButtons: Qt.NoButton

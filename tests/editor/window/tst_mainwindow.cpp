@@ -28,6 +28,10 @@
 #include <QActionGroup>
 #include <QComboBox>
 #include <QMenuBar>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QScopeGuard>
 #include <QQuickView>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -260,6 +264,10 @@ private slots:
 
     void pointerInputReachesTheCore()
     {
+        // As at start, the QML knows the editor by the name "editor".
+        QQmlContext *context = CContentController::m_instance->engine()->rootContext();
+        context->setContextProperty(QStringLiteral("editor"), m_editor);
+        auto cleanup = qScopeGuard([context] { context->setContextProperty(QStringLiteral("editor"), QVariant()); });
         auto *view = new QQuickView(CContentController::m_instance->engine(), nullptr);
         view->setSource(QUrl(QStringLiteral("qrc:/qml/editor.qml")));
         m_editor->setViewer(view);
@@ -277,8 +285,15 @@ private slots:
         QTest::touchEvent(window, device).release(0, QPoint(10, 10), window).release(1, QPoint(60, 60), window);
         QCOMPARE(pointers->rowCount(), 0);
 
-        // Escape in the view leaves play mode too.
+        // The play overlay keeps the bars of the page view pressable under
+        // the marker, so it must know that view.
         m_editor->setPlayMode(true);
+        QObject *overlay = nullptr;
+        QTRY_VERIFY((overlay = view->rootObject()->findChild<QObject *>(QStringLiteral("playOverlay"))));
+        QCOMPARE(overlay->property("pageView").value<QObject *>(),
+                 view->rootObject()->findChild<QObject *>(QStringLiteral("pageView")));
+
+        // Escape in the view leaves play mode too.
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QCoreApplication::sendEvent(view, &escape);
         QVERIFY(!m_editor->playMode());
