@@ -231,21 +231,29 @@ Item {
                 width: parent.width
                 height: item ? Math.min(parent.height, item.implicitHeight) : 0
                 y: atBottom ? parent.height - height : 0
-                sourceComponent: Rectangle {
-                    implicitHeight: titleText.implicitHeight + (st.blockTitleMarginTop + st.blockTitleMarginBottom) * pageItem.pixelScale
-                    color: st.blockTitleBackgroundColor
-                    StyledText {
-                        id: titleText
-                        objectName: "blockTitleText"
-                        x: st.blockTitleMarginLeft * pageItem.pixelScale
-                        y: st.blockTitleMarginTop * pageItem.pixelScale
-                        width: Math.max(1, parent.width - x - st.blockTitleMarginRight * pageItem.pixelScale)
-                        fontValues: rt.headerFont
-                        fontScale: pageItem.fontScale
-                        text: b.title
-                        wrapMode: st.blockTitleWrap ? Text.WordWrap : Text.NoWrap
-                        elide: st.blockTitleWrap ? Text.ElideNone : Text.ElideRight
-                        horizontalAlignment: R.horizontalAlignment(st.blockTitlePlacement)
+                // The text stands in the whole title, its margins as its
+                // padding, over the title's background, which is left out
+                // of the view when it has no colour: one item the less
+                // for each widget.
+                sourceComponent: StyledText {
+                    objectName: "blockTitleText"
+                    leftPadding: st.blockTitleMarginLeft * pageItem.pixelScale
+                    topPadding: st.blockTitleMarginTop * pageItem.pixelScale
+                    rightPadding: st.blockTitleMarginRight * pageItem.pixelScale
+                    bottomPadding: st.blockTitleMarginBottom * pageItem.pixelScale
+                    fontValues: rt.headerFont
+                    fontScale: pageItem.fontScale
+                    text: b.title
+                    wrapMode: st.blockTitleWrap ? Text.WordWrap : Text.NoWrap
+                    elide: st.blockTitleWrap ? Text.ElideNone : Text.ElideRight
+                    horizontalAlignment: R.horizontalAlignment(st.blockTitlePlacement)
+
+                    Rectangle {
+                        anchors.fill: parent
+                        // Under the text.
+                        z: -1
+                        color: st.blockTitleBackgroundColor
+                        visible: color.a > 0
                     }
                 }
             }
