@@ -271,9 +271,13 @@ Item {
                 height: Math.max(0, body.height - topGap - bottomGap)
                 clip: !pageItem.isGroup
 
+                // The kind's item and the placeholder stand in the content
+                // area itself, stacked by z, their loaders out of the view:
+                // the software renderer walks every item shown on every
+                // frame, and a page of many widgets pays for each level.
                 Loader {
                     id: kindLoader
-                    visible: item !== null && !placeholder.active
+                    visible: false
                     anchors.fill: parent
                     active: !pageItem.isGroup && pageItem.contentActive
                     // While editing, made between frames, as the page items are.
@@ -292,17 +296,22 @@ Item {
                     onLoaded: {
                         item.boundValues = Qt.binding(function() { return pageItem.boundValues; });
                         item.covered = Qt.binding(function() { return placeholder.active; });
+                        item.visible = Qt.binding(function() { return !placeholder.active; });
+                        item.parent = contentArea;
                     }
                 }
 
                 Loader {
                     id: placeholder
                     anchors.fill: parent
-                    visible: item !== null
+                    visible: false
+                    onLoaded: item.parent = contentArea
                     readonly property string why: kindLoader.status === Loader.Error ? qsTr("This widget cannot be shown here")
                                                   : (kindLoader.item ? kindLoader.item.reason : "")
                     active: !pageItem.isGroup && why !== ""
                     sourceComponent: Placeholder {
+                        // Over the kind's item, under the tint.
+                        z: 1
                         // The content area clips it already.
                         clip: false
                         icon: runtime.blockIconUrl(pageItem.kind)
@@ -315,6 +324,7 @@ Item {
                 // The overlay colour tints the content.
                 Rectangle {
                     anchors.fill: parent
+                    z: 2
                     visible: !pageItem.isGroup && st !== null && R.colorAlpha(st.blockOverlayColor) > 0
                     color: st ? st.blockOverlayColor : "transparent"
                 }
