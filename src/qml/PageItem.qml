@@ -136,7 +136,7 @@ Item {
     // every frame.
     objectName: "pageItem"
     readonly property alias kindItem: kindLoader.item
-    readonly property alias titleArea: title
+    readonly property alias titleArea: title.item
     readonly property alias contentArea: contentArea
 
     readonly property rect maxRect: runtime.maximizedRect
@@ -224,18 +224,27 @@ Item {
             }
         }
 
-        // The header font's title, above or below the content.
+        // The header font's title, above or below the content. The
+        // loader places it and hands it to the body, out of the view
+        // itself, as the content's loaders do.
         Loader {
             id: title
-            visible: item !== null
+            visible: false
             objectName: "blockTitle"
             readonly property bool shown: !pageItem.isGroup && st !== null && b !== null && b.title !== ""
                                           && (pl !== null && pl.title !== undefined ? pl.title : st.blockShowTitle)
             readonly property bool atBottom: st ? R.verticalAlignment(st.blockTitlePlacement) === 64 : false
             active: shown
             width: parent.width
-            height: item ? Math.min(parent.height, item.implicitHeight) : 0
-            y: atBottom ? parent.height - height : 0
+            // The height the title takes of the body. The text keeps its
+            // own: were it cut to the body's, its height would change what
+            // it lays out.
+            readonly property real span: item ? Math.min(parent.height, item.implicitHeight) : 0
+            y: atBottom ? parent.height - span : 0
+            onLoaded: {
+                item.y = Qt.binding(function() { return title.y; });
+                item.parent = body;
+            }
             // The text stands in the whole title, its margins as its
             // padding, over the title's background, which is left out
             // of the view when it has no colour: one item the less
@@ -254,7 +263,8 @@ Item {
                 horizontalAlignment: R.horizontalAlignment(st.blockTitlePlacement)
 
                 Rectangle {
-                    anchors.fill: parent
+                    width: parent.width
+                    height: title.span
                     // Under the text.
                     z: -1
                     color: st.blockTitleBackgroundColor
@@ -266,10 +276,12 @@ Item {
         Item {
             id: contentArea
             objectName: "blockContent"
+            // Over the title, which comes last into the body.
+            z: 1
             readonly property real leftGap: (st ? st.blockMarginLeft : 0) / 100 * body.width
             readonly property real rightGap: (st ? st.blockMarginRight : 0) / 100 * body.width
-            readonly property real topGap: (st ? st.blockMarginTop : 0) / 100 * body.height + (title.atBottom ? 0 : title.height)
-            readonly property real bottomGap: (st ? st.blockMarginBottom : 0) / 100 * body.height + (title.atBottom ? title.height : 0)
+            readonly property real topGap: (st ? st.blockMarginTop : 0) / 100 * body.height + (title.atBottom ? 0 : title.span)
+            readonly property real bottomGap: (st ? st.blockMarginBottom : 0) / 100 * body.height + (title.atBottom ? title.span : 0)
             x: leftGap
             y: topGap
             width: Math.max(0, body.width - leftGap - rightGap)
@@ -340,6 +352,7 @@ Item {
         Loader {
             id: overlay
             objectName: "blockOverlay"
+            z: 1
             anchors.fill: parent
             visible: item !== null
             readonly property string name: !pageItem.isGroup && st ? st.blockOverlayMedia : ""
@@ -361,6 +374,7 @@ Item {
 
         Rectangle {
             objectName: "blockBorder"
+            z: 1
             anchors.fill: parent
             color: "transparent"
             radius: (st ? st.blockBorderRadius : 0) * pageItem.pixelScale
