@@ -146,8 +146,7 @@ class TestRoad : public QObject
     // Types an answer into a file chooser that has just opened and takes it.
     bool answer(unsigned long chooser, const QString &path)
     {
-        return chooser && m_x.focus(chooser) && m_x.typeText(path) && m_x.pressKey(QStringLiteral("Return"))
-               && waitFor([&] { return !m_x.windows().contains(chooser); });
+        return m_x.answerChooser(chooser, path, stepTimeoutMs);
     }
 
     // Whether the check box around point shows its light tick.
@@ -161,15 +160,6 @@ class TestRoad : public QObject
             }
         }
         return false;
-    }
-
-    // The titles of the windows shown, for a failure's message.
-    QString windowTitles() const
-    {
-        QStringList titles;
-        for (unsigned long window : m_x.windows())
-            titles << QLatin1Char('"') + m_x.windowTitle(window) + QLatin1Char('"');
-        return titles.join(QStringLiteral(", "));
     }
 
     bool doubleClick(const QPoint &point) { return m_x.click(point.x(), point.y()) && m_x.click(point.x(), point.y()); }
@@ -315,7 +305,7 @@ private slots:
         const unsigned long chooser = waitForNew(known);
         QVERIFY2(answer(chooser, project), qPrintable(QStringLiteral("no name asked for (chooser: %1; windows: %2)")
                                                           .arg(chooser ? m_x.windowTitle(chooser) : QStringLiteral("none"),
-                                                               windowTitles())));
+                                                               m_x.windowTitles())));
         QVERIFY(waitFor([&] {
             const QString title = m_x.windowTitle(window);
             return title.contains(QLatin1String("road.qlp")) && !title.contains(QLatin1Char('*'));
