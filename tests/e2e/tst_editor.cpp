@@ -272,10 +272,7 @@ private slots:
         QVERIFY(m_x.pressKey(QStringLiteral("o"), {QStringLiteral("Control")}));
         const unsigned long dialog = waitForDialog(known);
         QVERIFY2(dialog, "no file dialog");
-        QVERIFY(m_x.focus(dialog));
-        QVERIFY(m_x.typeText(other));
-        QVERIFY(m_x.pressKey(QStringLiteral("Return")));
-        QTRY_VERIFY_WITH_TIMEOUT(!m_x.windows().contains(dialog), 10000);
+        QVERIFY(m_x.answerChooser(dialog, other, 10000));
         const unsigned long question = waitForDialog(known);
         QVERIFY2(question && question != dialog, "no question before the project is replaced");
         m_x.grabScreen().save(QStringLiteral(QUILLON_BINARY_DIR "/artifacts/editor-open-question.png"));
@@ -345,9 +342,8 @@ private slots:
         const unsigned long nameDialog = waitForDialog(known);
         QVERIFY2(nameDialog && nameDialog != question, "no name asked for");
         const QString saved = m_dir.filePath(QStringLiteral("restored.qlp"));
-        QVERIFY(m_x.focus(nameDialog));
-        QVERIFY(m_x.typeText(saved));
-        QVERIFY(m_x.pressKey(QStringLiteral("Return")));
+        QVERIFY2(m_x.answerChooser(nameDialog, saved, 20000),
+                 qPrintable(QStringLiteral("the name was not taken; windows: ") + m_x.windowTitles()));
         QVERIFY(again->waitForFinished(20000));
         QCOMPARE(again->exitCode(), 0);
         QCOMPARE(pageCount(saved), 2);

@@ -4,6 +4,7 @@
 #include "programs.h"
 #include "xsession.h"
 
+#include <algorithm>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -145,8 +146,7 @@ class TestRoad : public QObject
     // Types an answer into a file chooser that has just opened and takes it.
     bool answer(unsigned long chooser, const QString &path)
     {
-        return chooser && m_x.focus(chooser) && m_x.typeText(path) && m_x.pressKey(QStringLiteral("Return"))
-               && waitFor([&] { return !m_x.windows().contains(chooser); });
+        return m_x.answerChooser(chooser, path, stepTimeoutMs);
     }
 
     // Whether the check box around point shows its light tick.
@@ -276,6 +276,7 @@ private slots:
 
         // Play: the page fills the screen; a click on the picture turns the
         // page, the bar's close button ends play mode.
+        const QList<unsigned long> beforePlay = m_x.windows();
         QVERIFY(menu(window, QStringLiteral("f"), {QStringLiteral("r")}));
         screen = grabUntil([&](const QImage &shown) { return pictureIn(shown).width() > editing.width(); },
                            QStringLiteral("play"));
@@ -288,12 +289,23 @@ private slots:
         QVERIFY2(!close.isNull(), "no close button in play mode");
         QVERIFY(m_x.click(close.x(), close.y()));
         QVERIFY2(m_x.waitForWindow(QStringLiteral("Inspector"), stepTimeoutMs), "play mode did not end");
+        // Every window that play mode hid is back before a chooser is
+        // looked for: one shown late is not the chooser.
+        QVERIFY2(waitFor([&] {
+                     const QList<unsigned long> shown = m_x.windows();
+                     return std::all_of(beforePlay.begin(), beforePlay.end(),
+                                        [&](unsigned long w) { return shown.contains(w); });
+                 }),
+                 "a window hidden by play mode did not come back");
 
         // Save under a name; closing asks nothing.
         known = m_x.windows();
         QVERIFY(m_x.focus(window));
         QVERIFY(m_x.pressKey(QStringLiteral("s"), {QStringLiteral("Control")}));
-        QVERIFY2(answer(waitForNew(known), project), "no name asked for");
+        const unsigned long chooser = waitForNew(known);
+        QVERIFY2(answer(chooser, project), qPrintable(QStringLiteral("no name asked for (chooser: %1; windows: %2)")
+                                                          .arg(chooser ? m_x.windowTitle(chooser) : QStringLiteral("none"),
+                                                               m_x.windowTitles())));
         QVERIFY(waitFor([&] {
             const QString title = m_x.windowTitle(window);
             return title.contains(QLatin1String("road.qlp")) && !title.contains(QLatin1Char('*'));

@@ -413,6 +413,33 @@ bool XSession::typeText(const QString &text) const
     return true;
 }
 
+bool XSession::answerChooser(unsigned long chooser, const QString &path, int timeoutMs) const
+{
+    if (!chooser || !focus(chooser) || !typeText(path) || !pressKey(QStringLiteral("Return")))
+        return false;
+    QElapsedTimer sinceReturn;
+    sinceReturn.start();
+    return QTest::qWaitFor(
+        [&] {
+            if (!windows().contains(chooser))
+                return true;
+            if (sinceReturn.elapsed() > 1500 && focusedWindow() == chooser) {
+                pressKey(QStringLiteral("Return"));
+                sinceReturn.restart();
+            }
+            return false;
+        },
+        timeoutMs);
+}
+
+QString XSession::windowTitles() const
+{
+    QStringList titles;
+    for (unsigned long window : windows())
+        titles << QLatin1Char('"') + windowTitle(window) + QLatin1Char('"');
+    return titles.join(QStringLiteral(", "));
+}
+
 bool XSession::click(int x, int y) const
 {
     if (!m_connection)

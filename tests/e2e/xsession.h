@@ -69,6 +69,14 @@ public:
     bool typeText(const QString &text) const;
     // A left click at a point of the screen.
     bool click(int x, int y) const;
+    // Types a file's path into a file chooser and takes it. The chooser
+    // reads its folder on a thread to complete names, and its list of
+    // completions can open over the name after it is typed; that list then
+    // takes a Return itself, closing and leaving the name as typed. While
+    // the chooser stays, Return is pressed again, as a user would.
+    bool answerChooser(unsigned long chooser, const QString &path, int timeoutMs) const;
+    // The titles of the windows shown, quoted, for a failure's message.
+    QString windowTitles() const;
 
 private:
     // Whether the connected server's screen has that size ("1280x800x24").
