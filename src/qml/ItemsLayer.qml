@@ -1,7 +1,7 @@
 import QtQuick 2.15
 
-// The page items of a page or group. Every item covers the whole layer and
-// places its content by its page fractions; siblings stack by zOrder, then
+// The page items of a page or group. Every item stands by its fractions
+// of the layer; siblings stack by zOrder, then
 // in their order (each item's z says both, whenever it was made).
 //
 // While editing, the items are made a few at a time between frames: a page
@@ -28,16 +28,14 @@ Item {
         id: places
         model: itemsLayer.container ? runtime.itemsModel(itemsLayer.container) : null
 
+        // A place takes the size of its item.
         delegate: Loader {
-            width: itemsLayer.width
-            height: itemsLayer.height
             // The item's stacking, the same before it is made: a place that
             // moved among its siblings would have them all drawn again.
             z: item ? item.z : (model.kind >= 0 && model.item ? model.item.zOrder : 0) + index * 1e-6
             asynchronous: itemsLayer.scene !== null && itemsLayer.scene.editing
             sourceComponent: PageItem {
-                width: itemsLayer.width
-                height: itemsLayer.height
+                pageArea: itemsLayer
                 base: model.item
                 kind: model.kind
                 scene: itemsLayer.scene

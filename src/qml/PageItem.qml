@@ -3,10 +3,9 @@ import Quillon.Runtime 1.0
 import "Runtime.js" as R
 import "play"
 
-// One block or group. This item covers the page (or the group's page
-// layer); the frame stands at the item's geometry, in fractions of the
-// page, turned about its rotation snap, stacked by zOrder. A block's frame
-// draws its style (background, mask, overlay with its blend mode, blur
+// One block or group. The item stands at its geometry, in fractions of
+// the page (or the group's page layer), turned about its rotation snap,
+// stacked by zOrder. A block draws its style (background, mask, overlay with its blend mode, blur
 // mask, border, opacity, margins, title in the header font), its kind's
 // content and its playback bar. A block shown maximised, or for its
 // snapshot, stands at the maximised rectangle.
@@ -21,6 +20,10 @@ Item {
     property var base: null
     property int kind: -1
     property var scene: null
+    // The page (or the group's page layer) whose fractions place the item.
+    property Item pageArea: null
+    readonly property real pageWidth: pageArea ? pageArea.width : 0
+    readonly property real pageHeight: pageArea ? pageArea.height : 0
 
     readonly property var rt: base ? runtime.values(base) : null
     readonly property var b: rt ? rt.base : null
@@ -54,7 +57,9 @@ Item {
     // The item's place among its siblings.
     property int order: 0
     z: (isGroup || !b ? 0 : b.zOrder) + order * 1e-6 + (showMaximized ? 1000000 : 0)
-    opacity: isGroup && st ? st.blockOpacity : 1
+    // A group's children take its style's opacity; a widget's content
+    // takes it inside, and a widget turned off by the actions is dimmed.
+    opacity: isGroup ? (st ? st.blockOpacity : 1) : (pl !== null && pl.enabled === false ? 0.5 : 1)
 
     // Loading while the audience scrolls (the page's loadOnlyVisibleBlocks,
     // scrollCacheSize, unloadLoaded and loadOnScrollStop, the magazine's
@@ -71,7 +76,7 @@ Item {
         var top = scene.viewY - reach * scene.viewHeight;
         var right = scene.viewX + (1 + reach) * scene.viewWidth;
         var bottom = scene.viewY + (1 + reach) * scene.viewHeight;
-        return frame.x < right && frame.x + frame.width > left && frame.y < bottom && frame.y + frame.height > top;
+        return x < right && x + width > left && y < bottom && y + height > top;
     }
     readonly property bool wanted: inView || (everLoaded && scene !== null && (!scene.unloadLoaded || (b !== null && b.notUnload)))
     // A new block gets its place just after it is made: loading is decided
@@ -126,351 +131,386 @@ Item {
     readonly property string kindFile: kind >= 0 && kind < kindFiles.length ? kindFiles[kind] : "FrameKind"
     readonly property bool playsMedia: kind === 2 || kind === 6 || kind === 7
 
+    // The item stands at its geometry itself: one level the less for
+    // every widget in the view, which the software renderer walks whole on
+    // every frame.
+    objectName: "pageItem"
+    readonly property alias kindItem: kindLoader.item
+    readonly property alias titleArea: title.item
+    readonly property alias contentArea: contentArea
+
+    readonly property rect maxRect: runtime.maximizedRect
+    x: b ? b.x * pageWidth : 0
+    y: b ? b.y * pageHeight : 0
+    width: b ? b.width * pageWidth : 0
+    height: b ? b.height * pageHeight : 0
+
+    // Maximised, the block stands at the maximised rectangle of the
+    // view; going there and back animates by the style's resize
+    // duration and curve, except for a snapshot.
+    states: State {
+        name: "maximized"
+        when: pageItem.showMaximized && scene !== null
+        PropertyChanges {
+            target: pageItem
+            x: scene.maximizedArea.x + pageItem.maxRect.x * scene.maximizedArea.width
+            y: scene.maximizedArea.y + pageItem.maxRect.y * scene.maximizedArea.height
+            width: pageItem.maxRect.width * scene.maximizedArea.width
+            height: pageItem.maxRect.height * scene.maximizedArea.height
+        }
+    }
+    transitions: Transition {
+        enabled: scene !== null && !scene.editing && !pageItem.snapshot && st !== null && st.blockResizeDuration > 0
+        NumberAnimation {
+            properties: "x,y,width,height"
+            duration: st ? st.blockResizeDuration : 0
+            easing.type: st ? st.blockResizeAnimation : Easing.Linear
+        }
+    }
+
+    transform: [
+        Rotation {
+            axis { x: 1; y: 0; z: 0 }
+            origin.x: pageItem.width * (b && !pageItem.isGroup ? b.rotationXOriginX : 0.5)
+            origin.y: pageItem.height * (b && !pageItem.isGroup ? b.rotationXOriginY : 0.5)
+            angle: b && !pageItem.isGroup && !pageItem.showMaximized ? b.rotationX : 0
+        },
+        Rotation {
+            axis { x: 0; y: 1; z: 0 }
+            origin.x: pageItem.width * (b && !pageItem.isGroup ? b.rotationYOriginX : 0.5)
+            origin.y: pageItem.height / 2
+            angle: b && !pageItem.isGroup && !pageItem.showMaximized ? b.rotationY : 0
+        },
+        Rotation {
+            origin.x: pageItem.width * R.pivotX(b && !pageItem.isGroup ? b.rotationSnap : 0)
+            origin.y: pageItem.height * R.pivotY(b && !pageItem.isGroup ? b.rotationSnap : 0)
+            angle: b && !pageItem.isGroup && !pageItem.showMaximized ? b.rotationZ : 0
+        },
+        // The flip action's turn.
+        Rotation {
+            id: flipRotation
+            origin.x: pageItem.width / 2
+            origin.y: pageItem.height / 2
+            axis { x: 0; y: 1; z: 0 }
+        }
+    ]
+
     Item {
-        id: frame
-        objectName: "pageItem"
-        property var base: pageItem.base
-        readonly property alias kindItem: kindLoader.item
-        readonly property alias titleArea: title
-        readonly property alias contentArea: contentArea
+        id: body
+        anchors.fill: parent
+        opacity: pageItem.isGroup ? 1 : (st ? st.blockOpacity : 1)
+        // The style's mask and blur mask work on the drawn widget as a
+        // whole, where OpenGL is; elsewhere the widget is drawn whole.
+        readonly property bool effects: scene !== null && scene.openGL && !pageItem.isGroup && st !== null
+                                        && (st.blockMaskMedia !== "" || st.blockEffectMedia !== "")
+        visible: !effects
 
-        readonly property rect maxRect: runtime.maximizedRect
-        x: b ? b.x * pageItem.width : 0
-        y: b ? b.y * pageItem.height : 0
-        width: b ? b.width * pageItem.width : 0
-        height: b ? b.height * pageItem.height : 0
-
-        // Maximised, the block stands at the maximised rectangle of the
-        // view; going there and back animates by the style's resize
-        // duration and curve, except for a snapshot.
-        states: State {
-            name: "maximized"
-            when: pageItem.showMaximized && scene !== null
-            PropertyChanges {
-                target: frame
-                x: scene.maximizedArea.x + frame.maxRect.x * scene.maximizedArea.width
-                y: scene.maximizedArea.y + frame.maxRect.y * scene.maximizedArea.height
-                width: frame.maxRect.width * scene.maximizedArea.width
-                height: frame.maxRect.height * scene.maximizedArea.height
-            }
+        Rectangle {
+            objectName: "blockBackground"
+            anchors.fill: parent
+            visible: color.a > 0
+            color: st ? st.blockBackgroundColor : "transparent"
+            radius: (st ? st.blockBorderRadius : 0) * pageItem.pixelScale
         }
-        transitions: Transition {
-            enabled: scene !== null && !scene.editing && !pageItem.snapshot && st !== null && st.blockResizeDuration > 0
-            NumberAnimation {
-                properties: "x,y,width,height"
-                duration: st ? st.blockResizeDuration : 0
-                easing.type: st ? st.blockResizeAnimation : Easing.Linear
+
+        Loader {
+            anchors.fill: parent
+            visible: item !== null
+            active: st !== null && st.blockBackgroundMedia !== ""
+            sourceComponent: BackgroundMedia {
+                name: st.blockBackgroundMedia
+                mode: st.blockBackgroundFillMode
+                playing: scene !== null && scene.playing
             }
         }
 
-        transform: [
-            Rotation {
-                axis { x: 1; y: 0; z: 0 }
-                origin.x: frame.width * (b && !pageItem.isGroup ? b.rotationXOriginX : 0.5)
-                origin.y: frame.height * (b && !pageItem.isGroup ? b.rotationXOriginY : 0.5)
-                angle: b && !pageItem.isGroup && !pageItem.showMaximized ? b.rotationX : 0
-            },
-            Rotation {
-                axis { x: 0; y: 1; z: 0 }
-                origin.x: frame.width * (b && !pageItem.isGroup ? b.rotationYOriginX : 0.5)
-                origin.y: frame.height / 2
-                angle: b && !pageItem.isGroup && !pageItem.showMaximized ? b.rotationY : 0
-            },
-            Rotation {
-                origin.x: frame.width * R.pivotX(b && !pageItem.isGroup ? b.rotationSnap : 0)
-                origin.y: frame.height * R.pivotY(b && !pageItem.isGroup ? b.rotationSnap : 0)
-                angle: b && !pageItem.isGroup && !pageItem.showMaximized ? b.rotationZ : 0
-            },
-            // The flip action's turn.
-            Rotation {
-                id: flipRotation
-                origin.x: frame.width / 2
-                origin.y: frame.height / 2
-                axis { x: 0; y: 1; z: 0 }
+        // The header font's title, above or below the content. The
+        // loader places it and hands it to the body, out of the view
+        // itself, as the content's loaders do.
+        Loader {
+            id: title
+            visible: false
+            objectName: "blockTitle"
+            readonly property bool shown: !pageItem.isGroup && st !== null && b !== null && b.title !== ""
+                                          && (pl !== null && pl.title !== undefined ? pl.title : st.blockShowTitle)
+            readonly property bool atBottom: st ? R.verticalAlignment(st.blockTitlePlacement) === 64 : false
+            active: shown
+            width: parent.width
+            // The height the title takes of the body. The text keeps its
+            // own: were it cut to the body's, its height would change what
+            // it lays out.
+            readonly property real span: item ? Math.min(parent.height, item.implicitHeight) : 0
+            y: atBottom ? parent.height - span : 0
+            onLoaded: {
+                item.y = Qt.binding(function() { return title.y; });
+                item.parent = body;
             }
-        ]
+            // The text stands in the whole title, its margins as its
+            // padding, over the title's background, which is left out
+            // of the view when it has no colour: one item the less
+            // for each widget.
+            sourceComponent: StyledText {
+                objectName: "blockTitleText"
+                leftPadding: st.blockTitleMarginLeft * pageItem.pixelScale
+                topPadding: st.blockTitleMarginTop * pageItem.pixelScale
+                rightPadding: st.blockTitleMarginRight * pageItem.pixelScale
+                bottomPadding: st.blockTitleMarginBottom * pageItem.pixelScale
+                fontValues: rt.headerFont
+                fontScale: pageItem.fontScale
+                text: b.title
+                wrapMode: st.blockTitleWrap ? Text.WordWrap : Text.NoWrap
+                elide: st.blockTitleWrap ? Text.ElideNone : Text.ElideRight
+                horizontalAlignment: R.horizontalAlignment(st.blockTitlePlacement)
+
+                Rectangle {
+                    width: parent.width
+                    height: title.span
+                    // Under the text.
+                    z: -1
+                    color: st.blockTitleBackgroundColor
+                    visible: color.a > 0
+                }
+            }
+        }
 
         Item {
-            id: body
-            anchors.fill: parent
-            opacity: pageItem.isGroup ? 1 : (st ? st.blockOpacity : 1)
-            // The style's mask and blur mask work on the drawn widget as a
-            // whole, where OpenGL is; elsewhere the widget is drawn whole.
-            readonly property bool effects: scene !== null && scene.openGL && !pageItem.isGroup && st !== null
-                                            && (st.blockMaskMedia !== "" || st.blockEffectMedia !== "")
-            visible: !effects
+            id: contentArea
+            objectName: "blockContent"
+            // Over the title, which comes last into the body.
+            z: 1
+            readonly property real leftGap: (st ? st.blockMarginLeft : 0) / 100 * body.width
+            readonly property real rightGap: (st ? st.blockMarginRight : 0) / 100 * body.width
+            readonly property real topGap: (st ? st.blockMarginTop : 0) / 100 * body.height + (title.atBottom ? 0 : title.span)
+            readonly property real bottomGap: (st ? st.blockMarginBottom : 0) / 100 * body.height + (title.atBottom ? title.span : 0)
+            x: leftGap
+            y: topGap
+            width: Math.max(0, body.width - leftGap - rightGap)
+            height: Math.max(0, body.height - topGap - bottomGap)
+            clip: !pageItem.isGroup
 
-            Rectangle {
-                objectName: "blockBackground"
-                anchors.fill: parent
-                visible: color.a > 0
-                color: st ? st.blockBackgroundColor : "transparent"
-                radius: (st ? st.blockBorderRadius : 0) * pageItem.pixelScale
-            }
-
+            // The kind's item and the placeholder stand in the content
+            // area itself, stacked by z, their loaders out of the view:
+            // the software renderer walks every item shown on every
+            // frame, and a page of many widgets pays for each level.
             Loader {
+                id: kindLoader
+                visible: false
                 anchors.fill: parent
-                visible: item !== null
-                active: st !== null && st.blockBackgroundMedia !== ""
-                sourceComponent: BackgroundMedia {
-                    name: st.blockBackgroundMedia
-                    mode: st.blockBackgroundFillMode
-                    playing: scene !== null && scene.playing
+                active: !pageItem.isGroup && pageItem.contentActive
+                // While editing, made between frames, as the page items are.
+                asynchronous: scene !== null && (scene.asynchronous || scene.editing)
+                // The kind knows its block and scene from the start: made
+                // over several frames, it must not first act as if playing.
+                readonly property url kindSource: active ? Qt.resolvedUrl("kinds/" + pageItem.kindFile + ".qml") : ""
+                function load() {
+                    if (kindSource == "")
+                        source = "";
+                    else if (source != kindSource)
+                        setSource(kindSource, { "rt": pageItem.rt, "block": pageItem.base, "scene": pageItem.scene });
                 }
-            }
-
-            // The header font's title, above or below the content.
-            Loader {
-                id: title
-                visible: item !== null
-                objectName: "blockTitle"
-                readonly property bool shown: !pageItem.isGroup && st !== null && b !== null && b.title !== ""
-                                              && (pl !== null && pl.title !== undefined ? pl.title : st.blockShowTitle)
-                readonly property bool atBottom: st ? R.verticalAlignment(st.blockTitlePlacement) === 64 : false
-                active: shown
-                width: parent.width
-                height: item ? Math.min(parent.height, item.implicitHeight) : 0
-                y: atBottom ? parent.height - height : 0
-                sourceComponent: Rectangle {
-                    implicitHeight: titleText.implicitHeight + (st.blockTitleMarginTop + st.blockTitleMarginBottom) * pageItem.pixelScale
-                    color: st.blockTitleBackgroundColor
-                    StyledText {
-                        id: titleText
-                        objectName: "blockTitleText"
-                        x: st.blockTitleMarginLeft * pageItem.pixelScale
-                        y: st.blockTitleMarginTop * pageItem.pixelScale
-                        width: Math.max(1, parent.width - x - st.blockTitleMarginRight * pageItem.pixelScale)
-                        fontValues: rt.headerFont
-                        fontScale: pageItem.fontScale
-                        text: b.title
-                        wrapMode: st.blockTitleWrap ? Text.WordWrap : Text.NoWrap
-                        elide: st.blockTitleWrap ? Text.ElideNone : Text.ElideRight
-                        horizontalAlignment: R.horizontalAlignment(st.blockTitlePlacement)
-                    }
-                }
-            }
-
-            Item {
-                id: contentArea
-                objectName: "blockContent"
-                readonly property real leftGap: (st ? st.blockMarginLeft : 0) / 100 * body.width
-                readonly property real rightGap: (st ? st.blockMarginRight : 0) / 100 * body.width
-                readonly property real topGap: (st ? st.blockMarginTop : 0) / 100 * body.height + (title.atBottom ? 0 : title.height)
-                readonly property real bottomGap: (st ? st.blockMarginBottom : 0) / 100 * body.height + (title.atBottom ? title.height : 0)
-                x: leftGap
-                y: topGap
-                width: Math.max(0, body.width - leftGap - rightGap)
-                height: Math.max(0, body.height - topGap - bottomGap)
-                clip: !pageItem.isGroup
-
-                Loader {
-                    id: kindLoader
-                    visible: item !== null && !placeholder.active
-                    anchors.fill: parent
-                    active: !pageItem.isGroup && pageItem.contentActive
-                    // While editing, made between frames, as the page items are.
-                    asynchronous: scene !== null && (scene.asynchronous || scene.editing)
-                    // The kind knows its block and scene from the start: made
-                    // over several frames, it must not first act as if playing.
-                    readonly property url kindSource: active ? Qt.resolvedUrl("kinds/" + pageItem.kindFile + ".qml") : ""
-                    function load() {
-                        if (kindSource == "")
-                            source = "";
-                        else if (source != kindSource)
-                            setSource(kindSource, { "rt": pageItem.rt, "block": pageItem.base, "scene": pageItem.scene });
-                    }
-                    onKindSourceChanged: load()
-                    Component.onCompleted: load()
-                    onLoaded: {
-                        item.boundValues = Qt.binding(function() { return pageItem.boundValues; });
-                        item.covered = Qt.binding(function() { return placeholder.active; });
-                    }
-                }
-
-                Loader {
-                    id: placeholder
-                    anchors.fill: parent
-                    visible: item !== null
-                    readonly property string why: kindLoader.status === Loader.Error ? qsTr("This widget cannot be shown here")
-                                                  : (kindLoader.item ? kindLoader.item.reason : "")
-                    active: !pageItem.isGroup && why !== ""
-                    sourceComponent: Placeholder {
-                        // The content area clips it already.
-                        clip: false
-                        icon: runtime.blockIconUrl(pageItem.kind)
-                        title: b ? b.title : ""
-                        reason: placeholder.why
-                        pixelScale: pageItem.pixelScale
-                    }
-                }
-
-                // The overlay colour tints the content.
-                Rectangle {
-                    anchors.fill: parent
-                    visible: !pageItem.isGroup && st !== null && R.colorAlpha(st.blockOverlayColor) > 0
-                    color: st ? st.blockOverlayColor : "transparent"
-                }
-            }
-
-            // The overlay picture over the content, blended by the style's
-            // mode where OpenGL is, drawn plainly elsewhere.
-            Loader {
-                id: overlay
-                objectName: "blockOverlay"
-                anchors.fill: parent
-                visible: item !== null
-                readonly property string name: !pageItem.isGroup && st ? st.blockOverlayMedia : ""
-                readonly property string blendMode: R.blendMode(st ? st.blockOverlayBlendMode : "")
-                readonly property bool blended: scene !== null && scene.openGL && blendMode !== "normal"
-                active: name !== ""
-                source: blended ? "BlendedOverlay.qml" : "BackgroundMedia.qml"
+                onKindSourceChanged: load()
+                Component.onCompleted: load()
                 onLoaded: {
-                    item.name = Qt.binding(function() { return overlay.name; });
-                    item.mode = Qt.binding(function() { return st ? st.blockOverlayFillMode : 0; });
-                    if (blended) {
-                        item.content = contentArea;
-                        item.blendMode = Qt.binding(function() { return overlay.blendMode; });
-                    } else {
-                        item.playing = Qt.binding(function() { return scene !== null && scene.playing; });
-                    }
+                    item.boundValues = Qt.binding(function() { return pageItem.boundValues; });
+                    item.covered = Qt.binding(function() { return placeholder.active; });
+                    item.visible = Qt.binding(function() { return !placeholder.active; });
+                    item.parent = contentArea;
                 }
             }
 
-            Rectangle {
-                objectName: "blockBorder"
+            Loader {
+                id: placeholder
                 anchors.fill: parent
-                color: "transparent"
-                radius: (st ? st.blockBorderRadius : 0) * pageItem.pixelScale
-                border.width: (st ? st.blockBorderWidth : 0) / 100 * Math.min(body.width, body.height)
-                border.color: st ? st.blockBorderColor : "transparent"
-                visible: border.width > 0
-            }
-        }
-
-        Loader {
-            anchors.fill: parent
-            visible: item !== null
-            active: body.effects
-            source: "BlockEffects.qml"
-            onLoaded: {
-                item.source = body;
-                item.maskName = Qt.binding(function() { return st ? st.blockMaskMedia : ""; });
-                item.maskMode = Qt.binding(function() { return st ? st.blockMaskFillMode : 0; });
-                item.blurName = Qt.binding(function() { return st ? st.blockEffectMedia : ""; });
-                item.blurMode = Qt.binding(function() { return st ? st.blockEffectFillMode : 0; });
-                item.strength = Qt.binding(function() { return st ? st.blockEffectStrength : 0; });
-            }
-        }
-
-        Loader {
-            readonly property int controls: st ? st.blockControls : 0
-            visible: item !== null
-            active: pageItem.playsMedia && kindLoader.item !== null && kindLoader.item.player !== null
-                     && kindLoader.item.reason === "" && (controls === 1 || (controls === 0 && pageItem.showMaximized))
-            anchors.bottom: parent.bottom
-            width: parent.width
-            height: Math.max(12, (st ? st.blockToolbarHeight : 0.1) * parent.height)
-            sourceComponent: PlaybackToolbar {
-                player: kindLoader.item ? kindLoader.item.player : null
-                styleValues: st
-                interactive: scene !== null && scene.playing
-            }
-        }
-
-        // While playing: presses of an interactive block with an action go
-        // to its entries; a block whose input actions turned off takes
-        // every press itself.
-        MouseArea {
-            objectName: "blockPresses"
-            anchors.fill: parent
-            z: 3
-            readonly property bool raises: pageItem.playing && !pageItem.isGroup && b !== null && b.interactive && b.action
-            readonly property bool blocked: pageItem.playing && pl !== null && (pl.input === false || pl.enabled === false)
-            enabled: raises || blocked
-            visible: enabled
-            onPressed: if (raises && !blocked) runtime.scripts.raise(pageItem.base, 1, "eventItemPressed")
-            onClicked: if (raises && !blocked) runtime.scripts.raise(pageItem.base, 1, "eventItemClicked")
-            onDoubleClicked: if (raises && !blocked) runtime.scripts.raise(pageItem.base, 1, "eventItemDoublePressed")
-        }
-        opacity: pl !== null && pl.enabled === false ? 0.5 : 1
-
-        // The audience drags a floating widget by its run-time position.
-        FloatingArea {
-            anchors.fill: parent
-            z: 4
-            pageItem: pageItem
-            contentArea: contentArea
-        }
-
-        // The audience maximises an expansible widget by a tap or a double
-        // tap, as the presentation allows, and puts it back the same way.
-        readonly property int expanding: {
-            var m = runtime.magazineValues ? runtime.magazineValues.base : null;
-            return m ? m.blockExpandingOptions : 0;
-        }
-        TapHandler {
-            enabled: pageItem.playing && !pageItem.isGroup && b !== null && b.expansible
-                     && runtime.scripts.maximizingEnabled && (frame.expanding & 5) !== 0
-                     && !(pl !== null && (pl.input === false || pl.enabled === false))
-            onTapped: if (frame.expanding & 1) runtime.scripts.toggleMaximized(pageItem.base)
-            onDoubleTapped: if (!(frame.expanding & 1)) runtime.scripts.toggleMaximized(pageItem.base)
-        }
-
-        // Actions that call the widget kind's component by the function
-        // their row names; a kind without it does nothing.
-        Connections {
-            target: pageItem.playing ? runtime.scripts : null
-            function onKindCall(base, name, args) {
-                var item = kindLoader.item;
-                if (base === pageItem.base && item && typeof item[name] === "function")
-                    item[name].apply(item, args);
-            }
-            function onItemCall(base, name, args, easing, duration) {
-                if (base !== pageItem.base)
-                    return;
-                actionEffect.easing.type = easing;
-                actionEffect.duration = duration;
-                if (name === "blink") {
-                    actionEffect.property = "opacity";
-                    actionEffect.from = Math.max(0, Math.min(1, args[0]));
-                    actionEffect.to = 1;
-                } else if (name === "squeeze") {
-                    actionEffect.property = "scale";
-                    actionEffect.from = Math.max(0, args[0]);
-                    actionEffect.to = 1;
-                } else if (name === "flip") {
-                    flipRotation.axis.x = args[0] ? 1 : 0;
-                    flipRotation.axis.y = args[0] ? 0 : 1;
-                    actionEffect.target = flipRotation;
-                    actionEffect.property = "angle";
-                    actionEffect.from = 0;
-                    actionEffect.to = 360;
-                    actionEffect.restart();
-                    return;
-                } else {
-                    return;
+                visible: false
+                onLoaded: item.parent = contentArea
+                readonly property string why: kindLoader.status === Loader.Error ? qsTr("This widget cannot be shown here")
+                                              : (kindLoader.item ? kindLoader.item.reason : "")
+                active: !pageItem.isGroup && why !== ""
+                sourceComponent: Placeholder {
+                    // Over the kind's item, under the tint.
+                    z: 1
+                    // The content area clips it already.
+                    clip: false
+                    icon: runtime.blockIconUrl(pageItem.kind)
+                    title: b ? b.title : ""
+                    reason: placeholder.why
+                    pixelScale: pageItem.pixelScale
                 }
-                actionEffect.target = frame;
-                actionEffect.restart();
+            }
+
+            // The overlay colour tints the content.
+            Rectangle {
+                anchors.fill: parent
+                z: 2
+                visible: !pageItem.isGroup && st !== null && R.colorAlpha(st.blockOverlayColor) > 0
+                color: st ? st.blockOverlayColor : "transparent"
             }
         }
-        NumberAnimation { id: actionEffect }
 
-        // The author's own script over the object.
+        // The overlay picture over the content, blended by the style's
+        // mode where OpenGL is, drawn plainly elsewhere.
         Loader {
+            id: overlay
+            objectName: "blockOverlay"
+            z: 1
             anchors.fill: parent
             visible: item !== null
-            active: scene !== null && scene.qmlContent && b !== null && b.userQml !== ""
-            sourceComponent: UserScript {
-                source: b.userQml
-                values: pageItem.rt
+            readonly property string name: !pageItem.isGroup && st ? st.blockOverlayMedia : ""
+            readonly property string blendMode: R.blendMode(st ? st.blockOverlayBlendMode : "")
+            readonly property bool blended: scene !== null && scene.openGL && blendMode !== "normal"
+            active: name !== ""
+            source: blended ? "BlendedOverlay.qml" : "BackgroundMedia.qml"
+            onLoaded: {
+                item.name = Qt.binding(function() { return overlay.name; });
+                item.mode = Qt.binding(function() { return st ? st.blockOverlayFillMode : 0; });
+                if (blended) {
+                    item.content = contentArea;
+                    item.blendMode = Qt.binding(function() { return overlay.blendMode; });
+                } else {
+                    item.playing = Qt.binding(function() { return scene !== null && scene.playing; });
+                }
             }
+        }
+
+        Rectangle {
+            objectName: "blockBorder"
+            z: 1
+            anchors.fill: parent
+            color: "transparent"
+            radius: (st ? st.blockBorderRadius : 0) * pageItem.pixelScale
+            border.width: (st ? st.blockBorderWidth : 0) / 100 * Math.min(body.width, body.height)
+            border.color: st ? st.blockBorderColor : "transparent"
+            visible: border.width > 0
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        visible: item !== null
+        active: body.effects
+        source: "BlockEffects.qml"
+        onLoaded: {
+            item.source = body;
+            item.maskName = Qt.binding(function() { return st ? st.blockMaskMedia : ""; });
+            item.maskMode = Qt.binding(function() { return st ? st.blockMaskFillMode : 0; });
+            item.blurName = Qt.binding(function() { return st ? st.blockEffectMedia : ""; });
+            item.blurMode = Qt.binding(function() { return st ? st.blockEffectFillMode : 0; });
+            item.strength = Qt.binding(function() { return st ? st.blockEffectStrength : 0; });
+        }
+    }
+
+    Loader {
+        readonly property int controls: st ? st.blockControls : 0
+        visible: item !== null
+        active: pageItem.playsMedia && kindLoader.item !== null && kindLoader.item.player !== null
+                 && kindLoader.item.reason === "" && (controls === 1 || (controls === 0 && pageItem.showMaximized))
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: Math.max(12, (st ? st.blockToolbarHeight : 0.1) * parent.height)
+        sourceComponent: PlaybackToolbar {
+            player: kindLoader.item ? kindLoader.item.player : null
+            styleValues: st
+            interactive: scene !== null && scene.playing
+        }
+    }
+
+    // While playing: presses of an interactive block with an action go
+    // to its entries; a block whose input actions turned off takes
+    // every press itself.
+    MouseArea {
+        objectName: "blockPresses"
+        anchors.fill: parent
+        z: 3
+        readonly property bool raises: pageItem.playing && !pageItem.isGroup && b !== null && b.interactive && b.action
+        readonly property bool blocked: pageItem.playing && pl !== null && (pl.input === false || pl.enabled === false)
+        enabled: raises || blocked
+        visible: enabled
+        onPressed: if (raises && !blocked) runtime.scripts.raise(pageItem.base, 1, "eventItemPressed")
+        onClicked: if (raises && !blocked) runtime.scripts.raise(pageItem.base, 1, "eventItemClicked")
+        onDoubleClicked: if (raises && !blocked) runtime.scripts.raise(pageItem.base, 1, "eventItemDoublePressed")
+    }
+
+    // The audience drags a floating widget by its run-time position.
+    FloatingArea {
+        anchors.fill: parent
+        z: 4
+        pageItem: pageItem
+        contentArea: contentArea
+    }
+
+    // The audience maximises an expansible widget by a tap or a double
+    // tap, as the presentation allows, and puts it back the same way.
+    readonly property int expanding: {
+        var m = runtime.magazineValues ? runtime.magazineValues.base : null;
+        return m ? m.blockExpandingOptions : 0;
+    }
+    TapHandler {
+        enabled: pageItem.playing && !pageItem.isGroup && b !== null && b.expansible
+                 && runtime.scripts.maximizingEnabled && (pageItem.expanding & 5) !== 0
+                 && !(pl !== null && (pl.input === false || pl.enabled === false))
+        onTapped: if (pageItem.expanding & 1) runtime.scripts.toggleMaximized(pageItem.base)
+        onDoubleTapped: if (!(pageItem.expanding & 1)) runtime.scripts.toggleMaximized(pageItem.base)
+    }
+
+    // Actions that call the widget kind's component by the function
+    // their row names; a kind without it does nothing.
+    Connections {
+        target: pageItem.playing ? runtime.scripts : null
+        function onKindCall(base, name, args) {
+            var item = kindLoader.item;
+            if (base === pageItem.base && item && typeof item[name] === "function")
+                item[name].apply(item, args);
+        }
+        function onItemCall(base, name, args, easing, duration) {
+            // A group's children are not its own drawing: the effects
+            // play on widgets only.
+            if (base !== pageItem.base || pageItem.isGroup)
+                return;
+            actionEffect.easing.type = easing;
+            actionEffect.duration = duration;
+            if (name === "blink") {
+                actionEffect.property = "opacity";
+                actionEffect.from = Math.max(0, Math.min(1, args[0]));
+                actionEffect.to = 1;
+            } else if (name === "squeeze") {
+                actionEffect.property = "scale";
+                actionEffect.from = Math.max(0, args[0]);
+                actionEffect.to = 1;
+            } else if (name === "flip") {
+                flipRotation.axis.x = args[0] ? 1 : 0;
+                flipRotation.axis.y = args[0] ? 0 : 1;
+                actionEffect.target = flipRotation;
+                actionEffect.property = "angle";
+                actionEffect.from = 0;
+                actionEffect.to = 360;
+                actionEffect.restart();
+                return;
+            } else {
+                return;
+            }
+            actionEffect.target = pageItem;
+            actionEffect.restart();
+        }
+    }
+    NumberAnimation { id: actionEffect }
+
+    // The author's own script over the object.
+    Loader {
+        anchors.fill: parent
+        visible: item !== null
+        active: scene !== null && scene.qmlContent && b !== null && b.userQml !== ""
+        sourceComponent: UserScript {
+            source: b.userQml
+            values: pageItem.rt
         }
     }
 
     // A group's own items, in page coordinates like the group itself.
     Loader {
-        anchors.fill: parent
+        x: -pageItem.x
+        y: -pageItem.y
+        width: pageItem.pageWidth
+        height: pageItem.pageHeight
         visible: item !== null
         active: pageItem.isGroup
         source: "ItemsLayer.qml"

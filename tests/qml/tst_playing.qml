@@ -207,7 +207,7 @@ Item {
             var title = H.find(view, "blockTitle");
             verify(text !== null && title !== null);
             tryCompare(text.font, "pixelSize", data.size);
-            compare(H.find(title, "blockTitleText").font.pixelSize, data.size);
+            compare(H.find(view, "blockTitleText").font.pixelSize, data.size);
             compare(view.pageTitle.font.pixelSize, data.size);
         }
 

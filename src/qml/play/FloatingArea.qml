@@ -35,16 +35,16 @@ Item {
         if (holder !== null || !runtime.scripts.beginDrag(pageItem.base))
             return;
         holder = handler;
-        from = pageItem.mapFromItem(null, handler.centroid.scenePressPosition.x, handler.centroid.scenePressPosition.y);
+        from = pageItem.pageArea.mapFromItem(null, handler.centroid.scenePressPosition.x, handler.centroid.scenePressPosition.y);
         startX = pageItem.b.x;
         startY = pageItem.b.y;
     }
     function move(handler) {
-        if (holder !== handler || pageItem.width <= 0 || pageItem.height <= 0)
+        if (holder !== handler || pageItem.pageWidth <= 0 || pageItem.pageHeight <= 0)
             return;
-        var now = pageItem.mapFromItem(null, handler.centroid.scenePosition.x, handler.centroid.scenePosition.y);
-        runtime.scripts.dragTo(pageItem.base, startX + (now.x - from.x) / pageItem.width,
-                               startY + (now.y - from.y) / pageItem.height);
+        var now = pageItem.pageArea.mapFromItem(null, handler.centroid.scenePosition.x, handler.centroid.scenePosition.y);
+        runtime.scripts.dragTo(pageItem.base, startX + (now.x - from.x) / pageItem.pageWidth,
+                               startY + (now.y - from.y) / pageItem.pageHeight);
     }
     function end(handler) {
         if (holder === null || (handler !== undefined && holder !== handler))
