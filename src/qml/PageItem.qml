@@ -59,6 +59,7 @@ Item {
     z: (isGroup || !b ? 0 : b.zOrder) + order * 1e-6 + (showMaximized ? 1000000 : 0)
     // A group's children take its style's opacity; a widget's content
     // takes it inside, and a widget turned off by the actions is dimmed.
+    // A group turned off dims its own drawing only (its body).
     opacity: isGroup ? (st ? st.blockOpacity : 1) : (pl !== null && pl.enabled === false ? 0.5 : 1)
 
     // Loading while the audience scrolls (the page's loadOnlyVisibleBlocks,
@@ -198,7 +199,15 @@ Item {
     Item {
         id: body
         anchors.fill: parent
-        opacity: pageItem.isGroup ? 1 : (st ? st.blockOpacity : 1)
+        opacity: pageItem.isGroup ? (pl !== null && pl.enabled === false ? 0.5 : 1) : (st ? st.blockOpacity : 1)
+        // The flip action's turn of a group: its own drawing turns, not
+        // its children.
+        transform: Rotation {
+            id: groupFlip
+            origin.x: body.width / 2
+            origin.y: body.height / 2
+            axis { x: 0; y: 1; z: 0 }
+        }
         // The style's mask and blur mask work on the drawn widget as a
         // whole, where OpenGL is; elsewhere the widget is drawn whole.
         readonly property bool effects: scene !== null && scene.openGL && !pageItem.isGroup && st !== null
@@ -462,10 +471,11 @@ Item {
                 item[name].apply(item, args);
         }
         function onItemCall(base, name, args, easing, duration) {
-            // A group's children are not its own drawing: the effects
-            // play on widgets only.
-            if (base !== pageItem.base || pageItem.isGroup)
+            if (base !== pageItem.base)
                 return;
+            // A widget plays the effect whole; a group on its own drawing,
+            // not on its children.
+            var flip = pageItem.isGroup ? groupFlip : flipRotation;
             actionEffect.easing.type = easing;
             actionEffect.duration = duration;
             if (name === "blink") {
@@ -477,9 +487,9 @@ Item {
                 actionEffect.from = Math.max(0, args[0]);
                 actionEffect.to = 1;
             } else if (name === "flip") {
-                flipRotation.axis.x = args[0] ? 1 : 0;
-                flipRotation.axis.y = args[0] ? 0 : 1;
-                actionEffect.target = flipRotation;
+                flip.axis.x = args[0] ? 1 : 0;
+                flip.axis.y = args[0] ? 0 : 1;
+                actionEffect.target = flip;
                 actionEffect.property = "angle";
                 actionEffect.from = 0;
                 actionEffect.to = 360;
@@ -488,7 +498,7 @@ Item {
             } else {
                 return;
             }
-            actionEffect.target = pageItem;
+            actionEffect.target = pageItem.isGroup ? body : pageItem;
             actionEffect.restart();
         }
     }
