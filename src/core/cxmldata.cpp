@@ -298,6 +298,8 @@ struct BaseReader
         {
             const CModelReader::Attributes attributes = reader.attributes();
             id = attributes.value(idAttribute).toUInt(&ok);
+            // A duplicate gets a fresh id once the whole tree is read.
+            const CBase::LoadedId loaded(ok ? id : 0);
             if (name == QLatin1String("page")) {
                 child = new CPage(nullptr);
             } else if (name == QLatin1String("group")) {
@@ -314,9 +316,6 @@ struct BaseReader
                 child = CBlock::makeForReading(type);
             }
         }
-        // A duplicate gets a fresh id once the whole tree is read.
-        if (ok && id != 0)
-            child->setIdForLoad(id);
         {
             // Nothing listens to a base not yet in the tree.
             const QSignalBlocker quiet(child);
