@@ -163,11 +163,15 @@ void readAttributes(CModelReader &reader, CGeneratedClass *object, bool isBase)
             continue;
         }
         const QStringRef text = a.value();
-        QString value;
-        if (object->propertyType(index) == QMetaType::QString)
-            value = text.toString();
+        // number is handed on by reference: a copy would share its header,
+        // and the next setRawData would have to allocate another.
+        QString copied;
+        const bool isText = object->propertyType(index) == QMetaType::QString;
+        if (isText)
+            copied = text.toString();
         else
-            value = number.setRawData(text.unicode(), text.size());
+            number.setRawData(text.unicode(), text.size());
+        const QString &value = isText ? copied : number;
         if (!object->setProperty(index, value)) {
             qWarning().noquote() << Q_FUNC_INFO << "line" << reader.lineNumber() << ": value" << value << "of"
                                  << name << "is not of its type; using the default";
