@@ -268,7 +268,11 @@ private:
     {
         auto chunk = std::make_unique<Chunk>();
         chunk->tokens.reserve(chunkTokens + 1);
-        chunk->text.reserve(chunkTokens * 8);
+        // Room for as many attributes and as much text as the chunk before
+        // held, and a little more: chunks of one document are much alike,
+        // and growing them copies what they hold.
+        chunk->attributes.reserve(m_lastAttributes + m_lastAttributes / 8 + 16);
+        chunk->text.reserve(qMax(chunkTokens * 8, m_lastText + m_lastText / 8));
         // Blanks still waiting at the end of the chunk before.
         if (m_spaceWaiting) {
             m_spaceOffset = 0;
@@ -335,6 +339,8 @@ private:
             m_carriedSpace = chunk->text.mid(m_spaceOffset);
             chunk->text.truncate(m_spaceOffset);
         }
+        m_lastAttributes = chunk->attributes.size();
+        m_lastText = chunk->text.size();
         return chunk;
     }
 
@@ -345,6 +351,9 @@ private:
     int m_spaceOffset = 0;
     qint64 m_spaceLine = 0;
     QString m_carriedSpace;
+    // The sizes of the last full chunk made.
+    size_t m_lastAttributes = 0;
+    int m_lastText = 0;
     QXmlStreamReader::TokenType m_lastType = QXmlStreamReader::NoToken;
     struct Recent
     {
