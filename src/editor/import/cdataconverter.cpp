@@ -186,9 +186,8 @@ PageResult finishPage(const QString &pageName, const QString &hash, int limit)
             return result;
         }
         QString ignored;
-        CDataCacher::saveImage(image.scaled(QSize(CDataCacher::thumbnailSize, CDataCacher::thumbnailSize),
-                                            Qt::KeepAspectRatio, Qt::SmoothTransformation),
-                               page + QStringLiteral(".jpg"), nullptr, -1, &ignored, CDataCacher::Writing::Straight);
+        CDataCacher::saveImage(CDataCacher::thumbnail(image), page + QStringLiteral(".jpg"), nullptr, -1, &ignored,
+                               CDataCacher::Writing::Straight);
     }
     QFile::remove(file);
     return result;
