@@ -76,17 +76,18 @@ QImage blockMeans(const QImage &image, int factor)
                 sum[i] += in[i];
         }
         uchar *out = result.scanLine(ry);
-        for (int x = 0; x < w; x += factor) {
-            const int columns = qMin(w - x, factor);
-            const float share = 1.0f / float(columns * rows);
-            const quint32 *sum = column.data() + x * channels;
+        const quint32 *sum = column.data();
+        for (int x = 0; x < w;) {
+            const int end = qMin(w, x + factor);
+            const float share = 1.0f / float((end - x) * rows);
             quint32 totals[channels] = {};
-            for (int i = 0; i < columns; ++i) {
+            for (; x < end; ++x, sum += channels) {
                 for (int c = 0; c < channels; ++c)
-                    totals[c] += sum[i * channels + c];
+                    totals[c] += sum[c];
             }
             for (int c = 0; c < channels; ++c)
-                *out++ = uchar(float(totals[c]) * share + 0.5f);
+                out[c] = uchar(float(totals[c]) * share + 0.5f);
+            out += channels;
         }
     }
     return result;
