@@ -17,14 +17,17 @@ const int kinds = IInspector::AllInOne + 1;
 
 struct BuildCosts
 {
-    QVector<double> small = QVector<double>(kinds, 1e9);
+    // The best of the rounds over the large project, by kind.
     QVector<double> large = QVector<double>(kinds, 1e9);
+    // Every round, by kind, in round order.
+    QVector<QVector<double>> smallRounds = QVector<QVector<double>>(kinds);
+    QVector<QVector<double>> largeRounds = QVector<QVector<double>>(kinds);
 };
 
 // Seconds to build each kind's window, in kind order, over the open project
 // of 10,000 widgets and over a magazine of 10 beside it, with a widget
-// current: the best of nine rounds. The two are built one after the other
-// for each kind, so that a slow moment of the machine falls on both.
+// current, in nine rounds. The two are built one after the other for each
+// kind, so that a slow moment of the machine falls on both.
 BuildCosts buildCosts()
 {
     bench::buildProject(10000);
@@ -49,8 +52,9 @@ BuildCosts buildCosts()
                 const double cost = threadSeconds([&] {
                     windows.emplace_back(new CInspector(editor, IInspector::Type(type), nullptr));
                 });
-                QVector<double> &best = editor == &small ? costs.small : costs.large;
-                best[type] = qMin(best[type], cost);
+                if (editor == &large)
+                    costs.large[type] = qMin(costs.large[type], cost);
+                (editor == &small ? costs.smallRounds : costs.largeRounds)[type].append(cost);
             }
         }
         QCoreApplication::processEvents();
@@ -106,12 +110,15 @@ QUILLON_BENCH(inspectors)
         CInspector first(&editor, IInspector::AllInOne, nullptr);
     }
     const BuildCosts costs = buildCosts();
-    const QVector<double> &small = costs.small;
     const QVector<double> &large = costs.large;
     double worst = 0;
     for (int type = 0; type < kinds; ++type) {
         bench::report(QStringLiteral("window %1, 10000 widgets").arg(type), large.at(type) * 1e3, QStringLiteral("ms"));
-        worst = qMax(worst, large.at(type) / small.at(type));
+        // On a shared machine one build can take twice another of the
+        // same window, with the processor time of the thread alone: the
+        // pair built in the same round meets the same moment, the best of
+        // each side may not.
+        worst = qMax(worst, bench::medianRatio(costs.largeRounds.at(type), costs.smallRounds.at(type)));
     }
     bench::ratio(QStringLiteral("twelfth window / first, 10000 widgets"), large.last() / large.first(), 1.5);
     bench::ratio(QStringLiteral("window cost, 10000 / 10 widgets (worst)"), worst, 1.2);

@@ -17,7 +17,10 @@
 #include <QThreadPool>
 #include <QtConcurrent>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #ifdef Q_OS_LINUX
 #include <unistd.h>
@@ -32,6 +35,63 @@ Q_LOGGING_CATEGORY(lcImport, "editor.import")
 // hundredths of a second of work, in steps large enough to run at its pace.
 constexpr size_t kernelChunk = 64 * 1024 * 1024;
 #endif
+
+// The image reduced by a whole factor, each pixel the mean of a block of
+// factor by factor pixels (fewer at the right and bottom edges), for 8-bit
+// pixels of the given number of channels, in the image's own format.
+template<int channels>
+QImage blockMeans(const QImage &image, int factor)
+{
+    const int w = image.width();
+    const int h = image.height();
+    const int rw = (w + factor - 1) / factor;
+    const int rh = (h + factor - 1) / factor;
+    QImage result(rw, rh, image.format());
+    if (result.isNull())
+        return result;
+    // The rows of a block are added up first, byte by byte, then the
+    // columns of each block of the sum.
+    const int line = w * channels;
+    std::vector<quint32> column(size_t(line), 0);
+    for (int ry = 0; ry < rh; ++ry) {
+        std::fill(column.begin(), column.end(), 0);
+        const int top = ry * factor;
+        const int rows = qMin(h, top + factor) - top;
+        for (int y = top; y < top + rows; ++y) {
+            const uchar *in = image.constScanLine(y);
+            quint32 *sum = column.data();
+            // Steps of a fixed width, which the compiler turns into vector
+            // instructions.
+            constexpr int step = 16;
+            int i = 0;
+            for (; i + step <= line; i += step) {
+                // Read before the sums are written, which could otherwise
+                // be the same bytes as far as the compiler knows.
+                uchar bytes[step];
+                std::memcpy(bytes, in + i, step);
+                for (int k = 0; k < step; ++k)
+                    sum[i + k] += bytes[k];
+            }
+            for (; i < line; ++i)
+                sum[i] += in[i];
+        }
+        uchar *out = result.scanLine(ry);
+        const quint32 *sum = column.data();
+        for (int x = 0; x < w;) {
+            const int end = qMin(w, x + factor);
+            const float share = 1.0f / float((end - x) * rows);
+            quint32 totals[channels] = {};
+            for (; x < end; ++x, sum += channels) {
+                for (int c = 0; c < channels; ++c)
+                    totals[c] += sum[c];
+            }
+            for (int c = 0; c < channels; ++c)
+                out[c] = uchar(float(totals[c]) * share + 0.5f);
+            out += channels;
+        }
+    }
+    return result;
+}
 
 bool isImageFile(const QString &path)
 {
@@ -188,10 +248,29 @@ void CDataCacher::prepareImage(const QString &source, const QString &target, boo
         if (!saveImage(scaled, target, nullptr, -1, &error))
             qCWarning(lcImport) << Q_FUNC_INFO << "kept at its own size:" << target << error;
     }
-    const QImage small =
-        image.scaled(QSize(thumbnailSize, thumbnailSize), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    if (!saveImage(small, thumbnail, nullptr, -1, &error))
+    if (!saveImage(CDataCacher::thumbnail(image), thumbnail, nullptr, -1, &error))
         fail(source, error);
+}
+
+QImage CDataCacher::thumbnail(const QImage &image)
+{
+    if (image.isNull())
+        return image;
+    // At least a pixel each way, as QImage::scaled gives it.
+    const QSize size = image.size().scaled(thumbnailSize, thumbnailSize, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    // A smooth scale turns a large image into 32-bit pixels first, which
+    // costs more than the scale itself. The means of whole blocks, down to
+    // about three times the thumbnail, drop nothing the thumbnail shows,
+    // and the smooth scale then works on an image of a few hundred pixels.
+    const int factor = qMin(image.width() / size.width(), image.height() / size.height()) / 3;
+    QImage source = image;
+    if (factor >= 2 && image.format() == QImage::Format_RGB888)
+        source = blockMeans<3>(image, factor);
+    else if (factor >= 2 && image.format() == QImage::Format_Grayscale8)
+        source = blockMeans<1>(image, factor);
+    if (source.isNull())
+        source = image;
+    return source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 int CDataCacher::scaledSide(int w, int h, int limit)

@@ -40,6 +40,9 @@ public:
     // The box side that gives an image of w by h pixels its shorter side
     // equal to limit, when its shorter side exceeds limit; 0 otherwise.
     static int scaledSide(int w, int h, int limit);
+    // The thumbnail of an image: within thumbnailSize square, its aspect
+    // kept, smoothly scaled.
+    static QImage thumbnail(const QImage &image);
     // How saveImage writes: Replacing, path takes the new content only once
     // it is complete and on the disk; Straight, into path as it goes, for
     // files whose whole set a marker written after them vouches for.

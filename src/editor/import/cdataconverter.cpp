@@ -186,9 +186,8 @@ PageResult finishPage(const QString &pageName, const QString &hash, int limit)
             return result;
         }
         QString ignored;
-        CDataCacher::saveImage(image.scaled(QSize(CDataCacher::thumbnailSize, CDataCacher::thumbnailSize),
-                                            Qt::KeepAspectRatio, Qt::SmoothTransformation),
-                               page + QStringLiteral(".jpg"), nullptr, -1, &ignored, CDataCacher::Writing::Straight);
+        CDataCacher::saveImage(CDataCacher::thumbnail(image), page + QStringLiteral(".jpg"), nullptr, -1, &ignored,
+                               CDataCacher::Writing::Straight);
     }
     QFile::remove(file);
     return result;
@@ -451,30 +450,41 @@ QStringList CDataConverter::convertPdfToJpegs(const QString &pdfFile, const QStr
                                 QStringLiteral("rgb"), QStringLiteral("-o"),
                                 pdfFileHash + QStringLiteral(".converted.%d.pnm"),
                                 QFileInfo(pdfFile).absoluteFilePath()};
-    // mudraw draws the pages one after the other and opens a page's file
-    // when it starts on it: every page image but the last one there is
-    // whole, and turns into its JPEG while mudraw draws the next.
+    // mudraw draws the pages one after the other, numbered from 1, and
+    // opens a page's file when it starts on it: a page image is whole once
+    // the next one is there, and turns into its JPEG while mudraw draws the
+    // next. Between its slices only the next page's name is looked for; the
+    // folder is listed once, when mudraw is done.
     const int limit = m_imageSize.loadAcquire();
     QList<QFuture<PageResult>> pages;
     QSet<QString> started;
-    auto finishPages = [&](bool all) {
-        QStringList pngs =
+    const auto pageName = [&](int number) -> QString {
+        return pdfFileHash + QStringLiteral(".converted.") + QString::number(number) + QStringLiteral(".pnm");
+    };
+    const auto finishPage = [&](const QString &name) {
+        if (started.contains(name))
+            return;
+        started.insert(name);
+        pages.append(QtConcurrent::run(&m_workers, ::finishPage, name, pdfFileHash, limit));
+    };
+    int next = 1;
+    const auto finishWholePages = [&] {
+        while (QFileInfo::exists(folder.absoluteFilePath(pageName(next + 1))))
+            finishPage(pageName(next++));
+    };
+    const auto finishAllPages = [&] {
+        QStringList names =
             folder.entryList({pdfFileHash + QStringLiteral(".converted.*.pnm")}, QDir::Files, QDir::NoSort);
-        std::sort(pngs.begin(), pngs.end(),
+        std::sort(names.begin(), names.end(),
                   [](const QString &a, const QString &b) { return paddedNumber(a) < paddedNumber(b); });
-        const int whole = all ? pngs.size() : pngs.size() - 1;
-        for (int i = 0; i < whole; ++i) {
-            if (started.contains(pngs.at(i)))
-                continue;
-            started.insert(pngs.at(i));
-            pages.append(QtConcurrent::run(&m_workers, finishPage, pngs.at(i), pdfFileHash, limit));
-        }
+        for (const QString &name : qAsConst(names))
+            finishPage(name);
     };
     QString error;
     const bool ran = runProgram(observedProcess, QStringLiteral("mudraw"), arguments, folder.absolutePath(),
-                                QProcess::MergedChannels, &error, [&] { finishPages(false); });
+                                QProcess::MergedChannels, &error, finishWholePages);
     if (ran)
-        finishPages(true);
+        finishAllPages();
     for (QFuture<PageResult> &page : pages) {
         const PageResult result = page.result();
         if (!result.ok && error.isEmpty())

@@ -126,6 +126,65 @@ private slots:
         QCOMPARE(CDataCacher::scaledSide(0, 10, 1920), 0);
     }
 
+    // Page images of the drawing program come in plain 8-bit pixels, whose
+    // thumbnails take a cheaper road: they must match the smooth scale of
+    // the whole image in size, in place and in colour, edges included.
+    void thumbnailsOfPlainPixels_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("colour page") << int(QImage::Format_RGB888) << QSize(1240, 1754);
+        QTest::newRow("colour, uneven blocks") << int(QImage::Format_RGB888) << QSize(1747, 1241);
+        QTest::newRow("grey page") << int(QImage::Format_Grayscale8) << QSize(1241, 1753);
+        QTest::newRow("32 bits") << int(QImage::Format_RGB32) << QSize(1240, 1754);
+        QTest::newRow("small") << int(QImage::Format_RGB888) << QSize(200, 100);
+        QTest::newRow("a sliver") << int(QImage::Format_RGB888) << QSize(2, 3000);
+    }
+
+    void thumbnailsOfPlainPixels()
+    {
+        QFETCH(int, format);
+        QFETCH(QSize, size);
+        // Shades, a red block by the right and bottom edges and lines of
+        // text-like strokes: what a page with a photograph shows.
+        QImage page(size, QImage::Format_RGB32);
+        for (int y = 0; y < page.height(); ++y) {
+            for (int x = 0; x < page.width(); ++x)
+                page.setPixel(x, y, qRgb(x * 255 / page.width(), y * 255 / page.height(), (x + y) % 256));
+        }
+        {
+            QPainter painter(&page);
+            painter.fillRect(QRect(page.width() * 3 / 4, page.height() * 3 / 4, page.width(), page.height()), Qt::red);
+            for (int line = 0; line < 20; ++line)
+                painter.fillRect(QRect(0, line * page.height() / 40, page.width() / 2, 3), Qt::black);
+        }
+        const QImage image = page.convertToFormat(QImage::Format(format));
+        const QImage expected = image.convertToFormat(QImage::Format_RGB32)
+                                    .scaled(QSize(CDataCacher::thumbnailSize, CDataCacher::thumbnailSize),
+                                            Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        const QImage thumbnail = CDataCacher::thumbnail(image).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(thumbnail.size(), expected.size());
+        qint64 difference = 0;
+        for (int y = 0; y < expected.height(); ++y) {
+            for (int x = 0; x < expected.width(); ++x) {
+                const QRgb a = expected.pixel(x, y);
+                const QRgb b = thumbnail.pixel(x, y);
+                const int d = qMax(qMax(qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b))),
+                                   qAbs(qBlue(a) - qBlue(b)));
+                difference += d;
+            }
+        }
+        const double mean = double(difference) / (expected.width() * expected.height());
+        QVERIFY2(mean < 4, qPrintable(QString::number(mean)));
+        // The red block's corner: no colour moved to another channel, no
+        // edge lost.
+        const QPoint corner(expected.width() - 1, expected.height() - 1);
+        QVERIFY2(qAbs(qRed(thumbnail.pixel(corner)) - qRed(expected.pixel(corner))) < 16
+                     && qAbs(qGreen(thumbnail.pixel(corner)) - qGreen(expected.pixel(corner))) < 16
+                     && qAbs(qBlue(thumbnail.pixel(corner)) - qBlue(expected.pixel(corner))) < 16,
+                 qPrintable(thumbnail.pixelColor(corner).name() + " for " + expected.pixelColor(corner).name()));
+    }
+
     void temporaryPicturesKeepTheirSize()
     {
         const QString path = CAppPaths::tempPath() + QStringLiteral("layer.png");
