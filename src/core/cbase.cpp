@@ -17,6 +17,7 @@
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -43,6 +44,9 @@ IdRegistry &idRegistry()
     static IdRegistry *registry = new IdRegistry;
     return *registry;
 }
+
+// The id the next base made on this thread takes; 0 for a fresh one.
+thread_local unsigned int loadedId = 0;
 
 } // namespace
 
@@ -72,6 +76,18 @@ void CBase::setIdForLoad(unsigned int id)
 {
     setId(id);
     noteUsedId(id);
+}
+
+CBase::LoadedId::LoadedId(unsigned int id)
+{
+    loadedId = id;
+    if (id)
+        noteUsedId(id);
+}
+
+CBase::LoadedId::~LoadedId()
+{
+    loadedId = 0;
 }
 
 void CBase::renewId()
@@ -104,7 +120,7 @@ CBase *CBase::findById(unsigned int id, const CBase *root)
 CBase::CBase(CEnums::ObjectType type, QObject *parent)
     : CGeneratedClass(parent)
     , m_type(type)
-    , m_id(allocateId())
+    , m_id(loadedId ? std::exchange(loadedId, 0u) : allocateId())
 {
     IdRegistry &registry = idRegistry();
     QMutexLocker lock(&registry.mutex);

@@ -140,6 +140,17 @@ public:
     // Gives this base a fresh id (used when a loaded id is a duplicate).
     void renewId();
     void setIdForLoad(unsigned int id);
+    // While one lives, the next base made on its thread is numbered id
+    // from the start (as setIdForLoad, without a fresh id taken and given
+    // back); an id of 0 leaves it a fresh one.
+    class LoadedId
+    {
+    public:
+        explicit LoadedId(unsigned int id);
+        ~LoadedId();
+        LoadedId(const LoadedId &) = delete;
+        LoadedId &operator=(const LoadedId &) = delete;
+    };
     // The live base with that id in the tree whose root is root; null when
     // there is none. Costs no walk of the tree.
     static CBase *findById(unsigned int id, const CBase *root);

@@ -486,6 +486,8 @@ bool CChartModel::readXml(CModelReader &reader)
             lists.vHeader.append(readValue(reader));
         } else if (name == QLatin1String("row")) {
             QVector<QVariant> row;
+            // Room for the cells the chart declares, at once.
+            row.reserve(qBound(0, declaredColumns, int(MaxColumns)));
             while (reader.readNextStartElement()) {
                 if (reader.name() == QLatin1String("cell")) {
                     if (row.size() < MaxColumns)

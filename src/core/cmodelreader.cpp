@@ -4,9 +4,9 @@
 #include <QCoreApplication>
 #include <QHash>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
-#include <cstring>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -208,15 +208,16 @@ private:
     int nameId(const QStringRef &name, Chunk *chunk)
     {
         // The few names of a model file come again and again: a small table
-        // by length and end letters answers most before the hash is asked.
+        // by length and three letters answers most before the hash is asked.
+        // It holds the letters themselves, so that a hit reads no QString.
         const int size = name.size();
+        const QChar *letters = name.unicode();
         const uint slot = size == 0 ? 0
-                                    : (uint(size) * 31u + name.at(0).unicode() * 7u + name.at(size - 1).unicode())
-                                          % recentSlots;
+                                    : (uint(size) * 31u + letters[0].unicode() * 7u
+                                       + letters[size / 2].unicode() * 3u + letters[size - 1].unicode())
+                                          & (recentSlots - 1);
         Recent &recent = m_recent[slot];
-        if (recent.name && recent.name->size() == size
-            && (size == 0
-                || std::memcmp(recent.name->constData(), name.unicode(), size_t(size) * sizeof(QChar)) == 0))
+        if (recent.letters && recent.size == size && std::equal(letters, letters + size, recent.letters))
             return recent.id;
         auto it = m_ids.constFind(QStringView(name));
         if (it == m_ids.constEnd()) {
@@ -224,7 +225,8 @@ private:
             it = m_ids.insert(QStringView(m_own.back()), m_ids.size());
             chunk->newNames.push_back(m_own.back());
         }
-        recent = {&m_own.at(size_t(it.value())), it.value()};
+        const QString &own = m_own.at(size_t(it.value()));
+        recent = {own.constData(), own.size(), it.value()};
         return it.value();
     }
 
@@ -268,7 +270,11 @@ private:
     {
         auto chunk = std::make_unique<Chunk>();
         chunk->tokens.reserve(chunkTokens + 1);
-        chunk->text.reserve(chunkTokens * 8);
+        // Room for as many attributes and as much text as the chunk before
+        // held, and a little more: chunks of one document are much alike,
+        // and growing them copies what they hold.
+        chunk->attributes.reserve(m_lastAttributes + m_lastAttributes / 8 + 16);
+        chunk->text.reserve(qMax(chunkTokens * 8, m_lastText + m_lastText / 8));
         // Blanks still waiting at the end of the chunk before.
         if (m_spaceWaiting) {
             m_spaceOffset = 0;
@@ -335,6 +341,8 @@ private:
             m_carriedSpace = chunk->text.mid(m_spaceOffset);
             chunk->text.truncate(m_spaceOffset);
         }
+        m_lastAttributes = chunk->attributes.size();
+        m_lastText = chunk->text.size();
         return chunk;
     }
 
@@ -345,13 +353,19 @@ private:
     int m_spaceOffset = 0;
     qint64 m_spaceLine = 0;
     QString m_carriedSpace;
+    // The sizes of the last full chunk made.
+    size_t m_lastAttributes = 0;
+    int m_lastText = 0;
     QXmlStreamReader::TokenType m_lastType = QXmlStreamReader::NoToken;
     struct Recent
     {
-        const QString *name;
+        // Those of a name kept in m_own.
+        const QChar *letters;
+        int size;
         int id;
     };
-    static constexpr uint recentSlots = 251;
+    // A power of two.
+    static constexpr uint recentSlots = 256;
     Recent m_recent[recentSlots] = {};
     // Names by their text, viewed in m_own, which keeps them in place.
     QHash<QStringView, int> m_ids;

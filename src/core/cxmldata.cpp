@@ -163,11 +163,15 @@ void readAttributes(CModelReader &reader, CGeneratedClass *object, bool isBase)
             continue;
         }
         const QStringRef text = a.value();
-        QString value;
-        if (object->propertyType(index) == QMetaType::QString)
-            value = text.toString();
+        // number is handed on by reference: a copy would share its header,
+        // and the next setRawData would have to allocate another.
+        QString copied;
+        const bool isText = object->propertyType(index) == QMetaType::QString;
+        if (isText)
+            copied = text.toString();
         else
-            value = number.setRawData(text.unicode(), text.size());
+            number.setRawData(text.unicode(), text.size());
+        const QString &value = isText ? copied : number;
         if (!object->setProperty(index, value)) {
             qWarning().noquote() << Q_FUNC_INFO << "line" << reader.lineNumber() << ": value" << value << "of"
                                  << name << "is not of its type; using the default";
@@ -298,6 +302,8 @@ struct BaseReader
         {
             const CModelReader::Attributes attributes = reader.attributes();
             id = attributes.value(idAttribute).toUInt(&ok);
+            // A duplicate gets a fresh id once the whole tree is read.
+            const CBase::LoadedId loaded(ok ? id : 0);
             if (name == QLatin1String("page")) {
                 child = new CPage(nullptr);
             } else if (name == QLatin1String("group")) {
@@ -314,9 +320,6 @@ struct BaseReader
                 child = CBlock::makeForReading(type);
             }
         }
-        // A duplicate gets a fresh id once the whole tree is read.
-        if (ok && id != 0)
-            child->setIdForLoad(id);
         {
             // Nothing listens to a base not yet in the tree.
             const QSignalBlocker quiet(child);

@@ -394,7 +394,13 @@ private slots:
         QCOMPARE(one->itemAt(0)->x(), 0.5);
         QCOMPARE(one->itemAt(0)->id(), 6u);
         QVERIFY(one->itemAt(1)->id() != 6u); // the duplicate got a fresh id
+        QCOMPARE(CBase::findById(6, m), one->itemAt(0));
+        QCOMPARE(CBase::findById(one->itemAt(1)->id(), m), one->itemAt(1));
         QCOMPARE(m->childAt(1)->title(), QStringLiteral("two"));
+        // Made after the load, a base is numbered above every id of the file.
+        const CPage later(nullptr);
+        QVERIFY(later.id() > 9u);
+        QVERIFY(CBase::findById(later.id(), &later) == &later);
     }
 
     // A chart read from a file has the file's data; one whose file holds
