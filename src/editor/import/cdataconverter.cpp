@@ -461,16 +461,16 @@ QStringList CDataConverter::convertPdfToJpegs(const QString &pdfFile, const QStr
     const auto pageName = [&](int number) -> QString {
         return pdfFileHash + QStringLiteral(".converted.") + QString::number(number) + QStringLiteral(".pnm");
     };
-    const auto finishPage = [&](const QString &name) {
+    const auto startPage = [&](const QString &name) {
         if (started.contains(name))
             return;
         started.insert(name);
-        pages.append(QtConcurrent::run(&m_workers, ::finishPage, name, pdfFileHash, limit));
+        pages.append(QtConcurrent::run(&m_workers, finishPage, name, pdfFileHash, limit));
     };
     int next = 1;
     const auto finishWholePages = [&] {
         while (QFileInfo::exists(folder.absoluteFilePath(pageName(next + 1))))
-            finishPage(pageName(next++));
+            startPage(pageName(next++));
     };
     const auto finishAllPages = [&] {
         QStringList names =
@@ -478,7 +478,7 @@ QStringList CDataConverter::convertPdfToJpegs(const QString &pdfFile, const QStr
         std::sort(names.begin(), names.end(),
                   [](const QString &a, const QString &b) { return paddedNumber(a) < paddedNumber(b); });
         for (const QString &name : qAsConst(names))
-            finishPage(name);
+            startPage(name);
     };
     QString error;
     const bool ran = runProgram(observedProcess, QStringLiteral("mudraw"), arguments, folder.absolutePath(),
