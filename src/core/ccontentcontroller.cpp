@@ -9,6 +9,7 @@
 #include "cpage.h"
 #include "cpointersmodel.h"
 #include "cproject.h"
+#include "runtime/cmemoryrelease.h"
 #include "runtime/cpagegeometry.h"
 #include "runtime/cruntime.h"
 #include "runtime/cscriptruntime.h"
@@ -97,6 +98,7 @@ CPage *replacementPage(CMagazine *magazine, CPage *dying)
 
 void CContentController::prepareProcess()
 {
+    CMemoryRelease::prepareProcess();
     // The web engine refuses to run as root with its sandbox on.
     if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
@@ -459,6 +461,9 @@ void CContentController::setAppMode(AppMode mode)
     m_appMode = mode;
     m_runtime->scripts()->setPlaying(mode != Editing);
     emit appModeChanged(mode);
+    // What play mode made (its controls, the pictures of its page turns)
+    // goes back once the surfaces have let go of it.
+    m_runtime->collectWhenIdle();
 }
 
 void CContentController::setBasicRenderLoop(bool on, bool store)
