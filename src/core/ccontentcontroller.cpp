@@ -13,6 +13,7 @@
 #include "runtime/cpagegeometry.h"
 #include "runtime/cruntime.h"
 #include "runtime/cscriptruntime.h"
+#include "runtime/csoundoutput.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -111,6 +112,7 @@ void CContentController::prepareProcess()
     if (!softwareBackendRequested())
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     chooseVideoSinks();
+    CSoundOutput::chooseSink();
 }
 
 void CContentController::chooseVideoSinks()
