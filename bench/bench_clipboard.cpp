@@ -4,12 +4,12 @@
 // paste, undo, redo, delete and undo through the main window, its content
 // tree and its selection.
 #include "capppaths.h"
-#include "ccontentcontroller.h"
+#include "host/ccontentcontroller.h"
 #include "window/ceditor.h"
 #include "project/citemclipboard.h"
-#include "cmagazine.h"
-#include "cpage.h"
-#include "cproject.h"
+#include "model/cmagazine.h"
+#include "model/cpage.h"
+#include "io/cproject.h"
 #include "model/ceditorcontentmodel.h"
 
 #include <QApplication>

@@ -2,9 +2,9 @@
 // project without pause and autosaves through the editor's own worker,
 // until it is killed.
 #include "capppaths.h"
-#include "cmagazine.h"
-#include "cpage.h"
-#include "cproject.h"
+#include "model/cmagazine.h"
+#include "model/cpage.h"
+#include "io/cproject.h"
 #include "project/csaveworker.h"
 
 #include <QCoreApplication>

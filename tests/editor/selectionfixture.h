@@ -4,7 +4,7 @@
 #include "testcontroller.h"
 
 #include "capppaths.h"
-#include "ccontentcontroller.h"
+#include "host/ccontentcontroller.h"
 #include "ceditorproperties.h"
 #include "project/cselection.h"
 #include "model/ceditorcontentmodel.h"

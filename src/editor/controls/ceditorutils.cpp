@@ -4,7 +4,7 @@
 #include "seams/ccolordialogseam.h"
 #include "seams/cmodalseam.h"
 #include "seams/cprintdialogseam.h"
-#include "cstyle.h"
+#include "model/cstyle.h"
 #include "model/cundocommand.h"
 #include "ieditor.h"
 

@@ -5,10 +5,10 @@
 
 #include "cinspectorstylebindings.h"
 
-#include "cblock.h"
+#include "model/cblock.h"
 #include "controls/cbindingprocessor.h"
 #include "controls/ceditorutils.h"
-#include "cstyle.h"
+#include "model/cstyle.h"
 #include "ieditor.h"
 #include "import/ceditordataprocessor.h"
 

@@ -3,9 +3,9 @@
 #include "cinspectorform.h"
 #include "ui_cinspectorcirclemenu.h"
 
-#include "cmagazine.h"
+#include "model/cmagazine.h"
 #include "controls/ceditorutils.h"
-#include "cstylecirclemenu.h"
+#include "model/cstylecirclemenu.h"
 #include "model/ccirclemenucommand.h"
 
 namespace {

@@ -5,9 +5,9 @@
 
 #include "cinspectorvaluelists.h"
 
-#include "cmagazine.h"
+#include "model/cmagazine.h"
 #include "controls/ceditorutils.h"
-#include "cstylemagazine.h"
+#include "model/cstylemagazine.h"
 #include "model/cundocommand.h"
 
 CInspectorContentsPage::CInspectorContentsPage(IEditor *editor, QWidget *holder)

@@ -7,8 +7,8 @@
 
 #include "controls/cbindingprocessor.h"
 #include "controls/ceditorutils.h"
-#include "cstyle.h"
-#include "cstylefont.h"
+#include "model/cstyle.h"
+#include "model/cstylefont.h"
 #include "ieditor.h"
 
 CInspectorFontPage::CInspectorFontPage(IEditor *editor, QWidget *holder)

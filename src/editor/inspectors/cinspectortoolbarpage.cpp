@@ -3,11 +3,11 @@
 #include "cinspectorform.h"
 #include "ui_cinspectortoolbar.h"
 
-#include "cmagazine.h"
+#include "model/cmagazine.h"
 #include "controls/cbindingprocessor.h"
 #include "controls/ceditorutils.h"
 #include "controls/ctoolbarmodeleditor.h"
-#include "cstylebar.h"
+#include "model/cstylebar.h"
 #include "import/ceditordataprocessor.h"
 #include "model/cundocommand.h"
 

@@ -2,12 +2,12 @@
 
 #include "cdistributer.h"
 
-#include "cblock.h"
-#include "ccontentcontroller.h"
-#include "citemscontainer.h"
-#include "cmagazine.h"
-#include "cpage.h"
-#include "cproject.h"
+#include "model/cblock.h"
+#include "host/ccontentcontroller.h"
+#include "model/citemscontainer.h"
+#include "model/cmagazine.h"
+#include "model/cpage.h"
+#include "io/cproject.h"
 
 #include <QRandomGenerator>
 #include <QSize>

@@ -2,9 +2,9 @@
 
 #include "cpageitemgeometrycommand.h"
 
-#include "cbasepath.h"
-#include "cmagazine.h"
-#include "cpageitem.h"
+#include "model/cbasepath.h"
+#include "model/cmagazine.h"
+#include "model/cpageitem.h"
 #include "layout/cblockplacer.h"
 
 CUndoCommand *CPlacementCommands::apply(const CBlockPlacement &placement)

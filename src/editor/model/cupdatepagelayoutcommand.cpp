@@ -1,8 +1,8 @@
 #include "cupdatepagelayoutcommand.h"
 
-#include "cblock.h"
+#include "model/cblock.h"
 #include "ceditorcontentmodel.h"
-#include "cpage.h"
+#include "model/cpage.h"
 #include "layout/cblockplacer.h"
 
 #include <QDebug>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ccachecontroller.h"
+#include "host/ccachecontroller.h"
 #include "seams/cmodalseam.h"
 
 #include <QObject>

@@ -2,9 +2,9 @@
 
 #include "capppaths.h"
 #include "model/ccontentmodel.h"
-#include "cproject.h"
+#include "io/cproject.h"
 #include "cvariables.h"
-#include "cxmldata.h"
+#include "io/cxmldata.h"
 
 #include <QDebug>
 #include <QMutex>

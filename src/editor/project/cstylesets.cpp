@@ -6,14 +6,14 @@
 #include "model/cgeneratedvaluescommand.h"
 #include "model/cstylesetcommand.h"
 
-#include "cblock.h"
-#include "cmagazine.h"
-#include "cpage.h"
-#include "cstyle.h"
-#include "cstylebar.h"
-#include "cstylefont.h"
-#include "cstylemagazine.h"
-#include "cxmldata.h"
+#include "model/cblock.h"
+#include "model/cmagazine.h"
+#include "model/cpage.h"
+#include "model/cstyle.h"
+#include "model/cstylebar.h"
+#include "model/cstylefont.h"
+#include "model/cstylemagazine.h"
+#include "io/cxmldata.h"
 
 #include <QAction>
 #include <QDebug>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "cbase.h"
-#include "cblock.h"
-#include "ccachecontroller.h"
+#include "model/cbase.h"
+#include "model/cblock.h"
+#include "host/ccachecontroller.h"
 #include "cenums.h"
 #include "project/citemclipboard.h"
-#include "cpage.h"
+#include "model/cpage.h"
 #include "chelpmenu.h"
 #include "cwindowplacement.h"
 #include "ieditor.h"

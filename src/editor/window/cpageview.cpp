@@ -2,7 +2,7 @@
 #include "ui_ceditor.h"
 
 #include "canalytics.h"
-#include "ccontentcontroller.h"
+#include "host/ccontentcontroller.h"
 #include "ceditoreventsfilter.h"
 #include "ceditorproperties.h"
 #include "cinspectorwindows.h"

@@ -1,7 +1,7 @@
 #include "cstartup.h"
 
-#include "capplicationeventfilter.h"
-#include "ccontentcontroller.h"
+#include "host/capplicationeventfilter.h"
+#include "host/ccontentcontroller.h"
 #include "ceditor.h"
 #include "ceditorproperties.h"
 #include "cvariables.h"

@@ -1,9 +1,9 @@
 #include "testmain.h"
 
 #include "capppaths.h"
-#include "cmagazine.h"
-#include "cpage.h"
-#include "cproject.h"
+#include "model/cmagazine.h"
+#include "model/cpage.h"
+#include "io/cproject.h"
 #include "project/csaveworker.h"
 #include "cvariables.h"
 

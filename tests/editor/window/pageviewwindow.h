@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ccontentcontroller.h"
+#include "host/ccontentcontroller.h"
 #include "window/ceditor.h"
 
 #include <QQmlContext>

@@ -2,11 +2,11 @@
 
 #include "editor/inspectors/editorfixture.h"
 
-#include "ccontentcontroller.h"
+#include "host/ccontentcontroller.h"
 #include "window/ceditor.h"
 #include "window/cinspectorwindows.h"
-#include "cmagazine.h"
-#include "cproject.h"
+#include "model/cmagazine.h"
+#include "io/cproject.h"
 #include "project/cprojectfiles.h"
 #include "actions/cscriptseditor.h"
 #include "inspectors/iinspector.h"

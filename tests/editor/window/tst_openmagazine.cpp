@@ -1,15 +1,15 @@
 #include "testmain.h"
 #include "testcontroller.h"
 
-#include "capplicationeventfilter.h"
+#include "host/capplicationeventfilter.h"
 #include "capppaths.h"
-#include "ccachecontroller.h"
-#include "ccontentcontroller.h"
+#include "host/ccachecontroller.h"
+#include "host/ccontentcontroller.h"
 #include "window/ceditor.h"
-#include "cmagazine.h"
+#include "model/cmagazine.h"
 #include "seams/cmodalseam.h"
-#include "cpage.h"
-#include "cproject.h"
+#include "model/cpage.h"
+#include "io/cproject.h"
 #include "cvariables.h"
 
 #include <QDir>

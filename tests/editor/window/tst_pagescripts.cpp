@@ -4,9 +4,9 @@
 
 #include "hostilescripts.h"
 
-#include "ccontentcontroller.h"
-#include "cdownloadmanager.h"
-#include "cruntime.h"
+#include "host/ccontentcontroller.h"
+#include "net/cdownloadmanager.h"
+#include "runtime/cruntime.h"
 #include "seams/cmodalseam.h"
 #include "window/ceditor.h"
 

@@ -5,9 +5,9 @@
 
 #include "cinspectorwidgetitemlist.h"
 
-#include "cblock.h"
-#include "cblockdelegates.h"
-#include "cgenericmapmodel.h"
+#include "model/cblock.h"
+#include "model/cblockdelegates.h"
+#include "model/cgenericmapmodel.h"
 #include "controls/ceditorutils.h"
 #include "ieditor.h"
 #include "import/ceditordataprocessor.h"

@@ -3,11 +3,11 @@
 #include "cinspectorwidgetform.h"
 #include "ui_cinspectorwidgettable.h"
 
-#include "cblock.h"
-#include "cblockdelegates.h"
+#include "model/cblock.h"
+#include "model/cblockdelegates.h"
 #include "controls/cbindingprocessor.h"
 #include "controls/ceditorutils.h"
-#include "csqlmodel.h"
+#include "tables/csqlmodel.h"
 #include "ieditor.h"
 
 namespace {
