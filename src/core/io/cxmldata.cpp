@@ -1,65 +1,30 @@
 #include "cxmldata.h"
 
+#include "cmodelreader.h"
+#include "cvariables.h"
+#include "model/cbase.h"
 #include "model/cblock.h"
 #include "model/cblockgroup.h"
-#include "model/cbase.h"
-#include "model/cgeneratedclass.h"
 #include "model/cmagazine.h"
-#include "cmodelreader.h"
+#include "model/cobjectxml.h"
 #include "model/cpage.h"
 #include "model/cstyle.h"
-#include "cvariables.h"
 
 #include <QBuffer>
 #include <QDebug>
-#include <QHash>
-#include <QScopeGuard>
-#include <QSet>
 #include <QSignalBlocker>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <algorithm>
 #include <tuple>
-#include <vector>
-#include <utility>
-
-static_assert(CXmlData::maximumElementDepth == 2 + CBase::maximumDepth + 16,
-              "the model file must carry every tree that CBase allows");
 
 namespace {
 
 const QLatin1String formatAttribute("format");
-const QLatin1String plugElement("plug");
-const QLatin1String plugNameAttribute("name");
 const QLatin1String idAttribute("id");
 const QLatin1String kindAttribute("kind");
 const QLatin1String styleElement("style");
-
-void writeProperties(QXmlStreamWriter &writer, const CGeneratedClass *object)
-{
-    const int count = object->propertiesCount();
-    for (int i = 0; i < count; ++i) {
-        if (object->isPropertyTransient(i) || object->isPropertyReadOnly(i) || object->isPropertyDefault(i))
-            continue;
-        writer.writeAttribute(object->propertyName(i), CXmlData::xmlSafeText(object->getProperty(i)));
-    }
-}
-
-void writePlugs(QXmlStreamWriter &writer, const CGeneratedClass *object)
-{
-    for (const QString &name : object->pluggedObjectNames()) {
-        auto *plugged = qobject_cast<const CGeneratedClass *>(object->getPluggedObject(name));
-        if (!plugged)
-            continue;
-        writer.writeStartElement(plugElement);
-        writer.writeAttribute(plugNameAttribute, name);
-        writeProperties(writer, plugged);
-        writePlugs(writer, plugged);
-        plugged->writeXmlExtra(writer);
-        writer.writeEndElement();
-    }
-}
 
 QString elementName(CEnums::ObjectType type)
 {
@@ -92,12 +57,11 @@ void writeBase(QXmlStreamWriter &writer, const CBase *base, int depth)
     writer.writeAttribute(idAttribute, QString::number(base->id()));
     if (base->objectType() == CEnums::Block)
         writer.writeAttribute(kindAttribute, static_cast<const CBlock *>(base)->typeStr());
-    writeProperties(writer, base);
-    writePlugs(writer, base);
+    CObjectXml::writeContent(writer, base);
     // Most objects keep their style's defaults; leave those out.
     const CStyle *style = base->madeStyle();
     if (style && style->isCustomized())
-        CXmlData::writeObject(writer, style, styleElement);
+        CObjectXml::writeObject(writer, style, styleElement);
     base->writeXmlExtra(writer);
     for (const CBase *child : base->children()) {
         // Shadows are made again from their masters.
@@ -108,76 +72,6 @@ void writeBase(QXmlStreamWriter &writer, const CBase *base, int depth)
     writer.writeEndElement();
     if (flatten)
         writer.setAutoFormatting(true);
-}
-
-// The property numbers of the attribute names of one model file, class by
-// class: a name the reader has numbered is looked up in its class's table
-// once, and then by its number.
-struct PropertyNumbers
-{
-    QHash<const CPropertyTable *, std::vector<int>> byTable;
-    const CPropertyTable *lastTable = nullptr;
-    std::vector<int> *lastNumbers = nullptr;
-
-    int find(const CGeneratedClass *object, const CModelReader::Attribute &a)
-    {
-        const CPropertyTable &table = object->propertyTable();
-        // A class that answers the numbered interface by itself.
-        if (table.count() != object->propertiesCount())
-            return object->propertyIndex(a.name());
-        if (&table != lastTable) {
-            lastTable = &table;
-            lastNumbers = &byTable[&table];
-        }
-        const size_t id = size_t(a.nameId());
-        if (id >= lastNumbers->size())
-            lastNumbers->resize(id + 1, unknownNumber);
-        int &number = (*lastNumbers)[id];
-        if (number == unknownNumber)
-            number = table.indexOf(a.name());
-        return number;
-    }
-
-    static constexpr int unknownNumber = -2;
-};
-
-// Those of the model file being read on this thread, if one is.
-thread_local PropertyNumbers *propertyNumbers = nullptr;
-
-void readAttributes(CModelReader &reader, CGeneratedClass *object, bool isBase)
-{
-    const CModelReader::Attributes attributes = reader.attributes();
-    // Numbers and flags are read straight from the reader's text; only
-    // texts that stay in the object are copied.
-    QString number;
-    for (const CModelReader::Attribute &a : attributes) {
-        const QStringRef name = a.name();
-        if (isBase && (name == idAttribute || name == kindAttribute))
-            continue;
-        if (!isBase && name == plugNameAttribute)
-            continue;
-        const int index = propertyNumbers ? propertyNumbers->find(object, a) : object->propertyIndex(name);
-        if (index < 0 || object->isPropertyReadOnly(index)) {
-            qWarning().noquote() << Q_FUNC_INFO << "line" << reader.lineNumber() << ": unknown property" << name
-                                 << "of" << object->metaObject()->className() << "skipped";
-            continue;
-        }
-        const QStringRef text = a.value();
-        // number is handed on by reference: a copy would share its header,
-        // and the next setRawData would have to allocate another.
-        QString copied;
-        const bool isText = object->propertyType(index) == QMetaType::QString;
-        if (isText)
-            copied = text.toString();
-        else
-            number.setRawData(text.unicode(), text.size());
-        const QString &value = isText ? copied : number;
-        if (!object->setProperty(index, value)) {
-            qWarning().noquote() << Q_FUNC_INFO << "line" << reader.lineNumber() << ": value" << value << "of"
-                                 << name << "is not of its type; using the default";
-            object->setProperty(index, object->propertyDefault(index));
-        }
-    }
 }
 
 // Gives a fresh id to every base whose id an earlier one in tree order has:
@@ -211,96 +105,33 @@ void renewDuplicateIds(CBase *root)
     }
 }
 
-// The element depth of the element handed to a class's readXmlExtra while
-// a model is read, so that CXmlData::readObject, called from there, goes on
-// counting from it; 0 outside a read.
-thread_local int extraDepth = 0;
-
-// Reads bases and objects, counting the depth of every element it meets: a
-// file nested deeper than CXmlData::maximumElementDepth is refused (the
-// reader's error says where) as it is read, and no recursion goes deeper.
-struct BaseReader
+// Reads the tree of bases: a base's children and style are elements of
+// the document, what else its element holds is the object's.
+struct BaseReader : CObjectXml::Reader
 {
-    CModelReader &reader;
-    // The depth of the element the reader stands on.
-    int depth;
+    using CObjectXml::Reader::Reader;
 
-    bool tooDeep()
+    bool readBaseElement(CBase *base, const QStringRef &name) override
     {
-        if (depth <= CXmlData::maximumElementDepth)
-            return false;
-        reader.raiseError(QStringLiteral("elements nested deeper than %1 levels").arg(CXmlData::maximumElementDepth));
-        return true;
-    }
-
-    // Skips the element the reader stands on, counting the depth of what it
-    // holds.
-    void skipElement()
-    {
-        const int start = depth;
-        while (!reader.atEnd()) {
-            const QXmlStreamReader::TokenType token = reader.readNext();
-            if (token == QXmlStreamReader::StartElement) {
-                ++depth;
-                if (tooDeep())
-                    break;
-            } else if (token == QXmlStreamReader::EndElement) {
-                if (depth == start)
-                    break;
-                --depth;
-            }
+        if (name == QLatin1String("page") || name == QLatin1String("group") || name == QLatin1String("block")) {
+            readChildBase(base);
+            return true;
         }
-        depth = start;
-    }
-
-    // The reader stands on the object's element; reads through its end.
-    void readChildren(CGeneratedClass *object, CBase *base)
-    {
-        ++depth;
-        while (reader.readNextStartElement()) {
-            if (tooDeep())
-                break;
-            const QStringRef name = reader.name();
-            if (base && (name == QLatin1String("page") || name == QLatin1String("group")
-                         || name == QLatin1String("block"))) {
-                readChildBase(base);
-            } else if (base && name == styleElement) {
-                CStyle *style = base->style();
-                readAttributes(reader, style, false);
-                readChildren(style, nullptr);
-            } else if (name == plugElement) {
-                const QString plugName = reader.attributes().value(plugNameAttribute).toString();
-                auto *plugged = qobject_cast<CGeneratedClass *>(object->getPluggedObject(plugName));
-                if (plugged) {
-                    readAttributes(reader, plugged, false);
-                    readChildren(plugged, nullptr);
-                } else {
-                    qWarning().noquote() << Q_FUNC_INFO << "line" << reader.lineNumber() << ": no object plugged as"
-                                         << plugName << "; skipped";
-                    skipElement();
-                }
-            } else {
-                const int outer = std::exchange(extraDepth, depth);
-                const bool read = object->readXmlExtra(reader);
-                extraDepth = outer;
-                if (!read) {
-                    qWarning().noquote() << Q_FUNC_INFO << "line" << reader.lineNumber() << ": unknown element"
-                                         << name.toString() << "skipped";
-                    skipElement();
-                }
-            }
+        if (name == styleElement) {
+            readObject(base->style());
+            return true;
         }
-        --depth;
+        return false;
     }
 
     void readChildBase(CBase *parent)
     {
-        const QString name = reader.name().toString();
+        const QString name = m_reader.name().toString();
         CBase *child = nullptr;
         bool ok = false;
         unsigned int id = 0;
         {
-            const CModelReader::Attributes attributes = reader.attributes();
+            const CModelReader::Attributes attributes = m_reader.attributes();
             id = attributes.value(idAttribute).toUInt(&ok);
             // A duplicate gets a fresh id once the whole tree is read.
             const CBase::LoadedId loaded(ok ? id : 0);
@@ -312,7 +143,7 @@ struct BaseReader
                 CBlock::DelegateType type = CBlock::Text;
                 const QString kind = attributes.value(kindAttribute).toString();
                 if (!CBlock::typeFromString(kind, &type)) {
-                    qWarning().noquote() << Q_FUNC_INFO << "line" << reader.lineNumber() << ": unknown block kind"
+                    qWarning().noquote() << Q_FUNC_INFO << "line" << m_reader.lineNumber() << ": unknown block kind"
                                          << kind << "; block skipped";
                     skipElement();
                     return;
@@ -323,12 +154,12 @@ struct BaseReader
         {
             // Nothing listens to a base not yet in the tree.
             const QSignalBlocker quiet(child);
-            readAttributes(reader, child, true);
+            readProperties(child, {idAttribute, kindAttribute});
         }
         // Insert before reading children, so that shadows of master blocks
         // find their pages.
         if (!parent->insertChild(parent->childrenCount(), child)) {
-            qWarning().noquote() << Q_FUNC_INFO << "line" << reader.lineNumber() << ":" << name
+            qWarning().noquote() << Q_FUNC_INFO << "line" << m_reader.lineNumber() << ":" << name
                                  << "cannot stand in" << elementName(parent->objectType()) << "; skipped";
             delete child;
             skipElement();
@@ -341,44 +172,6 @@ struct BaseReader
 };
 
 } // namespace
-
-QString CXmlData::xmlSafeText(const QString &text)
-{
-    // Most texts hold nothing to drop: hand them back as they are.
-    const QChar *begin = text.constData();
-    const QChar *end = begin + text.size();
-    const QChar *c = begin;
-    for (; c != end; ++c) {
-        const ushort u = c->unicode();
-        if (u >= 0x20 && u < 0xD800)
-            continue;
-        if (u == 0x9 || u == 0xA || u == 0xD || (u >= 0xE000 && u <= 0xFFFD))
-            continue;
-        if (c->isHighSurrogate() && c + 1 != end && (c + 1)->isLowSurrogate()) {
-            ++c;
-            continue;
-        }
-        break;
-    }
-    if (c == end)
-        return text;
-    QString result;
-    result.reserve(text.size());
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        const ushort u = c.unicode();
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            result.append(c);
-            result.append(text.at(++i));
-            continue;
-        }
-        const bool allowed = u == 0x9 || u == 0xA || u == 0xD || (u >= 0x20 && u <= 0xD7FF)
-            || (u >= 0xE000 && u <= 0xFFFD);
-        if (allowed)
-            result.append(c);
-    }
-    return result;
-}
 
 QByteArray CXmlData::generateFileContentFromXmlContent(const QByteArray &xml, bool check)
 {
@@ -504,11 +297,9 @@ bool CXmlData::readProject(const QByteArray &xml, CBase *magazine, QString *mess
     CModelReader reader(xml);
     if (readRoot(reader, message) != NoError)
         return false;
-    PropertyNumbers numbers;
-    PropertyNumbers *const outer = std::exchange(propertyNumbers, &numbers);
-    const auto restore = qScopeGuard([outer] { propertyNumbers = outer; });
+    const CObjectXml::NumberedNames numbers;
     // The root stands at depth 1, the magazine at 2.
-    BaseReader baseReader{reader, 2};
+    BaseReader baseReader(reader, 2);
     bool seenMagazine = false;
     while (reader.readNextStartElement()) {
         if (reader.name() == QLatin1String("magazine") && !seenMagazine) {
@@ -517,7 +308,7 @@ bool CXmlData::readProject(const QByteArray &xml, CBase *magazine, QString *mess
             const unsigned int id = reader.attributes().value(idAttribute).toUInt(&ok);
             if (ok && id)
                 magazine->setIdForLoad(id);
-            readAttributes(reader, magazine, true);
+            baseReader.readProperties(magazine, {idAttribute, kindAttribute});
             baseReader.readChildren(magazine, magazine);
         } else {
             qWarning().noquote() << Q_FUNC_INFO << "line" << reader.lineNumber() << ": unknown element"
@@ -544,24 +335,4 @@ CXmlData::Error CXmlData::checkRoot(const QByteArray &content, QString *message)
     buffer.open(QIODevice::ReadOnly);
     QXmlStreamReader reader(&buffer);
     return readRoot(reader, message);
-}
-
-void CXmlData::writeObject(QXmlStreamWriter &writer, const CGeneratedClass *object, const QString &element)
-{
-    if (!object)
-        return;
-    writer.writeStartElement(element);
-    writeProperties(writer, object);
-    writePlugs(writer, object);
-    object->writeXmlExtra(writer);
-    writer.writeEndElement();
-}
-
-void CXmlData::readObject(CModelReader &reader, CGeneratedClass *object)
-{
-    readAttributes(reader, object, false);
-    // Called from a class's own reading while a model is read, the depth
-    // goes on from the class's element.
-    BaseReader baseReader{reader, extraDepth};
-    baseReader.readChildren(object, nullptr);
 }

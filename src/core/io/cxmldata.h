@@ -1,33 +1,29 @@
 #pragma once
 
+#include "model/cobjectxml.h"
+
 #include <QByteArray>
 #include <QString>
 
 class CBase;
-class CGeneratedClass;
 class QIODevice;
-class CModelReader;
-class QXmlStreamReader;
-class QXmlStreamWriter;
 
 // The model file: UTF-8 XML under the root element "quillon" with the
-// attribute "format" (the format version). Each object is one element whose
-// attributes are its numbered properties that differ from their defaults,
-// in property order; plugged objects are <plug name="..."> children; a
-// base's style, when it is not all defaults, is its first <style> child;
-// classes add their own child elements (the magazine's styles, delegates,
-// item models, action entries); bases hold their children as <page>,
-// <group> and <block kind="..."> elements in tree order. The same project
-// always gives the same bytes.
+// attribute "format" (the format version), holding the magazine's element.
+// Each object is one element as CObjectXml writes it; a base's element
+// carries its id (and a block's its kind) and holds, after its properties
+// and plugged objects, its style, when it is not all defaults, as a <style>
+// child, then what its class adds (the magazine's styles, delegates, item
+// models, action entries), then its children as <page>, <group> and
+// <block kind="..."> elements in tree order. The same project always gives
+// the same bytes.
 class CXmlData
 {
 public:
     enum Error { NoError = 0, NotXml = 1, NotAModel = 2, NewerFormat = 3, TooDeep = 4 };
 
-    // The deepest nesting of elements a model file may have: the root, the
-    // magazine, the deepest tree CBase allows and the few levels of what
-    // objects write inside their elements. A deeper file is refused whole.
-    static constexpr int maximumElementDepth = 2 + 256 + 16;
+    // The deepest nesting of elements a model file may have.
+    static constexpr int maximumElementDepth = CObjectXml::maximumElementDepth;
 
     // Model-file bytes of a project's XML. With check, empty when the XML is
     // not a model. Thread-safe.
@@ -54,13 +50,4 @@ public:
     // itself, without recursion; checkModel counts those levels too.)
     static bool readProject(const QByteArray &xml, CBase *magazine, QString *message = nullptr);
 
-    // One object: properties, plugged objects, class extras.
-    static void writeObject(QXmlStreamWriter &writer, const CGeneratedClass *object, const QString &element);
-    // The reader stands on the object's start element; reads through its end.
-    static void readObject(CModelReader &reader, CGeneratedClass *object);
-
-    static QString rootElementName() { return QStringLiteral("quillon"); }
-    // text without the characters that XML 1.0 cannot carry at all; one of
-    // them would make the whole model file unreadable.
-    static QString xmlSafeText(const QString &text);
-};
+    static QString rootElementName() { return QStringLiteral("quillon"); }};

@@ -8,7 +8,7 @@
 #include "tables/csqlmodel.h"
 #include "cstyle.h"
 #include "cstylefont.h"
-#include "io/cxmldata.h"
+#include "cobjectxml.h"
 
 #include "cmodelreader.h"
 
@@ -247,7 +247,7 @@ void CBlock::copyContentTo(CBase *target) const
 void CBlock::writeXmlExtra(QXmlStreamWriter &writer) const
 {
     CPageItem::writeXmlExtra(writer);
-    CXmlData::writeObject(writer, m_delegate, QStringLiteral("delegate"));
+    CObjectXml::writeObject(writer, m_delegate, QStringLiteral("delegate"));
     if (m_mapModel)
         m_mapModel->writeXml(writer);
     if (m_chartModel)
@@ -257,7 +257,7 @@ void CBlock::writeXmlExtra(QXmlStreamWriter &writer) const
 bool CBlock::readXmlExtra(CModelReader &reader)
 {
     if (reader.name() == QLatin1String("delegate")) {
-        CXmlData::readObject(reader, m_delegate);
+        CObjectXml::readObject(reader, m_delegate);
         return true;
     }
     if (m_mapModel && reader.name() == CGenericMapModel::xmlElementName())

@@ -1,7 +1,7 @@
 #include "cchartmodel.h"
 
 #include "cgeneratedclass.h"
-#include "io/cxmldata.h"
+#include "cobjectxml.h"
 
 #include <QDebug>
 #include <QLocale>
@@ -68,7 +68,7 @@ void writeValue(QXmlStreamWriter &writer, const QVariant &value)
                               QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest));
     } else {
         writer.writeAttribute(QStringLiteral("type"), QStringLiteral("text"));
-        writer.writeAttribute(QStringLiteral("value"), CXmlData::xmlSafeText(value.toString()));
+        writer.writeAttribute(QStringLiteral("value"), CObjectXml::xmlSafeText(value.toString()));
     }
 }
 
@@ -422,11 +422,11 @@ void CChartModel::writeXml(QXmlStreamWriter &writer) const
     writer.writeAttribute(QStringLiteral("columns"), QString::number(m_columns));
     for (const QString &label : m_labels) {
         writer.writeEmptyElement(QStringLiteral("label"));
-        writer.writeAttribute(QStringLiteral("text"), CXmlData::xmlSafeText(label));
+        writer.writeAttribute(QStringLiteral("text"), CObjectXml::xmlSafeText(label));
     }
     for (const QString &color : m_colors) {
         writer.writeEmptyElement(QStringLiteral("color"));
-        writer.writeAttribute(QStringLiteral("value"), CXmlData::xmlSafeText(color));
+        writer.writeAttribute(QStringLiteral("value"), CObjectXml::xmlSafeText(color));
     }
     for (const QVariant &entry : m_vHeader) {
         writer.writeEmptyElement(QStringLiteral("header"));

@@ -1,6 +1,6 @@
 #include "cgenericmapmodel.h"
 
-#include "io/cxmldata.h"
+#include "cobjectxml.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -211,8 +211,8 @@ void CGenericMapModel::writeXml(QXmlStreamWriter &writer) const
         writer.writeEmptyElement(QLatin1String(ItemElement));
         writer.writeAttribute(QStringLiteral("x"), numberText(item.x));
         writer.writeAttribute(QStringLiteral("y"), numberText(item.y));
-        writer.writeAttribute(QStringLiteral("text"), CXmlData::xmlSafeText(item.text));
-        writer.writeAttribute(QStringLiteral("image"), CXmlData::xmlSafeText(item.image));
+        writer.writeAttribute(QStringLiteral("text"), CObjectXml::xmlSafeText(item.text));
+        writer.writeAttribute(QStringLiteral("image"), CObjectXml::xmlSafeText(item.image));
     }
     writer.writeEndElement();
 }

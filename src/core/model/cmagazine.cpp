@@ -5,7 +5,7 @@
 #include "cstylecirclemenu.h"
 #include "cstylemagazine.h"
 #include "ctoolbarmodel.h"
-#include "io/cxmldata.h"
+#include "cobjectxml.h"
 
 #include <QCryptographicHash>
 #include <QPasswordDigestor>
@@ -153,23 +153,23 @@ QStringList CMagazine::filesRecursive() const
 void CMagazine::writeXmlExtra(QXmlStreamWriter &writer) const
 {
     CBase::writeXmlExtra(writer);
-    CXmlData::writeObject(writer, m_styleMagazine, QStringLiteral("styleMagazine"));
-    CXmlData::writeObject(writer, m_styleBar, QStringLiteral("styleBar"));
-    CXmlData::writeObject(writer, m_styleCircleMenu, QStringLiteral("styleCircleMenu"));
+    CObjectXml::writeObject(writer, m_styleMagazine, QStringLiteral("styleMagazine"));
+    CObjectXml::writeObject(writer, m_styleBar, QStringLiteral("styleBar"));
+    CObjectXml::writeObject(writer, m_styleCircleMenu, QStringLiteral("styleCircleMenu"));
 }
 
 bool CMagazine::readXmlExtra(CModelReader &reader)
 {
     if (reader.name() == QLatin1String("styleMagazine")) {
-        CXmlData::readObject(reader, m_styleMagazine);
+        CObjectXml::readObject(reader, m_styleMagazine);
         return true;
     }
     if (reader.name() == QLatin1String("styleBar")) {
-        CXmlData::readObject(reader, m_styleBar);
+        CObjectXml::readObject(reader, m_styleBar);
         return true;
     }
     if (reader.name() == QLatin1String("styleCircleMenu")) {
-        CXmlData::readObject(reader, m_styleCircleMenu);
+        CObjectXml::readObject(reader, m_styleCircleMenu);
         return true;
     }
     return CBase::readXmlExtra(reader);

@@ -1,6 +1,6 @@
 #include "ctoolbarmodel.h"
 
-#include "io/cxmldata.h"
+#include "cobjectxml.h"
 
 #include "capppaths.h"
 
@@ -296,15 +296,15 @@ void CToolBarModel::writeXml(QXmlStreamWriter &writer) const
     writer.writeStartElement(QLatin1String(xmlElementName));
     for (const ToolBarItem &item : m_items) {
         writer.writeStartElement(QStringLiteral("button"));
-        writer.writeAttribute(QStringLiteral("action"), CXmlData::xmlSafeText(item.action));
-        writer.writeAttribute(QStringLiteral("title"), CXmlData::xmlSafeText(item.title));
+        writer.writeAttribute(QStringLiteral("action"), CObjectXml::xmlSafeText(item.action));
+        writer.writeAttribute(QStringLiteral("title"), CObjectXml::xmlSafeText(item.title));
         writer.writeAttribute(QStringLiteral("horizontalAlignment"), QString::number(item.horizontalAlignment));
         writer.writeAttribute(QStringLiteral("verticalAlignment"), QString::number(item.verticalAlignment));
-        writer.writeAttribute(QStringLiteral("image"), CXmlData::xmlSafeText(item.image));
-        writer.writeAttribute(QStringLiteral("defaultImage"), CXmlData::xmlSafeText(item.defaultImage));
+        writer.writeAttribute(QStringLiteral("image"), CObjectXml::xmlSafeText(item.image));
+        writer.writeAttribute(QStringLiteral("defaultImage"), CObjectXml::xmlSafeText(item.defaultImage));
         writer.writeAttribute(QStringLiteral("imageReplaceable"), boolText(item.imageReplaceable));
-        writer.writeAttribute(QStringLiteral("toolTip"), CXmlData::xmlSafeText(item.toolTip));
-        writer.writeAttribute(QStringLiteral("shortcut"), CXmlData::xmlSafeText(item.shortcut));
+        writer.writeAttribute(QStringLiteral("toolTip"), CObjectXml::xmlSafeText(item.toolTip));
+        writer.writeAttribute(QStringLiteral("shortcut"), CObjectXml::xmlSafeText(item.shortcut));
         writer.writeAttribute(QStringLiteral("visible"), boolText(item.visible));
         writer.writeEndElement();
     }

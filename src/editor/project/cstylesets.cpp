@@ -13,7 +13,7 @@
 #include "model/cstylebar.h"
 #include "model/cstylefont.h"
 #include "model/cstylemagazine.h"
-#include "io/cxmldata.h"
+#include "model/cobjectxml.h"
 
 #include <QAction>
 #include <QDebug>
@@ -73,7 +73,7 @@ QVector<QPair<int, QString>> storedValues(const CGeneratedClass *object, const Q
         // As the model file can hold it: a character it drops would make
         // the first save differ from every later one.
         if (settings.contains(key))
-            values.append({i, CXmlData::xmlSafeText(settings.value(key).toString())});
+            values.append({i, CObjectXml::xmlSafeText(settings.value(key).toString())});
     }
     return values;
 }
