@@ -145,7 +145,7 @@ QUILLON_BENCH(clipboard)
     // No question and no re-placement: the clipboard's own work is measured.
     QSettings().setValue(QStringLiteral("dontAskAlignment2"), true);
     QSettings().setValue(QStringLiteral("alignment"), false);
-    const bool controller = CContentController::m_instance
+    const bool controller = CContentController::instance()
         || CContentController::init(CContentController::Editing, qApp, nullptr) == 0;
     if (!controller)
         qWarning() << "clipboard: the core's controller did not start; the page view's part is left out";

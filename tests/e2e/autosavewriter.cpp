@@ -21,7 +21,7 @@ int main(int argc, char **argv)
     CProject *project = CProject::instance();
     for (int i = 0; i < 200; ++i)
         project->magazine()->createPage()->setTitle(QStringLiteral("page %1").arg(i));
-    CSaveWorker worker;
+    CSaveWorker worker(CProject::instance());
     worker.setEnabled(true);
     int edit = 0;
     QTimer timer;

@@ -37,7 +37,7 @@ public:
         editor = new FakeEditor;
         editor->setModel(model);
         selection = new CSelection(model, CProject::instance()->magazine());
-        selection->setContentController(CContentController::m_instance);
+        selection->setContentController(CContentController::instance());
         properties = new CEditorProperties;
         editor->editorProperties = properties;
         return true;

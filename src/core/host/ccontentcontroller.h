@@ -65,7 +65,8 @@ public:
     // environment does: none that probes for graphics hardware.
     static void chooseVideoSinks();
 
-    static CContentController *m_instance;
+    // The one controller, once init() made it. The programs' main windows
+    // take it from here and hand it to the parts that need it.
     static CContentController *instance() { return m_instance; }
 
     // Names the application (organisation "Quillon", the program's name and
@@ -158,6 +159,8 @@ signals:
 
 private:
     CContentController(AppMode mode, QObject *parent);
+
+    static CContentController *m_instance;
 
     void whenResetInProgressChanged(bool inProgress);
     void whenPagesCountChanged(int count);

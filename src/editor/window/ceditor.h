@@ -18,6 +18,7 @@
 
 class CBase;
 class CBlock;
+class CContentController;
 class CContentTreeMenu;
 class CContentTreePanel;
 class CEditorContentModel;
@@ -488,6 +489,9 @@ private:
     CEditorDataProcessor *m_dataProcessor;
     CEditorContentModel *m_contentModel;
     CProject *m_project;
+    // The core's controller, which shows the page view's page; the window
+    // hands it to the collaborators that need it.
+    QPointer<CContentController> m_controller;
     CMagazine *m_magazine;
     CContentTreeMenu *m_contentTreeMenu;
     CSelection *m_selection;

@@ -87,7 +87,7 @@ private slots:
         CProject *project = CProject::instance();
         project->magazine()->setSavedFormat(QCoreApplication::applicationVersion());
         QVERIFY(project->saveToFile(CAppPaths::cachePath() + CVariables::magazineFilename()));
-        CCacheController *cache = CContentController::m_instance->cacheController();
+        CCacheController *cache = CContentController::instance()->cacheController();
         QSignalSpy saved(cache, &CCacheController::exportFinished);
         const QString package = m_dir.filePath(QStringLiteral("Table.qlp"));
         cache->saveCacheFile(package);

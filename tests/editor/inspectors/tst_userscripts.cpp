@@ -414,7 +414,7 @@ private slots:
         QVERIFY(child<QWidget>(presentation, "magazineScriptsHeld")->isHidden());
 
         trust->whenResetting();
-        CRuntime *runtime = CContentController::m_instance->runtime();
+        CRuntime *runtime = CContentController::instance()->runtime();
         QVERIFY(!runtime->areScriptsTrusted());
         QVERIFY(!child<QWidget>(interaction, "interactionScriptsHeld")->isHidden());
         QVERIFY(!child<QWidget>(presentation, "magazineScriptsHeld")->isHidden());

@@ -81,7 +81,7 @@ private slots:
         m_editorInterface = new FakeEditor;
         m_editorInterface->setModel(m_model);
         m_selection = new CSelection(m_model, magazine());
-        m_selection->setContentController(CContentController::m_instance);
+        m_selection->setContentController(CContentController::instance());
         m_window = new QWidget;
         m_data = new CEditorDataProcessor(m_editorInterface, m_window, nullptr);
         m_properties = new CEditorProperties;

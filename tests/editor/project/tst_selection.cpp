@@ -46,7 +46,7 @@ class TestSelection : public QObject
     CSelection *m_selection = nullptr;
 
     CMagazine *magazine() const { return CProject::instance()->magazine(); }
-    CContentController *controller() const { return CContentController::m_instance; }
+    CContentController *controller() const { return CContentController::instance(); }
 
     // Pages "0", "1" and "2"; "1" holds a block and a group with a block,
     // "2" one block.

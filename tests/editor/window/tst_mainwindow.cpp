@@ -98,7 +98,7 @@ class TestMainWindow : public QObject
     QMessageBox::StandardButton m_answer = QMessageBox::Ok;
 
     CMagazine *magazine() const { return CProject::instance()->magazine(); }
-    CCacheController *cache() const { return CContentController::m_instance->cacheController(); }
+    CCacheController *cache() const { return CContentController::instance()->cacheController(); }
 
     // A fresh project with one page, selected, and nothing to undo.
     void freshProject()
@@ -190,7 +190,7 @@ private slots:
         QVERIFY(m_editor->form()->frameStatus->isHidden());
         QVERIFY(m_editor->form()->frameNavigation->isHidden());
         QVERIFY(m_editor->menuBar()->isHidden());
-        QCOMPARE(CContentController::m_instance->appMode(), CContentController::EditorPlay);
+        QCOMPARE(CContentController::instance()->appMode(), CContentController::EditorPlay);
 
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QCoreApplication::sendEvent(m_editor, &escape);
@@ -198,7 +198,7 @@ private slots:
         QCOMPARE(changed.count(), 2);
         QVERIFY(!m_editor->form()->frame->isHidden());
         QVERIFY(!m_editor->menuBar()->isHidden());
-        QCOMPARE(CContentController::m_instance->appMode(), CContentController::Editing);
+        QCOMPARE(CContentController::instance()->appMode(), CContentController::Editing);
     }
 
     // Play mode shows the presentation: the editing keys change nothing in
@@ -265,14 +265,14 @@ private slots:
     void pointerInputReachesTheCore()
     {
         // As at start, the QML knows the editor by the name "editor".
-        QQmlContext *context = CContentController::m_instance->engine()->rootContext();
+        QQmlContext *context = CContentController::instance()->engine()->rootContext();
         context->setContextProperty(QStringLiteral("editor"), m_editor);
         auto cleanup = qScopeGuard([context] { context->setContextProperty(QStringLiteral("editor"), QVariant()); });
-        auto *view = new QQuickView(CContentController::m_instance->engine(), nullptr);
+        auto *view = new QQuickView(CContentController::instance()->engine(), nullptr);
         view->setSource(QUrl(QStringLiteral("qrc:/qml/editor.qml")));
         m_editor->setViewer(view);
         QVERIFY(m_editor->quickViewContainer());
-        CPointersModel *pointers = CContentController::m_instance->pointersModel();
+        CPointersModel *pointers = CContentController::instance()->pointersModel();
         QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, QPoint(40, 30));
         QTest::mouseMove(view, QPoint(42, 31));
         QCOMPARE(pointers->rowCount(), 1);
@@ -315,7 +315,7 @@ private slots:
         QCOMPARE(m_editor->currentBlock(), block);
         QCOMPARE(blocks.count(), 1);
         QCOMPARE(page.count(), 1);
-        QCOMPARE(CContentController::m_instance->m_currentPage, second);
+        QCOMPARE(CContentController::instance()->m_currentPage, second);
         QVERIFY(m_editor->currentPageHaveSelectedItem());
         QCOMPARE(m_editor->highlightedPaths(), QStringList{QStringLiteral("1 0")});
         QVERIFY(m_editor->form()->frameAlign->isEnabled());

@@ -69,7 +69,7 @@ private slots:
         project->magazine()->createPage()->setTitle(QStringLiteral("second"));
         project->magazine()->setSavedFormat(QCoreApplication::applicationVersion());
         QVERIFY(project->saveToFile(CAppPaths::cachePath() + CVariables::magazineFilename()));
-        CCacheController *cache = CContentController::m_instance->cacheController();
+        CCacheController *cache = CContentController::instance()->cacheController();
         QSignalSpy saved(cache, &CCacheController::exportFinished);
         const QString package = m_dir.filePath(QStringLiteral("Show.QLP"));
         cache->saveCacheFile(package);
@@ -141,7 +141,7 @@ private slots:
         QFETCH(QByteArray, model);
         QFETCH(QString, fixture);
         QFETCH(QString, reason);
-        CCacheController *cache = CContentController::m_instance->cacheController();
+        CCacheController *cache = CContentController::instance()->cacheController();
         m_answer = QMessageBox::Discard;
         m_editor->newMagazine();
         QTRY_VERIFY(cache->currentOperation() == CCacheController::Idle && !m_editor->isBusy());

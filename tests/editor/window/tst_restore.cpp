@@ -50,7 +50,7 @@ class TestRestore : public QObject
 
     void waitIdle()
     {
-        CCacheController *cache = CContentController::m_instance->cacheController();
+        CCacheController *cache = CContentController::instance()->cacheController();
         QTRY_VERIFY_WITH_TIMEOUT(cache->currentOperation() == CCacheController::Idle && !m_editor->isBusy(), 10000);
     }
 
