@@ -32,14 +32,20 @@ CUndoCommand *CPlacementCommands::apply(const CBlockPlacement &placement)
     return command;
 }
 
-CUndoCommand *CPlacementCommands::setLayout(CItemsContainer *container, CEnums::PageLayout layout)
+CUndoCommand *CPlacementCommands::setLayout(CItemsContainer *container, CEnums::PageLayout layout, const QSize &page)
 {
-    return apply(CBlockPlacer::layout(container, layout));
+    return apply(CBlockPlacer::layout(container, layout, page));
 }
 
-CUndoCommand *CPlacementCommands::setLayout(const QList<CPageItem *> &items, CEnums::PageLayout layout)
+CUndoCommand *CPlacementCommands::setLayout(const QList<CPageItem *> &items, CEnums::PageLayout layout,
+                                            const QSize &page)
 {
-    return apply(CBlockPlacer::layout(items, layout));
+    return apply(CBlockPlacer::layout(items, layout, page));
+}
+
+QSize CPlacementCommands::pageSize(const CMagazine *magazine)
+{
+    return magazine ? QSize(magazine->width(), magazine->height()) : QSize();
 }
 
 CUndoCommand *CPlacementCommands::align(const QList<CPageItem *> &items, Qt::Alignment alignment)

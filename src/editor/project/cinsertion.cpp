@@ -326,9 +326,10 @@ void CInsertion::whenDndProcessingFinished(int reason)
     if (!working || !current)
         return;
     // The working page stands outside the project: it is placed directly.
-    CPlacementCommands::setLayout(working, m_properties->pageLayout());
+    const QSize size = CPlacementCommands::pageSize(m_magazine);
+    CPlacementCommands::setLayout(working, m_properties->pageLayout(), size);
     for (int i = 0; i < working->pagesCountAbs(); ++i)
-        CPlacementCommands::setLayout(working->pageAtAbs(i), m_properties->pageLayout());
+        CPlacementCommands::setLayout(working->pageAtAbs(i), m_properties->pageLayout(), size);
     CCreateItemCommand *command = CCreateItemCommand::replacePage(m_model, current, working, nullptr);
     if (!command)
         return;

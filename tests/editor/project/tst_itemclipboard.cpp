@@ -407,7 +407,8 @@ private slots:
         auto laidOut = [this](const QString &path) {
             const auto *page = static_cast<CPage *>(at(path));
             const QList<QRectF> expected =
-                CBlockPlacer::generateLayout(page->blocksCountWithoutShadows(), CEnums::Table1ToX);
+                CBlockPlacer::generateLayout(page->blocksCountWithoutShadows(), CEnums::Table1ToX,
+                                             QSize(page->magazine()->width(), page->magazine()->height()));
             for (int i = 0; i < expected.size(); ++i) {
                 const CBlock *b = page->blockAtIndexWithoutShadows(i);
                 if (QRectF(b->x(), b->y(), b->width(), b->height()) != expected.at(i))

@@ -641,7 +641,7 @@ private slots:
         QCOMPARE(steps(), 1);
         const CPageItem *last = page(0)->blockAt(2);
         QCOMPARE(QRectF(last->x(), last->y(), last->width(), last->height()),
-                 CBlockPlacer::generateLayout(3, CEnums::Table1ToX).at(2));
+                 CBlockPlacer::generateLayout(3, CEnums::Table1ToX, QSize(magazine()->width(), magazine()->height())).at(2));
         m_editor->undoStack()->undo();
         QCOMPARE(page(0)->blocksCount(), 2);
     }
