@@ -135,8 +135,6 @@ CEditor::CEditor(QWidget *parent)
     m_ui->frameNavigation->setWindowTitle(tr("Content tree"));
     m_ui->presentationFrame->setWindowTitle(tr("Presentation View"));
     m_ui->errorStatus->hide();
-    m_ui->fixErrorButton->hide();
-    connect(m_ui->fixErrorButton, &QPushButton::clicked, m_contentModel, &CEditorContentModel::fixIntegrity);
 
     constructUndoView();
     m_undoStack->setUndoLimit(100);

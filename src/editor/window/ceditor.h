@@ -373,8 +373,6 @@ public slots:
     void toggleActionsEditorVisible();
 
 signals:
-    void startTest();
-    void stopTest();
     void busyChanged(bool state);
     void resetInProgressChanged(bool inProgress);
     void disableQmlContentChanged(bool disable);

@@ -160,7 +160,6 @@ private slots:
                  static_cast<QObject *>(m_editor->properties()));
         QVERIFY(m_editor->undoView());
         QVERIFY(m_editor->form()->errorStatus->isHidden());
-        QVERIFY(m_editor->form()->fixErrorButton->isHidden());
         QVERIFY(QSettings().value(QStringLiteral("ShowBoundingBox")).toBool());
         QVERIFY(m_editor->showBoundingBoxes());
     }
