@@ -242,6 +242,15 @@ void CEditorUtils::selectColorHelper(CColoredButton *button, const QString &titl
         button->setColor(colorToString(chosen));
 }
 
+void CEditorUtils::connectColorPickers(QObject *context, std::initializer_list<ColorPicker> pickers)
+{
+    for (const ColorPicker &picker : pickers) {
+        CColoredButton *button = picker.button;
+        const QString title = picker.title;
+        connect(button, &QAbstractButton::clicked, context, [button, title] { selectColorHelper(button, title); });
+    }
+}
+
 Qt::CheckState CEditorUtils::stringToCheckState(const QString &text)
 {
     if (text == QLatin1String(CStyle::inheritedValue))
