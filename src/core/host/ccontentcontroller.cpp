@@ -22,10 +22,12 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLockFile>
+#include <QMetaProperty>
 #include <QOpenGLContext>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlError>
+#include <QQuickItem>
 #include <QQuickView>
 #include <QQuickWindow>
 #include <QSettings>
@@ -278,6 +280,23 @@ void CContentController::setView(QQuickView *view)
     if (m_view && view && m_view != view)
         qWarning() << Q_FUNC_INFO << "the view is replaced";
     m_view = view;
+    disconnect(m_viewPackage);
+    QObject *root = view ? view->rootObject() : nullptr;
+    const int property = root ? root->metaObject()->indexOfProperty("packageFile") : -1;
+    if (property < 0)
+        return;
+    const QMetaProperty packageFile = root->metaObject()->property(property);
+    if (packageFile.hasNotifySignal())
+        m_viewPackage = connect(root, packageFile.notifySignal(), this,
+                                metaObject()->method(metaObject()->indexOfSlot("whenViewPackageChanged()")));
+}
+
+void CContentController::whenViewPackageChanged()
+{
+    QObject *root = m_view ? m_view->rootObject() : nullptr;
+    const QString path = root ? root->property("packageFile").toString() : QString();
+    if (!path.isEmpty())
+        openPackage(path);
 }
 
 void CContentController::shutdown()

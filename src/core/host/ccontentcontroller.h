@@ -97,6 +97,10 @@ public:
     CMagazine *magazine() const;
     QObject *magazineObject() const;
 
+    // The view the program shows. A view whose root has the property
+    // "packageFile" (the player's surface) names the package to show
+    // there: each new name opens that package (openPackage), and the
+    // surface shows what comes of it.
     void setView(QQuickView *view);
     QQuickView *view() const { return m_view; }
     // Once, after the event loop: releases the instance lock, stops font
@@ -168,6 +172,7 @@ private:
     void checkDetachedCurrentPage();
     void whenCacheImported(const QString &modelFile);
     void whenImportFailed(const QString &message);
+    Q_SLOT void whenViewPackageChanged();
 
     void beginPageChange();
     void endPageChange();
@@ -184,6 +189,7 @@ private:
     CCacheController *m_cacheController = nullptr;
     CPointersModel *m_pointersModel = nullptr;
     QPointer<QQuickView> m_view;
+    QMetaObject::Connection m_viewPackage;
     std::unique_ptr<QLockFile> m_lock;
     bool m_shutDown = false;
 
