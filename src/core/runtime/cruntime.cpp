@@ -125,6 +125,8 @@ void CRuntime::registerTypes()
     qmlRegisterType<CAudioLevels>(uri, 1, 0, "AudioLevels");
     qmlRegisterType<CVideoFrames>(uri, 1, 0, "VideoFrames");
     qmlRegisterUncreatableType<CRuntimeValues>(uri, 1, 0, "RuntimeValues", QStringLiteral("Made by the runtime"));
+    // For the widget kinds by name (Block.Table).
+    qmlRegisterUncreatableType<CBlock>(uri, 1, 0, "Block", QStringLiteral("Blocks come from the presentation"));
 }
 
 CEngineGuard *CRuntime::setUpEngine(QQmlEngine *engine, QObject *contentController)
