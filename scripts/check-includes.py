@@ -19,7 +19,9 @@ the player's headers.
 
 The editor (src/editor) is one folder a role: no two of its folders include
 each other, and only window/ and main.cpp include the main window's headers
-(window/); the rest reach it through IEditor.
+(window/); the rest reach it through IEditor. The editor and the core both
+have a model/ folder: no header path may name a file in both, or an include
+line would mean one of them by the order of the include folders.
 
 Quoted includes are resolved as the compiler does: the including file's own
 folder first, then the library's include folders. The test run hands those
@@ -140,6 +142,16 @@ def check_editor(repo, editor, include_dirs):
     return breaches
 
 
+def shared_names(editor, core):
+    """Headers that one include line would name in both libraries."""
+    breaches = []
+    for path in sources(editor):
+        rel = os.path.relpath(path, editor)
+        if path.endswith('.h') and os.path.isfile(os.path.join(core, rel)):
+            breaches.append(f'"{rel}" names a header of the editor and one of the core')
+    return breaches
+
+
 def folders(value, default):
     return [os.path.abspath(d) for d in value.split('|') if d] if value else default
 
@@ -154,6 +166,7 @@ def main():
     args = parser.parse_args()
     breaches = check_core(repo, core, folders(args.core_includes, [core]))
     breaches += check_editor(repo, editor, folders(args.editor_includes, [editor, core]))
+    breaches += shared_names(editor, core)
     for line in breaches:
         print(line)
     if breaches:
