@@ -1,17 +1,17 @@
 #pragma once
 
 #include "capppaths.h"
-#include "cblock.h"
-#include "cblockdelegates.h"
-#include "ccachecontroller.h"
-#include "cdatabaseconverter.h"
-#include "cgenericmapmodel.h"
-#include "cmagazine.h"
-#include "cpage.h"
-#include "cproject.h"
-#include "cstyle.h"
-#include "cstylebar.h"
-#include "cstylemagazine.h"
+#include "model/cblock.h"
+#include "model/cblockdelegates.h"
+#include "host/ccachecontroller.h"
+#include "tables/cdatabaseconverter.h"
+#include "model/cgenericmapmodel.h"
+#include "model/cmagazine.h"
+#include "model/cpage.h"
+#include "io/cproject.h"
+#include "model/cstyle.h"
+#include "model/cstylebar.h"
+#include "model/cstylemagazine.h"
 #include "cvariables.h"
 
 #include <QColor>
