@@ -1,15 +1,22 @@
 // Loaded into a program under test (LD_PRELOAD), counts the QObjects alive
-// in it through Qt's hooks for tools, and keeps the count in the first eight
-// bytes of the file QUILLON_OBJECT_COUNT names, mapped into memory: the test
-// reads it whenever it likes, without asking the program anything.
+// in it that were made on its main thread, through Qt's hooks for tools, and
+// keeps the count in the first eight bytes of the file QUILLON_OBJECT_COUNT
+// names, mapped into memory: the test reads it whenever it likes, without
+// asking the program anything. The GUI thread makes every QML object and
+// what the pages keep of their values; the objects of Qt's worker threads
+// are left out, since how many of those threads run follows the load of the
+// machine (the pool that scales pictures grows and shrinks with it).
 
 #include <QtGlobal>
 
 #include <atomic>
 #include <cstdlib>
 #include <fcntl.h>
+#include <mutex>
+#include <pthread.h>
 #include <sys/mman.h>
 #include <unistd.h>
+#include <unordered_set>
 
 class QObject;
 
@@ -23,19 +30,31 @@ enum { AddQObject = 3, RemoveQObject = 4 };
 using Hook = void (*)(QObject *);
 
 std::atomic<qint64> *live = nullptr;
+pthread_t mainThread;
+std::mutex counted;
+// The objects made on the main thread; one may be deleted on another.
+std::unordered_set<QObject *> *objects = nullptr;
 Hook previousAdd = nullptr;
 Hook previousRemove = nullptr;
 
 void added(QObject *object)
 {
-    live->fetch_add(1, std::memory_order_relaxed);
+    if (pthread_equal(pthread_self(), mainThread)) {
+        std::lock_guard<std::mutex> lock(counted);
+        if (objects->insert(object).second)
+            live->fetch_add(1, std::memory_order_relaxed);
+    }
     if (previousAdd)
         previousAdd(object);
 }
 
 void removed(QObject *object)
 {
-    live->fetch_sub(1, std::memory_order_relaxed);
+    {
+        std::lock_guard<std::mutex> lock(counted);
+        if (objects->erase(object))
+            live->fetch_sub(1, std::memory_order_relaxed);
+    }
     if (previousRemove)
         previousRemove(object);
 }
@@ -57,6 +76,9 @@ __attribute__((constructor)) void install()
     if (mapped == MAP_FAILED)
         return;
     live = new (mapped) std::atomic<qint64>(0);
+    // Never freed: objects are deleted until the very end of the program.
+    objects = new std::unordered_set<QObject *>;
+    mainThread = pthread_self();
     previousAdd = reinterpret_cast<Hook>(qtHookData[AddQObject]);
     previousRemove = reinterpret_cast<Hook>(qtHookData[RemoveQObject]);
     qtHookData[AddQObject] = reinterpret_cast<quintptr>(&added);

@@ -25,7 +25,8 @@ class TestPlayerSoak : public QObject
     QTemporaryDir m_dir;
     QString m_launcher;
 
-    // The live QObjects of the program the counter is loaded into.
+    // The live QObjects made on the main thread of the program the counter
+    // is loaded into.
     static qint64 liveObjects(const QString &counter)
     {
         QFile file(counter);
@@ -138,8 +139,13 @@ private slots:
                                  .arg(objectsLast);
         QVERIFY2(perTurn < 50 * 1024,
                  qPrintable(QStringLiteral("resident memory grows by %1 KB a turn").arg(perTurn / 1024, 0, 'f', 1)));
-        QVERIFY2(objectsLast <= objectsFirst,
-                 qPrintable(QStringLiteral("live objects grew from %1 to %2").arg(objectsFirst).arg(objectsLast)));
+        QStringList counts;
+        for (qint64 count : qAsConst(objects))
+            counts << QString::number(count);
+        QVERIFY2(objectsLast <= objectsFirst, qPrintable(QStringLiteral("live objects grew from %1 to %2 (on the first page: %3)")
+                                                             .arg(objectsFirst)
+                                                             .arg(objectsLast)
+                                                             .arg(counts.join(QLatin1Char(' ')))));
         QVERIFY(player.stop());
     }
 };
