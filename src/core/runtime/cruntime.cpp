@@ -212,9 +212,9 @@ void CRuntime::setShownPage(CPage *page)
     // The old page's surfaces go first; what they used goes after them.
     QTimer::singleShot(0, this, [this] { release(m_shownPage); });
     // And what its widgets left behind in the engines, once the new page is
-    // made and has turned in.
+    // made and, while the presentation plays, has turned in.
     const CStyleMagazine *style = m_magazine ? m_magazine->styleMagazine() : nullptr;
-    collectWhenIdle(style ? qMax(0, style->pageChangingDuration()) : 0);
+    collectWhenIdle(style && m_scripts->isPlaying() ? qMax(0, style->pageChangingDuration()) : 0);
 }
 
 void CRuntime::collectWhenIdle(int afterMs)
