@@ -58,7 +58,32 @@ void CProjectFiles::setCacheController(CCacheController *cache)
 
 void CProjectFiles::setSaveWorker(CSaveWorker *worker)
 {
+    if (m_saveWorker)
+        disconnect(m_saveWorker, nullptr, this, nullptr);
     m_saveWorker = worker;
+    if (m_saveWorker)
+        connect(m_saveWorker, &CSaveWorker::autosaveFinished, this, &CProjectFiles::whenAutosaveFinished);
+}
+
+void CProjectFiles::whenAutosaveFinished(bool ok, const QString &message)
+{
+    // Said once until a copy is written again, not at every edit.
+    if (ok) {
+        m_autosaveFailureSaid = false;
+        return;
+    }
+    if (std::exchange(m_autosaveFailureSaid, true))
+        return;
+    qWarning() << Q_FUNC_INFO << CAutosaver::autosavePath() << message;
+    CModalSeam::Box box;
+    box.icon = QMessageBox::Warning;
+    box.text = CEditorTexts::tr("<h3>Your work is not being saved automatically</h3>");
+    box.informativeText =
+        CEditorTexts::tr("The copy that would bring it back after a crash cannot be written to %1: %2<br><br>Save "
+                         "the project to keep your work.")
+            .arg(QDir::toNativeSeparators(CAutosaver::autosavePath()).toHtmlEscaped(), message.toHtmlEscaped());
+    box.buttons = QMessageBox::Ok;
+    CModalSeam::exec(box, m_window);
 }
 
 bool CProjectFiles::isProjectModified() const
@@ -286,8 +311,7 @@ bool CProjectFiles::saveMagazine()
         return saveAsMagazine();
     if (!isProjectModified())
         return true;
-    saveCachePackage(m_fileName);
-    return true;
+    return saveCachePackage(m_fileName, false);
 }
 
 bool CProjectFiles::saveAsMagazine()
@@ -298,11 +322,9 @@ bool CProjectFiles::saveAsMagazine()
         return false;
     if (!fileName.endsWith(CVariables::cacheFileExtension(), Qt::CaseInsensitive))
         fileName += CVariables::cacheFileExtension();
-    m_fileName = fileName;
-    emit recentFileUsed(fileName);
-    updateCaption();
-    saveCachePackage(m_fileName);
-    return true;
+    // The project takes the name, and the recent files list it, once the
+    // package is on disk (whenExportFinished), never before.
+    return saveCachePackage(fileName, true);
 }
 
 void CProjectFiles::exportMagazine(SaveFollowUp followUp)
@@ -323,39 +345,49 @@ void CProjectFiles::exportMagazine(SaveFollowUp followUp)
     }
     m_saveFollowUp = followUp;
     if (m_undoStack->isClean() && !m_fileName.isEmpty()) {
-        saveCachePackage(m_fileName);
+        saveCachePackage(m_fileName, false);
         return;
     }
     if (!saveMagazine() || m_savingIndex < 0)
         m_saveFollowUp = NoSaveFollowUp;
 }
 
-void CProjectFiles::saveCachePackage(const QString &fileName)
+bool CProjectFiles::saveCachePackage(const QString &fileName, bool newName)
 {
     if (!fileName.endsWith(CVariables::cacheFileExtension(), Qt::CaseInsensitive))
-        return;
+        return false;
     CObjectPropertySelector::instance()->setType(CObjectPropertySelector::NoPick);
     if (!m_project->saveToFile(CAppPaths::cachePath() + CVariables::magazineFilename()) || !m_cache) {
         whenExportFailed(fileName, m_project->lastError());
-        return;
+        return false;
     }
     // The package takes the import index as its last import left it.
     CDataCollection::instance()->waitForSaved();
     // The project counts as saved only once the package is written.
     m_savingIndex = m_undoStack->index();
     m_savingOutsideChanges = m_outsideChanges;
+    m_savingFile = fileName;
+    m_savingUnderNewName = newName;
     m_cache->saveCacheFile(fileName);
+    // A refusal comes at once, through whenExportFailed.
+    return m_savingIndex >= 0;
 }
 
 void CProjectFiles::whenExportFinished(const QString &package)
 {
-    Q_UNUSED(package)
+    // Only a package this project asked for counts as its save.
+    if (m_savingFile.isEmpty() || package != m_savingFile)
+        return;
+    const QString saved = std::exchange(m_savingFile, QString());
     if (m_savingIndex == m_undoStack->index())
         m_undoStack->setClean();
     if (m_savingOutsideChanges == m_outsideChanges)
         m_outsideChanges = 0;
     m_restoredUnsaved = false;
     m_savingIndex = -1;
+    m_fileName = saved;
+    if (std::exchange(m_savingUnderNewName, false))
+        emit recentFileUsed(saved);
     updateCaption();
     emit projectSaved();
     const int followUp = m_saveFollowUp;
@@ -384,6 +416,10 @@ void CProjectFiles::whenExportFinished(const QString &package)
 
 void CProjectFiles::whenExportFailed(const QString &package, const QString &message)
 {
+    // The project keeps the name it had, its changes and the question
+    // before they are given up.
+    m_savingFile.clear();
+    m_savingUnderNewName = false;
     m_savingIndex = -1;
     m_saveFollowUp = NoSaveFollowUp;
     m_pendingOpen.clear();
@@ -391,7 +427,8 @@ void CProjectFiles::whenExportFailed(const QString &package, const QString &mess
     CModalSeam::Box box;
     box.icon = QMessageBox::Warning;
     box.text = CEditorTexts::tr("<h3>The project was not saved</h3>");
-    box.informativeText = CEditorTexts::tr("%1<br><br>%2").arg(package.toHtmlEscaped(), message.toHtmlEscaped());
+    box.informativeText = CEditorTexts::tr("%1<br><br>%2").arg(QDir::toNativeSeparators(package).toHtmlEscaped(),
+                                                               message.toHtmlEscaped());
     box.buttons = QMessageBox::Ok;
     CModalSeam::exec(box, m_window);
     updateCaption();

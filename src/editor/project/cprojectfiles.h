@@ -70,6 +70,8 @@ public slots:
     void newMagazine();
     void openMagazine(const QString &fileName);
     void openMagazineDialog();
+    // Both true when a write has started; the project counts as saved, and
+    // takes a new name, once the package is on disk.
     bool saveMagazine();
     bool saveAsMagazine();
     // Writes the package for an export (follow-up 3, 4 or 5): again under
@@ -116,6 +118,9 @@ public slots:
     void whenExportFinished(const QString &package);
     void whenExportFailed(const QString &package, const QString &message);
     void whenCacheControllerOperationChanged(CCacheController::CacheControllerState op);
+    // The autosave's report: a copy that cannot be written is said, once
+    // until one is written again.
+    void whenAutosaveFinished(bool ok, const QString &message);
 
 signals:
     void resetInProgressChanged(bool inProgress);
@@ -131,7 +136,8 @@ signals:
     void standaloneRequested();
     // An export for mobile devices wrote the package, and only that.
     void packageOnlyExported(const QString &package);
-    // A project file was opened or named in Save as.
+    // A project file was opened, or written under the name chosen in Save
+    // as.
     void recentFileUsed(const QString &fileName);
     // A new project has its first page; the end of its reset follows.
     void newProjectMade();
@@ -149,7 +155,9 @@ private:
     bool settleChanges(SaveFollowUp followUp);
     void startOpen(const QString &fileName);
     void loadCachePackage(const QString &fileName);
-    void saveCachePackage(const QString &fileName);
+    // Starts writing the package; newName when it is to become the
+    // project's name. False when nothing could be started (said already).
+    bool saveCachePackage(const QString &fileName, bool newName);
     // Keeps what a crashed session left behind in a folder of its own,
     // starts a new project and says where the files went.
     void keepCrashedSession(const QString &reason);
@@ -173,6 +181,10 @@ private:
     QString m_customCaption;
     // The package to open once the changes are saved.
     QString m_pendingOpen;
+    // The package being written, and whether it is to become the project's
+    // name; empty while none is.
+    QString m_savingFile;
+    bool m_savingUnderNewName = false;
     int m_cleanupFollowUp = NoCleanupFollowUp;
     int m_saveFollowUp = NoSaveFollowUp;
     bool m_resetInProgress = false;
@@ -183,6 +195,7 @@ private:
     int m_outsideChanges = 0;
     int m_savingOutsideChanges = 0;
     bool m_restoredUnsaved = false;
+    bool m_autosaveFailureSaid = false;
     bool m_newProject = false;
     // A package unpacked but not loaded: its files go when the load ends.
     bool m_clearAfterFailedLoad = false;

@@ -371,12 +371,14 @@ private slots:
         QCOMPARE(m_dialogs, 1);
         QCOMPARE(m_files->saveFollowUp(), int(CProjectFiles::NoSaveFollowUp));
 
-        // Untitled: Save as first, then the bundle.
+        // Untitled: Save as first, then the bundle. The name counts once
+        // the package is written.
         m_chosenFile = m_dir.filePath(QStringLiteral("export.qlp"));
         m_files->exportMagazine(CProjectFiles::ExportMacFollowUp);
+        QCOMPARE(recent.count(), 0);
+        waitIdle();
         QCOMPARE(recent.count(), 1);
         QCOMPARE(recent.first().first().toString(), m_chosenFile);
-        waitIdle();
         QCOMPARE(standalone.count(), 1);
         QVERIFY(!m_files->isProjectModified());
 
