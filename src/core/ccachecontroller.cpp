@@ -2,15 +2,22 @@
 
 #include "capppaths.h"
 #include "cvariables.h"
+#include "cxmldata.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QTemporaryDir>
 #include <QtConcurrent>
 
+#include <utility>
+
 namespace {
+
+QMutex hookMutex;
+std::function<void(const CPackage::AbortFlag *)> beforeReplace;
 
 // The working folder without its trailing separator, as renames want it.
 QString workingFolder()
@@ -69,6 +76,12 @@ CCacheController::CacheControllerState CCacheController::currentOperation() cons
     return m_state;
 }
 
+void CCacheController::setBeforeReplaceHook(const std::function<void(const CPackage::AbortFlag *)> &hook)
+{
+    QMutexLocker lock(&hookMutex);
+    beforeReplace = hook;
+}
+
 bool CCacheController::isDirty()
 {
     const QDir dir(CAppPaths::cachePath());
@@ -101,11 +114,17 @@ void CCacheController::saveCacheFile(const QString &package)
     }
 }
 
-void CCacheController::doAbort()
+bool CCacheController::doAbort()
 {
     if (m_watcher) {
-        if (!m_abort.requestAbort())
-            qDebug() << Q_FUNC_INFO << "the operation had already committed; its result is dropped";
+        if (!m_abort.requestAbort()) {
+            // Its result is there already (a replaced working folder): it
+            // must reach the receivers as if no abort had come.
+            qDebug() << Q_FUNC_INFO << "the operation had already committed; it ends as it would have";
+            m_watcher->waitForFinished();
+            finish();
+            return false;
+        }
         QFutureWatcher<Result> *watcher = m_watcher;
         m_watcher = nullptr;
         watcher->disconnect(this);
@@ -116,6 +135,7 @@ void CCacheController::doAbort()
     }
     m_package.clear();
     setState(Idle);
+    return true;
 }
 
 bool CCacheController::start(CacheControllerState operation, const QString &package,
@@ -143,10 +163,15 @@ void CCacheController::setState(CacheControllerState state)
 
 void CCacheController::whenFinished()
 {
-    QFutureWatcher<Result> *watcher = m_watcher;
-    if (!watcher || sender() != watcher)
+    if (m_watcher && sender() == m_watcher)
+        finish();
+}
+
+void CCacheController::finish()
+{
+    QFutureWatcher<Result> *watcher = std::exchange(m_watcher, nullptr);
+    if (!watcher)
         return;
-    m_watcher = nullptr;
     const Result result = watcher->result();
     watcher->deleteLater();
     const QString package = m_package;
@@ -211,6 +236,25 @@ CCacheController::Result CCacheController::load(const QString &package, CPackage
     QString message;
     if (!CPackage::extract(package, incoming.path(), abort, &message))
         return {false, message};
+    // A model that would not read is found before the working folder goes.
+    QFile model(incoming.path() + QLatin1Char('/') + CVariables::magazineFilename());
+    bool readable = model.open(QIODevice::ReadOnly);
+    QString reason = readable ? QString() : model.errorString();
+    if (readable && CXmlData::checkModel(&model, &reason) != CXmlData::NoError)
+        readable = false;
+    if (!readable) {
+        message = tr("The project in the package cannot be read: %1").arg(reason);
+        qWarning() << Q_FUNC_INFO << package << message;
+        return {false, message};
+    }
+    model.close();
+    std::function<void(const CPackage::AbortFlag *)> hook;
+    {
+        QMutexLocker lock(&hookMutex);
+        hook = beforeReplace;
+    }
+    if (hook)
+        hook(abort);
     if (!abort->commit())
         return {false, CPackage::abortedMessage()};
 

@@ -28,6 +28,11 @@ public:
 
     CacheControllerState currentOperation() const;
 
+    // Runs on the worker right before a load replaces the working folder,
+    // with the load's abort flag (tests: hold a load at that point); an
+    // empty hook removes it.
+    static void setBeforeReplaceHook(const std::function<void(const CPackage::AbortFlag *)> &hook);
+
     // Whether the working folder holds anything: a clean close leaves it
     // empty, so a full folder at start-up is work left by a crash.
     // Callable from any thread.
@@ -36,11 +41,11 @@ public:
 public slots:
     // Empties the working folder, then emits cacheCleaned().
     void cleanupCache();
-    // Unpacks `package` and makes it the working folder, then emits
-    // cacheImported() with the model file, or importFailed(). On failure the
-    // working folder stays as it was. The model file is checked by the
-    // load that follows: a package whose model does not read leaves its
-    // files in the working folder, for the receiver to clear.
+    // Unpacks `package` beside the working folder, checks its model file as
+    // the project would read it, and only then makes it the working folder;
+    // emits cacheImported() with the model file, or importFailed(). On
+    // failure the working folder stays as it was, so the project that is
+    // open keeps its files.
     void loadCacheFile(const QString &package);
     // Packs the working folder, all but the autosave file, into `package`,
     // then emits exportFinished() or exportFailed(). On failure an existing
@@ -49,7 +54,10 @@ public slots:
     // Stops the running operation and waits for it: an aborted load leaves the
     // working folder as it was, an aborted save leaves the old package. No
     // result signal follows; the state goes to Idle before this returns.
-    void doAbort();
+    // An operation already past its step that cannot be undone ends as if
+    // no abort had been asked for: its result signal comes before this
+    // returns, and the answer is false.
+    bool doAbort();
 
 signals:
     void currentOperationChanged(CCacheController::CacheControllerState operation);
@@ -71,6 +79,8 @@ private:
                const std::function<Result(CPackage::AbortFlag *)> &work);
     void setState(CacheControllerState state);
     void whenFinished();
+    // Hands out the result of the operation that ran.
+    void finish();
 
     static Result cleanup(CPackage::AbortFlag *abort);
     static Result load(const QString &package, CPackage::AbortFlag *abort);

@@ -157,6 +157,8 @@ private:
         return true;
     }
 
+    enum AbortMoment { AbortAtOnce, AbortWhileUnpacking, AbortTooLate };
+
     std::unique_ptr<QTemporaryDir> m_root;
 };
 
@@ -331,6 +333,10 @@ void TestCacheController::badPackage_data()
     QTest::newRow("parent step with backslash") << "backslashParent" << "\"..\" step";
     QTest::newRow("symbolic link") << "symlink" << "holds a link";
     QTest::newRow("crc mismatch") << "crc" << "CRC";
+    // The model is read before the working folder is given up.
+    QTest::newRow("model that is no xml") << "modelNotXml" << "cannot be read";
+    QTest::newRow("model of another kind") << "modelOtherRoot" << "root element is \"other\"";
+    QTest::newRow("model cut short") << "modelCut" << "cannot be read";
     // Hostile files kept as they were found.
     QTest::newRow("entries that share their data") << "fixture:overlapping-entries.qlp" << "share their data";
     QTest::newRow("more than the disk holds") << "fixture:larger-than-any-disk.qlp" << "free";
@@ -367,6 +373,12 @@ void TestCacheController::badPackage()
         cut(2048);
     } else if (kind == QLatin1String("cutTail")) {
         cut(-10);
+    } else if (kind == QLatin1String("modelNotXml")) {
+        QVERIFY(writeZip(package, {{CVariables::magazineFilename(), "not < xml"}, media}));
+    } else if (kind == QLatin1String("modelOtherRoot")) {
+        QVERIFY(writeZip(package, {{CVariables::magazineFilename(), "<?xml version=\"1.0\"?><other/>"}, media}));
+    } else if (kind == QLatin1String("modelCut")) {
+        QVERIFY(writeZip(package, {{CVariables::magazineFilename(), modelXml().left(300)}, media}));
     } else if (kind == QLatin1String("noModel")) {
         QVERIFY(writeZip(package, {media}));
     } else if (kind == QLatin1String("modelInFolder")) {
@@ -524,14 +536,15 @@ void TestCacheController::secondOperationIsRefused()
 
 void TestCacheController::abortLoad_data()
 {
-    QTest::addColumn<bool>("whileUnpacking");
-    QTest::newRow("at once") << false;
-    QTest::newRow("while unpacking") << true;
+    QTest::addColumn<int>("when");
+    QTest::newRow("at once") << int(AbortAtOnce);
+    QTest::newRow("while unpacking") << int(AbortWhileUnpacking);
+    QTest::newRow("after the folder was replaced") << int(AbortTooLate);
 }
 
 void TestCacheController::abortLoad()
 {
-    QFETCH(bool, whileUnpacking);
+    QFETCH(int, when);
 
     // A package big enough that unpacking takes a while.
     populateLarge(8, 8 * 1024 * 1024);
@@ -551,9 +564,23 @@ void TestCacheController::abortLoad()
     QSignalSpy imported(&controller, &CCacheController::cacheImported);
     QSignalSpy failed(&controller, &CCacheController::importFailed);
     controller.loadCacheFile(package);
-    if (whileUnpacking)
+    if (when == AbortWhileUnpacking)
         QVERIFY(holdsSoon([this] { return !leftovers().isEmpty(); }));
-    controller.doAbort();
+    if (when == AbortTooLate) {
+        // The package's files stand in the working folder: the load is past
+        // its point of no return, and ends as it would have, at once.
+        QVERIFY(holdsSoon([this] { return QFile::exists(work() + QLatin1String("media/large0.bin")); }));
+        QVERIFY(!controller.doAbort());
+        QCOMPARE(imported.count(), 1);
+        QCOMPARE(failed.count(), 0);
+        QCOMPARE(controller.currentOperation(), CCacheController::Idle);
+        QTRY_VERIFY(settled(controller));
+        QCOMPARE(imported.count(), 1);
+        QVERIFY(!QFile::exists(work() + QLatin1String("media/photo.jpg")));
+        QTRY_COMPARE(leftovers(), QStringList());
+        return;
+    }
+    QVERIFY(controller.doAbort());
     QCOMPARE(controller.currentOperation(), CCacheController::Idle);
     QCOMPARE(states.count(), 2);
     QCOMPARE(states.at(1).at(0).value<CCacheController::CacheControllerState>(), CCacheController::Idle);

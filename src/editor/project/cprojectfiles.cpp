@@ -125,10 +125,11 @@ bool CProjectFiles::escapeOperation()
     const CCacheController::CacheControllerState op = m_cache ? m_cache->currentOperation() : CCacheController::Idle;
     if (op == CCacheController::Idle)
         return false;
-    if (op == CCacheController::Loading) {
-        m_cache->doAbort();
-        replaceByNewProject();
-    }
+    // The project that is open stays until the package to replace it has
+    // been read: a load stopped in time leaves it as it was. One past its
+    // point of no return ends as it would have, inside doAbort.
+    if (op == CCacheController::Loading && m_cache->doAbort())
+        m_openingFile.clear();
     return true;
 }
 
@@ -143,16 +144,21 @@ void CProjectFiles::replaceByNewProject()
 void CProjectFiles::resetMagazine()
 {
     m_project->reset();
+    releaseOpenProject();
+    if (m_cache)
+        m_cache->cleanupCache();
+    else
+        whenCleanupFinished();
+}
+
+void CProjectFiles::releaseOpenProject()
+{
     m_undoStack->clear();
     emit resetting();
     m_selection->setCurrentPath(QString());
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     if (CContentController *controller = CContentController::m_instance)
         controller->unloadCustomFonts();
-    if (m_cache)
-        m_cache->cleanupCache();
-    else
-        whenCleanupFinished();
     CDataCollection::instance()->clear();
 }
 
@@ -206,6 +212,11 @@ void CProjectFiles::openMagazine(const QString &fileName)
         CModalSeam::exec(box, m_window);
         return;
     }
+    // Nothing to open: said before anything is asked about the open project.
+    if (!QFileInfo(fileName).isFile()) {
+        reportFailedOpen(fileName, CEditorTexts::tr("The file does not exist."));
+        return;
+    }
     m_pendingOpen = fileName;
     if (settleChanges(OpenFollowUp))
         startOpen(fileName);
@@ -213,11 +224,10 @@ void CProjectFiles::openMagazine(const QString &fileName)
 
 void CProjectFiles::startOpen(const QString &fileName)
 {
-    emit recentFileUsed(fileName);
-    m_fileName = fileName;
+    // fileName may be the pending name itself: it is copied before that goes.
+    const QString name = fileName;
     m_pendingOpen.clear();
-    m_cleanupFollowUp = LoadFollowUp;
-    resetMagazine();
+    loadCachePackage(name);
 }
 
 void CProjectFiles::reloadPackage()
@@ -229,42 +239,60 @@ void CProjectFiles::loadCachePackage(const QString &fileName)
 {
     if (!m_cache)
         return;
+    m_openingFile = fileName;
     if (!fileName.endsWith(CVariables::cacheFileExtension(), Qt::CaseInsensitive)) {
         whenImportFailed(CEditorTexts::tr("\"%1\" is not a project package.").arg(fileName));
         return;
     }
+    // The open project stays as it is until the package has been read and
+    // checked; only then does it give way (onImportFinished).
     m_cache->loadCacheFile(fileName);
 }
 
 void CProjectFiles::onImportFinished(const QString &xmlFilename)
 {
+    const QString fileName = std::exchange(m_openingFile, QString());
+    // The working folder holds the new package now: the project that was
+    // open goes, with its history.
+    releaseOpenProject();
     if (!m_project->loadFromFile(xmlFilename)) {
-        // The package is unpacked by now: its files must not stay behind for
-        // the empty project that follows. The working folder is emptied as
-        // soon as the load operation has ended.
+        // The model was checked before the folder was replaced, so this is
+        // a file that changed since. Its files must not stay behind for the
+        // empty project that follows: the working folder is emptied as soon
+        // as the load operation has ended.
         m_clearAfterFailedLoad = true;
-        whenImportFailed(CEditorTexts::tr("The project in the package cannot be read: %1").arg(m_project->lastError()));
+        m_fileName.clear();
+        m_project->reset();
+        attachFirstPage();
+        reportFailedOpen(fileName, CEditorTexts::tr("The project in the package cannot be read: %1")
+                                       .arg(m_project->lastError()));
         return;
     }
+    m_fileName = fileName;
     updateVersionInfo();
     resetUndoState();
     updateCaption();
+    emit recentFileUsed(m_fileName);
     emit projectOpened(m_fileName);
 }
 
 void CProjectFiles::whenImportFailed(const QString &message)
 {
-    qWarning() << Q_FUNC_INFO << m_fileName << message;
+    // The package was refused before the open project was touched: it
+    // stays open as it was, under its own name.
+    reportFailedOpen(std::exchange(m_openingFile, QString()), message);
+}
+
+void CProjectFiles::reportFailedOpen(const QString &fileName, const QString &message)
+{
+    qWarning() << Q_FUNC_INFO << fileName << message;
     CModalSeam::Box box;
+    box.icon = QMessageBox::Warning;
     box.text = CEditorTexts::tr("<h3>Unable to open the project</h3>");
-    box.informativeText = CEditorTexts::tr("%1<br><br>%2").arg(m_fileName.toHtmlEscaped(), message.toHtmlEscaped());
+    box.informativeText = CEditorTexts::tr("%1<br><br>%2").arg(QDir::toNativeSeparators(fileName).toHtmlEscaped(),
+                                                               message.toHtmlEscaped());
     box.buttons = QMessageBox::Ok;
     CModalSeam::exec(box, m_window);
-    // The failed file is not this project: a later save must never
-    // overwrite it. Leave an empty, untitled project.
-    m_fileName.clear();
-    if (m_project->magazine()->pagesCount() == 0)
-        attachFirstPage();
     updateCaption();
 }
 
