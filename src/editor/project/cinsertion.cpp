@@ -24,6 +24,7 @@
 #include "model/cundocommand.h"
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QSettings>
 
 namespace {
@@ -319,16 +320,53 @@ void CInsertion::whenDndVideoFinded()
         m_dataProcessor->setVideoCompatibility(compatibility);
 }
 
+void CInsertion::placeAddedItems(CPage *working, const CPage *current)
+{
+    // What the page already held keeps its id in the copy; anything else
+    // came with the files.
+    QSet<unsigned int> known;
+    for (const CBase *base : CBase::Container<const CBase *>(current))
+        known.insert(base->id());
+    const CEnums::PageLayout layout = m_properties->pageLayout();
+    // Asked once, as for any insertion.
+    const bool align = needAlignment();
+    QList<CPage *> pages{working};
+    for (int i = 0; i < working->pagesCountAbs(); ++i)
+        pages.append(working->pageAtAbs(i));
+    // The working page stands outside the project: it is placed directly.
+    for (CPage *page : qAsConst(pages)) {
+        QList<CPageItem *> added;
+        for (CPageItem *item : page->items()) {
+            if (!item->isShadow() && !known.contains(item->id()))
+                added.append(item);
+        }
+        // A page that gained nothing stays as the author left it.
+        if (added.isEmpty())
+            continue;
+        // A page of the files' own, or one the author wants realigned, is
+        // laid out whole.
+        if (!known.contains(page->id()) || align) {
+            CPlacementCommands::setLayout(page, layout);
+            continue;
+        }
+        // Otherwise the new items take the middle of the page, as a widget
+        // added by hand does, arranged among themselves there; nothing else
+        // moves.
+        const QRectF area = CCreateItemCommand::newBlockArea(newBlockGeometry());
+        for (CPageItem *item : qAsConst(added))
+            item->setGeometry(area.x(), area.y(), area.width(), area.height());
+        if (added.size() > 1)
+            CPlacementCommands::setLayout(added, layout == CEnums::Free ? CEnums::Symmetric : layout);
+    }
+}
+
 void CInsertion::whenDndProcessingFinished(int reason)
 {
     CPage *working = m_dataProcessor ? m_dataProcessor->workingPage() : nullptr;
     CPage *current = m_selection->currentPage();
     if (!working || !current)
         return;
-    // The working page stands outside the project: it is placed directly.
-    CPlacementCommands::setLayout(working, m_properties->pageLayout());
-    for (int i = 0; i < working->pagesCountAbs(); ++i)
-        CPlacementCommands::setLayout(working->pageAtAbs(i), m_properties->pageLayout());
+    placeAddedItems(working, current);
     CCreateItemCommand *command = CCreateItemCommand::replacePage(m_model, current, working, nullptr);
     if (!command)
         return;
