@@ -177,6 +177,22 @@ QList<double> CInsertion::newBlockGeometry() const
 
 void CInsertion::addBlock(CBlock::DelegateType type)
 {
+    // A calendar and the table it brings share the place of one widget,
+    // side by side, so that neither covers the other.
+    addBlockIn(type, type == CBlock::Calendar ? sharedArea(0) : newBlockGeometry());
+}
+
+QList<double> CInsertion::sharedArea(int half) const
+{
+    // The area whose middle half is that half of the middle half of the
+    // usual area.
+    const QList<double> area = newBlockGeometry();
+    const double x = area.at(0), y = area.at(1), width = area.at(2), height = area.at(3);
+    return {x + (half == 0 ? 0.125 : 0.375) * width, y, 0.5 * width, height};
+}
+
+void CInsertion::addBlockIn(CBlock::DelegateType type, const QList<double> &area)
+{
     CAnalytics::sendEvent(QStringLiteral("Widget"), QString::number(int(type)), QString(), 0);
     if (type == CBlock::Model3D) {
         message3dWidget();
@@ -188,7 +204,7 @@ void CInsertion::addBlock(CBlock::DelegateType type)
     CCreateItemCommand *command = nullptr;
     if (m_magazine->pagesCount() == 0) {
         // A project without pages gets its first page in the widget's step.
-        command = CCreateItemCommand::addBlockOnNewPage(m_model, created, newBlockGeometry(), nullptr);
+        command = CCreateItemCommand::addBlockOnNewPage(m_model, created, area, nullptr);
     } else {
         CBase *current = m_selection->currentBase();
         CBlock *currentBlock = m_selection->currentBlock();
@@ -203,7 +219,7 @@ void CInsertion::addBlock(CBlock::DelegateType type)
         }
         if (!container)
             return;
-        command = CCreateItemCommand::addBlock(m_model, container, row, created, newBlockGeometry(), nullptr);
+        command = CCreateItemCommand::addBlock(m_model, container, row, created, area, nullptr);
     }
     if (!command)
         return;
@@ -223,7 +239,7 @@ void CInsertion::addBlock(CBlock::DelegateType type)
         m_dataProcessor->browseForFile(role, QStringList{createdPath});
     if (type == CBlock::Calendar) {
         CBlock *calendar = m_selection->currentBlock();
-        addBlock(CBlock::Table);
+        addBlockIn(CBlock::Table, sharedArea(1));
         CBlock *table = m_selection->currentBlock();
         if (calendar && table && table != calendar) {
             CBinder::bindProperties(table, "database", calendar, "database", nullptr);

@@ -68,6 +68,10 @@ signals:
 
 private:
     CBase *baseAt(const QString &path) const;
+    void addBlockIn(CBlock::DelegateType type, const QList<double> &area);
+    // The area of the left (0) or right (1) of two widgets that share the
+    // place of one.
+    QList<double> sharedArea(int half) const;
     // Places what the import added to the working page (a copy of current).
     void placeAddedItems(CPage *working, const CPage *current);
     bool needAlignment() const { return m_needAlignment && m_needAlignment(); }
