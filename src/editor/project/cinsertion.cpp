@@ -2,19 +2,19 @@
 
 #include "canalytics.h"
 #include "capppaths.h"
-#include "cbasepath.h"
+#include "model/cbasepath.h"
 #include "cbinder.h"
-#include "cblockgroup.h"
-#include "ccontentcontroller.h"
-#include "cdatabaseconverter.h"
+#include "model/cblockgroup.h"
+#include "host/ccontentcontroller.h"
+#include "tables/cdatabaseconverter.h"
 #include "ceditorproperties.h"
-#include "cgenericmapmodel.h"
-#include "cmagazine.h"
+#include "model/cgenericmapmodel.h"
+#include "model/cmagazine.h"
 #include "ceditortexts.h"
 #include "seams/cmodalseam.h"
-#include "cpage.h"
+#include "model/cpage.h"
 #include "cselection.h"
-#include "cstyle.h"
+#include "model/cstyle.h"
 #include "ieditor.h"
 #include "import/ceditordataprocessor.h"
 #include "model/cplacementcommands.h"
@@ -344,6 +344,7 @@ void CInsertion::placeAddedItems(CPage *working, const CPage *current)
     for (const CBase *base : CBase::Container<const CBase *>(current))
         known.insert(base->id());
     const CEnums::PageLayout layout = m_properties->pageLayout();
+    const QSize size = CPlacementCommands::pageSize(m_magazine);
     // Asked once, as for any insertion.
     const bool align = needAlignment();
     QList<CPage *> pages{working};
@@ -362,7 +363,7 @@ void CInsertion::placeAddedItems(CPage *working, const CPage *current)
         // A page of the files' own, or one the author wants realigned, is
         // laid out whole.
         if (!known.contains(page->id()) || align) {
-            CPlacementCommands::setLayout(page, layout);
+            CPlacementCommands::setLayout(page, layout, size);
             continue;
         }
         // Otherwise the new items take the middle of the page, as a widget
@@ -372,7 +373,7 @@ void CInsertion::placeAddedItems(CPage *working, const CPage *current)
         for (CPageItem *item : qAsConst(added))
             item->setGeometry(area.x(), area.y(), area.width(), area.height());
         if (added.size() > 1)
-            CPlacementCommands::setLayout(added, layout == CEnums::Free ? CEnums::Symmetric : layout);
+            CPlacementCommands::setLayout(added, layout == CEnums::Free ? CEnums::Symmetric : layout, size);
     }
 }
 

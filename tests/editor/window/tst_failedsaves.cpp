@@ -3,13 +3,13 @@
 #include "lockedfolder.h"
 
 #include "capppaths.h"
-#include "ccachecontroller.h"
-#include "ccontentcontroller.h"
+#include "host/ccachecontroller.h"
+#include "host/ccontentcontroller.h"
 #include "window/ceditor.h"
 #include "seams/cfiledialogseam.h"
-#include "cmagazine.h"
+#include "model/cmagazine.h"
 #include "seams/cmodalseam.h"
-#include "cproject.h"
+#include "io/cproject.h"
 #include "project/cprojectfiles.h"
 #include "project/crecentfiles.h"
 #include "model/cbasepropertycommand.h"
@@ -35,7 +35,7 @@ class TestFailedSaves : public QObject
     QMessageBox::StandardButton m_answer = QMessageBox::Ok;
     QString m_chosenFile;
 
-    CCacheController *cache() const { return CContentController::m_instance->cacheController(); }
+    CCacheController *cache() const { return CContentController::instance()->cacheController(); }
     CMagazine *magazine() const { return CProject::instance()->magazine(); }
 
     void waitIdle()

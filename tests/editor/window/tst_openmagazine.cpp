@@ -1,16 +1,16 @@
 #include "testmain.h"
 #include "testcontroller.h"
 
-#include "capplicationeventfilter.h"
+#include "host/capplicationeventfilter.h"
 #include "capppaths.h"
-#include "ccachecontroller.h"
-#include "ccontentcontroller.h"
+#include "host/ccachecontroller.h"
+#include "host/ccontentcontroller.h"
 #include "window/ceditor.h"
-#include "cmagazine.h"
-#include "cpackage.h"
+#include "model/cmagazine.h"
+#include "io/cpackage.h"
 #include "seams/cmodalseam.h"
-#include "cpage.h"
-#include "cproject.h"
+#include "model/cpage.h"
+#include "io/cproject.h"
 #include "cvariables.h"
 #include "model/cbasepropertycommand.h"
 #include "project/cprojectfiles.h"
@@ -39,7 +39,7 @@ class TestOpenMagazine : public QObject
     QStringList m_boxes;
     QMessageBox::StandardButton m_answer = QMessageBox::Yes;
 
-    CCacheController *cache() const { return CContentController::m_instance->cacheController(); }
+    CCacheController *cache() const { return CContentController::instance()->cacheController(); }
 
     void waitIdle()
     {
@@ -170,7 +170,7 @@ private slots:
         project->magazine()->createPage()->setTitle(QStringLiteral("second"));
         project->magazine()->setSavedFormat(QCoreApplication::applicationVersion());
         QVERIFY(project->saveToFile(CAppPaths::cachePath() + CVariables::magazineFilename()));
-        CCacheController *cache = CContentController::m_instance->cacheController();
+        CCacheController *cache = CContentController::instance()->cacheController();
         QSignalSpy saved(cache, &CCacheController::exportFinished);
         const QString package = m_dir.filePath(QStringLiteral("Show.QLP"));
         cache->saveCacheFile(package);

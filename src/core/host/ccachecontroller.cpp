@@ -1,0 +1,291 @@
+#include "ccachecontroller.h"
+
+#include "capppaths.h"
+#include "cvariables.h"
+#include "io/cxmldata.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QTemporaryDir>
+#include <QtConcurrent>
+
+#include <utility>
+
+namespace {
+
+QMutex hookMutex;
+std::function<void(const CPackage::AbortFlag *)> beforeReplace;
+
+// The working folder without its trailing separator, as renames want it.
+QString workingFolder()
+{
+    return QDir::cleanPath(CAppPaths::cachePath());
+}
+
+QDir::Filters everyEntry()
+{
+    return QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
+}
+
+// Removes everything inside `path`, never following links out of it.
+// False when aborted; names that could not be removed go to `failures`.
+bool removeContents(const QString &path, CPackage::AbortFlag *abort, QStringList *failures)
+{
+    const QFileInfoList children = QDir(path).entryInfoList(everyEntry(), QDir::NoSort);
+    for (const QFileInfo &child : children) {
+        if (abort->isAborted())
+            return false;
+        const QString childPath = child.absoluteFilePath();
+        if (child.isDir() && !child.isSymLink()) {
+            if (!removeContents(childPath, abort, failures))
+                return false;
+            if (!QDir().rmdir(childPath))
+                failures->append(childPath);
+        } else if (!QFile::remove(childPath)) {
+            failures->append(childPath);
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+CCacheController::CCacheController(QObject *parent)
+    : QObject(parent)
+{
+    qRegisterMetaType<CCacheController::CacheControllerState>();
+    // Operations run one at a time; a pool of our own keeps them from
+    // waiting behind unrelated work in the global pool.
+    m_pool.setMaxThreadCount(1);
+}
+
+CCacheController::~CCacheController()
+{
+    if (m_watcher) {
+        m_abort.requestAbort();
+        m_watcher->disconnect(this);
+        m_watcher->waitForFinished();
+    }
+}
+
+CCacheController::CacheControllerState CCacheController::currentOperation() const
+{
+    return m_state;
+}
+
+void CCacheController::setBeforeReplaceHook(const std::function<void(const CPackage::AbortFlag *)> &hook)
+{
+    QMutexLocker lock(&hookMutex);
+    beforeReplace = hook;
+}
+
+bool CCacheController::isDirty()
+{
+    const QDir dir(CAppPaths::cachePath());
+    return dir.exists() && !dir.entryList(everyEntry()).isEmpty();
+}
+
+void CCacheController::cleanupCache()
+{
+    if (!start(Cleaning, QString(), &CCacheController::cleanup))
+        qWarning() << Q_FUNC_INFO << "refused: another operation is running:" << m_state;
+}
+
+void CCacheController::loadCacheFile(const QString &package)
+{
+    const QString message = tr("Another package operation is running; the package %1 was not opened.")
+                                .arg(QDir::toNativeSeparators(package));
+    if (!start(Loading, package, [package](CPackage::AbortFlag *abort) { return load(package, abort); })) {
+        qWarning() << Q_FUNC_INFO << message;
+        emit importFailed(message);
+    }
+}
+
+void CCacheController::saveCacheFile(const QString &package)
+{
+    const QString message = tr("Another package operation is running; the package %1 was not saved.")
+                                .arg(QDir::toNativeSeparators(package));
+    if (!start(Saving, package, [package](CPackage::AbortFlag *abort) { return save(package, abort); })) {
+        qWarning() << Q_FUNC_INFO << message;
+        emit exportFailed(package, message);
+    }
+}
+
+bool CCacheController::doAbort()
+{
+    if (m_watcher) {
+        if (!m_abort.requestAbort()) {
+            // Its result is there already (a replaced working folder): it
+            // must reach the receivers as if no abort had come.
+            qDebug() << Q_FUNC_INFO << "the operation had already committed; it ends as it would have";
+            m_watcher->waitForFinished();
+            finish();
+            return false;
+        }
+        QFutureWatcher<Result> *watcher = m_watcher;
+        m_watcher = nullptr;
+        watcher->disconnect(this);
+        // Every step of an operation looks at the flag between chunks, so the
+        // wait is short.
+        watcher->waitForFinished();
+        watcher->deleteLater();
+    }
+    m_package.clear();
+    setState(Idle);
+    return true;
+}
+
+bool CCacheController::start(CacheControllerState operation, const QString &package,
+                             const std::function<Result(CPackage::AbortFlag *)> &work)
+{
+    if (m_state != Idle)
+        return false;
+    m_package = package;
+    m_abort.reset();
+    m_watcher = new QFutureWatcher<Result>(this);
+    connect(m_watcher, &QFutureWatcherBase::finished, this, &CCacheController::whenFinished);
+    CPackage::AbortFlag *abort = &m_abort;
+    m_watcher->setFuture(QtConcurrent::run(&m_pool, [work, abort] { return work(abort); }));
+    setState(operation);
+    return true;
+}
+
+void CCacheController::setState(CacheControllerState state)
+{
+    if (m_state == state)
+        return;
+    m_state = state;
+    emit currentOperationChanged(state);
+}
+
+void CCacheController::whenFinished()
+{
+    if (m_watcher && sender() == m_watcher)
+        finish();
+}
+
+void CCacheController::finish()
+{
+    QFutureWatcher<Result> *watcher = std::exchange(m_watcher, nullptr);
+    if (!watcher)
+        return;
+    const Result result = watcher->result();
+    watcher->deleteLater();
+    const QString package = m_package;
+    m_package.clear();
+
+    // Idle comes first wherever a slot may start the next operation at once
+    // (a load after the clean-up, a clean-up after the save before closing).
+    // A successful load is the exception: its model file is loaded while the
+    // operation still reports Loading.
+    switch (m_state) {
+    case Cleaning:
+        setState(Idle);
+        emit cacheCleaned();
+        break;
+    case Loading:
+        if (result.ok) {
+            emit cacheImported(CAppPaths::cachePath() + CVariables::magazineFilename());
+            setState(Idle);
+        } else {
+            setState(Idle);
+            emit importFailed(result.message);
+        }
+        break;
+    case Saving:
+        setState(Idle);
+        if (result.ok)
+            emit exportFinished(package);
+        else
+            emit exportFailed(package, result.message);
+        break;
+    case Idle:
+        break;
+    }
+}
+
+CCacheController::Result CCacheController::cleanup(CPackage::AbortFlag *abort)
+{
+    const QString folder = workingFolder();
+    QStringList failures;
+    if (!removeContents(folder, abort, &failures))
+        return {false, CPackage::abortedMessage()};
+    if (!failures.isEmpty())
+        qWarning() << Q_FUNC_INFO << "could not remove" << failures;
+    if (!QDir().mkpath(folder))
+        qWarning() << Q_FUNC_INFO << "could not create the working folder" << folder;
+    return {true, QString()};
+}
+
+CCacheController::Result CCacheController::load(const QString &package, CPackage::AbortFlag *abort)
+{
+    // Unpack beside the working folder, so the swap below is two renames on
+    // one file system and a bad package never touches the working folder.
+    const QString folder = workingFolder();
+    QDir().mkpath(QFileInfo(folder).absolutePath());
+    QTemporaryDir incoming(folder + QLatin1String(".load-XXXXXX"));
+    if (!incoming.isValid()) {
+        const QString message = tr("No folder can be created beside the working folder %1: %2")
+                                    .arg(QDir::toNativeSeparators(folder), incoming.errorString());
+        qWarning() << Q_FUNC_INFO << message;
+        return {false, message};
+    }
+    QString message;
+    if (!CPackage::extract(package, incoming.path(), abort, &message))
+        return {false, message};
+    // A model that would not read is found before the working folder goes.
+    QFile model(incoming.path() + QLatin1Char('/') + CVariables::magazineFilename());
+    bool readable = model.open(QIODevice::ReadOnly);
+    QString reason = readable ? QString() : model.errorString();
+    if (readable && CXmlData::checkModel(&model, &reason) != CXmlData::NoError)
+        readable = false;
+    if (!readable) {
+        message = tr("The project in the package cannot be read: %1").arg(reason);
+        qWarning() << Q_FUNC_INFO << package << message;
+        return {false, message};
+    }
+    model.close();
+    std::function<void(const CPackage::AbortFlag *)> hook;
+    {
+        QMutexLocker lock(&hookMutex);
+        hook = beforeReplace;
+    }
+    if (hook)
+        hook(abort);
+    if (!abort->commit())
+        return {false, CPackage::abortedMessage()};
+
+    // The old folder moves into a temporary folder that removes it.
+    QTemporaryDir outgoing(folder + QLatin1String(".old-XXXXXX"));
+    const QString aside = outgoing.path() + QLatin1String("/folder");
+    const QFileInfo current(folder);
+    const bool hadFolder = current.exists() || current.isSymLink();
+    if (hadFolder && (!outgoing.isValid() || !QDir().rename(folder, aside))) {
+        message = tr("The working folder %1 cannot be replaced.").arg(QDir::toNativeSeparators(folder));
+        qWarning() << Q_FUNC_INFO << message;
+        return {false, message};
+    }
+    if (!QDir().rename(incoming.path(), folder)) {
+        if (hadFolder && !QDir().rename(aside, folder)) {
+            // Keep the old folder rather than let the temporary folder remove it.
+            outgoing.setAutoRemove(false);
+            qCritical() << Q_FUNC_INFO << "the working folder was left at" << aside;
+        }
+        message = tr("The working folder %1 cannot be replaced.").arg(QDir::toNativeSeparators(folder));
+        qWarning() << Q_FUNC_INFO << message;
+        return {false, message};
+    }
+    incoming.setAutoRemove(false);
+    return {true, QString()};
+}
+
+CCacheController::Result CCacheController::save(const QString &package, CPackage::AbortFlag *abort)
+{
+    QString message;
+    const bool ok =
+        CPackage::write(CAppPaths::cachePath(), package, {CVariables::autosaveFilename()}, abort, &message);
+    return {ok, message};
+}
