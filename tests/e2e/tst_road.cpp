@@ -186,6 +186,18 @@ class TestRoad : public QObject
         return waitForTitled(QStringLiteral("Quillon Vurozire"), known);
     }
 
+    // Answers a box with keys; true once it is gone.
+    bool answerBox(unsigned long box, const QStringList &keys)
+    {
+        if (!box || !m_x.focus(box))
+            return false;
+        for (const QString &key : keys) {
+            if (!m_x.pressKey(key))
+                return false;
+        }
+        return waitFor([&] { return !m_x.windows().contains(box); });
+    }
+
     // Whether the title names the project and shows the modified mark.
     bool titleIs(unsigned long window, const QString &name, bool modified) const
     {
@@ -442,9 +454,7 @@ private slots:
         unsigned long box = waitForBox(known);
         QVERIFY2(box, qPrintable(QStringLiteral("the failed save said nothing (windows: %1)").arg(m_x.windowTitles())));
         m_x.grabScreen().save(artifact(QStringLiteral("failures-save-refused")));
-        QVERIFY(m_x.focus(box));
-        QVERIFY(m_x.pressKey(QStringLiteral("Return")));
-        QVERIFY(waitFor([&] { return !m_x.windows().contains(box); }));
+        QVERIFY(answerBox(box, {QStringLiteral("Return")}));
         QVERIFY2(titleIs(window, QStringLiteral("Untitled project"), true), qPrintable(m_x.windowTitle(window)));
         QVERIFY(!QFile::exists(locked.filePath(QStringLiteral("road.qlp"))));
 
@@ -453,9 +463,7 @@ private slots:
         QVERIFY(m_x.closeWindow(window));
         box = waitForBox(known);
         QVERIFY2(box, "closing asked nothing after the failed save");
-        QVERIFY(m_x.focus(box));
-        QVERIFY(m_x.pressKey(QStringLiteral("Escape")));
-        QVERIFY(waitFor([&] { return !m_x.windows().contains(box); }));
+        QVERIFY(answerBox(box, {QStringLiteral("Escape")}));
         QCOMPARE(editor->state(), QProcess::Running);
 
         // Saved where it can be, then changed again: the picture once more.
@@ -486,17 +494,12 @@ private slots:
         QVERIFY2(answer(waitForNew(known), truncated), "no file chooser to open");
         box = waitForBox(known);
         QVERIFY2(box, "no question about the changes");
-        QVERIFY(m_x.focus(box));
         // Yes has the focus; No is the next button.
-        QVERIFY(m_x.pressKey(QStringLiteral("Tab")));
-        QVERIFY(m_x.pressKey(QStringLiteral("space")));
-        QVERIFY(waitFor([&] { return !m_x.windows().contains(box); }));
+        QVERIFY(answerBox(box, {QStringLiteral("Tab"), QStringLiteral("space")}));
         box = waitForBox(known);
         QVERIFY2(box, "the failed open said nothing");
         m_x.grabScreen().save(artifact(QStringLiteral("failures-open-refused")));
-        QVERIFY(m_x.focus(box));
-        QVERIFY(m_x.pressKey(QStringLiteral("Return")));
-        QVERIFY(waitFor([&] { return !m_x.windows().contains(box); }));
+        QVERIFY(answerBox(box, {QStringLiteral("Return")}));
         QVERIFY2(titleIs(window, QStringLiteral("kept.qlp"), true), qPrintable(m_x.windowTitle(window)));
         QVERIFY(!m_x.windowTitle(window).contains(QLatin1String("truncated")));
         screen = grabUntil([](const QImage &shown) { return pictureIn(shown).width() > 300; },
@@ -513,8 +516,7 @@ private slots:
         QVERIFY(m_x.closeWindow(window));
         box = waitForBox(known);
         QVERIFY2(box, "closing asked nothing with unsaved work");
-        QVERIFY(m_x.focus(box));
-        QVERIFY(m_x.pressKey(QStringLiteral("Return")));
+        QVERIFY(answerBox(box, {QStringLiteral("Return")}));
         QVERIFY(editor->waitForFinished(20000));
         QCOMPARE(editor->exitCode(), 0);
         // The package now holds the second picture too.
