@@ -60,6 +60,7 @@ CCacheController::CCacheController(QObject *parent)
     // Operations run one at a time; a pool of our own keeps them from
     // waiting behind unrelated work in the global pool.
     m_pool.setMaxThreadCount(1);
+    m_removals.setMaxThreadCount(1);
 }
 
 CCacheController::~CCacheController()
@@ -167,6 +168,39 @@ void CCacheController::whenFinished()
         finish();
 }
 
+void CCacheController::removeLeftOver(const QString &holder)
+{
+    if (holder.isEmpty())
+        return;
+    // Beside the operations: the next one need not wait for it.
+    QtConcurrent::run(&m_removals, [holder] {
+        if (!QDir(holder).removeRecursively())
+            qWarning() << "CCacheController: could not remove" << holder;
+    });
+}
+
+bool CCacheController::revertLoad()
+{
+    if (m_replaced.isEmpty()) {
+        qWarning() << Q_FUNC_INFO << "no load to turn down";
+        return false;
+    }
+    const QString folder = workingFolder();
+    const QString aside = m_replaced + QLatin1String("/folder");
+    const QString rejected = m_replaced + QLatin1String("/rejected");
+    if (!QDir().rename(folder, rejected)) {
+        qCritical() << Q_FUNC_INFO << "the loaded folder cannot be moved away from" << folder;
+        return false;
+    }
+    const QFileInfo old(aside);
+    if ((old.exists() || old.isSymLink()) && !QDir().rename(aside, folder)) {
+        QDir().rename(rejected, folder);
+        qCritical() << Q_FUNC_INFO << "the working folder cannot be put back from" << aside;
+        return false;
+    }
+    return true;
+}
+
 void CCacheController::finish()
 {
     QFutureWatcher<Result> *watcher = std::exchange(m_watcher, nullptr);
@@ -188,7 +222,11 @@ void CCacheController::finish()
         break;
     case Loading:
         if (result.ok) {
+            m_replaced = result.replaced;
             emit cacheImported(CAppPaths::cachePath() + CVariables::magazineFilename());
+            // Taken, or turned down by a receiver: either way one folder is
+            // left over.
+            removeLeftOver(std::exchange(m_replaced, QString()));
             setState(Idle);
         } else {
             setState(Idle);
@@ -236,11 +274,13 @@ CCacheController::Result CCacheController::load(const QString &package, CPackage
     QString message;
     if (!CPackage::extract(package, incoming.path(), abort, &message))
         return {false, message};
-    // A model that would not read is found before the working folder goes.
+    // A file that is no model of ours is found before the working folder
+    // goes; one that proves bad further in, by the load that follows
+    // (revertLoad).
     QFile model(incoming.path() + QLatin1Char('/') + CVariables::magazineFilename());
     bool readable = model.open(QIODevice::ReadOnly);
     QString reason = readable ? QString() : model.errorString();
-    if (readable && CXmlData::checkModel(&model, &reason) != CXmlData::NoError)
+    if (readable && CXmlData::checkRoot(&model, &reason) != CXmlData::NoError)
         readable = false;
     if (!readable) {
         message = tr("The project in the package cannot be read: %1").arg(reason);
@@ -258,7 +298,8 @@ CCacheController::Result CCacheController::load(const QString &package, CPackage
     if (!abort->commit())
         return {false, CPackage::abortedMessage()};
 
-    // The old folder moves into a temporary folder that removes it.
+    // The old folder moves into a temporary folder, kept until the load is
+    // taken or turned down.
     QTemporaryDir outgoing(folder + QLatin1String(".old-XXXXXX"));
     const QString aside = outgoing.path() + QLatin1String("/folder");
     const QFileInfo current(folder);
@@ -279,7 +320,8 @@ CCacheController::Result CCacheController::load(const QString &package, CPackage
         return {false, message};
     }
     incoming.setAutoRemove(false);
-    return {true, QString()};
+    outgoing.setAutoRemove(false);
+    return {true, QString(), outgoing.path()};
 }
 
 CCacheController::Result CCacheController::save(const QString &package, CPackage::AbortFlag *abort)

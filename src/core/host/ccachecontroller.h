@@ -41,12 +41,19 @@ public:
 public slots:
     // Empties the working folder, then emits cacheCleaned().
     void cleanupCache();
-    // Unpacks `package` beside the working folder, checks its model file as
-    // the project would read it, and only then makes it the working folder;
-    // emits cacheImported() with the model file, or importFailed(). On
-    // failure the working folder stays as it was, so the project that is
-    // open keeps its files.
+    // Unpacks `package` beside the working folder, checks that its model
+    // file is one of ours (its root and format), and only then makes it the
+    // working folder; emits cacheImported() with the model file, or
+    // importFailed(). On failure the working folder stays as it was, so the
+    // project that is open keeps its files. The folder it replaced is kept
+    // while cacheImported() is handled: a receiver that finds the model
+    // unreadable further in turns the load down (revertLoad) before it
+    // returns; otherwise the old folder goes (on a thread of its own, while
+    // the next operation may already run).
     void loadCacheFile(const QString &package);
+    // Only while cacheImported() is handled: puts the working folder back as
+    // it was before the load. False, with a log line, when it cannot be.
+    bool revertLoad();
     // Packs the working folder, all but the autosave file, into `package`,
     // then emits exportFinished() or exportFailed(). On failure an existing
     // package stays as it was.
@@ -71,8 +78,14 @@ signals:
 private:
     struct Result
     {
-        bool ok = false;
+        Result(bool ok = false, const QString &message = QString(), const QString &replaced = QString())
+            : ok(ok), message(message), replaced(replaced)
+        {
+        }
+        bool ok;
         QString message;
+        // A load's: the temporary folder that holds the replaced folder.
+        QString replaced;
     };
 
     bool start(CacheControllerState operation, const QString &package,
@@ -81,14 +94,20 @@ private:
     void whenFinished();
     // Hands out the result of the operation that ran.
     void finish();
+    // Removes the folder a load leaves over, on a thread of its own.
+    void removeLeftOver(const QString &holder);
 
     static Result cleanup(CPackage::AbortFlag *abort);
     static Result load(const QString &package, CPackage::AbortFlag *abort);
     static Result save(const QString &package, CPackage::AbortFlag *abort);
 
     CacheControllerState m_state = Idle;
+    // While cacheImported() is handled: the folder the load replaced.
+    QString m_replaced;
     QString m_package;
     CPackage::AbortFlag m_abort;
     QFutureWatcher<Result> *m_watcher = nullptr;
     QThreadPool m_pool;
+    // Removes what loads leave over; waited for when the controller goes.
+    QThreadPool m_removals;
 };

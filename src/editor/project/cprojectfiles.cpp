@@ -146,6 +146,9 @@ void CProjectFiles::resetMagazine()
 {
     m_project->reset();
     releaseOpenProject();
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (CContentController *controller = m_controller)
+        controller->unloadCustomFonts();
     if (m_cache)
         m_cache->cleanupCache();
     else
@@ -157,9 +160,6 @@ void CProjectFiles::releaseOpenProject()
     m_undoStack->clear();
     emit resetting();
     m_selection->setCurrentPath(QString());
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    if (CContentController *controller = m_controller)
-        controller->unloadCustomFonts();
     CDataCollection::instance()->clear();
 }
 
@@ -253,22 +253,36 @@ void CProjectFiles::loadCachePackage(const QString &fileName)
 void CProjectFiles::onImportFinished(const QString &xmlFilename)
 {
     const QString fileName = std::exchange(m_openingFile, QString());
-    // The working folder holds the new package now: the project that was
-    // open goes, with its history.
-    releaseOpenProject();
-    if (!m_project->loadFromFile(xmlFilename)) {
-        // The model was checked before the folder was replaced, so this is
-        // a file that changed since. Its files must not stay behind for the
-        // empty project that follows: the working folder is emptied as soon
-        // as the load operation has ended.
-        m_clearAfterFailedLoad = true;
-        m_fileName.clear();
-        m_project->reset();
-        attachFirstPage();
-        reportFailedOpen(fileName, CEditorTexts::tr("The project in the package cannot be read: %1")
-                                       .arg(m_project->lastError()));
+    // The project that is open stays until the new one has read: a model
+    // that proves bad gives it back as it was, with its history and its
+    // modified state, and the working folder goes back to its files.
+    m_replacingProject = true;
+    const bool loaded = m_project->loadFromFile(xmlFilename);
+    m_replacingProject = false;
+    if (!loaded) {
+        const QString message =
+            CEditorTexts::tr("The project in the package cannot be read: %1").arg(m_project->lastError());
+        if (m_cache && m_cache->revertLoad()) {
+            if (CContentController *controller = m_controller)
+                controller->reloadCustomFonts();
+        } else {
+            // The old files could not be put back: they are not the
+            // project's any more, and the package's files must not stay
+            // behind for it. The working folder is emptied once the load
+            // has ended, and an empty project takes the place.
+            m_clearAfterFailedLoad = true;
+            m_fileName.clear();
+            m_undoStack->clear();
+            m_project->reset();
+            attachFirstPage();
+        }
+        updateCaption();
+        reportFailedOpen(fileName, message);
         return;
     }
+    // The working folder holds the new package now: what belonged to the
+    // project that was open goes.
+    releaseOpenProject();
     m_fileName = fileName;
     updateVersionInfo();
     resetUndoState();
@@ -500,7 +514,9 @@ void CProjectFiles::resetUndoState()
 
 void CProjectFiles::whenProjectReset()
 {
-    resetUndoState();
+    // While a package replaces the project, its load says what is saved.
+    if (!m_replacingProject)
+        resetUndoState();
     updateCaption();
 }
 

@@ -168,7 +168,7 @@ private:
     bool saveCachePackage(const QString &fileName, bool newName);
     void reportFailedOpen(const QString &fileName, const QString &message);
     // Drops what belongs to the open project besides its tree: its history,
-    // the current object, its fonts and the import index.
+    // the current object and the import index.
     void releaseOpenProject();
     // Keeps what a crashed session left behind in a folder of its own,
     // starts a new project and says where the files went.
@@ -211,6 +211,8 @@ private:
     int m_savingOutsideChanges = 0;
     bool m_restoredUnsaved = false;
     bool m_autosaveFailureSaid = false;
+    // A package is being read into the project.
+    bool m_replacingProject = false;
     bool m_newProject = false;
     // A package unpacked but not loaded: its files go when the load ends.
     bool m_clearAfterFailedLoad = false;

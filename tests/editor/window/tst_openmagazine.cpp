@@ -274,8 +274,12 @@ private slots:
         waitIdle();
         QCOMPARE(recent.count(), 0);
         QVERIFY(m_editor->fileName().isEmpty());
-        const QStringList left = QDir(m_dir.path()).entryList(QStringList{QStringLiteral("work.load-*"), QStringLiteral("work.old-*")}, QDir::AllEntries | QDir::Hidden);
-        QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
+        // Nothing of the package stays beside the working folder.
+        const auto left = [this] {
+            return QDir(m_dir.path()).entryList({QStringLiteral("work.load-*"), QStringLiteral("work.old-*")},
+                                                QDir::AllEntries | QDir::Hidden);
+        };
+        QTRY_COMPARE(left(), QStringList());
         verifyWorkKept();
     }
 };
