@@ -41,9 +41,11 @@ class TestLazyIcons : public QObject
 private slots:
     void picturesOfTheProgramWaitUntilDrawn()
     {
+        // The engine gets its file before the icon holds it: an icon whose
+        // engine holds nothing drops that engine on its first addFile.
         auto *engine = new CLazyIconEngine;
+        engine->addFile(m_off, QSize(), QIcon::Normal, QIcon::Off);
         QIcon icon(engine);
-        icon.addFile(m_off, QSize(), QIcon::Normal, QIcon::Off);
         QVERIFY(!icon.isNull());
         QVERIFY(!engine->isDecoded());
         QVERIFY(!drawn(icon, QIcon::Normal, QIcon::Off).isNull());
