@@ -216,8 +216,8 @@ CContentController::CContentController(AppMode mode, QObject *parent)
     m_project = CProject::instance();
     m_cacheController = new CCacheController(this);
     m_pointersModel = new CPointersModel(this);
-    // After the engine, so that it goes after it too: the engine's guard
-    // belongs to the runtime.
+    // After the engine, so that it goes after it too: the engine's surfaces
+    // read the runtime until they are gone.
     m_runtime = new CRuntime(m_project->magazine(), this);
     // A block asked where it stands maximised answers as the page view shows it.
     CBlock::setMaximizedRectSource(&CPageGeometry::maximizedRect);

@@ -169,7 +169,14 @@ CEngineGuard *CEngineGuard::install(QQmlEngine *engine)
     auto *guard = new CEngineGuard(engine);
     engine->setUrlInterceptor(guard);
     CDesktopGuard::install();
-    engine->setNetworkAccessManagerFactory(new CGuardedNetworkFactory(guard));
+    auto *factory = new CGuardedNetworkFactory(guard);
+    engine->setNetworkAccessManagerFactory(factory);
+    // The engine owns neither; they go once it is gone, as nothing of it
+    // asks them any more.
+    QObject::connect(engine, &QObject::destroyed, [guard, factory] {
+        delete factory;
+        delete guard;
+    });
     return guard;
 }
 

@@ -42,8 +42,9 @@ public:
     // The guard installed on engine, or null.
     static CEngineGuard *of(QQmlEngine *engine);
 
-    // Installs the guard and the guarded network access on engine; keeps
-    // this computer's files from the desktop (CDesktopGuard).
+    // Installs the guard and the guarded network access on engine, both for
+    // as long as the engine lives; keeps this computer's files from the
+    // desktop (CDesktopGuard).
     static CEngineGuard *install(QQmlEngine *engine);
     // The address a refused one is turned into: it loads nothing.
     static QUrl refusedUrl();

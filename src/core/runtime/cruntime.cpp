@@ -88,7 +88,6 @@ CRuntime::~CRuntime()
         else
             ++it;
     }
-    qDeleteAll(m_guards);
 }
 
 CRuntime *CRuntime::forEngine(QQmlEngine *engine)
@@ -136,7 +135,6 @@ CEngineGuard *CRuntime::setUpEngine(QQmlEngine *engine, QObject *contentControll
         context->setContextProperty(QStringLiteral("contentController"), contentController);
     CIncubationController::install(engine);
     CEngineGuard *guard = CEngineGuard::install(engine);
-    m_guards << guard;
     engines().insert(engine, this);
     connect(engine, &QObject::destroyed, this, [engine] { engines().remove(engine); });
     return guard;

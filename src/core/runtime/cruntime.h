@@ -139,7 +139,6 @@ private:
     QHash<CBase *, CItemsModel *> m_itemsModels;
     QPointer<CPage> m_shownPage;
     QPointer<CPage> m_heldPage;
-    QList<CEngineGuard *> m_guards;
     std::function<bool()> m_networkProbe;
     bool m_networkAvailable = true;
     bool m_scriptsTrusted = false;
