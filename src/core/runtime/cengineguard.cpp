@@ -3,6 +3,7 @@
 #include "capppaths.h"
 #include "cdesktopguard.h"
 #include "cdownloadmanager.h"
+#include "cguardedproxy.h"
 #include "cguardedreply.h"
 #include "clogger.h"
 
@@ -53,8 +54,11 @@ protected:
         const QString scheme = url.scheme().toLower();
         if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
             return QNetworkAccessManager::createRequest(op, request, data);
-        if (!m_web)
+        if (!m_web) {
             m_web = CDownloadManager::createNetworkAccessManager(this);
+            // The connection goes to the address the relay checks itself.
+            m_web->setProxy(CGuardedProxy::networkProxy());
+        }
         CEngineGuard *guard = m_guard;
         return new CGuardedReply(m_web, op, request, data, [guard](const QUrl &refused) { guard->report(refused); },
                                  this);
