@@ -11,6 +11,8 @@ function(quillon_add_test name)
     cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt5::Test ${ARG_LIBS})
+    # The core loads it when a page shows a web page.
+    add_dependencies(${name} quillon_web)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_compile_definitions(${name} PRIVATE
         QUILLON_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"

@@ -82,6 +82,34 @@ inline QByteArray webScript()
            "}\n";
 }
 
+// A page of a package that, once shown, sends to this computer all a page
+// can send: a picture, a frame, a fetch, a beacon (to the IPv6 loopback, at
+// port6), a picture made by its script, a socket, a form that posts
+// itself, and a fetch to a name of the local network
+// ("intranet.test"); then it titles itself "sent". Each request names
+// itself by its path.
+inline QByteArray webPage(quint16 port, quint16 port6)
+{
+    return QStringLiteral(R"(<html><head><title>loading</title></head><body>
+<img src="http://127.0.0.1:PORT/image">
+<iframe src="http://127.0.0.1:PORT/frame"></iframe>
+<iframe name="sink"></iframe>
+<form id="post" method="POST" action="http://127.0.0.1:PORT/form" target="sink"><input name="secret" value="of this kiosk"></form>
+<script>
+fetch("http://127.0.0.1:PORT/fetch", { mode: "no-cors" }).catch(function() {});
+navigator.sendBeacon("http://[::1]:PORT6/beacon", "of this kiosk");
+new Image().src = "http://127.0.0.1:PORT/script-image";
+try { new WebSocket("ws://127.0.0.1:PORT/socket"); } catch (e) {}
+fetch("http://intranet.test:PORT/named", { mode: "no-cors" }).catch(function() {});
+document.getElementById("post").submit();
+document.title = "sent";
+</script></body></html>
+)")
+        .replace(QLatin1String("PORT6"), QString::number(port6))
+        .replace(QLatin1String("PORT"), QString::number(port))
+        .toUtf8();
+}
+
 inline bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);

@@ -4,6 +4,7 @@
 #include "cblock.h"
 #include "ccachecontroller.h"
 #include "ccachefonts.h"
+#include "cguardedproxy.h"
 #include "clogger.h"
 #include "cmagazine.h"
 #include "cpage.h"
@@ -175,6 +176,9 @@ int CContentController::init(AppMode mode, QCoreApplication *app, QObject *paren
         return InitFailed;
     }
     initQmlResources();
+    // Ahead of the web engine's first page: all its connections go through
+    // the guard's relay.
+    CGuardedProxy::applyToWebEngine();
 
     if (!CAppPaths::ensureFolders() || !QDir().mkpath(CAppPaths::runtimePath())) {
         qWarning() << Q_FUNC_INFO << "cannot create the working folders";

@@ -172,6 +172,7 @@ private:
             CNetworkGuard::report(
                 QCoreApplication::translate("CGuardedProxy", "Refused to connect to %1: %2 is on this computer or its local network")
                     .arg(target(), refused.toString()));
+            CNetworkGuard::noteRefusedHost(m_host);
             refuse(NotAllowed);
             return;
         }

@@ -81,6 +81,18 @@ CNetworkGuard::TestNetwork currentTestNetwork()
     return testNetwork();
 }
 
+QMutex &refusedHostsMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+QSet<QString> &refusedHosts()
+{
+    static QSet<QString> hosts;
+    return hosts;
+}
+
 } // namespace
 
 namespace CNetworkGuard {
@@ -162,6 +174,18 @@ void report(const QString &message)
         QMetaObject::invokeMethod(application, [message] { CLogger::instance()->addMessage(message, QString()); },
                                   Qt::QueuedConnection);
     }
+}
+
+void noteRefusedHost(const QString &host)
+{
+    QMutexLocker lock(&refusedHostsMutex());
+    refusedHosts().insert(host.toLower());
+}
+
+bool wasRefused(const QString &host)
+{
+    QMutexLocker lock(&refusedHostsMutex());
+    return refusedHosts().contains(host.toLower());
 }
 
 void setTestNetwork(const TestNetwork &network)

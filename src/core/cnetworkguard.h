@@ -46,6 +46,11 @@ void checkHost(const QUrl &url, QObject *context, const std::function<void(bool 
 // Says in the author's log, once per text, that something was refused (the
 // message names the address). Any thread.
 void report(const QString &message);
+// Notes that connections to host were refused where they connect, and
+// whether they were: a page that could not load tells a refusal from a
+// network that failed. Any thread.
+void noteRefusedHost(const QString &host);
+bool wasRefused(const QString &host);
 
 // What tests put in place of the machine's names and networks: names
 // resolve through resolve (when set) instead of the system's resolver, and

@@ -15,6 +15,8 @@
 #include "cstylebar.h"
 #include "cstylefont.h"
 #include "ctoolbarmodel.h"
+#include "cnetworkguard.h"
+#include "hostilescripts.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,6 +28,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -329,6 +332,62 @@ QStringList QmlFixture::takeLog()
 void QmlFixture::setNetwork(bool available)
 {
     CContentController::instance()->runtime()->setNetworkProbe([available] { return available; });
+}
+
+QmlFixture::~QmlFixture() = default;
+
+QVariantMap QmlFixture::startServers()
+{
+    const QByteArray page = httpAnswer("200 OK", "<html><body>reached</body></html>", "Content-Type: text/html\r\n");
+    m_server = std::make_unique<LoopbackServer>();
+    m_server->response = page;
+    m_server6 = std::make_unique<LoopbackServer>(QHostAddress::LocalHostIPv6);
+    m_server6->response = page;
+    m_public = std::make_unique<LoopbackServer>(QHostAddress(QStringLiteral("127.0.0.2")));
+    m_public->response = httpAnswer("302 Found", QByteArray(),
+                                    "Location: http://127.0.0.1:" + QByteArray::number(m_server->serverPort())
+                                        + "/redirected\r\n");
+    CNetworkGuard::TestNetwork network;
+    network.resolve = [](const QString &host) {
+        return host == QLatin1String("intranet.test") ? QList<QHostAddress>{QHostAddress::LocalHost}
+                                                      : QList<QHostAddress>();
+    };
+    network.internet = {QHostAddress(QStringLiteral("127.0.0.2"))};
+    CNetworkGuard::setTestNetwork(network);
+    return {{QStringLiteral("port"), m_server->serverPort()},
+            {QStringLiteral("port6"), m_server6->serverPort()},
+            {QStringLiteral("publicPort"), m_public->serverPort()}};
+}
+
+QStringList QmlFixture::takeRequests()
+{
+    QStringList paths;
+    for (LoopbackServer *server : {m_server.get(), m_server6.get()}) {
+        if (!server)
+            continue;
+        for (const QByteArray &line : qAsConst(server->requests))
+            paths << QString::fromLatin1(line.split(' ').value(1));
+        server->requests.clear();
+    }
+    paths.sort();
+    return paths;
+}
+
+int QmlFixture::publicRequests() const
+{
+    return m_public ? m_public->requests.size() : 0;
+}
+
+void QmlFixture::setLocalAddressesAllowed(bool allowed)
+{
+    QSettings().setValue(CNetworkGuard::localAddressesSetting(), allowed);
+}
+
+bool QmlFixture::writeHostilePage(const QString &name)
+{
+    return m_server && m_server6
+           && HostileScripts::writeFile(CAppPaths::cachePath() + name,
+                                        HostileScripts::webPage(m_server->serverPort(), m_server6->serverPort()));
 }
 
 void QmlFixture::setScriptsTrusted(bool trusted)

@@ -5,6 +5,10 @@
 #include <QTemporaryDir>
 #include <QVariantMap>
 
+#include "loopbackserver.h"
+
+#include <memory>
+
 class QQmlError;
 class QQuickItem;
 
@@ -18,6 +22,7 @@ class QmlFixture : public QObject
 
 public:
     using QObject::QObject;
+    ~QmlFixture() override;
 
     // A new project of 640 x 360 with one page (no bars, unless asked),
     // shown.
@@ -76,6 +81,22 @@ public:
     // Whether the authors' scripts run (they do unless a test says not).
     Q_INVOKABLE void setScriptsTrusted(bool trusted);
 
+    // Web servers of this computer for what web pages must not reach: one
+    // on the loopback address ("port"), one on the IPv6 loopback ("port6"),
+    // each answering a page; and one on 127.0.0.2 ("publicPort"), which the
+    // guard is told lies on the internet, that sends every request on to
+    // the first (".../redirected"). The name "intranet.test" resolves to the
+    // loopback address, and no other name resolves.
+    Q_INVOKABLE QVariantMap startServers();
+    // The paths the loopback servers were asked for since the last call,
+    // sorted; and how many requests the one on the internet took.
+    Q_INVOKABLE QStringList takeRequests();
+    Q_INVOKABLE int publicRequests() const;
+    Q_INVOKABLE void setLocalAddressesAllowed(bool allowed);
+    // The package page that sends everything to those servers
+    // (HostileScripts::webPage).
+    Q_INVOKABLE bool writeHostilePage(const QString &name);
+
     // The QML engine's warnings since the last call.
     Q_INVOKABLE QStringList takeWarnings();
 
@@ -84,6 +105,9 @@ public:
 
 private:
     QTemporaryDir m_outside;
+    std::unique_ptr<LoopbackServer> m_server;
+    std::unique_ptr<LoopbackServer> m_server6;
+    std::unique_ptr<LoopbackServer> m_public;
     QStringList m_log;
     QStringList m_warnings;
 };

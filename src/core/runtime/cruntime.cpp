@@ -9,6 +9,7 @@
 #include "citemsmodel.h"
 #include "cmagazine.h"
 #include "cmapitemsmodel.h"
+#include "cnetworkguard.h"
 #include "cpage.h"
 #include "cpagegeometry.h"
 #include "cpageoutput.h"
@@ -24,10 +25,15 @@
 #include "cvideoframes.h"
 
 #include <QColor>
+#include <QDebug>
 #include <QFile>
+#include <QFileInfo>
+#include <QLibrary>
 #include <QNetworkInterface>
 #include <QQmlContext>
 #include <QQmlEngine>
+
+#include <dlfcn.h>
 
 namespace {
 
@@ -101,6 +107,28 @@ void CRuntime::setScriptsTrusted(bool trusted)
         return;
     m_scriptsTrusted = trusted;
     emit scriptsTrustedChanged(trusted);
+}
+
+bool CRuntime::areWebPagesGuarded()
+{
+    static const bool guarded = [] {
+        // The library lies beside the core, wherever that was installed.
+        Dl_info core = {};
+        if (!dladdr(reinterpret_cast<void *>(&CRuntime::areWebPagesGuarded), &core) || !core.dli_fname) {
+            qWarning() << Q_FUNC_INFO << "the core's own file is not known";
+            return false;
+        }
+        QLibrary library(QFileInfo(QString::fromLocal8Bit(core.dli_fname)).absolutePath()
+                         + QStringLiteral("/libquillon_web.so"));
+        using Profile = QObject *(*)();
+        const auto profile = reinterpret_cast<Profile>(library.resolve("quillonGuardedWebProfile"));
+        if (!profile || !profile()) {
+            qWarning() << Q_FUNC_INFO << "web pages are not shown:" << library.errorString();
+            return false;
+        }
+        return true;
+    }();
+    return guarded;
 }
 
 void CRuntime::registerTypes()
@@ -301,6 +329,11 @@ bool CRuntime::isCacheFile(const QString &name) const
 QUrl CRuntime::webUrl(const QString &text) const
 {
     return CRuntimeUrls::webUrl(text);
+}
+
+bool CRuntime::isRefusedHost(const QUrl &url) const
+{
+    return CNetworkGuard::wasRefused(url.host());
 }
 
 bool CRuntime::isAllowedNavigation(const QUrl &url) const
