@@ -347,16 +347,22 @@ QVariantMap QmlFixture::startServers()
     m_public->response = httpAnswer("302 Found", QByteArray(),
                                     "Location: http://127.0.0.1:" + QByteArray::number(m_server->serverPort())
                                         + "/redirected\r\n");
+    m_web = std::make_unique<LoopbackServer>(QHostAddress(QStringLiteral("127.0.0.3")));
+    m_web->response = httpAnswer("200 OK",
+                                 "<html><head><title>waiting</title></head><body>"
+                                 "<script>document.title = 'ran';</script></body></html>",
+                                 "Content-Type: text/html\r\n");
     CNetworkGuard::TestNetwork network;
     network.resolve = [](const QString &host) {
         return host == QLatin1String("intranet.test") ? QList<QHostAddress>{QHostAddress::LocalHost}
                                                       : QList<QHostAddress>();
     };
-    network.internet = {QHostAddress(QStringLiteral("127.0.0.2"))};
+    network.internet = {QHostAddress(QStringLiteral("127.0.0.2")), QHostAddress(QStringLiteral("127.0.0.3"))};
     CNetworkGuard::setTestNetwork(network);
     return {{QStringLiteral("port"), m_server->serverPort()},
             {QStringLiteral("port6"), m_server6->serverPort()},
-            {QStringLiteral("publicPort"), m_public->serverPort()}};
+            {QStringLiteral("publicPort"), m_public->serverPort()},
+            {QStringLiteral("webPort"), m_web->serverPort()}};
 }
 
 QStringList QmlFixture::takeRequests()

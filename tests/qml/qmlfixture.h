@@ -85,8 +85,10 @@ public:
     // on the loopback address ("port"), one on the IPv6 loopback ("port6"),
     // each answering a page; and one on 127.0.0.2 ("publicPort"), which the
     // guard is told lies on the internet, that sends every request on to
-    // the first (".../redirected"). The name "intranet.test" resolves to the
-    // loopback address, and no other name resolves.
+    // the first (".../redirected"); and one on 127.0.0.3 ("webPort"), on
+    // the internet too, whose page's script titles it "ran". The name
+    // "intranet.test" resolves to the loopback address, and no other name
+    // resolves.
     Q_INVOKABLE QVariantMap startServers();
     // The paths the loopback servers were asked for since the last call,
     // sorted; and how many requests the one on the internet took.
@@ -108,6 +110,7 @@ private:
     std::unique_ptr<LoopbackServer> m_server;
     std::unique_ptr<LoopbackServer> m_server6;
     std::unique_ptr<LoopbackServer> m_public;
+    std::unique_ptr<LoopbackServer> m_web;
     QStringList m_log;
     QStringList m_warnings;
 };

@@ -6,8 +6,9 @@ import "Helpers.js" as H
 // What the web pages of a project may reach: nothing of this computer or
 // its local network, however they ask (the widget's own address, an
 // online map's frame, and a package page's pictures, frames, fetches,
-// requests, sockets, forms and names), and no redirect there either,
-// unless the setting lets them through.
+// beacons, sockets, forms and names), and no redirect there either,
+// unless the setting lets them through. A page of the package is the
+// project's code: its scripts run only when the project's do.
 Item {
     id: root
     width: 640
@@ -32,6 +33,7 @@ Item {
 
         function cleanup() {
             fixture.setLocalAddressesAllowed(false);
+            fixture.setScriptsTrusted(true);
         }
 
         function local(path) { return "http://127.0.0.1:" + ports.port + path; }
@@ -47,14 +49,10 @@ Item {
             fixture.addBlock(3, 0.6, 0.5, 0.4, 0.5, { webUrl: "http://intranet.test:" + ports.port + "/intranet" });
         }
 
-        function titled(title) {
-            var views = H.findAll(view, "webView");
-            for (var i = 0; i < views.length; ++i) {
-                if (views[i].title === title)
-                    return true;
-            }
-            return false;
+        function titledCount(title) {
+            return H.findAll(view, "webView").filter(function(web) { return web.title === title; }).length;
         }
+        function titled(title) { return titledCount(title) > 0; }
 
         function contains(lines, text) {
             return lines.join("\n").indexOf(text) >= 0;
@@ -100,6 +98,41 @@ Item {
             verify(reasons.indexOf("Address refused: " + local("/page")) >= 0, JSON.stringify(reasons));
             verify(reasons.indexOf("Address refused: http://intranet.test:" + ports.port + "/intranet") >= 0,
                    JSON.stringify(reasons));
+        }
+
+        function loaded(title) {
+            var views = H.findAll(view, "webView");
+            for (var i = 0; i < views.length; ++i) {
+                if (views[i].title === title && !views[i].loading && views[i].loadProgress === 100)
+                    return true;
+            }
+            return false;
+        }
+
+        // Untrusted, a page of the package shows without its scripts (it
+        // asks for its picture and frame, nothing its script would); a page
+        // from the web runs its own, also one a package page leads to.
+        // Trusted, the package's page runs them.
+        function test_packagePagesRunTheirScriptsOnlyWhenTrusted() {
+            fixture.setLocalAddressesAllowed(true);
+            fixture.setScriptsTrusted(false);
+            var web = "http://127.0.0.3:" + ports.webPort + "/";
+            verify(fixture.writeFile("onward.html", "<html><head><meta http-equiv=\"refresh\" content=\"0; url=" + web
+                                                   + "\"></head><body>onward</body></html>"));
+            fixture.takeRequests();
+            fixture.newPage(false);
+            fixture.addBlock(3, 0.0, 0.0, 0.4, 1.0, { webUrl: "hostile.html" });
+            fixture.addBlock(3, 0.4, 0.0, 0.3, 1.0, { webUrl: web });
+            fixture.addBlock(3, 0.7, 0.0, 0.3, 1.0, { webUrl: "onward.html" });
+            tryVerify(function() { return loaded("loading"); }, 30000, "the package page loaded, its title its own");
+            tryVerify(function() { return titledCount("ran") === 2; }, 30000, "the web page's script ran, twice");
+            compare(missingAfter(["/frame", "/image"], fixture.takeRequests, 30000), []);
+            verify(!titled("sent"));
+            compare(fixture.takeRequests().filter(function(path) { return path !== "/frame" && path !== "/image"; }), []);
+            fixture.setScriptsTrusted(true);
+            tryVerify(function() { return titled("sent"); }, 30000, "the package page's script ran once trusted");
+            compare(missingAfter(["/beacon", "/fetch", "/form", "/named", "/script-image", "/socket"],
+                                 fixture.takeRequests, 30000), []);
         }
 
         function test_theSettingLetsThemThrough() {

@@ -3,6 +3,8 @@
 #include "csaveworker.h"
 
 #include "cbase.h"
+#include "cblock.h"
+#include "cblockdelegates.h"
 #include "cmagazine.h"
 #include "cproject.h"
 #include "cruntimeurls.h"
@@ -46,20 +48,31 @@ QString CScriptTrust::digest(const CMagazine *magazine)
     if (!magazine)
         return QString();
     QSet<QString> names;
-    // Most objects have no script: their default is told without making
-    // the text.
+    QStringList lines;
     for (const CBase *base : CBase::Container<const CBase *>(magazine)) {
+        // A page of the project that a web widget shows is code too.
+        if (base->objectType() == CEnums::Block) {
+            const auto *block = static_cast<const CBlock *>(base);
+            const auto *web = block->delegateType() == CBlock::Web ? qobject_cast<const CWebDelegate *>(block->delegate())
+                                                                   : nullptr;
+            if (web && !block->database().isEmpty() && (block->dbField() >= 0 || !block->dbFieldName().isEmpty()))
+                // Its page is whatever the table names.
+                lines << QStringLiteral("web page of a table, block %1").arg(block->id());
+            else if (web && CRuntimeUrls::webUrl(web->webUrl()).isLocalFile())
+                names.insert(web->webUrl().trimmed());
+        }
+        // Most objects have no script: their default is told without making
+        // the text.
         if (base->isPropertyDefault(CBase::UserQmlProperty))
             continue;
         const QString name = base->userQml();
         if (!name.isEmpty())
             names.insert(name);
     }
-    if (names.isEmpty())
+    if (names.isEmpty() && lines.isEmpty())
         return QString();
     // One line per script, by its content; a file the runtime would not
     // find counts by its name.
-    QStringList lines;
     for (const QString &name : qAsConst(names)) {
         const QUrl url = CRuntimeUrls::cacheFileUrl(name);
         QFile file(url.toLocalFile());

@@ -12,10 +12,12 @@ class CSaveWorker;
 class QWidget;
 
 // Whether the scripts of the open project run. Scripts are code that comes
-// with a document: they run when this user made the project or last saved
-// it in this editor, when the project is one of the editor's templates, or
-// when the user, asked once, said so; otherwise they stay off, their places
-// say "Script not run", and everything else of the project works. What was
+// with a document (the QML files of its objects, and the web pages of its
+// own that its web widgets show, with their JavaScript): they run when this
+// user made the project or last saved it in this editor, when the project
+// is one of the editor's templates, or when the user, asked once, said so;
+// otherwise they stay off, their places say "Script not run", its pages show
+// without their scripts, and everything else of the project works. What was
 // decided is kept in the settings under the digest of the scripts (their
 // files' contents), so the same scripts are not asked about again and a
 // changed one is.
@@ -40,7 +42,8 @@ public:
     bool isTrusted() const { return m_trusted; }
 
     // The digest of the scripts of magazine's tree, from their files in the
-    // working folder; empty when no object has a script.
+    // working folder; empty when the project has no code (no object has a
+    // script, no web widget shows a page of the project).
     static QString digest(const CMagazine *magazine);
     // The setting that keeps the answer for a digest.
     static QString settingsKey(const QString &digest);

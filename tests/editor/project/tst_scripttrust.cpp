@@ -2,6 +2,7 @@
 
 #include "capppaths.h"
 #include "cblock.h"
+#include "cblockdelegates.h"
 #include "cmagazine.h"
 #include "cpage.h"
 #include "cproject.h"
@@ -166,6 +167,37 @@ private slots:
         QVERIFY(writeScript(QStringLiteral("a.qml"), "import QtQuick 2.15\nItem { objectName: 'later' }\n"));
         QVERIFY(!open());
         QCOMPARE(m_questions.size(), 1);
+    }
+
+    // A page of the project that a web widget shows is code: a project
+    // whose only code it is asks; a page on the web is not the project's;
+    // an address taken from a table may name any page of the project.
+    void pagesOfTheProjectAreCode_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("fromATable");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("a page of the project") << "page.html" << false << true;
+        QTest::newRow("a page on the web") << "https://example.com/page.html" << false << false;
+        QTest::newRow("an address from a table") << "" << true << true;
+    }
+
+    void pagesOfTheProjectAreCode()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, fromATable);
+        QFETCH(bool, asked);
+        QVERIFY(writeScript(QStringLiteral("page.html"), "<script>document.title = 'ran'</script>"));
+        CProject::instance()->reset();
+        auto *block = new CBlock(magazine()->createPage(), CBlock::Web);
+        qobject_cast<CWebDelegate *>(block->delegate())->setWebUrl(address);
+        if (fromATable) {
+            block->setDatabase(QStringLiteral("table.db"));
+            block->setDbField(0);
+        }
+        m_answer = QMessageBox::No;
+        QCOMPARE(open(), !asked);
+        QCOMPARE(m_questions.size(), asked ? 1 : 0);
     }
 
     // A script named outside the working folder is never read: it counts
