@@ -6,6 +6,7 @@
 #include "cmagazine.h"
 #include "cpage.h"
 #include "cproject.h"
+#include "cvariables.h"
 #include "project/cscripttrust.h"
 #include "seams/cmodalseam.h"
 
@@ -42,13 +43,14 @@ class TestScriptTrust : public QObject
         block->setUserQml(name);
     }
 
-    // Opens the project as it stands; whether its scripts run.
+    // Opens the project as it stands; whether its scripts run, once decided.
     bool open()
     {
         // The reset stops the scripts before the next project is decided.
         m_trust->whenResetting();
         [this] { QCOMPARE(m_applied, 0); }();
         m_trust->whenProjectOpened(m_dir.filePath(QStringLiteral("show.qlp")));
+        [this] { QTRY_VERIFY(!m_trust->isDeciding()); }();
         return m_trust->isTrusted();
     }
 
@@ -70,6 +72,9 @@ private slots:
     void init()
     {
         QSettings().remove(QStringLiteral("scriptTrust"));
+        // Each case starts from a working folder of its own files only.
+        QDir(CAppPaths::cachePath()).removeRecursively();
+        QDir().mkpath(CAppPaths::cachePath());
         m_questions.clear();
         delete m_trust;
         m_trust = new CScriptTrust(CProject::instance(), nullptr, this);
@@ -200,20 +205,51 @@ private slots:
         QCOMPARE(m_questions.size(), asked ? 1 : 0);
     }
 
-    // A script named outside the working folder is never read: it counts
-    // by its name, whatever that file holds.
-    void namesOutsideTheWorkingFolderAreNotRead()
+    // Trust is given to the whole project: everything its scripts can load
+    // as code or text, which is every file of it, whatever it is named. A
+    // change to any of them, or the same script in another project, asks
+    // again (a script that evaluates a data file would run new code).
+    void everyFileOfTheProjectCounts_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("another project with the same script") << "other project.xml" << QByteArray("<magazine/>");
+        QTest::newRow("the data its script evaluates, changed") << "data.json" << QByteArray("1 + 2");
+        QTest::newRow("text in a picture's name") << "notes.png" << QByteArray("eval('1')");
+        QTest::newRow("a file in a folder") << "media/clip.txt" << QByteArray("x");
+    }
+
+    void everyFileOfTheProjectCounts()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, text);
+        QVERIFY(writeScript(QStringLiteral("data.json"), "1"));
+        QVERIFY(writeScript(QStringLiteral("notes.png"), "\x89PNG"));
+        QVERIFY(QDir().mkpath(CAppPaths::cachePath() + QStringLiteral("media")));
+        project(QStringLiteral("a.qml"));
+        m_answer = QMessageBox::Yes;
+        QVERIFY(open());
+        QVERIFY(writeScript(name, text));
+        m_answer = QMessageBox::No;
+        QVERIFY(!open());
+        QCOMPARE(m_questions.size(), 2);
+    }
+
+    // What is not of the project is not its: the autosave copy (a save of
+    // what is there), and a file outside the working folder, even when a
+    // script names it.
+    void whatIsNotOfTheProjectDoesNotCount()
     {
         const QString outside = m_dir.filePath(QStringLiteral("outside.qml"));
-        QFile file(outside);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("one") == 3);
-        file.close();
+        QVERIFY(writeScript(QStringLiteral("../outside.qml"), "one"));
         project(QStringLiteral("../outside.qml"));
-        const QString before = CScriptTrust::digest(magazine());
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("two") == 3);
-        file.close();
-        QCOMPARE(CScriptTrust::digest(magazine()), before);
-        QVERIFY(!before.isEmpty());
+        m_answer = QMessageBox::Yes;
+        QVERIFY(open());
+        QVERIFY(writeScript(QStringLiteral("../outside.qml"), "two"));
+        QVERIFY(writeScript(CVariables::autosaveFilename(), "<magazine/>"));
+        QVERIFY(open());
+        QCOMPARE(m_questions.size(), 1);
+        QVERIFY(QFile::exists(outside));
     }
 };
 
