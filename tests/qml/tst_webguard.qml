@@ -94,10 +94,11 @@ Item {
                       30000);
             compare(fixture.takeRequests(), []);
             // The widgets say why they show nothing.
-            var reasons = H.visibleReasons(view);
-            verify(reasons.indexOf("Address refused: " + local("/page")) >= 0, JSON.stringify(reasons));
-            verify(reasons.indexOf("Address refused: http://intranet.test:" + ports.port + "/intranet") >= 0,
-                   JSON.stringify(reasons));
+            tryVerify(function() {
+                var reasons = H.visibleReasons(view);
+                return reasons.indexOf("Address refused: " + local("/page")) >= 0
+                    && reasons.indexOf("Address refused: http://intranet.test:" + ports.port + "/intranet") >= 0;
+            }, 30000);
         }
 
         function loaded(title) {

@@ -177,6 +177,7 @@ void CScriptTrust::decide(const QString &fileName, bool fromTemplate, const QStr
     }
     CModalSeam::Box box;
     box.icon = QMessageBox::Warning;
+    box.title = tr("Scripts of this project");
     box.text = question();
     box.buttons = QMessageBox::Yes | QMessageBox::No;
     box.defaultButton = QMessageBox::No;
