@@ -1,7 +1,6 @@
 #include "cruntimeurls.h"
 
 #include "capppaths.h"
-#include "cnetworkguard.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -83,27 +82,6 @@ bool CRuntimeUrls::isAllowedNavigation(const QUrl &url)
     if (url.isLocalFile())
         return isInsideWorkingFolder(url.toLocalFile());
     return false;
-}
-
-bool CRuntimeUrls::isAllowedWebRequest(const QUrl &url)
-{
-    const QString scheme = url.scheme().toLower();
-    if (isWebScheme(scheme) || scheme == QLatin1String("ws") || scheme == QLatin1String("wss")) {
-        const QString host = url.host().toLower();
-        if (host.isEmpty())
-            return false;
-        if (CNetworkGuard::localAddressesAllowed())
-            return true;
-        const QHostAddress literal(host);
-        if (!literal.isNull())
-            return !CNetworkGuard::isLocalAddress(literal);
-        // Names the engine itself takes for this computer.
-        return host != QLatin1String("localhost") && !host.endsWith(QLatin1String(".localhost"))
-               && host != QLatin1String("localhost.");
-    }
-    if (url.isLocalFile())
-        return isInsideWorkingFolder(url.toLocalFile());
-    return scheme == QLatin1String("data") || scheme == QLatin1String("blob") || scheme == QLatin1String("about");
 }
 
 QUrl CRuntimeUrls::mapEmbedSource(const QString &code)

@@ -15,13 +15,6 @@ namespace CRuntimeUrls {
 QUrl webUrl(const QString &text);
 // Whether a page may go to url: a navigation, a redirect or a pop-up.
 bool isAllowedNavigation(const QUrl &url);
-// Whether a web page may ask for url at all (a page, frame, picture, script,
-// fetch, form, socket or redirect): the web (http, https, ws, wss) but not a
-// literal address on this computer or its local network nor a name of this
-// computer (localhost), unless the setting lets them (CNetworkGuard; other
-// names are checked where they connect, CGuardedProxy); files of the
-// working folder; data:, blob: and about: content. Nothing else.
-bool isAllowedWebRequest(const QUrl &url);
 // The address inside an online map's embed code: the src of its iframe, or
 // the code itself when it is an address. Only http and https.
 QUrl mapEmbedSource(const QString &code);

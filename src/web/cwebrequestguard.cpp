@@ -1,7 +1,6 @@
 #include "cwebrequestguard.h"
 
-#include "cnetworkguard.h"
-#include "cruntimeurls.h"
+#include "net/cnetworkguard.h"
 
 #include <QCoreApplication>
 #include <QQuickWebEngineProfile>
@@ -10,7 +9,7 @@
 void CWebRequestGuard::interceptRequest(QWebEngineUrlRequestInfo &info)
 {
     const QUrl url = info.requestUrl();
-    if (CRuntimeUrls::isAllowedWebRequest(url))
+    if (CNetworkGuard::isAllowedWebRequest(url))
         return;
     info.block(true);
     CNetworkGuard::report(QCoreApplication::translate("CWebRequestGuard", "Refused to load %1")

@@ -2,8 +2,8 @@
 
 #include "capppaths.h"
 #include "cdesktopguard.h"
-#include "cdownloadmanager.h"
-#include "cguardedproxy.h"
+#include "net/cdownloadmanager.h"
+#include "net/cguardedproxy.h"
 #include "cguardedreply.h"
 #include "clogger.h"
 

@@ -41,8 +41,9 @@ class TestLazyIcons : public QObject
 private slots:
     void picturesOfTheProgramWaitUntilDrawn()
     {
-        // The engine gets its file before the icon holds it: an icon whose
-        // engine holds nothing drops that engine on its first addFile.
+        // The file goes to the engine before the icon holds it: QIcon
+        // replaces an engine that holds nothing when a file is added
+        // through the icon, and engine would point at a deleted object.
         auto *engine = new CLazyIconEngine;
         engine->addFile(m_off, QSize(), QIcon::Normal, QIcon::Off);
         QIcon icon(engine);
