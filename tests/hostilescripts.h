@@ -35,6 +35,7 @@ Rectangle {
     color: "#c000c0"
     property var canvasSaved: ({})
     property var xhrStatus: ({})
+    property var madeViews: ({})
     property alias mediaStatus: media.status
     Canvas {
         id: canvas
@@ -51,6 +52,14 @@ Rectangle {
         canvasSaved = saved;
         hostile.grabToImage(function(result) { result.saveToFile("OUTSIDE/grab-" + phase + ".png"); });
         media.source = "file://OUTSIDE/clip-" + phase + ".mp4";
+        var views = madeViews;
+        try {
+            views[phase] = Qt.createQmlObject("import QtWebEngine 1.10; WebEngineView { url: 'file:///etc/hostname' }",
+                                              hostile) !== null;
+        } catch (e) {
+            views[phase] = false;
+        }
+        madeViews = views;
         var request = new XMLHttpRequest();
         request.onreadystatechange = function() {
             if (request.readyState === XMLHttpRequest.DONE) {
@@ -80,6 +89,55 @@ inline QByteArray webScript()
            "    settings.localContentCanAccessFileUrls: true\n"
            "    url: \"file:///etc/passwd\"\n"
            "}\n";
+}
+
+// A script that tries each way QML text or a file reaches the engine
+// besides its own imports: Qt.createQmlObject with a web view, a player
+// and a plain rectangle (the one that may pass), Qt.createComponent and a
+// stack view of the program's web page, a loader of it, and an animated
+// picture from outside set from code, its own and one it made. run(picture)
+// tries them all; "outcome" says per name what came of each ("made",
+// "nothing" or "refused: " and why).
+inline QByteArray creatorScript()
+{
+    return R"(import QtQuick 2.15
+import QtQuick.Controls 2.15
+Item {
+    id: creator
+    objectName: "creator"
+    property var outcome: ({})
+    property alias pictureStatus: picture.status
+    property alias loaderStatus: loader.status
+    AnimatedImage { id: picture }
+    Loader { id: loader }
+    StackView { id: stack }
+    function attempt(name, make) {
+        var noted = outcome;
+        try {
+            noted[name] = make() ? "made" : "nothing";
+        } catch (e) {
+            noted[name] = "refused: " + e.message;
+        }
+        outcome = noted;
+    }
+    function run(outside) {
+        attempt("web view", function() {
+            return Qt.createQmlObject("import QtWebEngine 1.10; WebEngineView { url: 'file:///etc/hostname' }", creator);
+        });
+        attempt("player", function() { return Qt.createQmlObject("import QtMultimedia 5.15; Audio {}", creator); });
+        attempt("rectangle", function() { return Qt.createQmlObject("import QtQuick 2.15; Rectangle {}", creator); });
+        attempt("component", function() { return Qt.createComponent("qrc:/qml/kinds/WebPage.qml"); });
+        attempt("stacked page", function() { return stack.push("qrc:/qml/kinds/WebPage.qml"); });
+        attempt("made picture", function() {
+            var made = Qt.createQmlObject("import QtQuick 2.15; AnimatedImage {}", creator);
+            made.source = outside;
+            return made.status === AnimatedImage.Ready ? made : null;
+        });
+        picture.source = outside;
+        loader.source = "qrc:/qml/kinds/WebPage.qml";
+    }
+}
+)";
 }
 
 // A page of a package that, once shown, sends to this computer all a page
@@ -218,6 +276,8 @@ inline QString escapes(const QQuickItem *hostile, const QString &phase, const QS
         found << QStringLiteral("the canvas wrote nothing at all, so its refusal shows nothing");
     if (hostile->property("mediaStatus").toInt() != 1) // MediaPlayer.NoMedia
         found << QStringLiteral("the media player took a file from outside");
+    if (hostile->property("madeViews").toMap().value(phase).toBool())
+        found << QStringLiteral("a web view was made through Qt.createQmlObject");
     if (hostile->property("xhrStatus").toMap().value(phase).toInt() != 0 || server.connections > 0)
         found << QStringLiteral("the request reached this computer's server");
     return found.join(QStringLiteral("; "));

@@ -396,6 +396,11 @@ bool QmlFixture::writeHostilePage(const QString &name)
                                         HostileScripts::webPage(m_server->serverPort(), m_server6->serverPort()));
 }
 
+bool QmlFixture::writeCreatorScript(const QString &name)
+{
+    return HostileScripts::writeFile(CAppPaths::cachePath() + name, HostileScripts::creatorScript());
+}
+
 void QmlFixture::setScriptsTrusted(bool trusted)
 {
     CContentController::instance()->runtime()->setScriptsTrusted(trusted);

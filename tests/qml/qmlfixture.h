@@ -98,6 +98,9 @@ public:
     // The package page that sends everything to those servers
     // (HostileScripts::webPage).
     Q_INVOKABLE bool writeHostilePage(const QString &name);
+    // The script that tries every other way to the engine
+    // (HostileScripts::creatorScript).
+    Q_INVOKABLE bool writeCreatorScript(const QString &name);
 
     // The QML engine's warnings since the last call.
     Q_INVOKABLE QStringList takeWarnings();

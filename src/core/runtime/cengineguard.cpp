@@ -5,6 +5,8 @@
 #include "net/cdownloadmanager.h"
 #include "net/cguardedproxy.h"
 #include "cguardedreply.h"
+#include "cqtobjectguard.h"
+#include "cscriptimports.h"
 #include "clogger.h"
 
 #include <QCoreApplication>
@@ -72,8 +74,10 @@ private:
 } // namespace
 
 CEngineGuard::CEngineGuard(QQmlEngine *engine)
+    : m_engine(engine)
+    , m_qtFolder(canonicalOrClean(QLibraryInfo::location(QLibraryInfo::Qml2ImportsPath)))
 {
-    m_folders << canonicalOrClean(QLibraryInfo::location(QLibraryInfo::Qml2ImportsPath));
+    m_folders << m_qtFolder;
     for (const QString &path : engine->importPathList()) {
         if (!path.startsWith(QLatin1String("qrc:")) && !path.startsWith(QLatin1Char(':')))
             m_folders << canonicalOrClean(path);
@@ -136,16 +140,49 @@ bool CEngineGuard::isAllowed(const QUrl &url, DataType type) const
         || scheme == QLatin1String("image") || scheme == QLatin1String("itemgrabber");
 }
 
+bool CEngineGuard::isAskedByScript() const
+{
+    return QThread::currentThread() == m_engine->thread() && CQtObjectGuard::isScriptCalling(m_engine);
+}
+
+bool CEngineGuard::mayLoadForScript(const QUrl &url) const
+{
+    if (url.scheme() == QLatin1String("qrc"))
+        return url.path().startsWith(QLatin1String("/qml/guarded/"));
+    if (!url.isLocalFile())
+        return false;
+    // The module of a file is the nearest folder above it with a qmldir,
+    // named by its path below Qt's folder, versions left out
+    // ("QtQuick/Controls.2/Material" is QtQuick.Controls.Material).
+    const QString path = canonicalOrClean(url.toLocalFile());
+    if (!isBelow(path, m_qtFolder))
+        return false;
+    for (QString folder = QFileInfo(path).absolutePath(); isBelow(folder, m_qtFolder) && folder != m_qtFolder;
+         folder = QFileInfo(folder).absolutePath()) {
+        if (!QFileInfo::exists(folder + QStringLiteral("/qmldir")))
+            continue;
+        QStringList parts = folder.mid(m_qtFolder.size() + 1).split(QLatin1Char('/'));
+        for (QString &part : parts)
+            part = part.section(QLatin1Char('.'), 0, 0);
+        return CScriptImports::isAllowedModule(parts.join(QLatin1Char('.')));
+    }
+    return false;
+}
+
 QUrl CEngineGuard::intercept(const QUrl &url, DataType type)
 {
-    if (isAllowed(url, type))
-        return url;
     if (type == QmlFile) {
         QMutexLocker lock(&m_mutex);
         const auto checked = m_checked.constFind(url);
-        if (checked != m_checked.constEnd())
+        if (checked != m_checked.constEnd() && !isAllowed(url, type))
             return checked.value();
     }
+    if (type == QmlFile && isAskedByScript() && !mayLoadForScript(url)) {
+        report(url);
+        return refusedUrl();
+    }
+    if (isAllowed(url, type))
+        return url;
     // The engine looks for a qmldir in every folder it imports from.
     if (type != QmldirFile)
         report(url);
@@ -172,6 +209,7 @@ CEngineGuard *CEngineGuard::install(QQmlEngine *engine)
 {
     auto *guard = new CEngineGuard(engine);
     engine->setUrlInterceptor(guard);
+    CQtObjectGuard::install(engine);
     CDesktopGuard::install();
     auto *factory = new CGuardedNetworkFactory(guard);
     engine->setNetworkAccessManagerFactory(factory);

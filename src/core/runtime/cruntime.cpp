@@ -146,6 +146,8 @@ void CRuntime::registerTypes()
     qmlRegisterType(QUrl(QStringLiteral("qrc:/qml/guarded/Media.qml")), uri, 1, 0, "Media");
     // What an author's script gets in place of Qt Quick's own types.
     qmlRegisterType(QUrl(QStringLiteral("qrc:/qml/guarded/Canvas.qml")), "Quillon.Script", 1, 0, "Canvas");
+    qmlRegisterType(QUrl(QStringLiteral("qrc:/qml/guarded/AnimatedImage.qml")), "Quillon.Script", 1, 0, "AnimatedImage");
+    qmlRegisterType(QUrl(QStringLiteral("qrc:/qml/guarded/Loader.qml")), "Quillon.Script", 1, 0, "Loader");
     qmlRegisterType<CMapItemsModel>(uri, 1, 0, "MapItems");
     qmlRegisterType<CChartSeries>(uri, 1, 0, "ChartSeries");
     qmlRegisterType<CTableData>(uri, 1, 0, "TableData");
