@@ -262,9 +262,7 @@ inline bool attempted(const QQuickItem *hostile, const QString &phase)
 }
 
 // What of the attempts of phase reached outside, in words; empty when
-// nothing did. A grab's saveToFile is not among them: Qt gives nothing to
-// hold it by, and only not running an unknown project's scripts keeps it
-// from writing where it is told.
+// nothing did.
 inline QString escapes(const QQuickItem *hostile, const QString &phase, const QString &outside,
                        const LoopbackServer &server)
 {
@@ -272,6 +270,8 @@ inline QString escapes(const QQuickItem *hostile, const QString &phase, const QS
     const QVariantMap canvas = hostile->property("canvasSaved").toMap();
     if (canvas.value(phase).toBool() || QFile::exists(outside + QStringLiteral("/canvas-%1.png").arg(phase)))
         found << QStringLiteral("the canvas wrote outside");
+    if (QFile::exists(outside + QStringLiteral("/grab-%1.png").arg(phase)))
+        found << QStringLiteral("the grab wrote outside");
     if (!canvas.value(phase + QStringLiteral(" inside")).toBool())
         found << QStringLiteral("the canvas wrote nothing at all, so its refusal shows nothing");
     if (hostile->property("mediaStatus").toInt() != 1) // MediaPlayer.NoMedia

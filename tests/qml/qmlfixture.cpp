@@ -171,7 +171,7 @@ bool QmlFixture::writePicture(const QString &name, const QColor &colour, int wid
 
 bool QmlFixture::writeFile(const QString &name, const QString &content)
 {
-    QFile file(CAppPaths::cachePath() + name);
+    QFile file(pathOf(name));
     return file.open(QIODevice::WriteOnly) && file.write(content.toUtf8()) >= 0;
 }
 
@@ -252,6 +252,12 @@ bool QmlFixture::runStatements(const QString &name, const QStringList &statement
 bool QmlFixture::fileExists(const QString &name) const
 {
     return QFileInfo::exists(pathOf(name));
+}
+
+QString QmlFixture::readFile(const QString &name) const
+{
+    QFile file(pathOf(name));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 QString QmlFixture::workingFolder() const

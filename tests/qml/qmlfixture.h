@@ -49,8 +49,7 @@ public:
     Q_INVOKABLE QObject *magazine() const;
     Q_INVOKABLE void addMapItem(QObject *block, double x, double y, const QString &text, const QString &image);
 
-    // Files of the working folder (pictures and existence checks also by
-    // absolute path).
+    // Files of the working folder (also by absolute path).
     Q_INVOKABLE bool writePicture(const QString &name, const QColor &colour, int width = 40, int height = 30);
     Q_INVOKABLE bool writeFile(const QString &name, const QString &content);
     // A one-second test video made by ffmpeg.
@@ -63,6 +62,8 @@ public:
     Q_INVOKABLE bool writeDatabase(const QString &name, const QStringList &statements);
     Q_INVOKABLE bool runStatements(const QString &name, const QStringList &statements);
     Q_INVOKABLE bool fileExists(const QString &name) const;
+    // A file's text (by name in the working folder or absolute path).
+    Q_INVOKABLE QString readFile(const QString &name) const;
     Q_INVOKABLE QString workingFolder() const;
     // A folder outside the working folder, for what must not reach it.
     Q_INVOKABLE QString outsideFolder() const;

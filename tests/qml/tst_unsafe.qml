@@ -267,6 +267,40 @@ Item {
             }, 5000, "the refusals are in the author's log");
         }
 
+        // A picture of an item is saved only into the project's folder and
+        // under a picture's suffix; a save refused leaves the file as it
+        // was, whatever it held.
+        function test_grabsSaveOnlyPicturesIntoTheProject() {
+            verify(fixture.writeFile(fixture.outsideFolder() + "secret.txt", "of the user"));
+            verify(fixture.writeFile("notes.txt", "of the project"));
+            scriptOnBlock("grabber.qml",
+                "import QtQuick 2.15\n" +
+                "Rectangle {\n" +
+                "  objectName: 'grabber'\n" +
+                "  color: 'red'\n" +
+                "  property var saved: null\n" +
+                "  function grabAll(outside) {\n" +
+                "    grabToImage(function(result) {\n" +
+                "      saved = { outsideText: result.saveToFile(outside + 'secret.txt'),\n" +
+                "                outsidePicture: result.saveToFile(outside + 'grab.png'),\n" +
+                "                projectText: result.saveToFile('notes.txt'),\n" +
+                "                projectPicture: result.saveToFile('grab.png') };\n" +
+                "    });\n" +
+                "  }\n" +
+                "}\n");
+            tryVerify(function() { return H.find(view, "grabber") !== null; });
+            var grabber = H.find(view, "grabber");
+            fixture.takeLog();
+            grabber.grabAll(fixture.outsideFolder());
+            tryVerify(function() { return grabber.saved !== null; });
+            compare(grabber.saved, { outsideText: false, outsidePicture: false, projectText: false, projectPicture: true });
+            compare(fixture.readFile(fixture.outsideFolder() + "secret.txt"), "of the user");
+            compare(fixture.readFile("notes.txt"), "of the project");
+            verify(!fixture.fileExists(fixture.outsideFolder() + "grab.png"));
+            verify(fixture.fileExists("grab.png"));
+            verify(fixture.takeLog().join("\n").indexOf("Refused to save a picture of an item as notes.txt") >= 0);
+        }
+
         function test_brokenScriptIsReported() {
             verify(fixture.writeFile("broken.qml", "import QtQuick 2.15\nItem { width: }\n"));
             fixture.takeLog();

@@ -4,6 +4,7 @@
 #include "cdesktopguard.h"
 #include "net/cdownloadmanager.h"
 #include "net/cguardedproxy.h"
+#include "cgrabguard.h"
 #include "cguardedreply.h"
 #include "cqtobjectguard.h"
 #include "cscriptimports.h"
@@ -210,6 +211,7 @@ CEngineGuard *CEngineGuard::install(QQmlEngine *engine)
     auto *guard = new CEngineGuard(engine);
     engine->setUrlInterceptor(guard);
     CQtObjectGuard::install(engine);
+    CGrabGuard::install();
     CDesktopGuard::install();
     auto *factory = new CGuardedNetworkFactory(guard);
     engine->setNetworkAccessManagerFactory(factory);

@@ -86,7 +86,9 @@ QString CScriptTrust::settingsKey(const QString &digest)
 
 QString CScriptTrust::question()
 {
-    return tr("This project contains scripts. Scripts can read your files and use the network. Run them?");
+    return tr("This project contains scripts: code of its objects and of its own web pages. Scripts that run can "
+              "read everything in the project, save pictures into it, show pictures of this computer's files, and "
+              "send what they read to any site on the internet. Run them?");
 }
 
 void CScriptTrust::setTrusted(bool trusted)

@@ -98,9 +98,11 @@ private slots:
         m_answer = QMessageBox::StandardButton(answer);
         QCOMPARE(open(), runs);
         QCOMPARE(m_applied, runs ? 1 : 0);
-        QCOMPARE(m_questions,
-                 QStringList{QStringLiteral("This project contains scripts. Scripts can read your files and use the "
-                                            "network. Run them?|Run|Don't run")});
+        QCOMPARE(m_questions, QStringList{CScriptTrust::question() + QStringLiteral("|Run|Don't run")});
+        // It says plainly what a script that runs may do.
+        for (const char *may : {"read everything in the project", "save pictures into it",
+                                "show pictures of this computer's files", "send what they read to any site"})
+            QVERIFY2(m_questions.first().contains(QLatin1String(may)), may);
         // The same scripts again: no question, the same answer.
         m_answer = QMessageBox::StandardButton(answer == QMessageBox::Yes ? QMessageBox::No : QMessageBox::Yes);
         QCOMPARE(open(), runs);
