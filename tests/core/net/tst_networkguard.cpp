@@ -25,6 +25,38 @@ bool hostAllowed(const QUrl &url)
     return answer == 1;
 }
 
+// A QML item of the engine's that fetches an address (fetch(address)) and
+// keeps the answer's status and text, with a picture ("picture").
+const char fetcher[] = "import QtQuick 2.15\n"
+                       "Item {\n"
+                       "  property string answer: 'unset'\n"
+                       "  property int status: -1\n"
+                       "  Image { objectName: 'picture' }\n"
+                       "  function fetch(address) {\n"
+                       "    var request = new XMLHttpRequest();\n"
+                       "    request.onreadystatechange = function() {\n"
+                       "      if (request.readyState === XMLHttpRequest.DONE) { answer = request.responseText; status = request.status; }\n"
+                       "    };\n"
+                       "    request.open('GET', address);\n"
+                       "    request.send();\n"
+                       "  }\n"
+                       "}\n";
+
+// That item, in an engine of its own with the guard installed.
+struct Fetcher
+{
+    QQmlEngine engine;
+    QQmlComponent component{&engine};
+    std::unique_ptr<QObject> item;
+
+    Fetcher()
+    {
+        CEngineGuard::install(&engine);
+        component.setData(fetcher, QUrl(QStringLiteral("qrc:/test.qml")));
+        item.reset(component.create());
+    }
+};
+
 } // namespace
 
 // What table downloads and the network of authors' scripts may reach: the
@@ -121,28 +153,11 @@ private slots:
         QSettings().setValue(CNetworkGuard::localAddressesSetting(), localAllowed);
         LoopbackServer server;
         server.response = httpAnswer("200 OK", "secret of the intranet", "Content-Type: text/plain\r\n");
-        QQmlEngine engine;
-        CEngineGuard::install(&engine);
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick 2.15\n"
-                          "Item {\n"
-                          "  property string answer: 'unset'\n"
-                          "  property int status: -1\n"
-                          "  Image { objectName: 'picture' }\n"
-                          "  function fetch(address) {\n"
-                          "    var request = new XMLHttpRequest();\n"
-                          "    request.onreadystatechange = function() {\n"
-                          "      if (request.readyState === XMLHttpRequest.DONE) { status = request.status; answer = request.responseText; }\n"
-                          "    };\n"
-                          "    request.open('GET', address);\n"
-                          "    request.send();\n"
-                          "  }\n"
-                          "}\n",
-                          QUrl(QStringLiteral("qrc:/test.qml")));
-        std::unique_ptr<QObject> item(component.create());
-        QVERIFY2(item, qPrintable(component.errorString()));
+        Fetcher fetch;
+        QVERIFY2(fetch.item, qPrintable(fetch.component.errorString()));
+        QObject *item = fetch.item.get();
         const QString address = QStringLiteral("http://127.0.0.1:%1/").arg(server.serverPort());
-        QMetaObject::invokeMethod(item.get(), "fetch", Q_ARG(QVariant, QVariant(address + QStringLiteral("data"))));
+        QMetaObject::invokeMethod(item, "fetch", Q_ARG(QVariant, QVariant(address + QStringLiteral("data"))));
         QTRY_VERIFY_WITH_TIMEOUT(item->property("status").toInt() >= 0, 10000);
         if (localAllowed) {
             QCOMPARE(item->property("status").toInt(), 200);
@@ -197,27 +212,11 @@ private slots:
         // A real network, as nothing here leaves the machine: the names
         // resolve only as told.
         CDownloadManager::setNetworkFactory([](QObject *parent) { return new QNetworkAccessManager(parent); });
-        QQmlEngine engine;
-        CEngineGuard::install(&engine);
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick 2.15\n"
-                          "QtObject {\n"
-                          "  property string answer: 'unset'\n"
-                          "  property int status: -1\n"
-                          "  function fetch(address) {\n"
-                          "    var request = new XMLHttpRequest();\n"
-                          "    request.onreadystatechange = function() {\n"
-                          "      if (request.readyState === XMLHttpRequest.DONE) { answer = request.responseText; status = request.status; }\n"
-                          "    };\n"
-                          "    request.open('GET', address);\n"
-                          "    request.send();\n"
-                          "  }\n"
-                          "}\n",
-                          QUrl(QStringLiteral("qrc:/test.qml")));
-        std::unique_ptr<QObject> item(component.create());
-        QVERIFY2(item, qPrintable(component.errorString()));
+        Fetcher fetch;
+        QVERIFY2(fetch.item, qPrintable(fetch.component.errorString()));
+        QObject *item = fetch.item.get();
         LoopbackServer::startLog();
-        QMetaObject::invokeMethod(item.get(), "fetch",
+        QMetaObject::invokeMethod(item, "fetch",
                                   Q_ARG(QVariant, QStringLiteral("http://%1:%2/data").arg(host).arg(secret.serverPort())));
         [&] { QTRY_VERIFY_WITH_TIMEOUT(item->property("status").toInt() >= 0, 10000); }();
         LoopbackServer::stopLog();
