@@ -4,6 +4,7 @@
 #include "model/cblock.h"
 #include "model/cblockgroup.h"
 #include "host/ccontentcontroller.h"
+#include "tables/cdatabaseconverter.h"
 #include "model/cgenericmapmodel.h"
 #include "clogger.h"
 #include "model/cmagazine.h"
@@ -220,6 +221,28 @@ bool QmlFixture::writeTable(const QString &name, bool calendar)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("fixture:") + path);
     return ok;
+}
+
+bool QmlFixture::convertTable(const QString &name, const QString &csv)
+{
+    CDatabaseConverter converter;
+    if (csv.isEmpty()) {
+        converter.calendarDatabase();
+    } else {
+        const QString source = outsideFolder() + QStringLiteral("table.csv");
+        QFile file(source);
+        if (!file.open(QIODevice::WriteOnly) || file.write(csv.toUtf8()) < 0)
+            return false;
+        file.close();
+        if (!converter.openFile(source))
+            return false;
+        converter.setCsvDelimiter(QStringLiteral(","));
+    }
+    if (!converter.fillDatabase())
+        return false;
+    const QString path = CAppPaths::cachePath() + name;
+    QFile::remove(path);
+    return QFile::copy(CAppPaths::tempPath() + converter.databaseFileName(), path);
 }
 
 bool QmlFixture::writeDatabase(const QString &name, const QStringList &statements)

@@ -57,6 +57,9 @@ public:
     // A table database: "data" (id, name, picture) and "settings" with the
     // place of each field; or a calendar's (id, date, event).
     Q_INVOKABLE bool writeTable(const QString &name, bool calendar = false);
+    // A table database as the import writes it: from CSV text, or without
+    // text the one a new calendar gets.
+    Q_INVOKABLE bool convertTable(const QString &name, const QString &csv);
     // A database file of the working folder made by statements, or
     // statements run on one.
     Q_INVOKABLE bool writeDatabase(const QString &name, const QStringList &statements);
