@@ -43,14 +43,12 @@
 
 namespace {
 
-// How many connections an object's signal has; receivers() is protected.
+// How many connections an object's signal has; receivers() is protected,
+// and reached through a pointer to it (the object is no Receivers).
 class Receivers : public QObject
 {
 public:
-    static int of(const QObject *object, const char *signal)
-    {
-        return static_cast<const Receivers *>(object)->receivers(signal);
-    }
+    static int of(const QObject *object, const char *signal) { return (object->*(&Receivers::receivers))(signal); }
 };
 
 int actionReceivers(const QAction *action)
