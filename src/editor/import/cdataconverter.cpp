@@ -375,23 +375,19 @@ bool CDataConverter::runProgram(QProcess *observedProcess, const QString &progra
         else
             process->kill();
     }
-    const QByteArray output = process->readAllStandardOutput();
-    const QByteArray errors = process->readAllStandardError();
-    if (!output.isEmpty())
-        qCDebug(lcImport) << Q_FUNC_INFO << program << output;
-    if (!errors.isEmpty())
-        qCDebug(lcImport) << Q_FUNC_INFO << program << errors;
     if (isCanceled())
         return false;
-    if (process->exitStatus() != QProcess::NormalExit) {
+    if (process->exitStatus() != QProcess::NormalExit)
         *error = tr("%1 stopped: %2").arg(program, process->errorString());
-        return false;
-    }
-    if (process->exitCode() != 0) {
+    else if (process->exitCode() != 0)
         *error = tr("%1 failed with exit code %2").arg(program).arg(process->exitCode());
-        return false;
-    }
-    return true;
+    else
+        return true;
+    // What the program said is kept for a failure only: a run that works
+    // would fill the log with its banner.
+    const QByteArray said = process->readAllStandardOutput() + process->readAllStandardError();
+    qCWarning(lcImport).noquote() << Q_FUNC_INFO << *error << QString::fromLocal8Bit(said).trimmed();
+    return false;
 }
 
 bool CDataConverter::canStart(const QString &file, const QString &hash, bool *success)
