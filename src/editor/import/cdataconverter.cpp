@@ -558,14 +558,21 @@ QString CDataConverter::takeVideoSnapShot(const QString &videoFile, const QStrin
     // The snapshot takes its name only once ffmpeg has written it whole.
     const QString temporary = path + QStringLiteral(".temp");
     QFile::remove(temporary);
-    const QStringList arguments{QStringLiteral("-y"),  QStringLiteral("-i"),      ffmpegInput(videoFile),
-                                QStringLiteral("-an"), QStringLiteral("-ss"),     QStringLiteral("00:00:02"),
-                                QStringLiteral("-r"),  QStringLiteral("1"),       QStringLiteral("-vframes"),
-                                QStringLiteral("1"),   QStringLiteral("-f"),      QStringLiteral("mjpeg"),
-                                temporary};
+    // The picture two seconds in; a clip that ends before that gives its
+    // first one.
     QString error;
-    const bool ran = runProgram(observedProcess, QStringLiteral("ffmpeg"), arguments, programFolder(),
-                                QProcess::MergedChannels, &error);
+    const auto snapshotAt = [&](const QString &time) {
+        const QStringList arguments{QStringLiteral("-y"),  QStringLiteral("-i"),      ffmpegInput(videoFile),
+                                    QStringLiteral("-an"), QStringLiteral("-ss"),     time,
+                                    QStringLiteral("-r"),  QStringLiteral("1"),       QStringLiteral("-vframes"),
+                                    QStringLiteral("1"),   QStringLiteral("-f"),      QStringLiteral("mjpeg"),
+                                    temporary};
+        return runProgram(observedProcess, QStringLiteral("ffmpeg"), arguments, programFolder(),
+                          QProcess::MergedChannels, &error);
+    };
+    bool ran = snapshotAt(QStringLiteral("00:00:02"));
+    if (ran && QFileInfo(temporary).size() <= 0 && !isCanceled())
+        ran = snapshotAt(QStringLiteral("00:00:00"));
     if (!ran || QFileInfo(temporary).size() <= 0 || !replaceFile(temporary, path)) {
         QFile::remove(temporary);
         reportFailure(videoFile, ran ? tr("ffmpeg made no snapshot") : error, success);

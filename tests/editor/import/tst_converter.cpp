@@ -184,6 +184,29 @@ private slots:
         QVERIFY(QFileInfo::exists(cached("success.video_to_jpeg." + QString::fromLatin1(sourceHash))));
     }
 
+    // A clip that ends before the snapshot's two seconds gets its first
+    // picture as its snapshot.
+    void snapshotsOfShortClips_data()
+    {
+        QTest::addColumn<int>("seconds");
+        QTest::newRow("one second") << 1;
+        QTest::newRow("two seconds") << 2;
+    }
+
+    void snapshotsOfShortClips()
+    {
+        QFETCH(int, seconds);
+        const QString video = m_dir.filePath(QStringLiteral("short.mp4"));
+        QVERIFY(importtest::writeVideo(video, seconds));
+        CDataConverter converter;
+        QSignalSpy failed(&converter, &CDataConverter::failed);
+        const QString name = converter.takeVideoSnapShot(video, "short");
+        QCOMPARE(name, QStringLiteral("short.mp4.jpeg"));
+        QCOMPARE(failed.size(), 0);
+        QCOMPARE(QImageReader(cached(name)).size(), QSize(96, 64));
+        QVERIFY(!QFileInfo::exists(cached(name + ".temp")));
+    }
+
     // What a program prints reaches the log when it fails, never when it
     // works.
     void programOutputIsLoggedForFailuresOnly_data()
@@ -292,6 +315,9 @@ private slots:
                  (QList<QStringList>{
                      {"-i", "file:" + video, "-q:v", "1", folder + "/h.converted.%d.jpeg"},
                      {"-y", "-i", "file:" + video, "-an", "-ss", "00:00:02", "-r", "1", "-vframes", "1", "-f", "mjpeg",
+                      cached("h.mp4.jpeg.temp")},
+                     // Nothing two seconds in: the first picture.
+                     {"-y", "-i", "file:" + video, "-an", "-ss", "00:00:00", "-r", "1", "-vframes", "1", "-f", "mjpeg",
                       cached("h.mp4.jpeg.temp")},
                      {"-y", "-i", "file:" + cached("h.mp4"), "-c:v", "libx264", "-f", "mp4", "-profile:v", "baseline",
                       "-level", "3.0", "-strict", "experimental", "-c:a", "aac", "-b:a", "240k",
