@@ -304,11 +304,11 @@ struct Editor
     QPoint firstRow;
     int rowHeight = 0;
 
-    bool start(const QString &package, const QString &home)
+    bool start(const QString &package, const QString &home, const bench::SceneGraph &graph)
     {
         if (!x.start(QStringLiteral("1920x1080x24")) || !screen.open(x.display()))
             return fail(QStringLiteral("no X server"));
-        QProcessEnvironment environment = x.environment(home);
+        QProcessEnvironment environment = graph.apply(x.environment(home));
         environment.insert(QStringLiteral("QUILLON_TEST_SESSION"), QStringLiteral("1"));
         process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -488,30 +488,30 @@ QVector<double> drag(Editor &editor, int steps)
 
 // Writes the package, its large page of largeCount widgets, into folder
 // and starts the editor on it; false, the case failed, when either fails.
-bool startOnPackage(Editor &editor, const QTemporaryDir &folder, int largeCount)
+bool startOnPackage(Editor &editor, const QTemporaryDir &folder, int largeCount, const bench::SceneGraph &graph)
 {
     const QString package = folder.isValid() ? writePackage(folder.path(), largeCount) : QString();
     if (package.isEmpty()) {
         bench::fail(QStringLiteral("cannot write the package"));
         return false;
     }
-    if (!editor.start(package, folder.filePath(QStringLiteral("home")))) {
+    if (!editor.start(package, folder.filePath(QStringLiteral("home")), graph)) {
         editor.stop();
         return false;
     }
     return true;
 }
 
-} // namespace
-
-QUILLON_BENCH(editor_pageview)
+// Page switches and drags on the pages of 20 and of many widgets, under
+// one scene graph.
+void pageView(const bench::SceneGraph &graph)
 {
     const int largeCount = bench::size(200, 40);
     const int rounds = bench::size(5, 1);
     const int steps = bench::size(30, 8);
     QTemporaryDir folder;
     Editor editor;
-    if (!startOnPackage(editor, folder, largeCount))
+    if (!startOnPackage(editor, folder, largeCount, graph))
         return;
 
     QVector<double> smallShown;
@@ -565,11 +565,11 @@ QUILLON_BENCH(editor_pageview)
 // hands over it keep animating, or kiosk machines and laptops pay for every
 // frame. The frames of the page view in two idle seconds, once the first
 // page is drawn and one of its widgets selected.
-QUILLON_BENCH(editor_idle)
+void idle(const bench::SceneGraph &graph)
 {
     QTemporaryDir folder;
     Editor editor;
-    if (!startOnPackage(editor, folder, 20))
+    if (!startOnPackage(editor, folder, 20, graph))
         return;
     auto &screen = editor.screen;
     QElapsedTimer clock;
@@ -589,4 +589,22 @@ QUILLON_BENCH(editor_idle)
     editor.stop();
     bench::report(QStringLiteral("frames drawn in %1 s idle").arg(idleMs / 1000), frames, QString());
     bench::ratio(QStringLiteral("idle frames per second"), frames * 1000.0 / idleMs, 1);
+}
+
+} // namespace
+
+QUILLON_BENCH(editor_pageview)
+{
+    for (const bench::SceneGraph &graph : bench::sceneGraphs()) {
+        const bench::Row row(graph.name);
+        pageView(graph);
+    }
+}
+
+QUILLON_BENCH(editor_idle)
+{
+    for (const bench::SceneGraph &graph : bench::sceneGraphs()) {
+        const bench::Row row(graph.name);
+        idle(graph);
+    }
 }

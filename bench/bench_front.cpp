@@ -201,11 +201,11 @@ QString writePresentation(const Workspace &workspace, int megabytes)
 
 // The player in an exported folder, on the session's screen, from its start
 // until the first page is drawn; -1 when it does not get there.
-double playerStart(const XSession &session, const QString &bundle, const QString &home)
+double playerStart(const XSession &session, const QString &bundle, const QString &home, const bench::SceneGraph &graph)
 {
     QDir(home).removeRecursively();
     QProcess player;
-    player.setProcessEnvironment(session.environment(home));
+    player.setProcessEnvironment(graph.apply(session.environment(home)));
     player.setProcessChannelMode(QProcess::MergedChannels);
     QElapsedTimer clock;
     clock.start();
@@ -292,21 +292,24 @@ QUILLON_BENCH(player_start)
         bench::fail(QStringLiteral("no private X server (Xvfb)"));
         return;
     }
-    double player = std::numeric_limits<double>::max();
-    double unzip = std::numeric_limits<double>::max();
-    // Side by side, each from the same warm page cache.
-    for (int run = 0; run < 3; ++run) {
-        unzip = std::min(unzip, unzipTime(package, workspace.path(QStringLiteral("unzipped"))));
-        const double start = playerStart(session, bundle, workspace.path(QStringLiteral("home")));
-        if (start < 0) {
-            bench::fail(QStringLiteral("the player did not show its first page"));
-            return;
+    for (const bench::SceneGraph &graph : bench::sceneGraphs()) {
+        const bench::Row row(graph.name);
+        double player = std::numeric_limits<double>::max();
+        double unzip = std::numeric_limits<double>::max();
+        // Side by side, each from the same warm page cache.
+        for (int run = 0; run < 3; ++run) {
+            unzip = std::min(unzip, unzipTime(package, workspace.path(QStringLiteral("unzipped"))));
+            const double start = playerStart(session, bundle, workspace.path(QStringLiteral("home")), graph);
+            if (start < 0) {
+                bench::fail(QStringLiteral("the player did not show its first page"));
+                return;
+            }
+            player = std::min(player, start);
         }
-        player = std::min(player, start);
+        bench::report(QStringLiteral("unzip of %1 MB").arg(megabytes), unzip, QStringLiteral("s"));
+        bench::report(QStringLiteral("player start to its first page"), player, QStringLiteral("s"));
+        bench::ratio(QStringLiteral("player start / unzip"), player / unzip, 1.5);
     }
-    bench::report(QStringLiteral("unzip of %1 MB").arg(megabytes), unzip, QStringLiteral("s"));
-    bench::report(QStringLiteral("player start to its first page"), player, QStringLiteral("s"));
-    bench::ratio(QStringLiteral("player start / unzip"), player / unzip, 1.5);
 }
 
 QUILLON_BENCH(front_queries)
