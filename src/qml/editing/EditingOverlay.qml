@@ -23,6 +23,16 @@ Item {
     focus: true
     Keys.onDeletePressed: editor.deleteSelectedItems()
 
+    // While a gesture moves, resizes or turns the selection, the page's
+    // layer draws the items that stand still from its caches.
+    Binding {
+        target: overlay.pageLayer
+        when: overlay.pageLayer !== null
+        property: "moving"
+        value: hands.moved && (hands.gesture === "move" || hands.gesture === "resize" || hands.gesture === "rotate")
+               ? overlay.selectedItems : []
+    }
+
     // Every item's outline, over all the widgets and under the selection.
     BoxesLayer {
         parent: overlay.pageLayer
