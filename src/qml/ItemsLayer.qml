@@ -13,84 +13,23 @@ Item {
     property var container: null
     property var scene: null
     // The paths of the items the author is moving, resizing or turning,
-    // while the gesture lasts. Where OpenGL draws the whole scene on every
-    // frame, the items that stand still meanwhile are drawn from two cached
-    // layers, one under the moving items and one over them, each drawn
-    // again only when something in it changes; the moving items are drawn
-    // between them as ever.
-    property var moving: []
-    // The software renderer draws only what changed: there the items are
-    // left where they are.
-    property bool cachesStill: scene !== null && scene.openGL
-    readonly property bool caching: moving.length > 0 && cachesStill
-    onCachingChanged: arrange()
-    onMovingChanged: arrange()
+    // while the gesture lasts: the others are drawn from caches meanwhile,
+    // where OpenGL draws. The software renderer draws only what changed:
+    // there the items are left where they are.
+    property alias moving: caches.moving
+    property alias cachesStill: caches.enabled
+
+    StillCaches {
+        id: caches
+        host: itemsLayer
+        places: places
+        enabled: itemsLayer.scene !== null && itemsLayer.scene.openGL
+    }
 
     // The item at index, or null while it is still being made.
     function itemAt(index) {
         var place = places.itemAt(index);
         return place ? place.item : null;
-    }
-
-    // The places of the items that stand still, under and over the moving
-    // ones.
-    Item {
-        id: under
-        anchors.fill: parent
-        visible: children.length > 0
-        layer.enabled: visible
-    }
-    Item {
-        id: over
-        anchors.fill: parent
-        visible: children.length > 0
-        layer.enabled: visible
-    }
-
-    // Puts every place back into the layer, then, while caching, the places
-    // that stand still under or over the moving ones into their caches. A
-    // place is moving when its item is, or holds one that is.
-    property string arranged: ""
-    function arrange() {
-        var key = caching ? moving.join("\n") : "";
-        if (key === arranged)
-            return;
-        arranged = key;
-        var i;
-        for (var cache of [under, over]) {
-            for (i = cache.children.length - 1; i >= 0; --i)
-                cache.children[i].parent = itemsLayer;
-        }
-        if (!caching)
-            return;
-        var still = [];
-        var low = Infinity;
-        var high = -Infinity;
-        for (i = 0; i < places.count; ++i) {
-            var place = places.itemAt(i);
-            if (!place)
-                continue;
-            var path = place.item && place.item.base ? runtime.basePath(place.item.base) : "";
-            var movingPlace = path !== "" && moving.some(function(moved) {
-                return moved === path || moved.startsWith(path + " ");
-            });
-            if (movingPlace) {
-                low = Math.min(low, place.z);
-                high = Math.max(high, place.z);
-            } else {
-                still.push(place);
-            }
-        }
-        if (low > high)
-            return;
-        for (i = 0; i < still.length; ++i) {
-            var target = still[i].z < low ? under : still[i].z > high ? over : null;
-            if (target) {
-                still[i].parent = target;
-                // Any of its places stands on the right side of the moving ones.
-                target.z = still[i].z;
-            }
-        }
     }
 
     // Each item stands in a place of its own, made at once in the items'
