@@ -9,6 +9,7 @@
 #include "cpage.h"
 #include "cpointersmodel.h"
 #include "cproject.h"
+#include "runtime/cframepacer.h"
 #include "runtime/cpagegeometry.h"
 #include "runtime/cruntime.h"
 #include "runtime/cscriptruntime.h"
@@ -277,6 +278,8 @@ void CContentController::setView(QQuickView *view)
 {
     if (m_view && view && m_view != view)
         qWarning() << Q_FUNC_INFO << "the view is replaced";
+    if (view && view != m_view)
+        CFramePacer::install(view);
     m_view = view;
 }
 

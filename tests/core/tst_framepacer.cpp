@@ -1,0 +1,91 @@
+#include "testmain.h"
+
+#include "runtime/cframepacer.h"
+
+#include <QApplication>
+#include <QQuickWindow>
+
+namespace {
+
+// Counts the update requests that reach the window past the pacer.
+class RequestCounter : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::UpdateRequest)
+            ++count;
+        return false;
+    }
+};
+
+} // namespace
+
+// The pacer holds a window's update requests while its frame is drawn on
+// the render thread, and hands one on when it is swapped or after a while.
+// The render thread's signals are given by the test.
+class TestFramePacer : public QObject
+{
+    Q_OBJECT
+
+    void request(QQuickWindow &window)
+    {
+        QEvent event(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(&window, &event);
+    }
+
+private slots:
+    void requestsWaitForTheFrameBeingDrawn()
+    {
+        QQuickWindow window;
+        // Installed first, it sees what the pacer lets through.
+        RequestCounter counter;
+        window.installEventFilter(&counter);
+        CFramePacer *pacer = CFramePacer::install(&window);
+        QVERIFY(pacer);
+
+        // No frame drawn: a request goes through at once.
+        request(window);
+        QCOMPARE(counter.count, 1);
+
+        emit window.beforeRendering();
+        QVERIFY(pacer->isDrawing());
+        request(window);
+        request(window);
+        QCOMPARE(counter.count, 1);
+        // The frame on screen: the requests held become one.
+        emit window.frameSwapped();
+        QVERIFY(!pacer->isDrawing());
+        QTRY_COMPARE(counter.count, 2);
+        QCoreApplication::processEvents();
+        QCOMPARE(counter.count, 2);
+
+        // A frame swapped with nothing held sends nothing.
+        emit window.beforeRendering();
+        emit window.frameSwapped();
+        QCoreApplication::processEvents();
+        QCOMPARE(counter.count, 2);
+    }
+
+    void aFrameThatNeverReportsBackHoldsNoRequestForLong()
+    {
+        QQuickWindow window;
+        RequestCounter counter;
+        window.installEventFilter(&counter);
+        CFramePacer *pacer = CFramePacer::install(&window);
+        emit window.beforeRendering();
+        QVERIFY(pacer->isDrawing());
+        QElapsedTimer held;
+        held.start();
+        request(window);
+        QCOMPARE(counter.count, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(counter.count, 1, 5000);
+        QVERIFY(held.elapsed() >= CFramePacer::holdMs - 10);
+    }
+};
+
+QUILLON_TEST_MAIN(TestFramePacer)
+#include "tst_framepacer.moc"
