@@ -293,30 +293,89 @@ private:
     long m_pingSerial = 0;
 };
 
-// The editor on one package, its page view found on the screen.
-struct Editor
+// A program showing the fixture's pages on an X server of its own, the page
+// found on the screen.
+struct Shown
 {
     XSession x;
     Screen screen;
     QProcess process;
     QRect page;
-    QRect tree;
-    QPoint firstRow;
-    int rowHeight = 0;
+    const QString what;
 
-    bool start(const QString &package, const QString &home, const bench::SceneGraph &graph)
+    explicit Shown(const QString &name)
+        : what(name)
     {
-        if (!x.start(QStringLiteral("1920x1080x24")) || !screen.open(x.display()))
-            return fail(QStringLiteral("no X server"));
+    }
+    virtual ~Shown() { stop(); }
+
+    // Starts program with arguments under graph and waits for its window
+    // titled title; 0 when it does not come.
+    unsigned long launch(const QString &program, const QStringList &arguments, const QString &title,
+                         const QString &home, const bench::SceneGraph &graph)
+    {
+        if (!x.start(QStringLiteral("1920x1080x24")) || !screen.open(x.display())) {
+            fail(QStringLiteral("no X server"));
+            return 0;
+        }
         QProcessEnvironment environment = graph.apply(x.environment(home));
         environment.insert(QStringLiteral("QUILLON_TEST_SESSION"), QStringLiteral("1"));
         process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.setStandardOutputFile(QProcess::nullDevice());
-        process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/quillon-vurozire"), {package});
-        const unsigned long top = x.waitForWindow(QStringLiteral("pages.qlp"), 60000);
+        process.start(QCoreApplication::applicationDirPath() + QLatin1Char('/') + program, arguments);
+        const unsigned long top = x.waitForWindow(title, 60000);
         if (!top)
-            return fail(QStringLiteral("the editor shows no window"));
+            fail(QStringLiteral("no window"));
+        return top;
+    }
+
+    // Shows the page of the fixture, as a user asks for it.
+    virtual void ask(Page target) = 0;
+
+    bool fail(const QString &why)
+    {
+        bench::fail(what + QStringLiteral(": ") + why);
+        return false;
+    }
+
+    // A point of the page in page fractions.
+    QPoint at(double x, double y) const
+    {
+        return QPoint(page.x() + int(x * page.width()), page.y() + int(y * page.height()));
+    }
+    // A point of the bottom band of the page that no widget covers.
+    QPoint background() const { return at(0.5, 1) - QPoint(0, 3); }
+
+    void stop()
+    {
+        if (process.state() == QProcess::NotRunning)
+            return;
+        process.terminate();
+        if (!process.waitForFinished(10000))
+            process.kill();
+        process.waitForFinished(5000);
+    }
+};
+
+// The editor on one package, its page view found on the screen.
+struct Editor : Shown
+{
+    QRect tree;
+    QPoint firstRow;
+    int rowHeight = 0;
+
+    Editor()
+        : Shown(QStringLiteral("page view in the editor"))
+    {
+    }
+
+    bool start(const QString &package, const QString &home, const bench::SceneGraph &graph)
+    {
+        const unsigned long top = launch(QStringLiteral("quillon-vurozire"), {package}, QStringLiteral("pages.qlp"),
+                                         home, graph);
+        if (!top)
+            return false;
         screen.setTop(top);
         screen.focus(top);
         // The first page, once drawn, shows where the page view stands.
@@ -352,19 +411,7 @@ struct Editor
         return true;
     }
 
-    bool fail(const QString &why)
-    {
-        bench::fail(QStringLiteral("page view in the editor: ") + why);
-        return false;
-    }
-
-    // A point of the page in page fractions.
-    QPoint at(double x, double y) const
-    {
-        return QPoint(page.x() + int(x * page.width()), page.y() + int(y * page.height()));
-    }
-    // A point of the bottom band of the page that no widget covers.
-    QPoint background() const { return at(0.5, 1) - QPoint(0, 3); }
+    void ask(Page target) override { screen.click(firstRow + QPoint(0, target * rowHeight)); }
 
     // Selecting a widget opens its page in the tree: the tree's keys close
     // it again, so that every page's row stands where it stood at first.
@@ -386,14 +433,40 @@ struct Editor
             return fail(QStringLiteral("the tree did not close the page"));
         return true;
     }
+};
 
-    void stop()
+// The floor of a page filling in: the same page's widgets made at once in a
+// bare view of the size the editor shows the page at.
+struct Floor : Shown
+{
+    Floor()
+        : Shown(QStringLiteral("bare view of the page"))
     {
-        process.terminate();
-        if (!process.waitForFinished(10000))
-            process.kill();
-        process.waitForFinished(5000);
     }
+
+    bool start(const QString &package, const QSize &size, const QString &home, const bench::SceneGraph &graph)
+    {
+        const unsigned long top = launch(QStringLiteral("quillon-page-floor"),
+                                         {package, QString::number(size.width()), QString::number(size.height())},
+                                         QStringLiteral("Quillon page floor"), home, graph);
+        if (!top)
+            return false;
+        screen.setTop(top);
+        screen.focus(top);
+        const QRect window = x.geometry(top);
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 60000 && page.width() < window.width() / 2) {
+            page = screen.find(window, pageColours[Small], 2);
+            QThread::msleep(100);
+        }
+        if (page.width() < window.width() / 2)
+            return fail(QStringLiteral("the page is not drawn"));
+        screen.watch(top);
+        return true;
+    }
+
+    void ask(Page target) override { screen.key(XK_0 + target); }
 };
 
 struct Switch
@@ -403,18 +476,18 @@ struct Switch
     double longestWait = 0;
 };
 
-// Clicks the page's row in the content tree. Times the first frame that
-// shows the page, the last frame of its filling in (the first after which
+// Asks for the page (the editor: a click of its row in the content tree).
+// Times the first frame that shows the page, the last frame of its filling in (the first after which
 // nothing is drawn for a second), and the longest the editor took to answer
 // a ping while the page filled in, a ping every 10 ms: the work before the
 // page shows is what the time until shown measures.
-Switch showPage(Editor &editor, Page target)
+Switch showPage(Shown &editor, Page target)
 {
     Switch result;
     Screen &screen = editor.screen;
     QElapsedTimer clock;
     clock.start();
-    screen.click(editor.firstRow + QPoint(0, target * editor.rowHeight));
+    editor.ask(target);
     screen.ping();
     qint64 pinged = 0;
     bool answered = false;
@@ -487,19 +560,20 @@ QVector<double> drag(Editor &editor, int steps)
 }
 
 // Writes the package, its large page of largeCount widgets, into folder
-// and starts the editor on it; false, the case failed, when either fails.
-bool startOnPackage(Editor &editor, const QTemporaryDir &folder, int largeCount, const bench::SceneGraph &graph)
+// and starts the editor on it: the package, or nothing, the case failed,
+// when either fails.
+QString startOnPackage(Editor &editor, const QTemporaryDir &folder, int largeCount, const bench::SceneGraph &graph)
 {
     const QString package = folder.isValid() ? writePackage(folder.path(), largeCount) : QString();
     if (package.isEmpty()) {
         bench::fail(QStringLiteral("cannot write the package"));
-        return false;
+        return QString();
     }
     if (!editor.start(package, folder.filePath(QStringLiteral("home")), graph)) {
         editor.stop();
-        return false;
+        return QString();
     }
-    return true;
+    return package;
 }
 
 // Page switches and drags on the pages of 20 and of many widgets, under
@@ -511,14 +585,25 @@ void pageView(const bench::SceneGraph &graph)
     const int steps = bench::size(30, 8);
     QTemporaryDir folder;
     Editor editor;
-    if (!startOnPackage(editor, folder, largeCount, graph))
+    const QString package = startOnPackage(editor, folder, largeCount, graph);
+    Floor floor;
+    if (package.isEmpty()
+        || !floor.start(package, editor.page.size(), folder.filePath(QStringLiteral("floorhome")), graph))
         return;
 
     QVector<double> smallShown;
     QVector<double> largeShown;
     QVector<double> largeFilled;
     QVector<double> largeWaits;
+    QVector<double> floorFilled;
     for (int round = 0; round < rounds && !bench::failed(); ++round) {
+        showPage(floor, Empty);
+        const Switch atOnce = showPage(floor, Large);
+        if (atOnce.shown < 0 || atOnce.filled < 0) {
+            floor.fail(QStringLiteral("the page of %1 widgets did not show").arg(largeCount));
+            break;
+        }
+        floorFilled << atOnce.filled;
         for (Page page : {Small, Large}) {
             showPage(editor, Empty);
             const Switch result = showPage(editor, page);
@@ -553,6 +638,9 @@ void pageView(const bench::SceneGraph &graph)
     bench::report(QStringLiteral("page switch to 20 widgets, shown"), median(smallShown), QStringLiteral("s"));
     bench::report(QStringLiteral("page switch to %1 widgets, shown").arg(large), median(largeShown), QStringLiteral("s"));
     bench::report(QStringLiteral("page switch to %1 widgets, filled in").arg(large), median(largeFilled), QStringLiteral("s"));
+    bench::report(QStringLiteral("bare view of %1 widgets made at once").arg(large), median(floorFilled), QStringLiteral("s"));
+    bench::ratio(QStringLiteral("filled in / made at once, %1 widgets").arg(large), bench::medianRatio(largeFilled, floorFilled),
+                 1.5);
     bench::ratio(QStringLiteral("page switch to %1 widgets, shown (s)").arg(large), median(largeShown), 0.5);
     bench::ratio(QStringLiteral("longest input wait while filling in (s)"),
                  *std::max_element(largeWaits.cbegin(), largeWaits.cend()), 0.05);
@@ -569,7 +657,7 @@ void idle(const bench::SceneGraph &graph)
 {
     QTemporaryDir folder;
     Editor editor;
-    if (!startOnPackage(editor, folder, 20, graph))
+    if (startOnPackage(editor, folder, 20, graph).isEmpty())
         return;
     auto &screen = editor.screen;
     QElapsedTimer clock;
