@@ -2,11 +2,11 @@
 
 #include "actions/cscriptsfiltermodel.h"
 #include "actions/cscriptsmodel.h"
-#include "cblock.h"
-#include "cmagazine.h"
-#include "cpage.h"
-#include "cproject.h"
-#include "cscriptadaptor.h"
+#include "model/cblock.h"
+#include "model/cmagazine.h"
+#include "model/cpage.h"
+#include "io/cproject.h"
+#include "model/cscriptadaptor.h"
 
 #include <QVector>
 

@@ -4,12 +4,12 @@
 // paste, undo, redo, delete and undo through the main window, its content
 // tree and its selection.
 #include "capppaths.h"
-#include "ccontentcontroller.h"
+#include "host/ccontentcontroller.h"
 #include "window/ceditor.h"
 #include "project/citemclipboard.h"
-#include "cmagazine.h"
-#include "cpage.h"
-#include "cproject.h"
+#include "model/cmagazine.h"
+#include "model/cpage.h"
+#include "io/cproject.h"
 #include "model/ceditorcontentmodel.h"
 
 #include <QApplication>
@@ -145,7 +145,7 @@ QUILLON_BENCH(clipboard)
     // No question and no re-placement: the clipboard's own work is measured.
     QSettings().setValue(QStringLiteral("dontAskAlignment2"), true);
     QSettings().setValue(QStringLiteral("alignment"), false);
-    const bool controller = CContentController::m_instance
+    const bool controller = CContentController::instance()
         || CContentController::init(CContentController::Editing, qApp, nullptr) == 0;
     if (!controller)
         qWarning() << "clipboard: the core's controller did not start; the page view's part is left out";

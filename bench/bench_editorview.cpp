@@ -3,12 +3,12 @@
 #include "e2e/xsession.h"
 
 #include "capppaths.h"
-#include "ccachecontroller.h"
-#include "cmagazine.h"
-#include "cpage.h"
-#include "cproject.h"
-#include "cstyle.h"
-#include "cstylebar.h"
+#include "host/ccachecontroller.h"
+#include "model/cmagazine.h"
+#include "model/cpage.h"
+#include "io/cproject.h"
+#include "model/cstyle.h"
+#include "model/cstylebar.h"
 #include "cvariables.h"
 
 #include <QCoreApplication>

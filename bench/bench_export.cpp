@@ -3,7 +3,7 @@
 #include "dialogs/cformexport.h"
 
 #include "capppaths.h"
-#include "ccachecontroller.h"
+#include "host/ccachecontroller.h"
 #include "cvariables.h"
 
 #include <QCoreApplication>

@@ -1,12 +1,12 @@
 #include "bench.h"
 
 #include "capppaths.h"
-#include "cblock.h"
-#include "cgenericmapmodel.h"
-#include "cmagazine.h"
-#include "cpage.h"
-#include "cproject.h"
-#include "cstyle.h"
+#include "model/cblock.h"
+#include "model/cgenericmapmodel.h"
+#include "model/cmagazine.h"
+#include "model/cpage.h"
+#include "io/cproject.h"
+#include "model/cstyle.h"
 #include "e2e/xsession.h"
 #include "editor/fakeeditor.h"
 #include "import/cdatablocktreeitem.h"
@@ -110,9 +110,10 @@ double frontCost(CEditorContentModel *model, int count, bool asFolder)
         const double time = bench::seconds([&] {
             std::unique_ptr<CPage> working(static_cast<CPage *>(page->clone(true)));
             front.processNewBlocks(tree.get(), working.get());
-            CPlacementCommands::setLayout(working.get(), CEnums::Symmetric);
+            const QSize size = CPlacementCommands::pageSize(model->magazine());
+            CPlacementCommands::setLayout(working.get(), CEnums::Symmetric, size);
             for (int i = 0; i < working->pagesCountAbs(); ++i)
-                CPlacementCommands::setLayout(working->pageAtAbs(i), CEnums::Symmetric);
+                CPlacementCommands::setLayout(working->pageAtAbs(i), CEnums::Symmetric, size);
             stack.push(CCreateItemCommand::replacePage(model, page, working.get(), nullptr));
         });
         const int expected = asFolder ? 1 : count;

@@ -1,8 +1,8 @@
 #include "bench.h"
 
-#include "cmagazine.h"
-#include "cproject.h"
-#include "cxmldata.h"
+#include "model/cmagazine.h"
+#include "io/cproject.h"
+#include "io/cxmldata.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>

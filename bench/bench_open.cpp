@@ -6,10 +6,10 @@
 // run, the floor: unzip of the package and one bare pass of QXmlStreamReader
 // over the model file it holds.
 #include "capppaths.h"
-#include "ccontentcontroller.h"
-#include "cmagazine.h"
-#include "cpage.h"
-#include "cproject.h"
+#include "host/ccontentcontroller.h"
+#include "model/cmagazine.h"
+#include "model/cpage.h"
+#include "io/cproject.h"
 #include "cvariables.h"
 #include "seams/cmodalseam.h"
 #include "window/ceditor.h"

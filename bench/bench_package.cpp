@@ -1,11 +1,11 @@
 #include "bench.h"
 
 #include "capppaths.h"
-#include "ccachecontroller.h"
-#include "cmagazine.h"
-#include "cpage.h"
-#include "cproject.h"
-#include "cstyle.h"
+#include "host/ccachecontroller.h"
+#include "model/cmagazine.h"
+#include "model/cpage.h"
+#include "io/cproject.h"
+#include "model/cstyle.h"
 #include "cvariables.h"
 
 #include <QDir>

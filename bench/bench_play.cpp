@@ -1,15 +1,15 @@
 #include "bench.h"
 
 #include "capppaths.h"
-#include "cblock.h"
-#include "ccontentcontroller.h"
-#include "cmagazine.h"
-#include "cpage.h"
-#include "cproject.h"
-#include "cruntime.h"
-#include "cscriptadaptor.h"
-#include "cscriptruntime.h"
-#include "cstyle.h"
+#include "model/cblock.h"
+#include "host/ccontentcontroller.h"
+#include "model/cmagazine.h"
+#include "model/cpage.h"
+#include "io/cproject.h"
+#include "runtime/cruntime.h"
+#include "model/cscriptadaptor.h"
+#include "runtime/cscriptruntime.h"
+#include "model/cstyle.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>

@@ -1,9 +1,9 @@
 #include "bench.h"
 
-#include "cblock.h"
-#include "cmagazine.h"
-#include "cpage.h"
-#include "cproject.h"
+#include "model/cblock.h"
+#include "model/cmagazine.h"
+#include "model/cpage.h"
+#include "io/cproject.h"
 
 // Emptying a project (a new project, or the start of a load): the cost per
 // page must not grow with the number of pages.

@@ -2,7 +2,7 @@
 #include "benchinspectors.h"
 
 #include "controls/ceditorbinder.h"
-#include "cstyle.h"
+#include "model/cstyle.h"
 #include "inspectors/cinspector.h"
 
 #include <QSpinBox>

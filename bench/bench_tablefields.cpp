@@ -1,13 +1,13 @@
 #include "bench.h"
 
 #include "capppaths.h"
-#include "cblock.h"
-#include "ccontentcontroller.h"
-#include "cdatabaseconverter.h"
-#include "cmagazine.h"
-#include "cpage.h"
-#include "cproject.h"
-#include "csqlmodel.h"
+#include "model/cblock.h"
+#include "host/ccontentcontroller.h"
+#include "tables/cdatabaseconverter.h"
+#include "model/cmagazine.h"
+#include "model/cpage.h"
+#include "io/cproject.h"
+#include "tables/csqlmodel.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

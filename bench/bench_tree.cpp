@@ -1,9 +1,9 @@
 #include "bench.h"
 
-#include "cblock.h"
-#include "cmagazine.h"
-#include "cpage.h"
-#include "cproject.h"
+#include "model/cblock.h"
+#include "model/cmagazine.h"
+#include "model/cpage.h"
+#include "io/cproject.h"
 #include "editor/fakeeditor.h"
 #include "model/caddremoveitemcommand.h"
 #include "model/ceditorcontentmodel.h"

@@ -1,7 +1,7 @@
 #include "bench.h"
 #include "benchinspectors.h"
 
-#include "cgenericmapmodel.h"
+#include "model/cgenericmapmodel.h"
 #include "inspectors/cinspector.h"
 
 #include <QApplication>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "bench.h"
-#include "cblock.h"
-#include "cmagazine.h"
-#include "cpage.h"
-#include "cproject.h"
+#include "model/cblock.h"
+#include "model/cmagazine.h"
+#include "model/cpage.h"
+#include "io/cproject.h"
 #include "controls/cbindingprocessor.h"
 #include "ieditor.h"
 #include "model/cundocommand.h"

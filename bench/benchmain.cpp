@@ -1,13 +1,13 @@
 #include "bench.h"
 
 #include "capppaths.h"
-#include "cblock.h"
-#include "ccachecontroller.h"
-#include "ccontentcontroller.h"
-#include "cmagazine.h"
-#include "cpage.h"
-#include "cproject.h"
-#include "cstyle.h"
+#include "model/cblock.h"
+#include "host/ccachecontroller.h"
+#include "host/ccontentcontroller.h"
+#include "model/cmagazine.h"
+#include "model/cpage.h"
+#include "io/cproject.h"
+#include "model/cstyle.h"
 #include "cvariables.h"
 
 #include <QApplication>

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "capppaths.h"
-#include "cblock.h"
-#include "cblockdelegates.h"
-#include "ccachecontroller.h"
-#include "cmagazine.h"
-#include "cpage.h"
-#include "cproject.h"
+#include "model/cblock.h"
+#include "model/cblockdelegates.h"
+#include "host/ccachecontroller.h"
+#include "model/cmagazine.h"
+#include "model/cpage.h"
+#include "io/cproject.h"
 #include "cvariables.h"
 #include "loopbackserver.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "capppaths.h"
-#include "ccontentcontroller.h"
+#include "host/ccontentcontroller.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

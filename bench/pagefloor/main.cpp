@@ -2,7 +2,7 @@
 // view makes of them, made at once in a bare QQuickView of the given size.
 // "quillon-page-floor <package> <width> <height>" opens the package and
 // shows its first page; a digit key shows the page of that number.
-#include "ccontentcontroller.h"
+#include "host/ccontentcontroller.h"
 
 #include <QApplication>
 #include <QQuickView>

@@ -1,14 +1,14 @@
 // Writes the project packages of the new-project wizard's templates into the
 // folder given as the only argument. Run by the build.
 #include "capppaths.h"
-#include "cblock.h"
-#include "cblockdelegates.h"
-#include "cmagazine.h"
-#include "cpackage.h"
-#include "cpage.h"
-#include "cproject.h"
-#include "cstyle.h"
-#include "cstylefont.h"
+#include "model/cblock.h"
+#include "model/cblockdelegates.h"
+#include "model/cmagazine.h"
+#include "io/cpackage.h"
+#include "model/cpage.h"
+#include "io/cproject.h"
+#include "model/cstyle.h"
+#include "model/cstylefont.h"
 #include "cvariables.h"
 
 #include <QDebug>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cenums.h"
-#include "cgeneratedclass.h"
+#include "model/cgeneratedclass.h"
 
 // The editor-wide settings of the open presentation that belong to no page:
 // the automatic page layout chosen last, the mobile-compatible preview and

@@ -1,7 +1,7 @@
 #include "ieditor.h"
 
-#include "cbase.h"
-#include "cbasepath.h"
+#include "model/cbase.h"
+#include "model/cbasepath.h"
 
 IEditor *IEditor::instance = nullptr;
 

@@ -1,6 +1,6 @@
 #include "cexitguard.h"
 
-#include "cmagazine.h"
+#include "model/cmagazine.h"
 
 #include <QCoreApplication>
 #include <QEvent>

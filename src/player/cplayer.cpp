@@ -1,10 +1,10 @@
 #include "cplayer.h"
 
-#include "capplicationeventfilter.h"
+#include "host/capplicationeventfilter.h"
 #include "capppaths.h"
-#include "ccontentcontroller.h"
+#include "host/ccontentcontroller.h"
 #include "cexitguard.h"
-#include "cmailsenderfile.h"
+#include "io/cmailsenderfile.h"
 #include "cquickview.h"
 #include "ctabledownloads.h"
 #include "cviewereventsfilter.h"

@@ -26,7 +26,6 @@ public:
 signals:
     void mouseMoved();
     void touched();
-    void desktopResized(QSize size);
 
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;

@@ -1,11 +1,11 @@
 #include "ctabledownloads.h"
 
 #include "capppaths.h"
-#include "cblock.h"
-#include "cblockdelegates.h"
-#include "cdatabaseconverter.h"
-#include "cmagazine.h"
-#include "ctabledata.h"
+#include "model/cblock.h"
+#include "model/cblockdelegates.h"
+#include "tables/cdatabaseconverter.h"
+#include "model/cmagazine.h"
+#include "runtime/ctabledata.h"
 
 #include <QDebug>
 #include <QTimer>

@@ -107,7 +107,8 @@ Item {
     }
 
     // A block bound to table cells takes its text or file from them.
-    readonly property bool boundToTable: !isGroup && kind !== 13 && kind !== 15 && b !== null && b.database !== ""
+    readonly property bool boundToTable: !isGroup && kind !== Block.Table && kind !== Block.Calendar && b !== null
+                                         && b.database !== ""
                                          && (b.dbField >= 0 || b.dbFieldName !== "")
     Loader {
         id: cells
@@ -126,11 +127,12 @@ Item {
                                        ? cells.item.table.boundCells(b.dbField, b.dbFieldName, b.dbRowStart, b.dbRowCount, b.dbRowId)
                                        : []
 
+    // By widget kind (Block.DelegateType), from Block.Text up.
     readonly property var kindFiles: ["TextKind", "GalleryKind", "AudioKind", "WebKind", "OnlineVideoKind", "OnlineMapKind",
                                       "VideoKind", "AnimationKind", "CameraKind", "PdfKind", "InteractiveImageKind",
                                       "Model3DKind", "ChartKind", "TableKind", "ControlsKind", "CalendarKind"]
     readonly property string kindFile: kind >= 0 && kind < kindFiles.length ? kindFiles[kind] : "FrameKind"
-    readonly property bool playsMedia: kind === 2 || kind === 6 || kind === 7
+    readonly property bool playsMedia: kind === Block.Audio || kind === Block.Video || kind === Block.Animation
 
     // The item stands at its geometry itself: one level the less for
     // every widget in the view, which the software renderer walks whole on

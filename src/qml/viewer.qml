@@ -3,7 +3,8 @@ import QtQuick.Window 2.15
 import "play"
 
 // The player: the presentation's pages full screen, one at a time. Setting
-// packageFile opens that package.
+// packageFile opens that package: the content controller, given this view,
+// opens it, and the view shows what came of it.
 Item {
     id: root
     objectName: "viewerRoot"
@@ -22,8 +23,6 @@ Item {
     onPackageFileChanged: {
         packageMessage = "";
         packageHint = "";
-        if (packageFile !== "")
-            contentController.openPackage(packageFile);
     }
 
     Connections {

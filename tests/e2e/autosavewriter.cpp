@@ -2,9 +2,9 @@
 // project without pause and autosaves through the editor's own worker,
 // until it is killed.
 #include "capppaths.h"
-#include "cmagazine.h"
-#include "cpage.h"
-#include "cproject.h"
+#include "model/cmagazine.h"
+#include "model/cpage.h"
+#include "io/cproject.h"
 #include "project/csaveworker.h"
 
 #include <QCoreApplication>
@@ -21,7 +21,7 @@ int main(int argc, char **argv)
     CProject *project = CProject::instance();
     for (int i = 0; i < 200; ++i)
         project->magazine()->createPage()->setTitle(QStringLiteral("page %1").arg(i));
-    CSaveWorker worker;
+    CSaveWorker worker(CProject::instance());
     worker.setEnabled(true);
     int edit = 0;
     QTimer timer;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cblock.h"
-#include "cscriptadaptor.h"
+#include "model/cblock.h"
+#include "model/cscriptadaptor.h"
 
 // Makes block an action widget whose click turns to the next page.
 inline void addNextPageClick(CBlock *block)

@@ -1,8 +1,8 @@
 #include "testmain.h"
 
 #include "capppaths.h"
-#include "cmagazine.h"
-#include "cproject.h"
+#include "model/cmagazine.h"
+#include "io/cproject.h"
 #include "cvariables.h"
 
 #include <QProcess>

@@ -4,13 +4,13 @@
 #include "xsession.h"
 
 #include "capppaths.h"
-#include "cblock.h"
-#include "cblockdelegates.h"
-#include "ccachecontroller.h"
-#include "cmagazine.h"
-#include "cpage.h"
-#include "cproject.h"
-#include "cstyle.h"
+#include "model/cblock.h"
+#include "model/cblockdelegates.h"
+#include "host/ccachecontroller.h"
+#include "model/cmagazine.h"
+#include "model/cpage.h"
+#include "io/cproject.h"
+#include "model/cstyle.h"
 #include "cvariables.h"
 
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // The player's QML surface in a window of its own, opening the package named
 // on the command line: what the player program does, for the end-to-end
 // tests of the page view.
-#include "ccontentcontroller.h"
+#include "host/ccontentcontroller.h"
 
 #include <QApplication>
 #include <QQuickItem>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "cblock.h"
+#include "model/cblock.h"
 #include "controls/cbindingprocessor.h"
-#include "cmagazine.h"
-#include "cproject.h"
+#include "model/cmagazine.h"
+#include "io/cproject.h"
 #include "model/ceditorcontentmodel.h"
 #include "model/cundocommand.h"
 #include "ieditor.h"

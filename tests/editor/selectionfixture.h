@@ -4,7 +4,7 @@
 #include "testcontroller.h"
 
 #include "capppaths.h"
-#include "ccontentcontroller.h"
+#include "host/ccontentcontroller.h"
 #include "ceditorproperties.h"
 #include "project/cselection.h"
 #include "model/ceditorcontentmodel.h"
@@ -37,7 +37,7 @@ public:
         editor = new FakeEditor;
         editor->setModel(model);
         selection = new CSelection(model, CProject::instance()->magazine());
-        selection->setContentController(CContentController::m_instance);
+        selection->setContentController(CContentController::instance());
         properties = new CEditorProperties;
         editor->editorProperties = properties;
         return true;

@@ -9,10 +9,10 @@
 #include "fuzzsupport.h"
 
 #include "actions/cscriptsmodel.h"
-#include "cmagazine.h"
-#include "cproject.h"
-#include "cscriptadaptor.h"
-#include "cxmldata.h"
+#include "model/cmagazine.h"
+#include "io/cproject.h"
+#include "model/cscriptadaptor.h"
+#include "io/cxmldata.h"
 #include "model/ceditorcontentmodel.h"
 #include "model/mimetype.h"
 

@@ -6,8 +6,8 @@
 
 #include "fuzzsupport.h"
 
-#include "cmagazine.h"
-#include "cproject.h"
+#include "model/cmagazine.h"
+#include "io/cproject.h"
 #include "model/ceditorcontentmodel.h"
 #include "model/cundocommand.h"
 

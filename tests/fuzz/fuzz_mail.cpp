@@ -6,7 +6,7 @@
 
 #include "fuzzsupport.h"
 
-#include "cmailsenderfile.h"
+#include "io/cmailsenderfile.h"
 #include "cvariables.h"
 
 #include <QDir>

@@ -2,8 +2,8 @@
 
 #include "fuzzsupport.h"
 
-#include "cpackage.h"
-#include "cproject.h"
+#include "io/cpackage.h"
+#include "io/cproject.h"
 #include "cvariables.h"
 
 #include <QDir>

@@ -7,9 +7,9 @@
 
 #include "fuzzsupport.h"
 
-#include "cmagazine.h"
-#include "cproject.h"
-#include "cxmldata.h"
+#include "model/cmagazine.h"
+#include "io/cproject.h"
+#include "io/cxmldata.h"
 #include "project/cstylesets.h"
 
 #include <QCoreApplication>

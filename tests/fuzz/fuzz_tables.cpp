@@ -5,7 +5,7 @@
 
 #include "fuzzsupport.h"
 
-#include "ctableparsers.h"
+#include "tables/ctableparsers.h"
 
 #include <QDir>
 #include <QFile>

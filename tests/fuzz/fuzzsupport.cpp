@@ -1,13 +1,13 @@
 #include "fuzzsupport.h"
 
-#include "cblock.h"
-#include "cblockgroup.h"
-#include "cgenericmapmodel.h"
-#include "cmagazine.h"
-#include "cpage.h"
-#include "cproject.h"
-#include "cscriptadaptor.h"
-#include "cstyle.h"
+#include "model/cblock.h"
+#include "model/cblockgroup.h"
+#include "model/cgenericmapmodel.h"
+#include "model/cmagazine.h"
+#include "model/cpage.h"
+#include "io/cproject.h"
+#include "model/cscriptadaptor.h"
+#include "model/cstyle.h"
 #include "model/cundocommand.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "testmain.h"
 
 #include "cexitguard.h"
-#include "cmagazine.h"
+#include "model/cmagazine.h"
 
 #include <QCloseEvent>
 #include <QWindow>

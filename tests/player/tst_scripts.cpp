@@ -2,11 +2,11 @@
 
 #include "hostilescripts.h"
 
-#include "ccontentcontroller.h"
-#include "cdownloadmanager.h"
+#include "host/ccontentcontroller.h"
+#include "net/cdownloadmanager.h"
 #include "cplayer.h"
 #include "cquickview.h"
-#include "cruntime.h"
+#include "runtime/cruntime.h"
 
 #include <QFileOpenEvent>
 #include <QMessageBox>

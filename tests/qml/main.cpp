@@ -1,9 +1,9 @@
 #include "qmlfixture.h"
 
 #include "capppaths.h"
-#include "ccontentcontroller.h"
-#include "cengineguard.h"
-#include "cuserqmlitem.h"
+#include "host/ccontentcontroller.h"
+#include "runtime/cengineguard.h"
+#include "runtime/cuserqmlitem.h"
 
 #include <QApplication>
 #include <QQmlContext>

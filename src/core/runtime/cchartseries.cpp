@@ -1,6 +1,6 @@
 #include "cchartseries.h"
 
-#include "cchartmodel.h"
+#include "model/cchartmodel.h"
 #include "cmodelchanges.h"
 
 #include <QColor>

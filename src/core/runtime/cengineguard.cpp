@@ -2,7 +2,7 @@
 
 #include "capppaths.h"
 #include "cdesktopguard.h"
-#include "cdownloadmanager.h"
+#include "net/cdownloadmanager.h"
 #include "cguardedreply.h"
 #include "clogger.h"
 

@@ -1,6 +1,6 @@
 #include "cguardedreply.h"
 
-#include "cnetworkguard.h"
+#include "net/cnetworkguard.h"
 
 namespace {
 

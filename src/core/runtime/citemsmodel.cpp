@@ -1,7 +1,7 @@
 #include "citemsmodel.h"
 
-#include "cbase.h"
-#include "cblock.h"
+#include "model/cbase.h"
+#include "model/cblock.h"
 
 #include <QQmlEngine>
 

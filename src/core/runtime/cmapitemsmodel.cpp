@@ -1,6 +1,6 @@
 #include "cmapitemsmodel.h"
 
-#include "cgenericmapmodel.h"
+#include "model/cgenericmapmodel.h"
 #include "cmodelchanges.h"
 #include "cruntimeurls.h"
 

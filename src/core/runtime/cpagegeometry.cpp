@@ -1,10 +1,10 @@
 #include "cpagegeometry.h"
 
-#include "cbasepath.h"
-#include "cblock.h"
-#include "cmagazine.h"
-#include "cpageitem.h"
-#include "cstylebar.h"
+#include "model/cbasepath.h"
+#include "model/cblock.h"
+#include "model/cmagazine.h"
+#include "model/cpageitem.h"
+#include "model/cstylebar.h"
 
 #include <QTransform>
 

@@ -1,7 +1,7 @@
 #include "cpageoutput.h"
 
 #include "capppaths.h"
-#include "cpage.h"
+#include "model/cpage.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,15 +1,15 @@
 #include "cruntime.h"
 
-#include "cbasepath.h"
-#include "cblock.h"
+#include "model/cbasepath.h"
+#include "model/cblock.h"
 #include "caudiolevels.h"
 #include "cchartseries.h"
 #include "cengineguard.h"
 #include "cincubationcontroller.h"
 #include "citemsmodel.h"
-#include "cmagazine.h"
+#include "model/cmagazine.h"
 #include "cmapitemsmodel.h"
-#include "cpage.h"
+#include "model/cpage.h"
 #include "cpagegeometry.h"
 #include "cpageoutput.h"
 #include "cruntimeurls.h"
@@ -17,8 +17,8 @@
 #include "cscriptguard.h"
 #include "cscriptruntime.h"
 #include "csensorhub.h"
-#include "cstylebar.h"
-#include "ctoolbarmodel.h"
+#include "model/cstylebar.h"
+#include "model/ctoolbarmodel.h"
 #include "ctabledata.h"
 #include "cuserqmlitem.h"
 #include "cvideoframes.h"
@@ -125,6 +125,8 @@ void CRuntime::registerTypes()
     qmlRegisterType<CAudioLevels>(uri, 1, 0, "AudioLevels");
     qmlRegisterType<CVideoFrames>(uri, 1, 0, "VideoFrames");
     qmlRegisterUncreatableType<CRuntimeValues>(uri, 1, 0, "RuntimeValues", QStringLiteral("Made by the runtime"));
+    // For the widget kinds by name (Block.Table).
+    qmlRegisterUncreatableType<CBlock>(uri, 1, 0, "Block", QStringLiteral("Blocks come from the presentation"));
 }
 
 CEngineGuard *CRuntime::setUpEngine(QQmlEngine *engine, QObject *contentController)

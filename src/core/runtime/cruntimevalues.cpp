@@ -1,15 +1,15 @@
 #include "cruntimevalues.h"
 
-#include "cbase.h"
-#include "cblock.h"
-#include "cblockdelegates.h"
-#include "cgeneratedclass.h"
-#include "cmagazine.h"
-#include "cpropertytable.h"
-#include "cstyle.h"
-#include "cstylebar.h"
-#include "cstylefont.h"
-#include "cstylemagazine.h"
+#include "model/cbase.h"
+#include "model/cblock.h"
+#include "model/cblockdelegates.h"
+#include "model/cgeneratedclass.h"
+#include "model/cmagazine.h"
+#include "model/cpropertytable.h"
+#include "model/cstyle.h"
+#include "model/cstylebar.h"
+#include "model/cstylefont.h"
+#include "model/cstylemagazine.h"
 
 #include <QColor>
 

@@ -2,7 +2,7 @@
 
 #include "capppaths.h"
 #include "cengineguard.h"
-#include "cnetworkguard.h"
+#include "net/cnetworkguard.h"
 
 #include <QJSEngine>
 

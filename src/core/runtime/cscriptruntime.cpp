@@ -1,12 +1,12 @@
 #include "cscriptruntime.h"
 
-#include "cblock.h"
-#include "cmagazine.h"
-#include "cpage.h"
-#include "cpropertytable.h"
+#include "model/cblock.h"
+#include "model/cmagazine.h"
+#include "model/cpage.h"
+#include "model/cpropertytable.h"
 #include "cruntime.h"
 #include "cruntimevalues.h"
-#include "cscriptadaptor.h"
+#include "model/cscriptadaptor.h"
 #include "cscripttables.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cscript.h"
+#include "model/cscript.h"
 
 #include <QHash>
 #include <QObject>
@@ -57,7 +57,6 @@ public:
     // editor). Ending drops every run-time value the actions set, their
     // animations and the firings still waiting.
     void setPlaying(bool playing);
-    bool isSuspended() const { return m_suspended; }
     void setSuspended(bool suspended);
     // Another project was loaded: its entries are indexed and it raises
     // its opening event.

@@ -1,7 +1,7 @@
 #include "cscripttables.h"
 
-#include "cblock.h"
-#include "cscript.h"
+#include "model/cblock.h"
+#include "model/cscript.h"
 
 #include <iterator>
 

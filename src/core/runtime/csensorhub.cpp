@@ -1,6 +1,6 @@
 #include "csensorhub.h"
 
-#include "cmagazine.h"
+#include "model/cmagazine.h"
 #include "cruntime.h"
 #include "cruntimevalues.h"
 

@@ -1,7 +1,7 @@
 #include "ctabledata.h"
 
 #include "capppaths.h"
-#include "creadonlydatabase.h"
+#include "tables/creadonlydatabase.h"
 #include "cruntimeurls.h"
 
 #include <QDebug>

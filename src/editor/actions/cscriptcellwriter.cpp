@@ -1,7 +1,7 @@
 #include "cscriptcellwriter.h"
 #include "cscriptsmodel.h"
 
-#include "cblock.h"
+#include "model/cblock.h"
 #include "catalogue/cintrospection.h"
 
 #include <QEasingCurve>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cscript.h"
+#include "model/cscript.h"
 #include "controls/itemmodelextensions.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "cscriptseditor.h"
 #include "ui_cscriptseditor.h"
 
-#include "cblock.h"
+#include "model/cblock.h"
 #include "cdocumentationsite.h"
 #include "cscriptseditorargumentmenu.h"
 #include "cscriptsfiltermodel.h"

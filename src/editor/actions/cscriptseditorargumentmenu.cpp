@@ -1,6 +1,6 @@
 #include "cscriptseditorargumentmenu.h"
 
-#include "cbase.h"
+#include "model/cbase.h"
 #include "cscriptsmodel.h"
 #include "stylizemenu.h"
 #include "catalogue/cintrospection.h"

@@ -1,7 +1,7 @@
 #include "cscriptseditor.h"
 #include "ui_cscriptseditor.h"
 
-#include "cblock.h"
+#include "model/cblock.h"
 #include "cscriptsmodel.h"
 #include "ieditor.h"
 #include "catalogue/cintrospection.h"

@@ -1,6 +1,6 @@
 #include "cscriptsfiltermodel.h"
 
-#include "cbase.h"
+#include "model/cbase.h"
 #include "cscriptsmodel.h"
 
 #include <QHash>

@@ -1,10 +1,10 @@
 #include "cscriptundocommand.h"
 
-#include "cbase.h"
-#include "cpageitem.h"
-#include "cmagazine.h"
-#include "cscript.h"
-#include "cscriptadaptor.h"
+#include "model/cbase.h"
+#include "model/cpageitem.h"
+#include "model/cmagazine.h"
+#include "model/cscript.h"
+#include "model/cscriptadaptor.h"
 #include "catalogue/cintrospection.h"
 
 CBase *getBaseForScript(CMagazine *magazine, const CScriptEntry *entry)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cscript.h"
+#include "model/cscript.h"
 
 #include <QList>
 #include <QMetaType>

@@ -1,4 +1,4 @@
-#include "cblock.h"
+#include "model/cblock.h"
 #include "cintrospection.h"
 #include "cintrospectionbuilder.h"
 

@@ -2,7 +2,7 @@
 #include "ui_ccharteditor.h"
 
 #include "seams/ccolordialogseam.h"
-#include "cchartmodel.h"
+#include "model/cchartmodel.h"
 #include "ceditorutils.h"
 #include "ieditor.h"
 

@@ -3,7 +3,7 @@
 #include "model/cabstractgeneratedclasscommand.h"
 #include "model/ccommandfactory.h"
 #include "ceditorutils.h"
-#include "cgeneratedclass.h"
+#include "model/cgeneratedclass.h"
 #include "ieditor.h"
 
 #include <QDebug>

@@ -4,7 +4,7 @@
 #include "seams/ccolordialogseam.h"
 #include "seams/cmodalseam.h"
 #include "seams/cprintdialogseam.h"
-#include "cstyle.h"
+#include "model/cstyle.h"
 #include "model/cundocommand.h"
 #include "ieditor.h"
 
@@ -240,6 +240,15 @@ void CEditorUtils::selectColorHelper(CColoredButton *button, const QString &titl
     const QColor chosen = CColorDialogSeam::getColor(current, mainWindow, caption, QColorDialog::ShowAlphaChannel);
     if (chosen.isValid())
         button->setColor(colorToString(chosen));
+}
+
+void CEditorUtils::connectColorPickers(QObject *context, std::initializer_list<ColorPicker> pickers)
+{
+    for (const ColorPicker &picker : pickers) {
+        CColoredButton *button = picker.button;
+        const QString title = picker.title;
+        connect(button, &QAbstractButton::clicked, context, [button, title] { selectColorHelper(button, title); });
+    }
 }
 
 Qt::CheckState CEditorUtils::stringToCheckState(const QString &text)

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QVariant>
 
+#include <initializer_list>
+
 class CColoredButton;
 class IEditor;
 class CUndoCommand;
@@ -122,6 +124,15 @@ public:
     // Asks for a new colour of the button (title "Select color..." when
     // empty) and sets the accepted one on it; a cancel changes nothing.
     static void selectColorHelper(CColoredButton *button, const QString &title = QString());
+    // A colour button of a form and the title of the dialog it opens.
+    struct ColorPicker
+    {
+        CColoredButton *button;
+        QString title;
+    };
+    // Each button asks for its new colour through selectColorHelper when it
+    // is clicked, for as long as context lives.
+    static void connectColorPickers(QObject *context, std::initializer_list<ColorPicker> pickers);
     // A style property's inherited value is partly checked, "true" checked,
     // anything else unchecked; and back.
     static Qt::CheckState stringToCheckState(const QString &text);

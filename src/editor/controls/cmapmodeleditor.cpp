@@ -4,8 +4,8 @@
 #include "model/cmapmodelcommand.h"
 
 #include "capppaths.h"
-#include "cblock.h"
-#include "cgenericmapmodel.h"
+#include "model/cblock.h"
+#include "model/cgenericmapmodel.h"
 #include "model/cundocommand.h"
 
 CMapModelEditor::CMapModelEditor(IEditor *editor, QObject *parent)

@@ -2,7 +2,7 @@
 
 #include "cmirrortablemodel.h"
 
-#include "ctoolbarmodel.h"
+#include "model/ctoolbarmodel.h"
 
 #include <QSize>
 

@@ -1,7 +1,7 @@
 #include "cxmleditor.h"
 #include "ui_ccodeeditor.h"
 
-#include "cxmldata.h"
+#include "io/cxmldata.h"
 
 #include <QDebug>
 #include <QPlainTextEdit>

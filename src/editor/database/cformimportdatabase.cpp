@@ -3,9 +3,9 @@
 #include "ui_cformimportdatabase.h"
 
 #include "capppaths.h"
-#include "cblock.h"
-#include "cblockdelegates.h"
-#include "cdatabaseconverter.h"
+#include "model/cblock.h"
+#include "model/cblockdelegates.h"
+#include "tables/cdatabaseconverter.h"
 #include "cdocumentationsite.h"
 #include "seams/cfiledialogseam.h"
 #include "controls/cbindingprocessor.h"

@@ -2,8 +2,8 @@
 
 #include "ui_cformsqldatasettings.h"
 
-#include "cblock.h"
-#include "cblockdelegates.h"
+#include "model/cblock.h"
+#include "model/cblockdelegates.h"
 #include "cdocumentationsite.h"
 #include "controls/ccoloredbutton.h"
 #include "controls/ceditorutils.h"

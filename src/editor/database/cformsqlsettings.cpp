@@ -2,13 +2,13 @@
 
 #include "ui_cformsqlsettings.h"
 
-#include "cblock.h"
-#include "cblockdelegates.h"
+#include "model/cblock.h"
+#include "model/cblockdelegates.h"
 #include "cdocumentationsite.h"
-#include "cmagazine.h"
-#include "cpage.h"
+#include "model/cmagazine.h"
+#include "model/cpage.h"
 #include "csqlcommands.h"
-#include "csqlmodel.h"
+#include "tables/csqlmodel.h"
 #include "csqlsettingsmodel.h"
 #include "cstoredquery.h"
 #include "ctabledatabase.h"

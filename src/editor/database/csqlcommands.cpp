@@ -1,7 +1,7 @@
 #include "csqlcommands.h"
 
-#include "cblock.h"
-#include "csqlmodel.h"
+#include "model/cblock.h"
+#include "tables/csqlmodel.h"
 #include "ctabledatabase.h"
 
 #include <QDebug>

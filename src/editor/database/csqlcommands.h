@@ -69,7 +69,6 @@ public:
     // The same for the row of that row id; the designer knows it from its
     // grid, which spares counting rows up to the position.
     void removeRowWithId(qint64 rowId);
-    qint64 keptRowId() const { return m_rowId; }
 
 protected:
     void undoImplementation() override;

@@ -3,7 +3,7 @@
 #include "csqlcommands.h"
 #include "ieditor.h"
 
-#include "cblock.h"
+#include "model/cblock.h"
 
 #include <QBrush>
 #include <QSqlQuery>

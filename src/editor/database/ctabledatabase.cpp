@@ -1,9 +1,9 @@
 #include "ctabledatabase.h"
 
 #include "capppaths.h"
-#include "cblock.h"
-#include "cproject.h"
-#include "csqlmodel.h"
+#include "model/cblock.h"
+#include "io/cproject.h"
+#include "tables/csqlmodel.h"
 
 #include <QDebug>
 #include <QFileInfo>

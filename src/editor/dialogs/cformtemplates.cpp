@@ -8,7 +8,7 @@
 
 #include "canalytics.h"
 #include "capppaths.h"
-#include "cdownloadmanager.h"
+#include "net/cdownloadmanager.h"
 #include "cvariables.h"
 
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #include "cdataanalizer.h"
 
-#include "cdelegatesinfo.h"
+#include "model/cdelegatesinfo.h"
 
 #include <QDebug>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cblock.h"
-#include "cdatatype.h"
+#include "model/cblock.h"
+#include "tables/cdatatype.h"
 
 #include <QByteArray>
 #include <QList>

@@ -2,7 +2,7 @@
 
 #include "capppaths.h"
 #include "cdatablocktreeitem.h"
-#include "cdelegatesinfo.h"
+#include "model/cdelegatesinfo.h"
 
 #include <QCoreApplication>
 #include <QDebug>

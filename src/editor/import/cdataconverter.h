@@ -10,7 +10,7 @@
 #include <QStringList>
 #include <QThreadPool>
 
-#include "cdatatype.h"
+#include "tables/cdatatype.h"
 
 class CDataBlockTreeItem;
 

@@ -6,7 +6,7 @@
 #include "cdatacollection.h"
 #include "cdataconverter.h"
 #include "cdatahasher.h"
-#include "cdelegatesinfo.h"
+#include "model/cdelegatesinfo.h"
 
 #include <QDateTime>
 #include <QDebug>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cpage.h"
+#include "model/cpage.h"
 
 #include <QList>
 #include <QObject>

@@ -1,7 +1,7 @@
 #include "cdrawnfont.h"
 
-#include "cbase.h"
-#include "cstyle.h"
+#include "model/cbase.h"
+#include "model/cstyle.h"
 
 CDrawnFont::CDrawnFont(int index, QObject *parent)
     : CStyleFont(index, nullptr)

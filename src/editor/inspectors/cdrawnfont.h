@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cstylefont.h"
+#include "model/cstylefont.h"
 
 #include <QMetaObject>
 #include <QPointer>

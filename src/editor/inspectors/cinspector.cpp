@@ -20,7 +20,7 @@
 #include "widget/cinspectorwidget.h"
 
 #include "canalytics.h"
-#include "cbase.h"
+#include "model/cbase.h"
 #include "cdocumentationsite.h"
 #include "ieditor.h"
 #include "model/cundocommand.h"

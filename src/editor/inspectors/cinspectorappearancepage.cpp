@@ -5,10 +5,10 @@
 
 #include "cinspectorstylebindings.h"
 
-#include "cblock.h"
+#include "model/cblock.h"
 #include "controls/cbindingprocessor.h"
 #include "controls/ceditorutils.h"
-#include "cstyle.h"
+#include "model/cstyle.h"
 #include "ieditor.h"
 #include "import/ceditordataprocessor.h"
 
@@ -25,27 +25,26 @@ CInspectorAppearancePage::CInspectorAppearancePage(IEditor *editor, QWidget *hol
                            ui->styleBlockOverlayFillMode})
         CEditorUtils::setupFillModeComboBox(box);
 
-    const struct
-    {
-        CColoredButton *button;
-        void (CInspectorAppearancePage::*select)();
-    } colours[] = {
-        {ui->styleControlSliderColor, &CInspectorAppearancePage::selectControlSliderColor},
-        {ui->styleControlSliderSelectedColor, &CInspectorAppearancePage::selectControlSliderSelectedColor},
-        {ui->styleControlColor, &CInspectorAppearancePage::selectControlColor},
-        {ui->styleControlSelectedColor, &CInspectorAppearancePage::selectControlSelectedColor},
-        {ui->styleControlBorderColor, &CInspectorAppearancePage::selectControlBorderColor},
-        {ui->styleControlBorderSelectedColor, &CInspectorAppearancePage::selectControlBorderSelectedColor},
-        {ui->styleControlSelectedFontColor, &CInspectorAppearancePage::selectControlSelectedFontColor},
-        {ui->styleBlockToolbarBackgroundColor, &CInspectorAppearancePage::selectBlockToolbarBackgroundColor},
-        {ui->styleBlockToolbarButtonColor, &CInspectorAppearancePage::selectBlockToolbarButtonColor},
-        {ui->styleBlockToolbarSliderColor, &CInspectorAppearancePage::selectBlockToolbarSliderColor},
-        {ui->styleBlockBackgroundColor, &CInspectorAppearancePage::selectBlockBackgroundColor},
-        {ui->styleBlockBorderColor, &CInspectorAppearancePage::selectBlockBorderColor},
-        {ui->styleBlockOverlayColor, &CInspectorAppearancePage::selectBlockOverlayColor},
-    };
-    for (const auto &colour : colours)
-        connect(colour.button, &QAbstractButton::clicked, this, colour.select);
+    CEditorUtils::connectColorPickers(this, {
+        {ui->styleControlSliderColor, QCoreApplication::translate("CInspector", "Select slider color...")},
+        {ui->styleControlSliderSelectedColor,
+         QCoreApplication::translate("CInspector", "Select slider selected color...")},
+        {ui->styleControlColor, QCoreApplication::translate("CInspector", "Select control overlay color...")},
+        {ui->styleControlSelectedColor, QCoreApplication::translate("CInspector", "Select control overlay color...")},
+        {ui->styleControlBorderColor, QCoreApplication::translate("CInspector", "Select control border color...")},
+        {ui->styleControlBorderSelectedColor,
+         QCoreApplication::translate("CInspector", "Select control border selected color...")},
+        {ui->styleControlSelectedFontColor, QCoreApplication::translate("CInspector", "Select control font color...")},
+        {ui->styleBlockToolbarBackgroundColor,
+         QCoreApplication::translate("CInspector", "Select block toolbar background color...")},
+        {ui->styleBlockToolbarButtonColor,
+         QCoreApplication::translate("CInspector", "Select block toolbar button color...")},
+        {ui->styleBlockToolbarSliderColor,
+         QCoreApplication::translate("CInspector", "Select block toolbar slider color...")},
+        {ui->styleBlockBackgroundColor, QCoreApplication::translate("CInspector", "Select block background color...")},
+        {ui->styleBlockBorderColor, QCoreApplication::translate("CInspector", "Select block border color...")},
+        {ui->styleBlockOverlayColor, QCoreApplication::translate("CInspector", "Select block overlay color...")},
+    });
 
     const CInspectorStyleBindings::Font style = CInspectorStyleBindings::NoFont;
     m_styles = new CInspectorStyleBindings(editor, this, {
@@ -160,84 +159,4 @@ void CInspectorAppearancePage::on_styleBlockOverlayMediaClear_clicked()
 void CInspectorAppearancePage::on_styleBlockEffectMediaClear_clicked()
 {
     clearStyleMedia(CStyle::BlockEffectMediaProperty, editor()->selectedPaths());
-}
-
-void CInspectorAppearancePage::selectControlSliderColor()
-{
-    CEditorUtils::selectColorHelper(ui->styleControlSliderColor,
-                                    QCoreApplication::translate("CInspector", "Select slider color..."));
-}
-
-void CInspectorAppearancePage::selectControlSliderSelectedColor()
-{
-    CEditorUtils::selectColorHelper(ui->styleControlSliderSelectedColor,
-                                    QCoreApplication::translate("CInspector", "Select slider selected color..."));
-}
-
-void CInspectorAppearancePage::selectControlColor()
-{
-    CEditorUtils::selectColorHelper(ui->styleControlColor,
-                                    QCoreApplication::translate("CInspector", "Select control overlay color..."));
-}
-
-void CInspectorAppearancePage::selectControlSelectedColor()
-{
-    CEditorUtils::selectColorHelper(ui->styleControlSelectedColor,
-                                    QCoreApplication::translate("CInspector", "Select control overlay color..."));
-}
-
-void CInspectorAppearancePage::selectControlBorderColor()
-{
-    CEditorUtils::selectColorHelper(ui->styleControlBorderColor,
-                                    QCoreApplication::translate("CInspector", "Select control border color..."));
-}
-
-void CInspectorAppearancePage::selectControlBorderSelectedColor()
-{
-    CEditorUtils::selectColorHelper(
-        ui->styleControlBorderSelectedColor,
-        QCoreApplication::translate("CInspector", "Select control border selected color..."));
-}
-
-void CInspectorAppearancePage::selectControlSelectedFontColor()
-{
-    CEditorUtils::selectColorHelper(ui->styleControlSelectedFontColor,
-                                    QCoreApplication::translate("CInspector", "Select control font color..."));
-}
-
-void CInspectorAppearancePage::selectBlockToolbarBackgroundColor()
-{
-    CEditorUtils::selectColorHelper(
-        ui->styleBlockToolbarBackgroundColor,
-        QCoreApplication::translate("CInspector", "Select block toolbar background color..."));
-}
-
-void CInspectorAppearancePage::selectBlockToolbarButtonColor()
-{
-    CEditorUtils::selectColorHelper(ui->styleBlockToolbarButtonColor,
-                                    QCoreApplication::translate("CInspector", "Select block toolbar button color..."));
-}
-
-void CInspectorAppearancePage::selectBlockToolbarSliderColor()
-{
-    CEditorUtils::selectColorHelper(ui->styleBlockToolbarSliderColor,
-                                    QCoreApplication::translate("CInspector", "Select block toolbar slider color..."));
-}
-
-void CInspectorAppearancePage::selectBlockBackgroundColor()
-{
-    CEditorUtils::selectColorHelper(ui->styleBlockBackgroundColor,
-                                    QCoreApplication::translate("CInspector", "Select block background color..."));
-}
-
-void CInspectorAppearancePage::selectBlockBorderColor()
-{
-    CEditorUtils::selectColorHelper(ui->styleBlockBorderColor,
-                                    QCoreApplication::translate("CInspector", "Select block border color..."));
-}
-
-void CInspectorAppearancePage::selectBlockOverlayColor()
-{
-    CEditorUtils::selectColorHelper(ui->styleBlockOverlayColor,
-                                    QCoreApplication::translate("CInspector", "Select block overlay color..."));
 }

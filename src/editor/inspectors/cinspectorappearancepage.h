@@ -37,19 +37,6 @@ private slots:
 
     // One colour dialog per colour button; the button's binding carries the
     // pick to the model.
-    void selectControlSliderColor();
-    void selectControlSliderSelectedColor();
-    void selectControlColor();
-    void selectControlSelectedColor();
-    void selectControlBorderColor();
-    void selectControlBorderSelectedColor();
-    void selectControlSelectedFontColor();
-    void selectBlockToolbarBackgroundColor();
-    void selectBlockToolbarButtonColor();
-    void selectBlockToolbarSliderColor();
-    void selectBlockBackgroundColor();
-    void selectBlockBorderColor();
-    void selectBlockOverlayColor();
 
 private:
     QVector<Row> widgetRows() const;

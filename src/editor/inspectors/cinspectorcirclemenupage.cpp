@@ -3,9 +3,9 @@
 #include "cinspectorform.h"
 #include "ui_cinspectorcirclemenu.h"
 
-#include "cmagazine.h"
+#include "model/cmagazine.h"
 #include "controls/ceditorutils.h"
-#include "cstylecirclemenu.h"
+#include "model/cstylecirclemenu.h"
 #include "model/ccirclemenucommand.h"
 
 namespace {
@@ -28,22 +28,16 @@ CInspectorCirclemenuPage::CInspectorCirclemenuPage(IEditor *editor, QWidget *hol
     // The page's header row holds the menu's switch: it stays in every
     // window.
     setHeader(nullptr, ui->pushButtonInfo_11);
-    const struct
-    {
-        CColoredButton *button;
-        void (CInspectorCirclemenuPage::*select)();
-    } colours[] = {
-        {ui->circleMenuColor, &CInspectorCirclemenuPage::selectCircleMenuColor},
-        {ui->circleMenuHighlightColor, &CInspectorCirclemenuPage::selectCircleMenuHighlightColor},
-        {ui->circleMenuBorderColor, &CInspectorCirclemenuPage::selectCircleMenuBorderColor},
-        {ui->circleMenuFontColor, &CInspectorCirclemenuPage::selectCircleMenuFontColor},
-        {ui->circleMenuSliderBackgroundColor, &CInspectorCirclemenuPage::selectCircleMenuSliderBackgroundColor},
-        {ui->circleMenuSliderPinColor, &CInspectorCirclemenuPage::selectCircleMenuSliderPinColor},
-        {ui->circleMenuSliderBorderColor, &CInspectorCirclemenuPage::selectCircleMenuSliderBorderColor},
-        {ui->circleMenuSliderFontColor, &CInspectorCirclemenuPage::selectCircleMenuSliderFontColor},
-    };
-    for (const auto &colour : colours)
-        connect(colour.button, &QAbstractButton::clicked, this, colour.select);
+    CEditorUtils::connectColorPickers(this, {
+        {ui->circleMenuColor, QString()},
+        {ui->circleMenuHighlightColor, QString()},
+        {ui->circleMenuBorderColor, QString()},
+        {ui->circleMenuFontColor, QString()},
+        {ui->circleMenuSliderBackgroundColor, QString()},
+        {ui->circleMenuSliderPinColor, QString()},
+        {ui->circleMenuSliderBorderColor, QString()},
+        {ui->circleMenuSliderFontColor, QString()},
+    });
 }
 
 CInspectorCirclemenuPage::~CInspectorCirclemenuPage()
@@ -130,44 +124,4 @@ void CInspectorCirclemenuPage::on_circleMenuColorPresets_activated(int row)
 void CInspectorCirclemenuPage::on_circleMenuEnabled_toggled(bool checked)
 {
     ui->tabWidgetCircleMenu->setEnabled(checked);
-}
-
-void CInspectorCirclemenuPage::selectCircleMenuColor()
-{
-    CEditorUtils::selectColorHelper(ui->circleMenuColor, QString());
-}
-
-void CInspectorCirclemenuPage::selectCircleMenuHighlightColor()
-{
-    CEditorUtils::selectColorHelper(ui->circleMenuHighlightColor, QString());
-}
-
-void CInspectorCirclemenuPage::selectCircleMenuBorderColor()
-{
-    CEditorUtils::selectColorHelper(ui->circleMenuBorderColor, QString());
-}
-
-void CInspectorCirclemenuPage::selectCircleMenuFontColor()
-{
-    CEditorUtils::selectColorHelper(ui->circleMenuFontColor, QString());
-}
-
-void CInspectorCirclemenuPage::selectCircleMenuSliderBackgroundColor()
-{
-    CEditorUtils::selectColorHelper(ui->circleMenuSliderBackgroundColor, QString());
-}
-
-void CInspectorCirclemenuPage::selectCircleMenuSliderPinColor()
-{
-    CEditorUtils::selectColorHelper(ui->circleMenuSliderPinColor, QString());
-}
-
-void CInspectorCirclemenuPage::selectCircleMenuSliderBorderColor()
-{
-    CEditorUtils::selectColorHelper(ui->circleMenuSliderBorderColor, QString());
-}
-
-void CInspectorCirclemenuPage::selectCircleMenuSliderFontColor()
-{
-    CEditorUtils::selectColorHelper(ui->circleMenuSliderFontColor, QString());
 }

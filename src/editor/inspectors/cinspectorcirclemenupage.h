@@ -22,14 +22,6 @@ private slots:
     void on_circleMenuGeometryPresets_activated(int row);
     void on_circleMenuColorPresets_activated(int row);
     void on_circleMenuEnabled_toggled(bool checked);
-    void selectCircleMenuColor();
-    void selectCircleMenuHighlightColor();
-    void selectCircleMenuBorderColor();
-    void selectCircleMenuFontColor();
-    void selectCircleMenuSliderBackgroundColor();
-    void selectCircleMenuSliderPinColor();
-    void selectCircleMenuSliderBorderColor();
-    void selectCircleMenuSliderFontColor();
 
 private:
     Ui_CInspectorCirclemenu *ui;

@@ -5,9 +5,9 @@
 
 #include "cinspectorvaluelists.h"
 
-#include "cmagazine.h"
+#include "model/cmagazine.h"
 #include "controls/ceditorutils.h"
-#include "cstylemagazine.h"
+#include "model/cstylemagazine.h"
 #include "model/cundocommand.h"
 
 CInspectorContentsPage::CInspectorContentsPage(IEditor *editor, QWidget *holder)
@@ -16,10 +16,10 @@ CInspectorContentsPage::CInspectorContentsPage(IEditor *editor, QWidget *holder)
 {
     ui->setupUi(this);
     setHeader(ui->labelMenu, ui->pushButtonInfo_8);
-    connect(ui->magazineStyleContentMenuColor, &QAbstractButton::clicked, this,
-            &CInspectorContentsPage::selectContentMenuColor);
-    connect(ui->magazineStyleContentMenuFontColor, &QAbstractButton::clicked, this,
-            &CInspectorContentsPage::selectContentMenuFontColor);
+    CEditorUtils::connectColorPickers(this, {
+        {ui->magazineStyleContentMenuColor, QString()},
+        {ui->magazineStyleContentMenuFontColor, QString()},
+    });
 }
 
 CInspectorContentsPage::~CInspectorContentsPage()
@@ -72,14 +72,4 @@ void CInspectorContentsPage::whenMenuTypeChanged()
         ui->menuSpecialSettings->setCurrentWidget(ui->menuSpecialSettingsUnknown);
         break;
     }
-}
-
-void CInspectorContentsPage::selectContentMenuColor()
-{
-    CEditorUtils::selectColorHelper(ui->magazineStyleContentMenuColor, QString());
-}
-
-void CInspectorContentsPage::selectContentMenuFontColor()
-{
-    CEditorUtils::selectColorHelper(ui->magazineStyleContentMenuFontColor, QString());
 }

@@ -19,8 +19,6 @@ public:
 
 private slots:
     void whenMenuTypeChanged();
-    void selectContentMenuColor();
-    void selectContentMenuFontColor();
 
 private:
     Ui_CInspectorContents *ui;

@@ -2,7 +2,7 @@
 
 #include "widget/cinspectorwidget.h"
 
-#include "cblock.h"
+#include "model/cblock.h"
 #include "database/cformimportdatabase.h"
 #include "database/cformsqldatasettings.h"
 #include "database/cformsqlsettings.h"

@@ -7,8 +7,8 @@
 
 #include "controls/cbindingprocessor.h"
 #include "controls/ceditorutils.h"
-#include "cstyle.h"
-#include "cstylefont.h"
+#include "model/cstyle.h"
+#include "model/cstylefont.h"
 #include "ieditor.h"
 
 CInspectorFontPage::CInspectorFontPage(IEditor *editor, QWidget *holder)
@@ -36,10 +36,12 @@ CInspectorFontPage::CInspectorFontPage(IEditor *editor, QWidget *holder)
     };
     for (const auto &list : valueLists)
         list.fill(list.box);
-    connect(ui->styleBlockTitleBackgroundColor, &QAbstractButton::clicked, this,
-            &CInspectorFontPage::selectBlockTitleBackgroundColor);
-    connect(ui->styleFontBodyColor, &QAbstractButton::clicked, this,
-            &CInspectorFontPage::selectBlockFontBackgroundColor);
+    CEditorUtils::connectColorPickers(this, {
+        {ui->styleFontPageColor, QCoreApplication::translate("CInspector", "Select page font color...")},
+        {ui->styleFontHeaderColor, QCoreApplication::translate("CInspector", "Select header font color...")},
+        {ui->styleBlockTitleBackgroundColor, QCoreApplication::translate("CInspector", "Select block title color...")},
+        {ui->styleFontBodyColor, QCoreApplication::translate("CInspector", "Select block color...")},
+    });
 
     const CInspectorStyleBindings::Font style = CInspectorStyleBindings::NoFont;
     const CInspectorStyleBindings::Font titleFont = CInspectorStyleBindings::TitleFont;
@@ -137,28 +139,4 @@ void CInspectorFontPage::on_styleBlockShowTitle_stateChanged(int)
 void CInspectorFontPage::on_applyPageFontsToPresentation_clicked()
 {
     emit setCurrentPageFontAsDefault();
-}
-
-void CInspectorFontPage::on_styleFontPageColor_clicked()
-{
-    CEditorUtils::selectColorHelper(ui->styleFontPageColor,
-                                    QCoreApplication::translate("CInspector", "Select page font color..."));
-}
-
-void CInspectorFontPage::on_styleFontHeaderColor_clicked()
-{
-    CEditorUtils::selectColorHelper(ui->styleFontHeaderColor,
-                                    QCoreApplication::translate("CInspector", "Select header font color..."));
-}
-
-void CInspectorFontPage::selectBlockTitleBackgroundColor()
-{
-    CEditorUtils::selectColorHelper(ui->styleBlockTitleBackgroundColor,
-                                    QCoreApplication::translate("CInspector", "Select block title color..."));
-}
-
-void CInspectorFontPage::selectBlockFontBackgroundColor()
-{
-    CEditorUtils::selectColorHelper(ui->styleFontBodyColor,
-                                    QCoreApplication::translate("CInspector", "Select block color..."));
 }

@@ -33,10 +33,6 @@ signals:
 private slots:
     void on_styleBlockShowTitle_stateChanged(int);
     void on_applyPageFontsToPresentation_clicked();
-    void on_styleFontPageColor_clicked();
-    void on_styleFontHeaderColor_clicked();
-    void selectBlockTitleBackgroundColor();
-    void selectBlockFontBackgroundColor();
 
 private:
     Ui_CInspectorFont *ui;

@@ -3,9 +3,9 @@
 #include "cinspectorform.h"
 #include "ui_cinspectorgeometry.h"
 
-#include "cblock.h"
-#include "cblockgroup.h"
-#include "cmagazine.h"
+#include "model/cblock.h"
+#include "model/cblockgroup.h"
+#include "model/cmagazine.h"
 #include "controls/ceditorutils.h"
 #include "ieditor.h"
 #include "model/cpageitemgeometrycommand.h"

@@ -6,12 +6,12 @@
 #include "cinspectorstylebindings.h"
 
 #include "capppaths.h"
-#include "cmagazine.h"
+#include "model/cmagazine.h"
 #include "controls/cbindingprocessor.h"
 #include "controls/ceditorutils.h"
 #include "controls/ciconedbutton.h"
-#include "cpage.h"
-#include "cstyle.h"
+#include "model/cpage.h"
+#include "model/cstyle.h"
 #include "ieditor.h"
 #include "import/ceditordataprocessor.h"
 #include "model/cbasepropertycommand.h"
@@ -59,11 +59,12 @@ CInspectorPagePage::CInspectorPagePage(IEditor *editor, QWidget *holder)
     connect(ui->stylePageShowScrollBar, &QAbstractButton::toggled, this,
             &CInspectorPagePage::on_stylePageScrollbars_toggled);
 
-    connect(ui->stylePageBackgroundColor, &QAbstractButton::clicked, this,
-            &CInspectorPagePage::selectPageBackgroundColor);
-    connect(ui->stylePageScrollColor, &QAbstractButton::clicked, this, &CInspectorPagePage::selectPageScrollColor);
-    connect(ui->stylePageScrollBackgroundColor, &QAbstractButton::clicked, this,
-            &CInspectorPagePage::selectPageScrollBackgroundColor);
+    CEditorUtils::connectColorPickers(this, {
+        {ui->stylePageBackgroundColor, QCoreApplication::translate("CInspector", "Select page background color...")},
+        {ui->stylePageScrollColor, QCoreApplication::translate("CInspector", "Select scrollbar color...")},
+        {ui->stylePageScrollBackgroundColor,
+         QCoreApplication::translate("CInspector", "Select scrollbar background color...")},
+    });
 
     // They show the current pages container's style.
     const CInspectorStyleBindings::Font style = CInspectorStyleBindings::NoFont;
@@ -246,22 +247,4 @@ void CInspectorPagePage::on_stylePageOverlayMediaClear_clicked()
 void CInspectorPagePage::on_stylePageScrollbars_toggled(bool checked)
 {
     ui->framePageScrollbar->setEnabled(checked);
-}
-
-void CInspectorPagePage::selectPageBackgroundColor()
-{
-    CEditorUtils::selectColorHelper(ui->stylePageBackgroundColor,
-                                    QCoreApplication::translate("CInspector", "Select page background color..."));
-}
-
-void CInspectorPagePage::selectPageScrollColor()
-{
-    CEditorUtils::selectColorHelper(ui->stylePageScrollColor,
-                                    QCoreApplication::translate("CInspector", "Select scrollbar color..."));
-}
-
-void CInspectorPagePage::selectPageScrollBackgroundColor()
-{
-    CEditorUtils::selectColorHelper(ui->stylePageScrollBackgroundColor,
-                                    QCoreApplication::translate("CInspector", "Select scrollbar background color..."));
 }

@@ -30,9 +30,6 @@ private slots:
     void on_stylePageOverlayMedia_clicked();
     void on_stylePageBackgroundMediaClear_clicked();
     void on_stylePageOverlayMediaClear_clicked();
-    void selectPageBackgroundColor();
-    void selectPageScrollColor();
-    void selectPageScrollBackgroundColor();
 
 private:
     // Connected to the signals of every page that has been current; they

@@ -7,12 +7,12 @@
 #include "cinspectoruserscripts.h"
 #include "cinspectorvaluelists.h"
 
-#include "cmagazine.h"
+#include "model/cmagazine.h"
 #include "controls/cbindingprocessor.h"
 #include "controls/ceditorutils.h"
 #include "controls/ciconedbutton.h"
-#include "cstyle.h"
-#include "cstylemagazine.h"
+#include "model/cstyle.h"
+#include "model/cstylemagazine.h"
 #include "ieditor.h"
 #include "import/ceditordataprocessor.h"
 #include "model/cbasepropertycommand.h"
@@ -71,18 +71,12 @@ CInspectorPresentationPage::CInspectorPresentationPage(IEditor *editor, CInspect
     ui->labelTransformStyle->hide();
     ui->styleSplashScreenClear->hide();
 
-    const struct
-    {
-        CColoredButton *button;
-        void (CInspectorPresentationPage::*select)();
-    } colours[] = {
-        {ui->magazineStyleParticlesColor, &CInspectorPresentationPage::selectParticlesColor},
-        {ui->magazineStyleTurningButtonsColor, &CInspectorPresentationPage::selectTurningButtonsColor},
-        {ui->magazineStyleTurningBackgroundColor, &CInspectorPresentationPage::selectTurningBackgroundButtonsColor},
-        {ui->magazineStylePainterColor, &CInspectorPresentationPage::selectMagazineStylePainterColor},
-    };
-    for (const auto &colour : colours)
-        connect(colour.button, &QAbstractButton::clicked, this, colour.select);
+    CEditorUtils::connectColorPickers(this, {
+        {ui->magazineStyleParticlesColor, QString()},
+        {ui->magazineStyleTurningButtonsColor, QString()},
+        {ui->magazineStyleTurningBackgroundColor, QString()},
+        {ui->magazineStylePainterColor, QCoreApplication::translate("CInspector", "Select marker color...")},
+    });
 }
 
 CInspectorPresentationPage::~CInspectorPresentationPage()
@@ -338,25 +332,4 @@ void CInspectorPresentationPage::updateScriptTrustWidgets()
 void CInspectorPresentationPage::on_magazineScriptsRun_clicked()
 {
     m_scripts->run();
-}
-
-void CInspectorPresentationPage::selectParticlesColor()
-{
-    CEditorUtils::selectColorHelper(ui->magazineStyleParticlesColor, QString());
-}
-
-void CInspectorPresentationPage::selectTurningButtonsColor()
-{
-    CEditorUtils::selectColorHelper(ui->magazineStyleTurningButtonsColor, QString());
-}
-
-void CInspectorPresentationPage::selectTurningBackgroundButtonsColor()
-{
-    CEditorUtils::selectColorHelper(ui->magazineStyleTurningBackgroundColor, QString());
-}
-
-void CInspectorPresentationPage::selectMagazineStylePainterColor()
-{
-    CEditorUtils::selectColorHelper(ui->magazineStylePainterColor,
-                                    QCoreApplication::translate("CInspector", "Select marker color..."));
 }

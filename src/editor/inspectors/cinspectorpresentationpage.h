@@ -40,10 +40,6 @@ private slots:
     void on_styleSplashScreenClear_clicked();
     void saveExitPassword();
     void showExitPassword();
-    void selectParticlesColor();
-    void selectTurningButtonsColor();
-    void selectTurningBackgroundButtonsColor();
-    void selectMagazineStylePainterColor();
 
 private:
     // The bindings to the magazine and its styles, and the connections that

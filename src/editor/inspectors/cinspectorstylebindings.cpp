@@ -2,9 +2,9 @@
 
 #include "cdrawnfont.h"
 
-#include "cbase.h"
+#include "model/cbase.h"
 #include "controls/cbindingprocessor.h"
-#include "cstyle.h"
+#include "model/cstyle.h"
 #include "ieditor.h"
 
 CInspectorStyleBindings::CInspectorStyleBindings(IEditor *editor, QObject *fontsParent, const QVector<Row> &rows)

@@ -1,8 +1,8 @@
 #include "cinspectortabpage.h"
 
-#include "cmagazine.h"
+#include "model/cmagazine.h"
 #include "controls/cbindingprocessor.h"
-#include "cpage.h"
+#include "model/cpage.h"
 #include "ieditor.h"
 #include "model/cstylepropertycommand.h"
 

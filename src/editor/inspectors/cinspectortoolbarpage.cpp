@@ -3,11 +3,11 @@
 #include "cinspectorform.h"
 #include "ui_cinspectortoolbar.h"
 
-#include "cmagazine.h"
+#include "model/cmagazine.h"
 #include "controls/cbindingprocessor.h"
 #include "controls/ceditorutils.h"
 #include "controls/ctoolbarmodeleditor.h"
-#include "cstylebar.h"
+#include "model/cstylebar.h"
 #include "import/ceditordataprocessor.h"
 #include "model/cundocommand.h"
 
@@ -44,9 +44,10 @@ CInspectorToolbarPage::CInspectorToolbarPage(IEditor *editor, QWidget *holder)
     ui->setupUi(this);
     QMetaObject::connectSlotsByName(this);
     setHeader(ui->labelToolbar, ui->pushButtonInfo_7);
-    connect(ui->toolbarMainColor, &QAbstractButton::clicked, this, &CInspectorToolbarPage::selectToolbarColor);
-    connect(ui->toolbarButtonsColor, &QAbstractButton::clicked, this,
-            &CInspectorToolbarPage::selectToolbarButtonsColor);
+    CEditorUtils::connectColorPickers(this, {
+        {ui->toolbarMainColor, QCoreApplication::translate("CInspector", "Select toolbar color...")},
+        {ui->toolbarButtonsColor, QCoreApplication::translate("CInspector", "Select toolbar buttons color...")},
+    });
 }
 
 CInspectorToolbarPage::~CInspectorToolbarPage()
@@ -172,16 +173,4 @@ void CInspectorToolbarPage::on_toolbarButtonVisibility_stateChanged(int)
     const int button = selectedToolbarRow();
     if (button >= 0)
         m_toolBarModelEditor->setItemVisible(button, ui->toolbarButtonVisibility->isChecked());
-}
-
-void CInspectorToolbarPage::selectToolbarColor()
-{
-    CEditorUtils::selectColorHelper(ui->toolbarMainColor,
-                                    QCoreApplication::translate("CInspector", "Select toolbar color..."));
-}
-
-void CInspectorToolbarPage::selectToolbarButtonsColor()
-{
-    CEditorUtils::selectColorHelper(ui->toolbarButtonsColor,
-                                    QCoreApplication::translate("CInspector", "Select toolbar buttons color..."));
 }

@@ -31,8 +31,6 @@ private slots:
     void on_toolbarButtonVerticalAlignmentComboBox_activated(int row);
     void on_toolbarButtonHorizontalAlignmentComboBox_activated(int row);
     void on_toolbarButtonVisibility_stateChanged(int);
-    void selectToolbarColor();
-    void selectToolbarButtonsColor();
 
 private:
     // The toolbar row of the first selected button; -1 without one.

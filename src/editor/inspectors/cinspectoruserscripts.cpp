@@ -1,7 +1,7 @@
 #include "cinspectoruserscripts.h"
 
-#include "cbase.h"
-#include "cmagazine.h"
+#include "model/cbase.h"
+#include "model/cmagazine.h"
 #include "controls/cqmleditor.h"
 #include "ieditor.h"
 #include "import/ceditordataprocessor.h"

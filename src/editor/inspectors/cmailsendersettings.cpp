@@ -1,8 +1,8 @@
 #include "cmailsendersettings.h"
 
 #include "capppaths.h"
-#include "cmailsenderfile.h"
-#include "cproject.h"
+#include "io/cmailsenderfile.h"
+#include "io/cproject.h"
 #include "cvariables.h"
 #include "ieditor.h"
 

@@ -2,8 +2,8 @@
 
 #include "ieditor.h"
 
-#include "cbase.h"
-#include "cpageitem.h"
+#include "model/cbase.h"
+#include "model/cpageitem.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -2,15 +2,11 @@
 
 #include "cdistributer.h"
 
-#include "cblock.h"
-#include "ccontentcontroller.h"
-#include "citemscontainer.h"
-#include "cmagazine.h"
-#include "cpage.h"
-#include "cproject.h"
+#include "model/cblock.h"
+#include "model/citemscontainer.h"
+#include "model/cpage.h"
 
 #include <QRandomGenerator>
-#include <QSize>
 
 #include <algorithm>
 #include <cmath>
@@ -33,13 +29,6 @@ template <size_t N>
 unsigned int drawFrom(const unsigned int (&table)[N])
 {
     return table[randomBelow(unsigned(N))];
-}
-
-QSize pageSize()
-{
-    CMagazine *magazine = CContentController::instance() ? CContentController::instance()->magazine()
-                                                         : CProject::instance()->magazine();
-    return magazine ? QSize(magazine->width(), magazine->height()) : QSize();
 }
 
 QList<CPageItem *> nonShadowItems(const CItemsContainer *container)
@@ -156,20 +145,19 @@ QList<QRectF> RandomHelper::castBlockSetToRectList(const CBlockPlacerBlockSet &s
     return rects;
 }
 
-QList<QRectF> CBlockPlacer::generateLayout(int count, CEnums::PageLayout layout)
+QList<QRectF> CBlockPlacer::generateLayout(int count, CEnums::PageLayout layout, const QSize &page)
 {
-    QList<QRectF> rects = generateLayout_helper(count, layout);
+    QList<QRectF> rects = generateLayout_helper(count, layout, page);
     // The layouts are drawn for a landscape page; a portrait one swaps the
     // axes.
-    const QSize size = pageSize();
-    if (size.height() > size.width()) {
+    if (page.height() > page.width()) {
         for (QRectF &r : rects)
             r = QRectF(r.y(), r.x(), r.height(), r.width());
     }
     return rects;
 }
 
-QList<QRectF> CBlockPlacer::generateLayout_helper(int count, CEnums::PageLayout layout)
+QList<QRectF> CBlockPlacer::generateLayout_helper(int count, CEnums::PageLayout layout, const QSize &page)
 {
     if (count <= 0 || layout == CEnums::Free)
         return {};
@@ -178,7 +166,7 @@ QList<QRectF> CBlockPlacer::generateLayout_helper(int count, CEnums::PageLayout 
     const unsigned int n = unsigned(count);
     switch (layout) {
     case CEnums::Random:
-        return placeRandom(count);
+        return placeRandom(count, page);
     case CEnums::Symmetric:
         return placeSymmetric(n);
     case CEnums::Table1ToX:
@@ -198,14 +186,13 @@ QList<QRectF> CBlockPlacer::generateLayout_helper(int count, CEnums::PageLayout 
     }
 }
 
-QList<QRectF> CBlockPlacer::placeRandom(int count)
+QList<QRectF> CBlockPlacer::placeRandom(int count, const QSize &page)
 {
-    const QSize size = pageSize();
     // A page without area cannot be cut: nothing is placed.
-    if (count <= 0 || size.width() <= 0 || size.height() <= 0)
+    if (count <= 0 || page.width() <= 0 || page.height() <= 0)
         return {};
-    const double width = size.width();
-    const double height = size.height();
+    const double width = page.width();
+    const double height = page.height();
     CBlockPlacerBlockSet set;
     set.insert(CBlockPlacerRect(0, 0, width, height, 0));
     unsigned int remaining = unsigned(count) - 1;
@@ -295,19 +282,19 @@ QList<QRectF> CBlockPlacer::placeTableXTo3(unsigned int count)
     return rects;
 }
 
-CBlockPlacement CBlockPlacer::layout(CItemsContainer *container, CEnums::PageLayout layout)
+CBlockPlacement CBlockPlacer::layout(CItemsContainer *container, CEnums::PageLayout layout, const QSize &page)
 {
     if (!container)
         return {};
     const QList<CPageItem *> items = nonShadowItems(container);
     if (container->base()->objectType() == CEnums::Group)
-        return CBlockPlacer::layout(items, layout);
-    return {items, generateLayout(items.size(), layout)};
+        return CBlockPlacer::layout(items, layout, page);
+    return {items, generateLayout(items.size(), layout, page)};
 }
 
-CBlockPlacement CBlockPlacer::layout(const QList<CPageItem *> &items, CEnums::PageLayout layout)
+CBlockPlacement CBlockPlacer::layout(const QList<CPageItem *> &items, CEnums::PageLayout layout, const QSize &page)
 {
-    QList<QRectF> rects = generateLayout(items.size(), layout);
+    QList<QRectF> rects = generateLayout(items.size(), layout, page);
     if (rects.isEmpty())
         return {};
     const double left = getLeft(items);

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QRectF>
+#include <QSize>
 
 #include <set>
 
@@ -63,18 +64,20 @@ struct CBlockPlacement
 // The automatic page layouts and arrangements, as lists of rectangles in
 // page fractions whose i-th entry is for the i-th item. Pure geometry:
 // nothing here changes the project (CPlacementCommands turns a placement
-// into an undo step). Everything is static and runs on the GUI thread.
+// into an undo step), and the layouts are drawn for the page size they are
+// handed, the presentation's. Everything is static and runs on the GUI
+// thread.
 class CBlockPlacer
 {
 public:
-    // Transposed when the presentation's page is portrait.
-    static QList<QRectF> generateLayout(int count, CEnums::PageLayout layout);
-    static QList<QRectF> generateLayout_helper(int count, CEnums::PageLayout layout);
+    // Transposed when the page is portrait.
+    static QList<QRectF> generateLayout(int count, CEnums::PageLayout layout, const QSize &page);
+    static QList<QRectF> generateLayout_helper(int count, CEnums::PageLayout layout, const QSize &page);
 
     // A page's items over the whole page, a group's inside its own frame;
     // a list of items inside their bounding box.
-    static CBlockPlacement layout(CItemsContainer *container, CEnums::PageLayout layout);
-    static CBlockPlacement layout(const QList<CPageItem *> &items, CEnums::PageLayout layout);
+    static CBlockPlacement layout(CItemsContainer *container, CEnums::PageLayout layout, const QSize &page);
+    static CBlockPlacement layout(const QList<CPageItem *> &items, CEnums::PageLayout layout, const QSize &page);
     // Swaps the axes of the page's non-shadow blocks directly, without a
     // command.
     static void transpose(CPage *page);
@@ -92,7 +95,8 @@ public:
     // two placements, the distribution first, then the slices.
     static QList<CBlockPlacement> pageFit(const QList<CPageItem *> &items, Qt::Orientation orientation);
 
-    static QList<QRectF> placeRandom(int count);
+    // Cuts the page into count pieces; none for a page without area.
+    static QList<QRectF> placeRandom(int count, const QSize &page);
     static QList<QRectF> placeSymmetric(unsigned int count);
     static QList<QRectF> placeTable1ToX(unsigned int count);
     static QList<QRectF> placeTable2ToX(unsigned int count);

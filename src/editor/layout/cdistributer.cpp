@@ -2,7 +2,7 @@
 
 #include "cblockplacer.h"
 
-#include "cpageitem.h"
+#include "model/cpageitem.h"
 
 #include <algorithm>
 

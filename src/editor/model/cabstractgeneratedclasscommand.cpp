@@ -1,6 +1,6 @@
 #include "cabstractgeneratedclasscommand.h"
 
-#include "cgeneratedclass.h"
+#include "model/cgeneratedclass.h"
 
 CAbstractGeneratedClassCommand::CAbstractGeneratedClassCommand(const QStringList &paths,
                                                                CUndoCommand *parent)

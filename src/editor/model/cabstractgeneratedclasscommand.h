@@ -38,7 +38,6 @@ public:
     int property() const { return m_property; }
     const QString &value() const { return m_value; }
     const QStringList &previousValues() const { return m_previousValues; }
-    bool isMergeable() const { return m_mergeable; }
 
 protected:
     void undoImplementation() override;

@@ -1,12 +1,12 @@
 #include "caddremoveitemcommand.h"
 
-#include "cbasepath.h"
-#include "cblock.h"
+#include "model/cbasepath.h"
+#include "model/cblock.h"
 #include "ceditorcontentmodel.h"
-#include "cmagazine.h"
-#include "cpage.h"
-#include "cproject.h"
-#include "cscriptadaptor.h"
+#include "model/cmagazine.h"
+#include "model/cpage.h"
+#include "io/cproject.h"
+#include "model/cscriptadaptor.h"
 #include "ieditor.h"
 
 #include <QDebug>

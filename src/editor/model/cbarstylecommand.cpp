@@ -1,6 +1,6 @@
 #include "cbarstylecommand.h"
 
-#include "cstylebar.h"
+#include "model/cstylebar.h"
 
 CBarStyleCommand::CBarStyleCommand(CStyleBar *style, CUndoCommand *parent)
     : CAbstractGeneratedClassCommand(QStringList(QString()), parent)

@@ -1,8 +1,8 @@
 #include "cbasepropertycommand.h"
 
-#include "cbase.h"
+#include "model/cbase.h"
 #include "catalogue/cintrospection.h"
-#include "cmagazine.h"
+#include "model/cmagazine.h"
 #include "ieditor.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "ccirclemenucommand.h"
 
-#include "cstylecirclemenu.h"
+#include "model/cstylecirclemenu.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "ccontentmodel.h"
 
-#include "cbasepath.h"
-#include "cblock.h"
+#include "model/cbasepath.h"
+#include "model/cblock.h"
 #include "catalogue/cintrospection.h"
-#include "cmagazine.h"
-#include "cpage.h"
-#include "cproject.h"
+#include "model/cmagazine.h"
+#include "model/cpage.h"
+#include "io/cproject.h"
 
 #include <QDebug>
 #include <QPixmap>

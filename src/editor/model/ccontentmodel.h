@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cbase.h"
+#include "model/cbase.h"
 
 #include <QAbstractItemModel>
 #include <QPointer>

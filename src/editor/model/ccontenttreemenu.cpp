@@ -1,6 +1,6 @@
 #include "ccontenttreemenu.h"
 
-#include "cbase.h"
+#include "model/cbase.h"
 
 #include <QAction>
 #include <QStyle>

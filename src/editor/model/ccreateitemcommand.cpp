@@ -1,12 +1,12 @@
 #include "ccreateitemcommand.h"
 
-#include "cbasepath.h"
-#include "cblockdelegates.h"
-#include "cblockgroup.h"
-#include "cchartmodel.h"
+#include "model/cbasepath.h"
+#include "model/cblockdelegates.h"
+#include "model/cblockgroup.h"
+#include "model/cchartmodel.h"
 #include "ceditorcontentmodel.h"
-#include "cmagazine.h"
-#include "cpage.h"
+#include "model/cmagazine.h"
+#include "model/cpage.h"
 
 #include <QDebug>
 #include <QRandomGenerator>

@@ -1,7 +1,7 @@
 #include "cdelegatepropertycommand.h"
 
-#include "cblock.h"
-#include "cchartmodel.h"
+#include "model/cblock.h"
+#include "model/cchartmodel.h"
 #include "catalogue/cintrospection.h"
 
 namespace {

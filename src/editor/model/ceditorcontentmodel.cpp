@@ -1,12 +1,12 @@
 #include "ceditorcontentmodel.h"
 
 #include "caddremoveitemcommand.h"
-#include "cbasepath.h"
+#include "model/cbasepath.h"
 #include "cbasepropertycommand.h"
-#include "cblock.h"
-#include "cmagazine.h"
+#include "model/cblock.h"
+#include "model/cmagazine.h"
 #include "cmoveitemcommand.h"
-#include "cpage.h"
+#include "model/cpage.h"
 #include "ieditor.h"
 
 #include <QDataStream>

@@ -61,8 +61,6 @@ public:
     // magazine for the invalid index, a block's page for a block).
     CBase *attachPage(const QModelIndex &index);
 
-    bool checkIntegrity() const { return true; }
-
     // The structural commands hold the main window's placement lock while
     // they change a page's items; the window follows placementLockRequested.
     void requestPlacementLock(bool locked) { emit placementLockRequested(locked); }
@@ -70,9 +68,6 @@ public:
 signals:
     void execCommand(CUndoCommand *command);
     void placementLockRequested(bool locked);
-
-public slots:
-    void fixIntegrity() {}
 
 protected slots:
     void whenTitleChanged(CBase *base);

@@ -1,6 +1,6 @@
 #include "cgeneratedvaluescommand.h"
 
-#include "cgeneratedclass.h"
+#include "model/cgeneratedclass.h"
 
 CGeneratedValuesCommand::CGeneratedValuesCommand(CGeneratedClass *object, CUndoCommand *parent)
     : CUndoCommand(parent), m_object(object)

@@ -1,7 +1,7 @@
 #include "cmapmodelcommand.h"
 
-#include "cbasepath.h"
-#include "cblock.h"
+#include "model/cbasepath.h"
+#include "model/cblock.h"
 
 #include <QDebug>
 

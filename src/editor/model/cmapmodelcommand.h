@@ -2,7 +2,7 @@
 
 #include "cundocommand.h"
 
-#include "cgenericmapmodel.h"
+#include "model/cgenericmapmodel.h"
 
 #include <QCoreApplication>
 #include <QList>

@@ -1,13 +1,13 @@
 #include "cmoveitemcommand.h"
 
-#include "cbase.h"
-#include "cbasepath.h"
-#include "cblock.h"
+#include "model/cbase.h"
+#include "model/cbasepath.h"
+#include "model/cblock.h"
 #include "ceditorcontentmodel.h"
-#include "citemscontainer.h"
-#include "cmagazine.h"
-#include "cpagescontainer.h"
-#include "cproject.h"
+#include "model/citemscontainer.h"
+#include "model/cmagazine.h"
+#include "model/cpagescontainer.h"
+#include "io/cproject.h"
 
 #include <QDebug>
 #include <QSet>

@@ -1,9 +1,9 @@
 #include "cpageitemeditor.h"
 
-#include "cblock.h"
+#include "model/cblock.h"
 #include "ieditor.h"
 #include "model/ceditorcontentmodel.h"
-#include "cpageitem.h"
+#include "model/cpageitem.h"
 #include "model/cpageitemgeometrycommand.h"
 
 #include <QDebug>

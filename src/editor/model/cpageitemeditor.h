@@ -70,7 +70,6 @@ signals:
     void yChanged(double y);
     void widthChanged(double width);
     void heightChanged(double height);
-    void zChanged(int z);
     void rotationXChanged(double rotation);
     void rotationYChanged(double rotation);
     void rotationZChanged(double rotation);

@@ -1,8 +1,8 @@
 #include "cpageitemgeometrycommand.h"
 
-#include "cbasepath.h"
-#include "cblock.h"
-#include "cmagazine.h"
+#include "model/cbasepath.h"
+#include "model/cblock.h"
+#include "model/cmagazine.h"
 
 namespace {
 

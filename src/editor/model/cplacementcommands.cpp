@@ -2,9 +2,9 @@
 
 #include "cpageitemgeometrycommand.h"
 
-#include "cbasepath.h"
-#include "cmagazine.h"
-#include "cpageitem.h"
+#include "model/cbasepath.h"
+#include "model/cmagazine.h"
+#include "model/cpageitem.h"
 #include "layout/cblockplacer.h"
 
 CUndoCommand *CPlacementCommands::apply(const CBlockPlacement &placement)
@@ -32,14 +32,20 @@ CUndoCommand *CPlacementCommands::apply(const CBlockPlacement &placement)
     return command;
 }
 
-CUndoCommand *CPlacementCommands::setLayout(CItemsContainer *container, CEnums::PageLayout layout)
+CUndoCommand *CPlacementCommands::setLayout(CItemsContainer *container, CEnums::PageLayout layout, const QSize &page)
 {
-    return apply(CBlockPlacer::layout(container, layout));
+    return apply(CBlockPlacer::layout(container, layout, page));
 }
 
-CUndoCommand *CPlacementCommands::setLayout(const QList<CPageItem *> &items, CEnums::PageLayout layout)
+CUndoCommand *CPlacementCommands::setLayout(const QList<CPageItem *> &items, CEnums::PageLayout layout,
+                                            const QSize &page)
 {
-    return apply(CBlockPlacer::layout(items, layout));
+    return apply(CBlockPlacer::layout(items, layout, page));
+}
+
+QSize CPlacementCommands::pageSize(const CMagazine *magazine)
+{
+    return magazine ? QSize(magazine->width(), magazine->height()) : QSize();
 }
 
 CUndoCommand *CPlacementCommands::align(const QList<CPageItem *> &items, Qt::Alignment alignment)

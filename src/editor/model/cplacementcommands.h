@@ -3,11 +3,13 @@
 #include "cenums.h"
 
 #include <QList>
+#include <QSize>
 #include <Qt>
 
 #include <functional>
 
 class CItemsContainer;
+class CMagazine;
 class CPageItem;
 class CUndoCommand;
 struct CBlockPlacement;
@@ -20,8 +22,9 @@ struct CBlockPlacement;
 class CPlacementCommands
 {
 public:
-    static CUndoCommand *setLayout(CItemsContainer *container, CEnums::PageLayout layout);
-    static CUndoCommand *setLayout(const QList<CPageItem *> &items, CEnums::PageLayout layout);
+    // page: the presentation's page size, for which the layouts are drawn.
+    static CUndoCommand *setLayout(CItemsContainer *container, CEnums::PageLayout layout, const QSize &page);
+    static CUndoCommand *setLayout(const QList<CPageItem *> &items, CEnums::PageLayout layout, const QSize &page);
     static CUndoCommand *align(const QList<CPageItem *> &items, Qt::Alignment alignment);
     static CUndoCommand *distribute(const QList<CPageItem *> &items, Qt::Orientation orientation);
     static CUndoCommand *resize(const QList<CPageItem *> &items, Qt::Orientation orientation);
@@ -31,4 +34,6 @@ public:
                         const std::function<void(CUndoCommand *)> &run);
     // Moves the placement's items: null when nothing is to be run.
     static CUndoCommand *apply(const CBlockPlacement &placement);
+    // The page size of a presentation; empty without one.
+    static QSize pageSize(const CMagazine *magazine);
 };

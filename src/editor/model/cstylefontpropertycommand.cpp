@@ -1,9 +1,9 @@
 #include "cstylefontpropertycommand.h"
 
-#include "cbase.h"
+#include "model/cbase.h"
 #include "catalogue/cintrospection.h"
-#include "cstyle.h"
-#include "cstylefont.h"
+#include "model/cstyle.h"
+#include "model/cstylefont.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "cstylemagazinepropertycommand.h"
 
 #include "catalogue/cintrospection.h"
-#include "cstylemagazine.h"
+#include "model/cstylemagazine.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "cstylepropertycommand.h"
 
-#include "cbase.h"
+#include "model/cbase.h"
 #include "catalogue/cintrospection.h"
-#include "cstyle.h"
+#include "model/cstyle.h"
 
 namespace {
 

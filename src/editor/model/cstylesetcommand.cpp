@@ -1,10 +1,10 @@
 #include "cstylesetcommand.h"
 
-#include "cbase.h"
-#include "cblock.h"
-#include "cpage.h"
-#include "cstyle.h"
-#include "cstylefont.h"
+#include "model/cbase.h"
+#include "model/cblock.h"
+#include "model/cpage.h"
+#include "model/cstyle.h"
+#include "model/cstylefont.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "ctoolbarcommand.h"
 
-#include "cmagazine.h"
-#include "cstylebar.h"
+#include "model/cmagazine.h"
+#include "model/cstylebar.h"
 
 #include <QDebug>
 

@@ -2,7 +2,7 @@
 
 #include "cundocommand.h"
 
-#include "ctoolbarmodel.h"
+#include "model/ctoolbarmodel.h"
 
 #include <QCoreApplication>
 #include <QList>

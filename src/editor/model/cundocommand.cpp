@@ -1,10 +1,10 @@
 #include "cundocommand.h"
 
-#include "cbasepath.h"
-#include "cblock.h"
-#include "cmagazine.h"
+#include "model/cbasepath.h"
+#include "model/cblock.h"
+#include "model/cmagazine.h"
 #include "cobjectpropertyselector.h"
-#include "cpage.h"
+#include "model/cpage.h"
 
 Q_LOGGING_CATEGORY(lcEditorUndo, "editor.scripting.undo")
 

@@ -1,8 +1,9 @@
 #include "cupdatepagelayoutcommand.h"
 
-#include "cblock.h"
+#include "model/cblock.h"
 #include "ceditorcontentmodel.h"
-#include "cpage.h"
+#include "cplacementcommands.h"
+#include "model/cpage.h"
 #include "layout/cblockplacer.h"
 
 #include <QDebug>
@@ -91,7 +92,8 @@ void CUpdatePageLayoutCommand::redoImplementation()
     }
     ensureGeometrySaved(page);
     if (m_newGeometries.isEmpty())
-        m_newGeometries = CBlockPlacer::generateLayout(page->blocksCountWithoutShadows(), m_layout);
+        m_newGeometries = CBlockPlacer::generateLayout(page->blocksCountWithoutShadows(), m_layout,
+                                                       CPlacementCommands::pageSize(m_model->magazine()));
     setGeometryToPageBlocks(page, m_newGeometries);
 }
 

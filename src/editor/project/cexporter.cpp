@@ -7,8 +7,8 @@
 
 #include "canalytics.h"
 #include "capppaths.h"
-#include "cmagazine.h"
-#include "cstyle.h"
+#include "model/cmagazine.h"
+#include "model/cstyle.h"
 #include "cvariables.h"
 
 #include <QCoreApplication>

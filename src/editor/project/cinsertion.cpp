@@ -2,19 +2,19 @@
 
 #include "canalytics.h"
 #include "capppaths.h"
-#include "cbasepath.h"
+#include "model/cbasepath.h"
 #include "cbinder.h"
-#include "cblockgroup.h"
-#include "ccontentcontroller.h"
-#include "cdatabaseconverter.h"
+#include "model/cblockgroup.h"
+#include "host/ccontentcontroller.h"
+#include "tables/cdatabaseconverter.h"
 #include "ceditorproperties.h"
-#include "cgenericmapmodel.h"
-#include "cmagazine.h"
+#include "model/cgenericmapmodel.h"
+#include "model/cmagazine.h"
 #include "ceditortexts.h"
 #include "seams/cmodalseam.h"
-#include "cpage.h"
+#include "model/cpage.h"
 #include "cselection.h"
-#include "cstyle.h"
+#include "model/cstyle.h"
 #include "ieditor.h"
 #include "import/ceditordataprocessor.h"
 #include "model/cplacementcommands.h"
@@ -326,9 +326,10 @@ void CInsertion::whenDndProcessingFinished(int reason)
     if (!working || !current)
         return;
     // The working page stands outside the project: it is placed directly.
-    CPlacementCommands::setLayout(working, m_properties->pageLayout());
+    const QSize size = CPlacementCommands::pageSize(m_magazine);
+    CPlacementCommands::setLayout(working, m_properties->pageLayout(), size);
     for (int i = 0; i < working->pagesCountAbs(); ++i)
-        CPlacementCommands::setLayout(working->pageAtAbs(i), m_properties->pageLayout());
+        CPlacementCommands::setLayout(working->pageAtAbs(i), m_properties->pageLayout(), size);
     CCreateItemCommand *command = CCreateItemCommand::replacePage(m_model, current, working, nullptr);
     if (!command)
         return;

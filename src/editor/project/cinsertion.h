@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cblock.h"
+#include "model/cblock.h"
 
 #include <QList>
 #include <QObject>

@@ -1,15 +1,15 @@
 #include "cpagelayouts.h"
 
 #include "canalytics.h"
-#include "cbasepath.h"
-#include "cblock.h"
+#include "model/cbasepath.h"
+#include "model/cblock.h"
 #include "ceditorproperties.h"
 #include "ceditortexts.h"
-#include "citemscontainer.h"
-#include "cmagazine.h"
+#include "model/citemscontainer.h"
+#include "model/cmagazine.h"
 #include "seams/cmodalseam.h"
-#include "cpage.h"
-#include "cpageitem.h"
+#include "model/cpage.h"
+#include "model/cpageitem.h"
 #include "cselection.h"
 #include "controls/cactiongroup.h"
 #include "controls/ceditorutils.h"
@@ -191,12 +191,12 @@ void CPageLayouts::updatePageLayout()
             return;
         auto *container = dynamic_cast<CItemsContainer *>(base);
         if (container && hasItemsToPlace(container))
-            run(CPlacementCommands::setLayout(container, layout));
+            run(CPlacementCommands::setLayout(container, layout, CPlacementCommands::pageSize(m_magazine)));
         return;
     }
     const QList<CPageItem *> items = selectedItemsToPlace();
     if (!items.isEmpty())
-        run(CPlacementCommands::setLayout(items, layout));
+        run(CPlacementCommands::setLayout(items, layout, CPlacementCommands::pageSize(m_magazine)));
 }
 
 // ---- re-placement after a change ------------------------------------------------
@@ -299,7 +299,7 @@ void CPageLayouts::whenNeedReorderingBlocks(CPage *page)
 {
     if (!page || !needAlignment() || isPlacementLocked() || !hasItemsToPlace(page))
         return;
-    run(CPlacementCommands::setLayout(page, m_properties->pageLayout()));
+    run(CPlacementCommands::setLayout(page, m_properties->pageLayout(), CPlacementCommands::pageSize(m_magazine)));
 }
 
 // ---- orientation -----------------------------------------------------------------

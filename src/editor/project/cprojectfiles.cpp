@@ -2,13 +2,13 @@
 
 #include "canalytics.h"
 #include "capppaths.h"
-#include "ccontentcontroller.h"
+#include "host/ccontentcontroller.h"
 #include "seams/cfiledialogseam.h"
-#include "cmagazine.h"
+#include "model/cmagazine.h"
 #include "ceditortexts.h"
 #include "seams/cmodalseam.h"
 #include "cobjectpropertyselector.h"
-#include "cproject.h"
+#include "io/cproject.h"
 #include "csaveworker.h"
 #include "cselection.h"
 #include "cvariables.h"
@@ -40,11 +40,12 @@ CProjectFiles::CProjectFiles(CProject *project, QUndoStack *undoStack, CEditorCo
     connect(m_undoStack, &QUndoStack::indexChanged, this, &CProjectFiles::doAutosave);
 }
 
-void CProjectFiles::setCacheController(CCacheController *cache)
+void CProjectFiles::setContentController(CContentController *controller)
 {
+    m_controller = controller;
     if (m_cache)
         disconnect(m_cache, nullptr, this, nullptr);
-    m_cache = cache;
+    m_cache = controller ? controller->cacheController() : nullptr;
     if (!m_cache)
         return;
     connect(m_cache, &CCacheController::cacheImported, this, &CProjectFiles::onImportFinished);
@@ -122,7 +123,7 @@ void CProjectFiles::resetMagazine()
     emit resetting();
     m_selection->setCurrentPath(QString());
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    if (CContentController *controller = CContentController::m_instance)
+    if (CContentController *controller = m_controller)
         controller->unloadCustomFonts();
     if (m_cache)
         m_cache->cleanupCache();
@@ -531,7 +532,7 @@ void CProjectFiles::askForRestore()
         emit templatesWizardWanted();
         return;
     }
-    if (CContentController *controller = CContentController::m_instance)
+    if (CContentController *controller = m_controller)
         controller->reloadCustomFonts();
     if (!m_project->loadFromFile(CAutosaver::autosavePath())) {
         keepCrashedSession(CEditorTexts::tr("The last session could not be restored. Its files were kept."));
@@ -609,7 +610,7 @@ void CProjectFiles::shutDown()
     timer.start();
     while (m_cache && m_cache->currentOperation() != CCacheController::Idle && timer.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    if (CContentController *controller = CContentController::m_instance)
+    if (CContentController *controller = m_controller)
         controller->unloadCustomFonts();
     QDir(CAppPaths::tempPath()).removeRecursively();
 }

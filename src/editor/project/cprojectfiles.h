@@ -1,12 +1,13 @@
 #pragma once
 
-#include "ccachecontroller.h"
+#include "host/ccachecontroller.h"
 #include "seams/cmodalseam.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
+class CContentController;
 class CEditorContentModel;
 class CProject;
 class CSaveWorker;
@@ -47,8 +48,10 @@ public:
     CProjectFiles(CProject *project, QUndoStack *undoStack, CEditorContentModel *model, CSelection *selection,
                   QWidget *window, QObject *parent = nullptr);
 
-    // The core's package worker; without one nothing is loaded or written.
-    void setCacheController(CCacheController *cache);
+    // The core's controller: its cache controller is the package worker
+    // (without one nothing is loaded or written), and it keeps the
+    // project's fonts.
+    void setContentController(CContentController *controller);
     void setSaveWorker(CSaveWorker *worker);
 
     QString fileName() const { return m_fileName; }
@@ -166,6 +169,7 @@ private:
     QPointer<CEditorContentModel> m_model;
     CSelection *m_selection;
     QWidget *m_window;
+    QPointer<CContentController> m_controller;
     QPointer<CCacheController> m_cache;
     QPointer<CSaveWorker> m_saveWorker;
 

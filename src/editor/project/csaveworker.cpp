@@ -2,9 +2,9 @@
 
 #include "capppaths.h"
 #include "model/ccontentmodel.h"
-#include "cproject.h"
+#include "io/cproject.h"
 #include "cvariables.h"
-#include "cxmldata.h"
+#include "io/cxmldata.h"
 
 #include <QDebug>
 #include <QMutex>
@@ -53,8 +53,9 @@ void CAutosaver::autosave(QByteArray content)
     emit saved();
 }
 
-CSaveWorker::CSaveWorker(QObject *parent)
+CSaveWorker::CSaveWorker(CProject *project, QObject *parent)
     : QObject(parent)
+    , m_project(project)
     , m_thread(new QThread)
     , m_autosaver(new CAutosaver)
 {
@@ -115,7 +116,7 @@ void CSaveWorker::privateDoAutosave()
         m_requestPending = false;
         return;
     }
-    const QByteArray content = CProject::instance()->generateXmlContent();
+    const QByteArray content = m_project->generateXmlContent();
     m_writeInProgress = true;
     QMetaObject::invokeMethod(m_autosaver, "autosave", Qt::QueuedConnection, Q_ARG(QByteArray, content));
     m_requestPending = false;

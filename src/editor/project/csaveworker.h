@@ -7,6 +7,7 @@
 #include <functional>
 
 class CContentModel;
+class CProject;
 class QThread;
 
 // Writes the autosave file on the worker's thread.
@@ -34,13 +35,14 @@ signals:
 
 // Throttles autosave requests: at most one request waits and at most one
 // write runs, so a burst of edits gives one write 100 ms after its first
-// edit, and edits during a write give one more write after it.
+// edit, and edits during a write give one more write after it. It writes
+// the project it is handed.
 class CSaveWorker : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit CSaveWorker(QObject *parent = nullptr);
+    explicit CSaveWorker(CProject *project, QObject *parent = nullptr);
     ~CSaveWorker() override;
 
     void setModel(CContentModel *model);
@@ -67,6 +69,7 @@ private slots:
 private:
     bool isModelResetting() const;
 
+    CProject *m_project;
     QPointer<CContentModel> m_model;
     QThread *m_thread;
     CAutosaver *m_autosaver;

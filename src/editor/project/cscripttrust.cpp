@@ -2,9 +2,9 @@
 #include "cprojectfiles.h"
 #include "csaveworker.h"
 
-#include "cbase.h"
-#include "cmagazine.h"
-#include "cproject.h"
+#include "model/cbase.h"
+#include "model/cmagazine.h"
+#include "io/cproject.h"
 #include "cruntimeurls.h"
 #include "seams/cmodalseam.h"
 

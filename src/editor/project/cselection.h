@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cblock.h"
-#include "cpage.h"
+#include "model/cblock.h"
+#include "model/cpage.h"
 
 #include <QObject>
 #include <QPointer>

@@ -6,14 +6,14 @@
 #include "model/cgeneratedvaluescommand.h"
 #include "model/cstylesetcommand.h"
 
-#include "cblock.h"
-#include "cmagazine.h"
-#include "cpage.h"
-#include "cstyle.h"
-#include "cstylebar.h"
-#include "cstylefont.h"
-#include "cstylemagazine.h"
-#include "cxmldata.h"
+#include "model/cblock.h"
+#include "model/cmagazine.h"
+#include "model/cpage.h"
+#include "model/cstyle.h"
+#include "model/cstylebar.h"
+#include "model/cstylefont.h"
+#include "model/cstylemagazine.h"
+#include "model/cobjectxml.h"
 
 #include <QAction>
 #include <QDebug>
@@ -73,7 +73,7 @@ QVector<QPair<int, QString>> storedValues(const CGeneratedClass *object, const Q
         // As the model file can hold it: a character it drops would make
         // the first save differ from every later one.
         if (settings.contains(key))
-            values.append({i, CXmlData::xmlSafeText(settings.value(key).toString())});
+            values.append({i, CObjectXml::xmlSafeText(settings.value(key).toString())});
     }
     return values;
 }

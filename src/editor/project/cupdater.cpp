@@ -2,7 +2,7 @@
 
 #include "cweblinks.h"
 
-#include "cdownloadmanager.h"
+#include "net/cdownloadmanager.h"
 
 #include <QCoreApplication>
 #include <QDebug>

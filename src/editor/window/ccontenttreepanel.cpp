@@ -1,11 +1,11 @@
 #include "ccontenttreepanel.h"
 #include "ui_ceditor.h"
 
-#include "ccontentcontroller.h"
-#include "cpage.h"
-#include "cpageitem.h"
-#include "cproject.h"
-#include "cscriptadaptor.h"
+#include "host/ccontentcontroller.h"
+#include "model/cpage.h"
+#include "model/cpageitem.h"
+#include "io/cproject.h"
+#include "model/cscriptadaptor.h"
 #include "project/cinsertion.h"
 #include "project/citemclipboard.h"
 #include "project/cselection.h"
@@ -17,7 +17,8 @@
 
 CContentTreePanel::CContentTreePanel(Ui::CEditor *form, CContentTreeMenu *menu, CSelection *selection,
                                      CEditorContentModel *contentModel, CProject *project, CStyleSets *styleSets,
-                                     CItemClipboard *clipboard, CInsertion *insertion, QObject *parent)
+                                     CItemClipboard *clipboard, CInsertion *insertion, CContentController *controller,
+                                     QObject *parent)
     : QObject(parent)
     , m_ui(form)
     , m_menu(menu)
@@ -27,6 +28,7 @@ CContentTreePanel::CContentTreePanel(Ui::CEditor *form, CContentTreeMenu *menu, 
     , m_styleSets(styleSets)
     , m_clipboard(clipboard)
     , m_insertion(insertion)
+    , m_controller(controller)
 {
 }
 
@@ -43,8 +45,8 @@ void CContentTreePanel::updateContentMenuActions()
 void CContentTreePanel::whenDoubleClickOnContentTree(const QModelIndex &index)
 {
     CPage *page = m_contentModel->pageByIndex(index);
-    if (page && CContentController::m_instance)
-        CContentController::m_instance->setCurrentPageNumber(page->indexAbs(), true);
+    if (page && m_controller)
+        m_controller->setCurrentPageNumber(page->indexAbs(), true);
 }
 
 void CContentTreePanel::whenSelectionChanged()

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
+class CContentController;
 class CContentTreeMenu;
 class CEditorContentModel;
 class CInsertion;
@@ -23,8 +25,9 @@ class CEditor;
 //
 // One of the main window's collaborators: the window owns it and forwards
 // its slots; it is handed the window's form, the tree's menu, the selection,
-// the content model, the project, and the styles, clipboard and insertion
-// whose state the menu's entries show.
+// the content model, the project, the styles, clipboard and insertion
+// whose state the menu's entries show, and the core's controller, which
+// shows the page double-clicked.
 class CContentTreePanel : public QObject
 {
     Q_OBJECT
@@ -32,7 +35,8 @@ class CContentTreePanel : public QObject
 public:
     CContentTreePanel(Ui::CEditor *form, CContentTreeMenu *menu, CSelection *selection,
                       CEditorContentModel *contentModel, CProject *project, CStyleSets *styleSets,
-                      CItemClipboard *clipboard, CInsertion *insertion, QObject *parent = nullptr);
+                      CItemClipboard *clipboard, CInsertion *insertion, CContentController *controller,
+                      QObject *parent = nullptr);
 
 public slots:
     void updateContentMenuActions();
@@ -54,6 +58,7 @@ private:
     CStyleSets *m_styleSets;
     CItemClipboard *m_clipboard;
     CInsertion *m_insertion;
+    QPointer<CContentController> m_controller;
     // A count of the current object's actions is due on the next turn.
     bool m_actionsNumberDue = false;
 };

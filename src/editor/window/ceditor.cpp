@@ -5,10 +5,10 @@
 #include "capppaths.h"
 #include "cbinder.h"
 #include "ccachefonts.h"
-#include "ccontentcontroller.h"
+#include "host/ccontentcontroller.h"
 #include "ccontenttreepanel.h"
-#include "cruntime.h"
-#include "cscriptruntime.h"
+#include "runtime/cruntime.h"
+#include "runtime/cscriptruntime.h"
 #include "ceditoreventsfilter.h"
 #include "ceditordialogs.h"
 #include "ceditormenus.h"
@@ -20,20 +20,20 @@
 #include "cinspectorfactory.h"
 #include "cinspectorwindows.h"
 #include "project/citemclipboard.h"
-#include "cmagazine.h"
+#include "model/cmagazine.h"
 #include "seams/cmodalseam.h"
-#include "cpage.h"
-#include "cpageitem.h"
+#include "model/cpage.h"
+#include "model/cpageitem.h"
 #include "cpageview.h"
 #include "project/cpagelayouts.h"
 #include "project/cprojectfiles.h"
-#include "cproject.h"
+#include "io/cproject.h"
 #include "project/crecentfiles.h"
 #include "project/csaveworker.h"
-#include "cscriptadaptor.h"
+#include "model/cscriptadaptor.h"
 #include "project/cscripttrust.h"
 #include "project/cselection.h"
-#include "cstyle.h"
+#include "model/cstyle.h"
 #include "project/cstylesets.h"
 #include "project/cupdatecheck.h"
 #include "project/cupdater.h"
@@ -86,10 +86,11 @@ CEditor::CEditor(QWidget *parent)
     , m_dataProcessor(new CEditorDataProcessor(this, this, this))
     , m_contentModel(new CEditorContentModel(CProject::instance(), this))
     , m_project(CProject::instance())
+    , m_controller(CContentController::instance())
     , m_magazine(m_project->magazine())
     , m_contentTreeMenu(new CContentTreeMenu(this))
     , m_selection(new CSelection(m_contentModel, m_magazine, this))
-    , m_saveWorker(new CSaveWorker(this))
+    , m_saveWorker(new CSaveWorker(m_project, this))
     , m_files(new CProjectFiles(m_project, m_undoStack, m_contentModel, m_selection, this, this))
     , m_properties(new CEditorProperties(this))
     , m_insertion(new CInsertion(m_selection, m_contentModel, m_dataProcessor, m_properties, this, this))
@@ -134,21 +135,19 @@ CEditor::CEditor(QWidget *parent)
     m_ui->frameNavigation->setWindowTitle(tr("Content tree"));
     m_ui->presentationFrame->setWindowTitle(tr("Presentation View"));
     m_ui->errorStatus->hide();
-    m_ui->fixErrorButton->hide();
-    connect(m_ui->fixErrorButton, &QPushButton::clicked, m_contentModel, &CEditorContentModel::fixIntegrity);
 
     constructUndoView();
     m_undoStack->setUndoLimit(100);
     m_windows = new CInspectorWindows(
         this, [this](IInspector::Type type) -> QWidget * { return CInspectorFactory::createInspector(this, type); },
         &m_placement, m_selection, m_magazine, CInspectorWindows::Controls::ofForm(m_ui, m_undoView), this);
-    m_pageView = new CPageView(this, m_ui, m_windows, m_undoView, m_workspaceScale, m_properties, this);
+    m_pageView = new CPageView(this, m_ui, m_windows, m_undoView, m_workspaceScale, m_properties, m_controller, this);
     connect(m_pageView, &CPageView::playingChanged, this, &CEditor::playModeChanged);
     connect(m_pageView, &CPageView::showBoundingBoxesChanged, this, &CEditor::showBoundingBoxesChanged);
     connect(m_pageView, &CPageView::groupXChanged, this, &CEditor::groupXChanged);
     connect(m_pageView, &CPageView::groupYChanged, this, &CEditor::groupYChanged);
     m_treePanel = new CContentTreePanel(m_ui, m_contentTreeMenu, m_selection, m_contentModel, m_project, m_styleSets,
-                                        m_clipboard, m_insertion, this);
+                                        m_clipboard, m_insertion, m_controller, this);
     setupOrientationUi();
     setupPageLayoutToolButton();
 
@@ -283,7 +282,7 @@ CEditor::~CEditor()
 void CEditor::connectCollaborators()
 {
     m_selection->setTreeSelectionModel(m_ui->contentsTree->selectionModel());
-    m_selection->setContentController(CContentController::m_instance);
+    m_selection->setContentController(m_controller);
     connect(m_selection, &CSelection::selectedPathsChanged, this, &CEditor::selectedPathsChanged);
     connect(m_selection, &CSelection::selectedPagePathsChanged, this, &CEditor::selectedPagePathsChanged);
     connect(m_selection, &CSelection::selectedPageItemPathsChanged, this, &CEditor::selectedPageItemPathsChanged);
@@ -298,7 +297,7 @@ void CEditor::connectCollaborators()
     connect(m_selection, &CSelection::currentPagesContainerChanged, this, &CEditor::currentPagesContainerChanged);
     connect(m_selection, &CSelection::currentPageChanged, this, &CEditor::currentPageChanged);
 
-    m_files->setCacheController(cacheController());
+    m_files->setContentController(m_controller);
     m_files->setSaveWorker(m_saveWorker);
     connect(m_files, &CProjectFiles::resetInProgressChanged, this, &CEditor::resetInProgressChanged);
     connect(m_files, &CProjectFiles::busyChanged, this, &CEditor::setEditorBusy);
@@ -321,8 +320,8 @@ void CEditor::connectCollaborators()
         setScriptingDisabled(false);
     });
     // The page view runs the project's scripts once they are trusted.
-    m_scriptTrust->setApply([](bool trusted) {
-        if (CContentController *controller = CContentController::m_instance)
+    m_scriptTrust->setApply([this](bool trusted) {
+        if (CContentController *controller = m_controller)
             controller->runtime()->setScriptsTrusted(trusted);
     });
     m_scriptTrust->follow(m_files, m_saveWorker);
@@ -451,7 +450,7 @@ QObject *CEditor::mapModelEditorObject() const
 
 CCacheController *CEditor::cacheController() const
 {
-    CContentController *controller = CContentController::m_instance;
+    CContentController *controller = m_controller;
     return controller ? controller->cacheController() : nullptr;
 }
 
@@ -605,7 +604,7 @@ void CEditor::setScriptingDisabled(bool disabled)
     if (m_scriptingDisabled == disabled)
         return;
     m_scriptingDisabled = disabled;
-    if (CContentController *controller = CContentController::m_instance)
+    if (CContentController *controller = m_controller)
         controller->runtime()->scripts()->setSuspended(disabled);
     emit scriptingDisabledChanged(disabled);
 }
@@ -651,7 +650,7 @@ void CEditor::on_commandLinkButtonPlay_clicked() { setPlayMode(!m_pageView->isPl
 
 void CEditor::whenPlayModeChanged(bool newPlayMode)
 {
-    if (CContentController *controller = CContentController::m_instance)
+    if (CContentController *controller = m_controller)
         controller->setAppMode(newPlayMode ? CContentController::EditorPlay : CContentController::Editing);
 }
 
@@ -749,7 +748,7 @@ bool CEditor::isMainWindowInFocus() const { return CItemClipboard::isMainWindowI
 
 void CEditor::setBasicRenderLoop()
 {
-    if (CContentController *controller = CContentController::m_instance)
+    if (CContentController *controller = m_controller)
         controller->setBasicRenderLoop(m_ui->actionFix_fast_render->isChecked(), true);
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "cbase.h"
-#include "cblock.h"
-#include "ccachecontroller.h"
+#include "model/cbase.h"
+#include "model/cblock.h"
+#include "host/ccachecontroller.h"
 #include "cenums.h"
 #include "project/citemclipboard.h"
-#include "cpage.h"
+#include "model/cpage.h"
 #include "chelpmenu.h"
 #include "cwindowplacement.h"
 #include "ieditor.h"
@@ -18,6 +18,7 @@
 
 class CBase;
 class CBlock;
+class CContentController;
 class CContentTreeMenu;
 class CContentTreePanel;
 class CEditorContentModel;
@@ -372,8 +373,6 @@ public slots:
     void toggleActionsEditorVisible();
 
 signals:
-    void startTest();
-    void stopTest();
     void busyChanged(bool state);
     void resetInProgressChanged(bool inProgress);
     void disableQmlContentChanged(bool disable);
@@ -488,6 +487,9 @@ private:
     CEditorDataProcessor *m_dataProcessor;
     CEditorContentModel *m_contentModel;
     CProject *m_project;
+    // The core's controller, which shows the page view's page; the window
+    // hands it to the collaborators that need it.
+    QPointer<CContentController> m_controller;
     CMagazine *m_magazine;
     CContentTreeMenu *m_contentTreeMenu;
     CSelection *m_selection;

@@ -1,8 +1,8 @@
 #include "cimportfront.h"
 #include "ui_ceditor.h"
 
-#include "cmagazine.h"
-#include "cpage.h"
+#include "model/cmagazine.h"
+#include "model/cpage.h"
 #include "import/cdatacollection.h"
 #include "import/ceditordataprocessor.h"
 #include "project/cselection.h"

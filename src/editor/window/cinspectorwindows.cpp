@@ -2,7 +2,7 @@
 #include "ui_ceditor.h"
 
 #include "canalytics.h"
-#include "cmagazine.h"
+#include "model/cmagazine.h"
 #include "project/cselection.h"
 #include "cwindowplacement.h"
 #include "actions/cscriptseditor.h"

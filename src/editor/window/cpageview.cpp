@@ -2,7 +2,7 @@
 #include "ui_ceditor.h"
 
 #include "canalytics.h"
-#include "ccontentcontroller.h"
+#include "host/ccontentcontroller.h"
 #include "ceditoreventsfilter.h"
 #include "ceditorproperties.h"
 #include "cinspectorwindows.h"
@@ -27,7 +27,8 @@ const QString showBoundingBoxKey = QStringLiteral("ShowBoundingBox");
 } // namespace
 
 CPageView::CPageView(QMainWindow *window, Ui::CEditor *form, CInspectorWindows *windows, QWidget *undoView,
-                     CWorkspaceScale *workspaceScale, CEditorProperties *properties, QObject *parent)
+                     CWorkspaceScale *workspaceScale, CEditorProperties *properties, CContentController *controller,
+                     QObject *parent)
     : QObject(parent)
     , m_window(window)
     , m_ui(form)
@@ -35,6 +36,7 @@ CPageView::CPageView(QMainWindow *window, Ui::CEditor *form, CInspectorWindows *
     , m_undoView(undoView)
     , m_workspaceScale(workspaceScale)
     , m_properties(properties)
+    , m_controller(controller)
 {
 }
 
@@ -61,7 +63,7 @@ void CPageView::setViewer(QQuickView *view)
     container->show();
     m_workspaceScale->setPageContainer(container);
     m_viewFilter = new CEditorEventsFilter(this);
-    if (CContentController *controller = CContentController::m_instance)
+    if (CContentController *controller = m_controller)
         m_viewFilter->setPointersModel(controller->pointersModel());
     view->installEventFilter(m_viewFilter);
     connect(m_viewFilter, &CEditorEventsFilter::escapePressed, this, &CPageView::leave);

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class CContentController;
 class CEditorEventsFilter;
 class CEditorProperties;
 class CInspectorWindows;
@@ -28,15 +29,17 @@ class CEditor;
 //
 // One of the main window's collaborators: the window owns it, re-emits its
 // signals and forwards its slots; it is handed the window, its form, the
-// tool windows, the undo history window, the workspace zoom and the editor
-// properties that keep the zoom mode.
+// tool windows, the undo history window, the workspace zoom, the editor
+// properties that keep the zoom mode and the core's controller, whose
+// pointers model the view's filter feeds.
 class CPageView : public QObject
 {
     Q_OBJECT
 
 public:
     CPageView(QMainWindow *window, Ui::CEditor *form, CInspectorWindows *windows, QWidget *undoView,
-              CWorkspaceScale *workspaceScale, CEditorProperties *properties, QObject *parent = nullptr);
+              CWorkspaceScale *workspaceScale, CEditorProperties *properties, CContentController *controller,
+              QObject *parent = nullptr);
 
     bool isPlaying() const { return m_playing; }
     // Not owned: start-up made it and keeps it.
@@ -83,6 +86,7 @@ private:
     QPointer<QWidget> m_undoView;
     CWorkspaceScale *m_workspaceScale;
     CEditorProperties *m_properties;
+    QPointer<CContentController> m_controller;
     QPointer<QQuickView> m_view;
     QPointer<QWidget> m_container;
     CEditorEventsFilter *m_viewFilter = nullptr;

@@ -1,7 +1,7 @@
 #include "cstartup.h"
 
-#include "capplicationeventfilter.h"
-#include "ccontentcontroller.h"
+#include "host/capplicationeventfilter.h"
+#include "host/ccontentcontroller.h"
 #include "ceditor.h"
 #include "ceditorproperties.h"
 #include "cvariables.h"
@@ -189,7 +189,7 @@ int CStartup::run(int argc, char **argv)
     const int result = CContentController::init(CContentController::Editing, &app, nullptr);
     if (result != 0)
         return reportInitFailure(result);
-    CContentController *controller = CContentController::m_instance;
+    CContentController *controller = CContentController::instance();
 
     CEditor *editor = showMainWindow(controller).editor;
 

@@ -2,7 +2,7 @@
 
 #include "canalytics.h"
 #include "ceditorproperties.h"
-#include "cmagazine.h"
+#include "model/cmagazine.h"
 #include "controls/cbindingprocessor.h"
 #include "model/cundocommand.h"
 

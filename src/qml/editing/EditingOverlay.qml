@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import Quillon.Runtime 1.0
 
 // The editor's hands on the page: a click selects the topmost item there
 // (Ctrl adds or takes it away, Shift adds; inside a selected group the
@@ -153,7 +154,7 @@ Item {
         var blocks = editor.selectedBlockPaths;
         for (var i = 0; i < blocks.length; ++i) {
             var base = runtime.baseAt(blocks[i]);
-            if (!base || base.kind !== 10)
+            if (!base || base.kind !== Block.InteractiveImage)
                 continue;
             var frame = frameOf(pageLayer, base);
             var kind = frame ? frame.kindItem : null;

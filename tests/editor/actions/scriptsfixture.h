@@ -5,12 +5,12 @@
 
 #include "actions/cscriptsmodel.h"
 #include "catalogue/cintrospection.h"
-#include "cblock.h"
-#include "cblockgroup.h"
-#include "cmagazine.h"
-#include "cpage.h"
-#include "cproject.h"
-#include "cscriptadaptor.h"
+#include "model/cblock.h"
+#include "model/cblockgroup.h"
+#include "model/cmagazine.h"
+#include "model/cpage.h"
+#include "io/cproject.h"
+#include "model/cscriptadaptor.h"
 #include "model/ceditorcontentmodel.h"
 
 #include <QtTest>

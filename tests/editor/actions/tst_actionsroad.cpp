@@ -6,7 +6,7 @@
 
 #include "seams/cfiledialogseam.h"
 #include "project/cprojectfiles.h"
-#include "cscriptadaptor.h"
+#include "model/cscriptadaptor.h"
 #include "actions/cscriptseditor.h"
 #include "actions/cscriptsfiltermodel.h"
 #include "actions/cscriptsmodel.h"

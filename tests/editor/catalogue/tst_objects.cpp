@@ -1,11 +1,11 @@
 #include "testmain.h"
 
 #include "catalogue_helpers.h"
-#include "cblock.h"
-#include "cblockgroup.h"
-#include "cmagazine.h"
-#include "cpage.h"
-#include "cproject.h"
+#include "model/cblock.h"
+#include "model/cblockgroup.h"
+#include "model/cmagazine.h"
+#include "model/cpage.h"
+#include "io/cproject.h"
 
 #include <QImage>
 #include <QPixmap>

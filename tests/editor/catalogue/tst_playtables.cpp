@@ -1,7 +1,7 @@
 #include "testmain.h"
 
 #include "catalogue/cintrospection.h"
-#include "cscripttables.h"
+#include "runtime/cscripttables.h"
 
 // The player's tables of events and actions hold exactly what the catalogue
 // offers authors, row for row.

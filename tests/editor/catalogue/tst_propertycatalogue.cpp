@@ -1,12 +1,12 @@
 #include "testmain.h"
 
 #include "catalogue_helpers.h"
-#include "cblock.h"
-#include "cblockgroup.h"
+#include "model/cblock.h"
+#include "model/cblockgroup.h"
 #include "catalogue/cintrospectionbuilder.h"
-#include "cmagazine.h"
-#include "cpage.h"
-#include "cproject.h"
+#include "model/cmagazine.h"
+#include "model/cpage.h"
+#include "io/cproject.h"
 
 // The property catalogue: its groups, the compatibility rule that picks
 // them for a request, the records it builds and the lookup by name.

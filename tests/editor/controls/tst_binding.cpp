@@ -3,14 +3,14 @@
 #include "editor/fakeeditor.h"
 
 #include "controls/cbindingprocessor.h"
-#include "cblock.h"
+#include "model/cblock.h"
 #include "controls/ceditorbinder.h"
 #include "ceditorproperties.h"
 #include "controls/ceditorutils.h"
-#include "cmagazine.h"
-#include "cpage.h"
-#include "cstyle.h"
-#include "cstylefont.h"
+#include "model/cmagazine.h"
+#include "model/cpage.h"
+#include "model/cstyle.h"
+#include "model/cstylefont.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>

@@ -3,7 +3,7 @@
 #include "editor/fakeeditor.h"
 
 #include "seams/ccolordialogseam.h"
-#include "cchartmodel.h"
+#include "model/cchartmodel.h"
 #include "controls/ccharteditor.h"
 #include "controls/ceditorutils.h"
 

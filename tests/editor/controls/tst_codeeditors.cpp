@@ -4,12 +4,12 @@
 
 #include "capppaths.h"
 #include "clogger.h"
-#include "cmagazine.h"
+#include "model/cmagazine.h"
 #include "seams/cmodalseam.h"
 #include "controls/cqmleditor.h"
 #include "controls/cqmsyntaxhighlighter.h"
 #include "controls/cxmleditor.h"
-#include "cxmldata.h"
+#include "io/cxmldata.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

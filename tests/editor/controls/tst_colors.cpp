@@ -3,16 +3,16 @@
 #include "editor/fakeeditor.h"
 
 #include "capppaths.h"
-#include "cblock.h"
+#include "model/cblock.h"
 #include "seams/ccolordialogseam.h"
 #include "controls/cbindingprocessor.h"
 #include "controls/ccoloredbutton.h"
 #include "controls/ceditorbinder.h"
 #include "controls/ceditorutils.h"
 #include "controls/ciconedbutton.h"
-#include "cmagazine.h"
-#include "cpage.h"
-#include "cstyle.h"
+#include "model/cmagazine.h"
+#include "model/cpage.h"
+#include "model/cstyle.h"
 
 #include <QImage>
 #include <QTemporaryDir>

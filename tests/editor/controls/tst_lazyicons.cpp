@@ -41,9 +41,12 @@ class TestLazyIcons : public QObject
 private slots:
     void picturesOfTheProgramWaitUntilDrawn()
     {
+        // The file goes to the engine before the icon holds it: QIcon
+        // replaces an engine that holds nothing when a file is added
+        // through the icon, and engine would point at a deleted object.
         auto *engine = new CLazyIconEngine;
+        engine->addFile(m_off, QSize(), QIcon::Normal, QIcon::Off);
         QIcon icon(engine);
-        icon.addFile(m_off, QSize(), QIcon::Normal, QIcon::Off);
         QVERIFY(!icon.isNull());
         QVERIFY(!engine->isDecoded());
         QVERIFY(!drawn(icon, QIcon::Normal, QIcon::Off).isNull());

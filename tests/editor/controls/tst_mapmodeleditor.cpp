@@ -3,9 +3,9 @@
 #include "editor/fakeeditor.h"
 
 #include "capppaths.h"
-#include "cblock.h"
-#include "cgenericmapmodel.h"
-#include "cpage.h"
+#include "model/cblock.h"
+#include "model/cgenericmapmodel.h"
+#include "model/cpage.h"
 #include "controls/cmapmodeleditor.h"
 #include "controls/ctableview.h"
 #include "model/cmapmodelcommand.h"

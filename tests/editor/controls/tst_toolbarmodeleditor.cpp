@@ -3,8 +3,8 @@
 #include "editor/fakeeditor.h"
 
 #include "capppaths.h"
-#include "cmagazine.h"
-#include "cstylebar.h"
+#include "model/cmagazine.h"
+#include "model/cstylebar.h"
 #include "controls/ctableview.h"
 #include "controls/ctoolbarmodeleditor.h"
 #include "model/ctoolbarcommand.h"

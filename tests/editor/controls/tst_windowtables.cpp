@@ -2,16 +2,16 @@
 #include "testcontroller.h"
 
 #include "capppaths.h"
-#include "cbasepath.h"
-#include "cblock.h"
-#include "ccontentcontroller.h"
+#include "model/cbasepath.h"
+#include "model/cblock.h"
+#include "host/ccontentcontroller.h"
 #include "window/ceditor.h"
-#include "cgenericmapmodel.h"
-#include "cmagazine.h"
+#include "model/cgenericmapmodel.h"
+#include "model/cmagazine.h"
 #include "seams/cmodalseam.h"
 #include "controls/cmapmodeleditor.h"
-#include "cpage.h"
-#include "cproject.h"
+#include "model/cpage.h"
+#include "io/cproject.h"
 
 #include <QCloseEvent>
 #include <QMimeData>

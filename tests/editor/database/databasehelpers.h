@@ -1,12 +1,12 @@
 #pragma once
 
 #include "capppaths.h"
-#include "cblock.h"
-#include "cblockdelegates.h"
-#include "cdatabaseconverter.h"
-#include "cmagazine.h"
-#include "cpage.h"
-#include "cproject.h"
+#include "model/cblock.h"
+#include "model/cblockdelegates.h"
+#include "tables/cdatabaseconverter.h"
+#include "model/cmagazine.h"
+#include "model/cpage.h"
+#include "io/cproject.h"
 
 #include <QFile>
 #include <QSqlDatabase>

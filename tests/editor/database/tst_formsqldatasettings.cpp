@@ -5,7 +5,7 @@
 
 #include "seams/ccolordialogseam.h"
 #include "controls/ccoloredbutton.h"
-#include "csqlmodel.h"
+#include "tables/csqlmodel.h"
 #include "database/cformsqldatasettings.h"
 
 #include <QAbstractSpinBox>

@@ -2,17 +2,17 @@
 #include "testcontroller.h"
 
 #include "capppaths.h"
-#include "cblock.h"
-#include "cblockdelegates.h"
-#include "ccachecontroller.h"
-#include "ccontentcontroller.h"
+#include "model/cblock.h"
+#include "model/cblockdelegates.h"
+#include "host/ccachecontroller.h"
+#include "host/ccontentcontroller.h"
 #include "window/ceditor.h"
 #include "seams/cfiledialogseam.h"
-#include "cmagazine.h"
+#include "model/cmagazine.h"
 #include "seams/cmodalseam.h"
-#include "cpage.h"
-#include "cproject.h"
-#include "ctabledata.h"
+#include "model/cpage.h"
+#include "io/cproject.h"
+#include "runtime/ctabledata.h"
 #include "cvariables.h"
 #include "database/cformimportdatabase.h"
 #include "import/ceditordataprocessor.h"
@@ -87,7 +87,7 @@ private slots:
         CProject *project = CProject::instance();
         project->magazine()->setSavedFormat(QCoreApplication::applicationVersion());
         QVERIFY(project->saveToFile(CAppPaths::cachePath() + CVariables::magazineFilename()));
-        CCacheController *cache = CContentController::m_instance->cacheController();
+        CCacheController *cache = CContentController::instance()->cacheController();
         QSignalSpy saved(cache, &CCacheController::exportFinished);
         const QString package = m_dir.filePath(QStringLiteral("Table.qlp"));
         cache->saveCacheFile(package);

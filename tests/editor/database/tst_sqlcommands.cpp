@@ -5,7 +5,7 @@
 #include "database/csqlsettingsmodel.h"
 #include "database/ctabledatabase.h"
 
-#include "csqlmodel.h"
+#include "tables/csqlmodel.h"
 
 #include <QBrush>
 #include <QDir>

@@ -8,7 +8,7 @@
 #include "cweblinks.h"
 
 #include "capppaths.h"
-#include "cdownloadmanager.h"
+#include "net/cdownloadmanager.h"
 
 #include <QBuffer>
 #include <QGridLayout>

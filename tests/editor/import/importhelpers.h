@@ -1,7 +1,7 @@
 #pragma once
 
 #include "capppaths.h"
-#include "cdelegatesinfo.h"
+#include "model/cdelegatesinfo.h"
 #include "import/cdatablocktreeitem.h"
 #include "import/cdataconverter.h"
 

@@ -4,10 +4,10 @@
 
 #include "../fakeeditor.h"
 
-#include "cblockdelegates.h"
+#include "model/cblockdelegates.h"
 #include "seams/cfiledialogseam.h"
-#include "cgenericmapmodel.h"
-#include "cpage.h"
+#include "model/cgenericmapmodel.h"
+#include "model/cpage.h"
 #include "import/cdatacollection.h"
 #include "import/cdataprocessor.h"
 #include "import/ceditordataprocessor.h"

@@ -2,8 +2,8 @@
 
 #include "importhelpers.h"
 
-#include "cdatatype.h"
-#include "cdelegatesinfo.h"
+#include "tables/cdatatype.h"
+#include "model/cdelegatesinfo.h"
 #include "import/cdatablocktreeitem.h"
 
 using Item = CDataBlockTreeItem;

@@ -2,15 +2,15 @@
 
 #include "capppaths.h"
 #include "testcontroller.h"
-#include "cblock.h"
-#include "cblockgroup.h"
-#include "ccontentcontroller.h"
+#include "model/cblock.h"
+#include "model/cblockgroup.h"
+#include "host/ccontentcontroller.h"
 #include "window/ceditor.h"
 #include "window/cinspectorfactory.h"
-#include "cmagazine.h"
+#include "model/cmagazine.h"
 #include "seams/cmodalseam.h"
-#include "cpage.h"
-#include "cproject.h"
+#include "model/cpage.h"
+#include "io/cproject.h"
 #include "inspectors/cinspector.h"
 
 #include <QDebug>

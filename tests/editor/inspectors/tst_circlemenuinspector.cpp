@@ -2,7 +2,7 @@
 
 #include "editorfixture.h"
 
-#include "cstylecirclemenu.h"
+#include "model/cstylecirclemenu.h"
 
 #include <QCheckBox>
 #include <QComboBox>

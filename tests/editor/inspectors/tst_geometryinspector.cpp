@@ -3,8 +3,8 @@
 #include "editorfixture.h"
 
 #include "seams/cfiledialogseam.h"
-#include "cstyle.h"
-#include "cstylefont.h"
+#include "model/cstyle.h"
+#include "model/cstylefont.h"
 #include "import/ceditordataprocessor.h"
 
 #include <QCheckBox>

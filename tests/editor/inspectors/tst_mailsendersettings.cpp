@@ -3,8 +3,8 @@
 #include "editorfixture.h"
 
 #include "seams/cfiledialogseam.h"
-#include "cmailsenderfile.h"
-#include "cpackage.h"
+#include "io/cmailsenderfile.h"
+#include "io/cpackage.h"
 #include "cvariables.h"
 #include "inspectors/cmailsendersettings.h"
 

@@ -5,8 +5,8 @@
 
 #include "seams/cfiledialogseam.h"
 #include "controls/ceditorutils.h"
-#include "cstyle.h"
-#include "cstylefont.h"
+#include "model/cstyle.h"
+#include "model/cstylefont.h"
 #include "import/cdataprocessor.h"
 #include "import/ceditordataprocessor.h"
 #include "inspectors/cinspectorappearancepage.h"

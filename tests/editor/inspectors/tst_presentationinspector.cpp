@@ -3,8 +3,8 @@
 #include "editorfixture.h"
 
 #include "controls/ceditorutils.h"
-#include "cstyle.h"
-#include "cstylemagazine.h"
+#include "model/cstyle.h"
+#include "model/cstylemagazine.h"
 #include "model/cabstractgeneratedclasscommand.h"
 
 #include <QCheckBox>

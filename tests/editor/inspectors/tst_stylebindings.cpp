@@ -5,11 +5,10 @@
 #include "seams/ccolordialogseam.h"
 #include "controls/ccoloredbutton.h"
 #include "controls/ceditorutils.h"
-#include "cstyle.h"
-#include "cstylebar.h"
-#include "cstylefont.h"
-#include "cstylemagazine.h"
-#include "inspectors/cinspectortoolbarpage.h"
+#include "model/cstyle.h"
+#include "model/cstylebar.h"
+#include "model/cstylefont.h"
+#include "model/cstylemagazine.h"
 #include "model/cabstractgeneratedclasscommand.h"
 
 #include <QComboBox>
@@ -290,7 +289,7 @@ private slots:
         const QString before = bar->property("mainColor").toString();
         const int steps = stack()->index();
         m_colour.answer = QColor(0, 0, 255);
-        QVERIFY(QMetaObject::invokeMethod(presentation->findChild<CInspectorToolbarPage *>(), "selectToolbarColor"));
+        QVERIFY(QMetaObject::invokeMethod(child<CColoredButton>(presentation, "toolbarMainColor"), "clicked"));
         QCOMPARE(child<CColoredButton>(presentation, "toolbarMainColor")->color(), QStringLiteral("#0000ff"));
         QCOMPARE(bar->property("mainColor").toString(), before);
         QCOMPARE(stack()->index(), steps);

@@ -4,7 +4,7 @@
 
 #include "seams/cfiledialogseam.h"
 #include "controls/ctoolbarmodeleditor.h"
-#include "cstylebar.h"
+#include "model/cstylebar.h"
 #include "import/cdataprocessor.h"
 #include "import/ceditordataprocessor.h"
 

@@ -6,14 +6,14 @@
 #include "seams/cfiledialogseam.h"
 #include "controls/cbindingprocessor.h"
 #include "controls/cqmleditor.h"
-#include "cstyle.h"
+#include "model/cstyle.h"
 #include "import/cdataprocessor.h"
 #include "import/ceditordataprocessor.h"
 #include "project/cscripttrust.h"
-#include "cruntime.h"
+#include "runtime/cruntime.h"
 #include "actions/cscriptsmodel.h"
-#include "cblock.h"
-#include "cscriptadaptor.h"
+#include "model/cblock.h"
+#include "model/cscriptadaptor.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -414,7 +414,7 @@ private slots:
         QVERIFY(child<QWidget>(presentation, "magazineScriptsHeld")->isHidden());
 
         trust->whenResetting();
-        CRuntime *runtime = CContentController::m_instance->runtime();
+        CRuntime *runtime = CContentController::instance()->runtime();
         QVERIFY(!runtime->areScriptsTrusted());
         QVERIFY(!child<QWidget>(interaction, "interactionScriptsHeld")->isHidden());
         QVERIFY(!child<QWidget>(presentation, "magazineScriptsHeld")->isHidden());

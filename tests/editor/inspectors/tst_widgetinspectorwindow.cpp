@@ -2,11 +2,11 @@
 
 #include "editorfixture.h"
 
-#include "cblockdelegates.h"
+#include "model/cblockdelegates.h"
 #include "cdocumentationsite.h"
 #include "ceditorproperties.h"
 #include "seams/cfiledialogseam.h"
-#include "cgenericmapmodel.h"
+#include "model/cgenericmapmodel.h"
 #include "controls/ctableview.h"
 #include "seams/curlseam.h"
 #include "import/ceditordataprocessor.h"

@@ -2,8 +2,8 @@
 
 #include "../fakeeditor.h"
 
-#include "cblock.h"
-#include "cgeneratedclass.h"
+#include "model/cblock.h"
+#include "model/cgeneratedclass.h"
 #include "controls/ccoloredbutton.h"
 #include "controls/ceditorutils.h"
 #include "controls/ciconedbutton.h"

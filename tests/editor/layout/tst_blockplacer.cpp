@@ -24,6 +24,8 @@ private:
     CPage *p = nullptr;
     CBlockGroup *g = nullptr;
 
+    QSize pageSize() const { return QSize(mag->width(), mag->height()); }
+
     static QRectF rect(const CPageItem *item) { return QRectF(item->x(), item->y(), item->width(), item->height()); }
 
     static bool near(const QRectF &a, const QRectF &b)
@@ -129,7 +131,7 @@ private slots:
             mag->setWidth(1080);
             mag->setHeight(1920);
         }
-        const Rects rects = CBlockPlacer::generateLayout(count, CEnums::PageLayout(layout));
+        const Rects rects = CBlockPlacer::generateLayout(count, CEnums::PageLayout(layout), pageSize());
         QCOMPARE(rects.size(), expected.size());
         for (int i = 0; i < rects.size(); ++i)
             QVERIFY2(near(rects.at(i), expected.at(i)), qPrintable(QStringLiteral("rectangle %1").arg(i)));
@@ -151,7 +153,7 @@ private slots:
         if (portrait)
             mag->setHeight(4000);
         for (int round = 0; round < 20; ++round)
-            verifyTiling(CBlockPlacer::generateLayout(count, CEnums::Random), count);
+            verifyTiling(CBlockPlacer::generateLayout(count, CEnums::Random, pageSize()), count);
     }
 
     void randomPieces()
@@ -172,14 +174,14 @@ private slots:
     void zeroPageSizePlacesNothing()
     {
         mag->setWidth(0);
-        QVERIFY(CBlockPlacer::generateLayout(4, CEnums::Random).isEmpty());
-        QVERIFY(!CPlacementCommands::setLayout(p, CEnums::Random));
+        QVERIFY(CBlockPlacer::generateLayout(4, CEnums::Random, pageSize()).isEmpty());
+        QVERIFY(!CPlacementCommands::setLayout(p, CEnums::Random, pageSize()));
         QCOMPARE(rect(static_cast<CPageItem *>(p->childAt(0))), QRectF(0.1, 0.1, 0.1, 0.1));
     }
 
     void pageLayoutIsOneUndoStep()
     {
-        editor->execCommand(CPlacementCommands::setLayout(p, CEnums::TableXTo2));
+        editor->execCommand(CPlacementCommands::setLayout(p, CEnums::TableXTo2, pageSize()));
         QCOMPARE(editor->stack.count(), 1);
         QVERIFY(near(rect(g), QRectF(0.5, 0.5, 0.5, 0.5)));
         QVERIFY(near(rect(static_cast<CPageItem *>(p->childAt(1))), QRectF(0, 0.5, 0.5, 0.5)));
@@ -189,15 +191,17 @@ private slots:
 
     void nothingToPlaceIssuesNothing()
     {
-        QVERIFY(!CPlacementCommands::setLayout(model->itemsContainerByPath("1 0"), CEnums::Symmetric));
-        QVERIFY(!CPlacementCommands::setLayout(p, CEnums::Free));
-        QVERIFY(!CPlacementCommands::setLayout(static_cast<CItemsContainer *>(nullptr), CEnums::Symmetric));
-        QVERIFY(!CPlacementCommands::setLayout(QList<CPageItem *>(), CEnums::Symmetric));
+        QVERIFY(
+            !CPlacementCommands::setLayout(model->itemsContainerByPath("1 0"), CEnums::Symmetric, pageSize()));
+        QVERIFY(!CPlacementCommands::setLayout(p, CEnums::Free, pageSize()));
+        QVERIFY(
+            !CPlacementCommands::setLayout(static_cast<CItemsContainer *>(nullptr), CEnums::Symmetric, pageSize()));
+        QVERIFY(!CPlacementCommands::setLayout(QList<CPageItem *>(), CEnums::Symmetric, pageSize()));
     }
 
     void groupStaysInItsBox()
     {
-        editor->execCommand(CPlacementCommands::setLayout(g, CEnums::TableXTo1));
+        editor->execCommand(CPlacementCommands::setLayout(g, CEnums::TableXTo1, pageSize()));
         QCOMPARE(editor->stack.count(), 1);
         QVERIFY(near(rect(static_cast<CPageItem *>(g->childAt(0))), QRectF(0.2, 0.4, 0.2, 0.4)));
         QVERIFY(near(rect(static_cast<CPageItem *>(g->childAt(1))), QRectF(0.4, 0.4, 0.2, 0.4)));

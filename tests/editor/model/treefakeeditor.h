@@ -1,10 +1,10 @@
 #pragma once
 
-#include "cblock.h"
-#include "cblockgroup.h"
-#include "cmagazine.h"
-#include "cpage.h"
-#include "cproject.h"
+#include "model/cblock.h"
+#include "model/cblockgroup.h"
+#include "model/cmagazine.h"
+#include "model/cpage.h"
+#include "io/cproject.h"
 #include "model/cundocommand.h"
 #include "editor/fakeeditor.h"
 #include "ieditor.h"

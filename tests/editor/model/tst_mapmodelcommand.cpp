@@ -2,11 +2,11 @@
 
 #include "editor/fakeeditor.h"
 
-#include "cblock.h"
-#include "cgenericmapmodel.h"
-#include "cmagazine.h"
-#include "cpage.h"
-#include "cproject.h"
+#include "model/cblock.h"
+#include "model/cgenericmapmodel.h"
+#include "model/cmagazine.h"
+#include "model/cpage.h"
+#include "io/cproject.h"
 #include "model/cmapmodelcommand.h"
 
 #include <QRegularExpression>

@@ -3,8 +3,8 @@
 #include "editor/model/treefakeeditor.h"
 
 #include "model/caddremoveitemcommand.h"
-#include "cblockdelegates.h"
-#include "cchartmodel.h"
+#include "model/cblockdelegates.h"
+#include "model/cchartmodel.h"
 #include "model/ccreateitemcommand.h"
 #include "model/ceditorcontentmodel.h"
 #include "model/cmoveitemcommand.h"

@@ -2,11 +2,11 @@
 
 #include "editor/fakeeditor.h"
 
-#include "cblock.h"
-#include "cmagazine.h"
-#include "cpage.h"
-#include "cstyle.h"
-#include "cstylefont.h"
+#include "model/cblock.h"
+#include "model/cmagazine.h"
+#include "model/cpage.h"
+#include "model/cstyle.h"
+#include "model/cstylefont.h"
 #include "model/cstylesetcommand.h"
 
 #include <QRegularExpression>

@@ -2,10 +2,10 @@
 
 #include "editor/fakeeditor.h"
 
-#include "cmagazine.h"
-#include "cproject.h"
-#include "cstylebar.h"
-#include "ctoolbarmodel.h"
+#include "model/cmagazine.h"
+#include "io/cproject.h"
+#include "model/cstylebar.h"
+#include "model/ctoolbarmodel.h"
 #include "model/ctoolbarcommand.h"
 
 #include <QRegularExpression>

@@ -1,9 +1,9 @@
 #include "testmain.h"
 
 #include "capppaths.h"
-#include "cmagazine.h"
-#include "cpage.h"
-#include "cproject.h"
+#include "model/cmagazine.h"
+#include "model/cpage.h"
+#include "io/cproject.h"
 #include "project/csaveworker.h"
 #include "cvariables.h"
 
@@ -39,7 +39,7 @@ private slots:
 
     void burstGivesOneWrite()
     {
-        CSaveWorker worker;
+        CSaveWorker worker(CProject::instance());
         worker.setEnabled(true);
         QSignalSpy done(&worker, &CSaveWorker::autosaveFinished);
         for (int i = 0; i < 10; ++i)
@@ -55,7 +55,7 @@ private slots:
 
     void editDuringWriteGivesExactlyOneMore()
     {
-        CSaveWorker worker;
+        CSaveWorker worker(CProject::instance());
         worker.setEnabled(true);
         QSignalSpy done(&worker, &CSaveWorker::autosaveFinished);
         // The first write waits on the writer's thread until the edit came.
@@ -97,7 +97,7 @@ private slots:
 
     void disabledWorkerDropsRequests()
     {
-        CSaveWorker worker;
+        CSaveWorker worker(CProject::instance());
         QSignalSpy done(&worker, &CSaveWorker::autosaveFinished);
         worker.doAutosave();
         // The request is dropped when its write would start.
@@ -109,7 +109,7 @@ private slots:
 
     void failedWriteEndsTheWrite()
     {
-        CSaveWorker worker;
+        CSaveWorker worker(CProject::instance());
         worker.setEnabled(true);
         QSignalSpy done(&worker, &CSaveWorker::autosaveFinished);
         // The working folder is gone: the write cannot open its file.
@@ -138,7 +138,7 @@ private slots:
             written = true;
         });
         CProject::instance()->magazine()->childAt(0)->setTitle(QStringLiteral("last words"));
-        auto *worker = new CSaveWorker;
+        auto *worker = new CSaveWorker(CProject::instance());
         worker->setEnabled(true);
         worker->doAutosave();
         QTRY_COMPARE(writing.available(), 1);

@@ -6,10 +6,10 @@
 #include "seams/cmodalseam.h"
 
 #include "capppaths.h"
-#include "cmagazine.h"
-#include "cpackage.h"
-#include "cproject.h"
-#include "cstyle.h"
+#include "model/cmagazine.h"
+#include "io/cpackage.h"
+#include "io/cproject.h"
+#include "model/cstyle.h"
 #include "cvariables.h"
 
 #include <QLabel>

@@ -4,19 +4,19 @@
 #include "editor/fakeeditor.h"
 
 #include "capppaths.h"
-#include "cblock.h"
-#include "cblockgroup.h"
-#include "ccontentcontroller.h"
+#include "model/cblock.h"
+#include "model/cblockgroup.h"
+#include "host/ccontentcontroller.h"
 #include "ceditorproperties.h"
-#include "cgenericmapmodel.h"
+#include "model/cgenericmapmodel.h"
 #include "project/cinsertion.h"
-#include "cmagazine.h"
+#include "model/cmagazine.h"
 #include "seams/cfiledialogseam.h"
 #include "seams/cmodalseam.h"
-#include "cpage.h"
-#include "cproject.h"
+#include "model/cpage.h"
+#include "io/cproject.h"
 #include "project/cselection.h"
-#include "cstyle.h"
+#include "model/cstyle.h"
 #include "ieditor.h"
 #include "import/ceditordataprocessor.h"
 #include "model/caddremoveitemcommand.h"
@@ -81,7 +81,7 @@ private slots:
         m_editorInterface = new FakeEditor;
         m_editorInterface->setModel(m_model);
         m_selection = new CSelection(m_model, magazine());
-        m_selection->setContentController(CContentController::m_instance);
+        m_selection->setContentController(CContentController::instance());
         m_window = new QWidget;
         m_data = new CEditorDataProcessor(m_editorInterface, m_window, nullptr);
         m_properties = new CEditorProperties;

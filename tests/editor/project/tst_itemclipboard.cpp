@@ -2,13 +2,13 @@
 
 #include "editor/selectionfixture.h"
 
-#include "cbasepath.h"
-#include "cblock.h"
-#include "cblockgroup.h"
+#include "model/cbasepath.h"
+#include "model/cblock.h"
+#include "model/cblockgroup.h"
 #include "project/citemclipboard.h"
-#include "cmagazine.h"
-#include "cpage.h"
-#include "cproject.h"
+#include "model/cmagazine.h"
+#include "model/cpage.h"
+#include "io/cproject.h"
 #include "actions/cscriptseditor.h"
 #include "layout/cblockplacer.h"
 #include "model/cmoveitemcommand.h"
@@ -407,7 +407,8 @@ private slots:
         auto laidOut = [this](const QString &path) {
             const auto *page = static_cast<CPage *>(at(path));
             const QList<QRectF> expected =
-                CBlockPlacer::generateLayout(page->blocksCountWithoutShadows(), CEnums::Table1ToX);
+                CBlockPlacer::generateLayout(page->blocksCountWithoutShadows(), CEnums::Table1ToX,
+                                             QSize(page->magazine()->width(), page->magazine()->height()));
             for (int i = 0; i < expected.size(); ++i) {
                 const CBlock *b = page->blockAtIndexWithoutShadows(i);
                 if (QRectF(b->x(), b->y(), b->width(), b->height()) != expected.at(i))

@@ -2,13 +2,13 @@
 
 #include "editor/selectionfixture.h"
 
-#include "cblock.h"
-#include "cblockgroup.h"
-#include "cmagazine.h"
+#include "model/cblock.h"
+#include "model/cblockgroup.h"
+#include "model/cmagazine.h"
 #include "seams/cmodalseam.h"
-#include "cpage.h"
+#include "model/cpage.h"
 #include "project/cpagelayouts.h"
-#include "cproject.h"
+#include "io/cproject.h"
 #include "controls/cactiongroup.h"
 #include "model/cpageitemgeometrycommand.h"
 #include "model/cupdatepagelayoutcommand.h"

@@ -4,13 +4,13 @@
 #include "editor/fakeeditor.h"
 
 #include "capppaths.h"
-#include "ccachecontroller.h"
-#include "ccontentcontroller.h"
+#include "host/ccachecontroller.h"
+#include "host/ccontentcontroller.h"
 #include "seams/cfiledialogseam.h"
-#include "cmagazine.h"
+#include "model/cmagazine.h"
 #include "seams/cmodalseam.h"
-#include "cpage.h"
-#include "cproject.h"
+#include "model/cpage.h"
+#include "io/cproject.h"
 #include "project/cprojectfiles.h"
 #include "project/cselection.h"
 #include "cvariables.h"
@@ -41,7 +41,7 @@ class TestProjectFiles : public QObject
     QString m_chosenFile;
     int m_dialogs = 0;
 
-    CCacheController *cache() const { return CContentController::m_instance->cacheController(); }
+    CCacheController *cache() const { return CContentController::instance()->cacheController(); }
     CMagazine *magazine() const { return CProject::instance()->magazine(); }
     QString firstTitle() const { return magazine()->pagesCount() ? magazine()->childAt(0)->title() : QString(); }
 
@@ -49,7 +49,7 @@ class TestProjectFiles : public QObject
     {
         QTRY_VERIFY_WITH_TIMEOUT(cache()->currentOperation() == CCacheController::Idle
                                      && !m_files->isResetInProgress()
-                                     && !CContentController::m_instance->isPageChanging(),
+                                     && !CContentController::instance()->isPageChanging(),
                                  10000);
     }
 
@@ -97,7 +97,7 @@ private slots:
         m_selection = new CSelection(m_model, magazine());
         m_window = new QWidget;
         m_files = new CProjectFiles(CProject::instance(), m_stack, m_model, m_selection, m_window);
-        m_files->setCacheController(cache());
+        m_files->setContentController(CContentController::instance());
         connect(m_model, &QAbstractItemModel::modelReset, m_files, &CProjectFiles::whenProjectReset);
     }
 

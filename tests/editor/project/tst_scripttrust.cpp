@@ -1,10 +1,10 @@
 #include "testmain.h"
 
 #include "capppaths.h"
-#include "cblock.h"
-#include "cmagazine.h"
-#include "cpage.h"
-#include "cproject.h"
+#include "model/cblock.h"
+#include "model/cmagazine.h"
+#include "model/cpage.h"
+#include "io/cproject.h"
 #include "project/cscripttrust.h"
 #include "seams/cmodalseam.h"
 

@@ -3,12 +3,12 @@
 #include "testcontroller.h"
 
 #include "capppaths.h"
-#include "cblock.h"
-#include "cblockgroup.h"
-#include "ccontentcontroller.h"
-#include "cmagazine.h"
-#include "cpage.h"
-#include "cproject.h"
+#include "model/cblock.h"
+#include "model/cblockgroup.h"
+#include "host/ccontentcontroller.h"
+#include "model/cmagazine.h"
+#include "model/cpage.h"
+#include "io/cproject.h"
 #include "project/cselection.h"
 #include "model/ceditorcontentmodel.h"
 #include "model/cundocommand.h"
@@ -46,7 +46,7 @@ class TestSelection : public QObject
     CSelection *m_selection = nullptr;
 
     CMagazine *magazine() const { return CProject::instance()->magazine(); }
-    CContentController *controller() const { return CContentController::m_instance; }
+    CContentController *controller() const { return CContentController::instance(); }
 
     // Pages "0", "1" and "2"; "1" holds a block and a group with a block,
     // "2" one block.

@@ -5,14 +5,14 @@
 #include "seams/cmodalseam.h"
 #include "project/cstylesets.h"
 
-#include "cblock.h"
-#include "cmagazine.h"
-#include "cpage.h"
-#include "cstyle.h"
-#include "cstylebar.h"
-#include "cstylefont.h"
-#include "cstylemagazine.h"
-#include "cxmldata.h"
+#include "model/cblock.h"
+#include "model/cmagazine.h"
+#include "model/cpage.h"
+#include "model/cstyle.h"
+#include "model/cstylebar.h"
+#include "model/cstylefont.h"
+#include "model/cstylemagazine.h"
+#include "io/cxmldata.h"
 
 #include <QMenu>
 #include <QSettings>

@@ -8,8 +8,8 @@
 #include "seams/curlseam.h"
 #include "cweblinks.h"
 
-#include "ccontentcontroller.h"
-#include "cdownloadmanager.h"
+#include "host/ccontentcontroller.h"
+#include "net/cdownloadmanager.h"
 
 #include <QAction>
 #include <QSettings>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ccontentcontroller.h"
+#include "host/ccontentcontroller.h"
 #include "window/ceditor.h"
 
 #include <QQmlContext>
@@ -14,7 +14,7 @@
 // show.
 inline QQuickView *showPageView(CEditor *editor)
 {
-    QQmlEngine *engine = CContentController::m_instance->engine();
+    QQmlEngine *engine = CContentController::instance()->engine();
     engine->rootContext()->setContextProperty(QStringLiteral("editor"), editor);
     auto *view = new QQuickView(engine, nullptr);
     view->setResizeMode(QQuickView::SizeRootObjectToView);
@@ -23,7 +23,7 @@ inline QQuickView *showPageView(CEditor *editor)
         delete view;
         return nullptr;
     }
-    CContentController::m_instance->setView(view);
+    CContentController::instance()->setView(view);
     editor->resize(1200, 800);
     editor->show();
     editor->setViewer(view);

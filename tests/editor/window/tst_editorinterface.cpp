@@ -1,13 +1,13 @@
 #include "testmain.h"
 
-#include "cblock.h"
-#include "cblockgroup.h"
+#include "model/cblock.h"
+#include "model/cblockgroup.h"
 #include "window/ceditor.h"
 #include "ceditorproperties.h"
-#include "cmagazine.h"
+#include "model/cmagazine.h"
 #include "seams/cmodalseam.h"
-#include "cpage.h"
-#include "cproject.h"
+#include "model/cpage.h"
+#include "io/cproject.h"
 
 #include <QSignalSpy>
 

@@ -225,7 +225,6 @@ const TreeRow behaviourWidgets[] = {
     {"buttonFillBlockPageWidth", "QPushButton", "frameResize"},
     {"buttonFillBlockPageHeight", "QPushButton", "frameResize"},
     {"errorStatus", "QLabel", "frameStatus"},
-    {"fixErrorButton", "QPushButton", "frameStatus"},
     {"checkBoxCompatibilityMode", "QCheckBox", "frameStatus"},
     {"checkBoxShowBoundingBox", "QCheckBox", "frameStatus"},
     {"comboBoxRatio", "QComboBox", "frameStatus"},
@@ -730,7 +729,6 @@ void TestForm::startState()
     }
 
     QCOMPARE(form.ui.errorStatus->text(), QStringLiteral("Error status"));
-    QCOMPARE(form.ui.fixErrorButton->text(), QStringLiteral("Fix"));
     QCOMPARE(form.ui.checkBoxCompatibilityMode->text(), QStringLiteral("Mobile compatible"));
     QCOMPARE(form.ui.checkBoxCompatibilityMode->toolTip(), QStringLiteral("Emulates an mobile version"));
     QCOMPARE(form.ui.checkBoxShowBoundingBox->text(), QStringLiteral("Show bounding box"));
@@ -821,9 +819,8 @@ void TestForm::translationContext()
     QCOMPARE(form.ui.actionNew->toolTip(), QStringLiteral("CEditor|Create a new magazine"));
     QCOMPARE(form.ui.comboBoxRatio->itemText(1), QStringLiteral("CEditor|4:3       2048x1536   iPad 3"));
     QCOMPARE(form.ui.buttonAlignLeft->toolTip(), QStringLiteral("CEditor|Align Left"));
-    // The only texts left untranslated.
+    // The only text left untranslated.
     QCOMPARE(form.ui.errorStatus->text(), QStringLiteral("Error status"));
-    QCOMPARE(form.ui.fixErrorButton->text(), QStringLiteral("Fix"));
     // Style sheets are no texts.
     QVERIFY(form.ui.contentsTree->styleSheet().startsWith(QStringLiteral("QTreeView {")));
 }

@@ -2,11 +2,11 @@
 
 #include "editor/inspectors/editorfixture.h"
 
-#include "ccontentcontroller.h"
+#include "host/ccontentcontroller.h"
 #include "window/ceditor.h"
 #include "window/cinspectorwindows.h"
-#include "cmagazine.h"
-#include "cproject.h"
+#include "model/cmagazine.h"
+#include "io/cproject.h"
 #include "project/cprojectfiles.h"
 #include "actions/cscriptseditor.h"
 #include "inspectors/iinspector.h"
@@ -240,7 +240,7 @@ private slots:
         QVERIFY(ui()->buttonOpenActions->isChecked());
         QCOMPARE(actions->size(), QSize(640, 490));
         // With the magazine current it shows the page the view shows.
-        QCOMPARE(actions->base(), static_cast<CBase *>(CContentController::m_instance->m_currentPage));
+        QCOMPARE(actions->base(), static_cast<CBase *>(CContentController::instance()->m_currentPage));
         m_editor->setSelectedPath(QStringLiteral("0"));
         QCOMPARE(actions->base(), m_editor->currentBase());
         actions->close();

@@ -2,17 +2,17 @@
 #include "testcontroller.h"
 
 #include "capppaths.h"
-#include "cblock.h"
-#include "ccachecontroller.h"
-#include "ccontentcontroller.h"
+#include "model/cblock.h"
+#include "host/ccachecontroller.h"
+#include "host/ccontentcontroller.h"
 #include "window/ceditor.h"
 #include "ceditorproperties.h"
 #include "seams/cfiledialogseam.h"
-#include "cmagazine.h"
+#include "model/cmagazine.h"
 #include "seams/cmodalseam.h"
-#include "cpage.h"
+#include "model/cpage.h"
 #include "cpointersmodel.h"
-#include "cproject.h"
+#include "io/cproject.h"
 #include "project/cprojectfiles.h"
 #include "project/cselection.h"
 #include "seams/curlseam.h"
@@ -98,7 +98,7 @@ class TestMainWindow : public QObject
     QMessageBox::StandardButton m_answer = QMessageBox::Ok;
 
     CMagazine *magazine() const { return CProject::instance()->magazine(); }
-    CCacheController *cache() const { return CContentController::m_instance->cacheController(); }
+    CCacheController *cache() const { return CContentController::instance()->cacheController(); }
 
     // A fresh project with one page, selected, and nothing to undo.
     void freshProject()
@@ -160,7 +160,6 @@ private slots:
                  static_cast<QObject *>(m_editor->properties()));
         QVERIFY(m_editor->undoView());
         QVERIFY(m_editor->form()->errorStatus->isHidden());
-        QVERIFY(m_editor->form()->fixErrorButton->isHidden());
         QVERIFY(QSettings().value(QStringLiteral("ShowBoundingBox")).toBool());
         QVERIFY(m_editor->showBoundingBoxes());
     }
@@ -190,7 +189,7 @@ private slots:
         QVERIFY(m_editor->form()->frameStatus->isHidden());
         QVERIFY(m_editor->form()->frameNavigation->isHidden());
         QVERIFY(m_editor->menuBar()->isHidden());
-        QCOMPARE(CContentController::m_instance->appMode(), CContentController::EditorPlay);
+        QCOMPARE(CContentController::instance()->appMode(), CContentController::EditorPlay);
 
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QCoreApplication::sendEvent(m_editor, &escape);
@@ -198,7 +197,7 @@ private slots:
         QCOMPARE(changed.count(), 2);
         QVERIFY(!m_editor->form()->frame->isHidden());
         QVERIFY(!m_editor->menuBar()->isHidden());
-        QCOMPARE(CContentController::m_instance->appMode(), CContentController::Editing);
+        QCOMPARE(CContentController::instance()->appMode(), CContentController::Editing);
     }
 
     // Play mode shows the presentation: the editing keys change nothing in
@@ -265,14 +264,14 @@ private slots:
     void pointerInputReachesTheCore()
     {
         // As at start, the QML knows the editor by the name "editor".
-        QQmlContext *context = CContentController::m_instance->engine()->rootContext();
+        QQmlContext *context = CContentController::instance()->engine()->rootContext();
         context->setContextProperty(QStringLiteral("editor"), m_editor);
         auto cleanup = qScopeGuard([context] { context->setContextProperty(QStringLiteral("editor"), QVariant()); });
-        auto *view = new QQuickView(CContentController::m_instance->engine(), nullptr);
+        auto *view = new QQuickView(CContentController::instance()->engine(), nullptr);
         view->setSource(QUrl(QStringLiteral("qrc:/qml/editor.qml")));
         m_editor->setViewer(view);
         QVERIFY(m_editor->quickViewContainer());
-        CPointersModel *pointers = CContentController::m_instance->pointersModel();
+        CPointersModel *pointers = CContentController::instance()->pointersModel();
         QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, QPoint(40, 30));
         QTest::mouseMove(view, QPoint(42, 31));
         QCOMPARE(pointers->rowCount(), 1);
@@ -315,7 +314,7 @@ private slots:
         QCOMPARE(m_editor->currentBlock(), block);
         QCOMPARE(blocks.count(), 1);
         QCOMPARE(page.count(), 1);
-        QCOMPARE(CContentController::m_instance->m_currentPage, second);
+        QCOMPARE(CContentController::instance()->m_currentPage, second);
         QVERIFY(m_editor->currentPageHaveSelectedItem());
         QCOMPARE(m_editor->highlightedPaths(), QStringList{QStringLiteral("1 0")});
         QVERIFY(m_editor->form()->frameAlign->isEnabled());

@@ -11,7 +11,7 @@
 #include "ui_ceditor.h"
 #include "model/ccontenttreemenu.h"
 
-#include "cstyle.h"
+#include "model/cstyle.h"
 
 #include "seams/cfiledialogseam.h"
 

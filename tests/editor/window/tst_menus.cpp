@@ -2,18 +2,18 @@
 
 #include "editor/inspectors/editorfixture.h"
 
-#include "cblock.h"
-#include "cblockgroup.h"
-#include "ccontentcontroller.h"
+#include "model/cblock.h"
+#include "model/cblockgroup.h"
+#include "host/ccontentcontroller.h"
 #include "window/ceditor.h"
 #include "ceditorproperties.h"
 #include "seams/cfiledialogseam.h"
 #include "window/cinspectorwindows.h"
 #include "project/citemclipboard.h"
-#include "cmagazine.h"
+#include "model/cmagazine.h"
 #include "seams/cmodalseam.h"
-#include "cpage.h"
-#include "cproject.h"
+#include "model/cpage.h"
+#include "io/cproject.h"
 #include "project/cprojectfiles.h"
 #include "dialogs/cformtemplates.h"
 #include "project/cstylesets.h"
@@ -641,7 +641,7 @@ private slots:
         QCOMPARE(steps(), 1);
         const CPageItem *last = page(0)->blockAt(2);
         QCOMPARE(QRectF(last->x(), last->y(), last->width(), last->height()),
-                 CBlockPlacer::generateLayout(3, CEnums::Table1ToX).at(2));
+                 CBlockPlacer::generateLayout(3, CEnums::Table1ToX, QSize(magazine()->width(), magazine()->height())).at(2));
         m_editor->undoStack()->undo();
         QCOMPARE(page(0)->blocksCount(), 2);
     }

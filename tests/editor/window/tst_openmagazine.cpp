@@ -1,15 +1,15 @@
 #include "testmain.h"
 #include "testcontroller.h"
 
-#include "capplicationeventfilter.h"
+#include "host/capplicationeventfilter.h"
 #include "capppaths.h"
-#include "ccachecontroller.h"
-#include "ccontentcontroller.h"
+#include "host/ccachecontroller.h"
+#include "host/ccontentcontroller.h"
 #include "window/ceditor.h"
-#include "cmagazine.h"
+#include "model/cmagazine.h"
 #include "seams/cmodalseam.h"
-#include "cpage.h"
-#include "cproject.h"
+#include "model/cpage.h"
+#include "io/cproject.h"
 #include "cvariables.h"
 
 #include <QDir>
@@ -69,7 +69,7 @@ private slots:
         project->magazine()->createPage()->setTitle(QStringLiteral("second"));
         project->magazine()->setSavedFormat(QCoreApplication::applicationVersion());
         QVERIFY(project->saveToFile(CAppPaths::cachePath() + CVariables::magazineFilename()));
-        CCacheController *cache = CContentController::m_instance->cacheController();
+        CCacheController *cache = CContentController::instance()->cacheController();
         QSignalSpy saved(cache, &CCacheController::exportFinished);
         const QString package = m_dir.filePath(QStringLiteral("Show.QLP"));
         cache->saveCacheFile(package);
@@ -141,7 +141,7 @@ private slots:
         QFETCH(QByteArray, model);
         QFETCH(QString, fixture);
         QFETCH(QString, reason);
-        CCacheController *cache = CContentController::m_instance->cacheController();
+        CCacheController *cache = CContentController::instance()->cacheController();
         m_answer = QMessageBox::Discard;
         m_editor->newMagazine();
         QTRY_VERIFY(cache->currentOperation() == CCacheController::Idle && !m_editor->isBusy());

@@ -4,9 +4,9 @@
 
 #include "hostilescripts.h"
 
-#include "ccontentcontroller.h"
-#include "cdownloadmanager.h"
-#include "cruntime.h"
+#include "host/ccontentcontroller.h"
+#include "net/cdownloadmanager.h"
+#include "runtime/cruntime.h"
 #include "seams/cmodalseam.h"
 #include "window/ceditor.h"
 
@@ -66,7 +66,7 @@ private slots:
         QVERIFY(m_view);
         m_server.response = httpAnswer("200 OK", "reached");
         m_package = m_dir.filePath(QStringLiteral("hostile.qlp"));
-        QVERIFY(HostileScripts::writePackage(CContentController::m_instance->cacheController(), m_package,
+        QVERIFY(HostileScripts::writePackage(CContentController::instance()->cacheController(), m_package,
                                              m_outside.path(), m_server.serverPort()));
     }
 
@@ -75,7 +75,7 @@ private slots:
         CModalSeam::setHandler({});
         CDownloadManager::setNetworkFactory({});
         delete m_editor;
-        CContentController::m_instance->shutdown();
+        CContentController::instance()->shutdown();
     }
 
     // Not trusted, a project opens with its scripts not run and says so in
@@ -88,7 +88,7 @@ private slots:
         QTRY_COMPARE(scriptNotices(), (QStringList{QStringLiteral("Script not run"), QStringLiteral("Script not run")}));
         QVERIFY(!hostile());
         QVERIFY(HostileScripts::showsText(m_view->rootObject(), QStringLiteral("Visitors welcome")));
-        QVERIFY(!CContentController::m_instance->runtime()->areScriptsTrusted());
+        QVERIFY(!CContentController::instance()->runtime()->areScriptsTrusted());
         QVERIFY(QDir(m_outside.path()).isEmpty());
         QCOMPARE(m_server.connections, 0);
     }

@@ -2,14 +2,14 @@
 #include "testcontroller.h"
 
 #include "capppaths.h"
-#include "ccachecontroller.h"
-#include "ccontentcontroller.h"
+#include "host/ccachecontroller.h"
+#include "host/ccontentcontroller.h"
 #include "window/ceditor.h"
-#include "cmagazine.h"
+#include "model/cmagazine.h"
 #include "seams/cfiledialogseam.h"
 #include "seams/cmodalseam.h"
-#include "cpage.h"
-#include "cproject.h"
+#include "model/cpage.h"
+#include "io/cproject.h"
 #include "project/csaveworker.h"
 #include "cvariables.h"
 #include "dialogs/cformtemplates.h"
@@ -50,7 +50,7 @@ class TestRestore : public QObject
 
     void waitIdle()
     {
-        CCacheController *cache = CContentController::m_instance->cacheController();
+        CCacheController *cache = CContentController::instance()->cacheController();
         QTRY_VERIFY_WITH_TIMEOUT(cache->currentOperation() == CCacheController::Idle && !m_editor->isBusy(), 10000);
     }
 

@@ -1,8 +1,8 @@
 #include "testmain.h"
 
 #include "ceditorproperties.h"
-#include "cmagazine.h"
-#include "cproject.h"
+#include "model/cmagazine.h"
+#include "io/cproject.h"
 #include "window/cworkspacescale.h"
 #include "ui_ceditor.h"
 

@@ -21,7 +21,7 @@
 #include "cinspectorwidgetwebpage.h"
 #include "cinspectorwidgetyoutubepage.h"
 
-#include "cblock.h"
+#include "model/cblock.h"
 #include "cdocumentationsite.h"
 #include "controls/cbindingprocessor.h"
 #include "ieditor.h"

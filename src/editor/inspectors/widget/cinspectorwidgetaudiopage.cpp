@@ -3,8 +3,8 @@
 #include "cinspectorwidgetform.h"
 #include "ui_cinspectorwidgetaudio.h"
 
-#include "cblock.h"
-#include "cblockdelegates.h"
+#include "model/cblock.h"
+#include "model/cblockdelegates.h"
 #include "controls/ceditorutils.h"
 #include "import/ceditordataprocessor.h"
 
@@ -14,8 +14,9 @@ CInspectorWidgetAudioPage::CInspectorWidgetAudioPage(IEditor *editor, QWidget *h
 {
     ui->setupUi(this);
     QMetaObject::connectSlotsByName(this);
-    connect(ui->delegateAudioStyleColor, &QPushButton::clicked, this,
-            &CInspectorWidgetAudioPage::selectAudioStyleColor);
+    CEditorUtils::connectColorPickers(this, {
+        {ui->delegateAudioStyleColor, QCoreApplication::translate("CInspectorWidget", "Select equalizer color")},
+    });
     // The equalizer's settings follow its check box from the start: a widget
     // whose equalizer is off leaves the box as it is.
     on_audioShowEqualizer_stateChanged(ui->audioShowEqualizer->checkState());
@@ -34,12 +35,6 @@ CInspectorWidgetAudioPage::~CInspectorWidgetAudioPage()
 {
     releaseForm();
     delete ui;
-}
-
-void CInspectorWidgetAudioPage::selectAudioStyleColor()
-{
-    CEditorUtils::selectColorHelper(ui->delegateAudioStyleColor,
-                                    QCoreApplication::translate("CInspectorWidget", "Select equalizer color"));
 }
 
 void CInspectorWidgetAudioPage::on_audioShowEqualizer_stateChanged(int)

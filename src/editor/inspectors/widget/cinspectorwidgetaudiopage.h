@@ -14,7 +14,6 @@ public:
     ~CInspectorWidgetAudioPage() override;
 
 private slots:
-    void selectAudioStyleColor();
     void on_audioShowEqualizer_stateChanged(int state);
     void on_delegateAudioSelectFileButton_clicked();
 

@@ -3,8 +3,8 @@
 #include "cinspectorwidgetform.h"
 #include "ui_cinspectorwidgetcalendar.h"
 
-#include "cblock.h"
-#include "cblockdelegates.h"
+#include "model/cblock.h"
+#include "model/cblockdelegates.h"
 #include "controls/ceditorutils.h"
 
 CInspectorWidgetCalendarPage::CInspectorWidgetCalendarPage(IEditor *editor, QWidget *holder)
@@ -13,19 +13,15 @@ CInspectorWidgetCalendarPage::CInspectorWidgetCalendarPage(IEditor *editor, QWid
 {
     ui->setupUi(this);
     QMetaObject::connectSlotsByName(this);
-    const struct
-    {
-        CColoredButton *button;
-        void (CInspectorWidgetCalendarPage::*select)();
-    } colours[] = {
-        {ui->delegateCalendarDayColor, &CInspectorWidgetCalendarPage::selectCalendarDelegateDayColor},
-        {ui->delegateCalendarSelectedDayColor, &CInspectorWidgetCalendarPage::selectCalendarDelegateSelectedDayColor},
-        {ui->delegateCalendarEventDayColor, &CInspectorWidgetCalendarPage::selectCalendarDelegateEventDayColor},
-        {ui->delegateCalendarInactiveDayColor, &CInspectorWidgetCalendarPage::selectCalendarDelegateInactiveDayColor},
-        {ui->delegateCalendarGridColor, &CInspectorWidgetCalendarPage::selectCalendarGridColor},
-    };
-    for (const auto &colour : colours)
-        connect(colour.button, &QPushButton::clicked, this, colour.select);
+    CEditorUtils::connectColorPickers(this, {
+        {ui->delegateCalendarDayColor, QCoreApplication::translate("CInspectorWidget", "Select day color")},
+        {ui->delegateCalendarSelectedDayColor,
+         QCoreApplication::translate("CInspectorWidget", "Select selected day color")},
+        {ui->delegateCalendarEventDayColor, QCoreApplication::translate("CInspectorWidget", "Select event day color")},
+        {ui->delegateCalendarInactiveDayColor,
+         QCoreApplication::translate("CInspectorWidget", "Select other month day color")},
+        {ui->delegateCalendarGridColor, QCoreApplication::translate("CInspectorWidget", "Select grid color")},
+    });
     setBindings({
         {ui->delegateCalendarShowEvents, CCalendarDelegate::ShowEventsFieldProperty, BothWays, nullptr},
         {ui->delegateCalendarShowSelectMonth, CCalendarDelegate::ShowSelectMonthProperty, BothWays, nullptr},
@@ -44,36 +40,6 @@ CInspectorWidgetCalendarPage::~CInspectorWidgetCalendarPage()
 {
     releaseForm();
     delete ui;
-}
-
-void CInspectorWidgetCalendarPage::selectCalendarDelegateDayColor()
-{
-    CEditorUtils::selectColorHelper(ui->delegateCalendarDayColor,
-                                    QCoreApplication::translate("CInspectorWidget", "Select day color"));
-}
-
-void CInspectorWidgetCalendarPage::selectCalendarDelegateSelectedDayColor()
-{
-    CEditorUtils::selectColorHelper(ui->delegateCalendarSelectedDayColor,
-                                    QCoreApplication::translate("CInspectorWidget", "Select selected day color"));
-}
-
-void CInspectorWidgetCalendarPage::selectCalendarDelegateEventDayColor()
-{
-    CEditorUtils::selectColorHelper(ui->delegateCalendarEventDayColor,
-                                    QCoreApplication::translate("CInspectorWidget", "Select event day color"));
-}
-
-void CInspectorWidgetCalendarPage::selectCalendarDelegateInactiveDayColor()
-{
-    CEditorUtils::selectColorHelper(ui->delegateCalendarInactiveDayColor,
-                                    QCoreApplication::translate("CInspectorWidget", "Select other month day color"));
-}
-
-void CInspectorWidgetCalendarPage::selectCalendarGridColor()
-{
-    CEditorUtils::selectColorHelper(ui->delegateCalendarGridColor,
-                                    QCoreApplication::translate("CInspectorWidget", "Select grid color"));
 }
 
 void CInspectorWidgetCalendarPage::on_pushButtonCalendarFont_clicked()

@@ -15,11 +15,6 @@ public:
     ~CInspectorWidgetCalendarPage() override;
 
 private slots:
-    void selectCalendarDelegateDayColor();
-    void selectCalendarDelegateSelectedDayColor();
-    void selectCalendarDelegateEventDayColor();
-    void selectCalendarDelegateInactiveDayColor();
-    void selectCalendarGridColor();
     void on_pushButtonCalendarFont_clicked();
 
 private:

@@ -5,8 +5,8 @@
 
 #include "ccamerasource.h"
 
-#include "cblock.h"
-#include "cblockdelegates.h"
+#include "model/cblock.h"
+#include "model/cblockdelegates.h"
 #include "controls/ceditorutils.h"
 
 CInspectorWidgetCameraPage::CInspectorWidgetCameraPage(IEditor *editor, QWidget *holder)

@@ -3,8 +3,8 @@
 #include "cinspectorwidgetform.h"
 #include "ui_cinspectorwidgetcontrols.h"
 
-#include "cblock.h"
-#include "cblockdelegates.h"
+#include "model/cblock.h"
+#include "model/cblockdelegates.h"
 #include "controls/ceditorutils.h"
 #include "import/ceditordataprocessor.h"
 

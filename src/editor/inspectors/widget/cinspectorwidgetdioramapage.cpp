@@ -5,8 +5,8 @@
 
 #include "cinspectorwidgetitemlist.h"
 
-#include "cblock.h"
-#include "cblockdelegates.h"
+#include "model/cblock.h"
+#include "model/cblockdelegates.h"
 #include "ieditor.h"
 #include "import/ceditordataprocessor.h"
 #include "model/cmapmodelcommand.h"

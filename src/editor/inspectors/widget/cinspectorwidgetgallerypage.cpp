@@ -5,9 +5,9 @@
 
 #include "cinspectorwidgetitemlist.h"
 
-#include "cblock.h"
-#include "cblockdelegates.h"
-#include "cgenericmapmodel.h"
+#include "model/cblock.h"
+#include "model/cblockdelegates.h"
+#include "model/cgenericmapmodel.h"
 #include "controls/ceditorutils.h"
 #include "ieditor.h"
 #include "import/ceditordataprocessor.h"
@@ -35,12 +35,14 @@ CInspectorWidgetGalleryPage::CInspectorWidgetGalleryPage(IEditor *editor, CInspe
 
     ui->frameGalleryBookSettings->hide();
     ui->frameGalleryCarouselSettings->hide();
-    connect(ui->delegateGalleryFontColor, &QPushButton::clicked, this,
-            &CInspectorWidgetGalleryPage::selectDelegateGalleryFontColor);
-    connect(ui->delegateGalleryBackgroundColor, &QPushButton::clicked, this,
-            &CInspectorWidgetGalleryPage::selectDelegateGalleryBackgroundColor);
-    connect(ui->delegateGalleryBookColor, &QPushButton::clicked, this,
-            &CInspectorWidgetGalleryPage::selectDelegateGalleryBookColor);
+    CEditorUtils::connectColorPickers(this, {
+        {ui->delegateGalleryFontColor,
+         QCoreApplication::translate("CInspectorWidget", "Select gallery labels font color")},
+        {ui->delegateGalleryBackgroundColor,
+         QCoreApplication::translate("CInspectorWidget", "Select gallery labels background color")},
+        {ui->delegateGalleryBookColor,
+         QCoreApplication::translate("CInspectorWidget", "Select gallery labels background color")},
+    });
     connect(ui->delegateGalleryAddItem, &QPushButton::clicked, this, &CInspectorWidgetGalleryPage::addImages);
     m_items->setUp(ui->delegateGalleryMapView, ui->delegateGalleryRemoveItem);
     ui->delegateGalleryMapView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -94,27 +96,6 @@ void CInspectorWidgetGalleryPage::addImages()
     const CBlock *block = currentBlock();
     if (block && block->kind() == CBlock::Gallery)
         browseForFile(CEditorDataProcessor::QueriedMapModelAddOrSetImage, {pathByBase(block)});
-}
-
-void CInspectorWidgetGalleryPage::selectDelegateGalleryFontColor()
-{
-    CEditorUtils::selectColorHelper(
-        ui->delegateGalleryFontColor,
-        QCoreApplication::translate("CInspectorWidget", "Select gallery labels font color"));
-}
-
-void CInspectorWidgetGalleryPage::selectDelegateGalleryBackgroundColor()
-{
-    CEditorUtils::selectColorHelper(
-        ui->delegateGalleryBackgroundColor,
-        QCoreApplication::translate("CInspectorWidget", "Select gallery labels background color"));
-}
-
-void CInspectorWidgetGalleryPage::selectDelegateGalleryBookColor()
-{
-    CEditorUtils::selectColorHelper(
-        ui->delegateGalleryBookColor,
-        QCoreApplication::translate("CInspectorWidget", "Select gallery labels background color"));
 }
 
 void CInspectorWidgetGalleryPage::on_delegateGalleryStyle_currentIndexChanged(int index)

@@ -20,9 +20,6 @@ public:
 
 private slots:
     void addImages();
-    void selectDelegateGalleryFontColor();
-    void selectDelegateGalleryBackgroundColor();
-    void selectDelegateGalleryBookColor();
     void on_delegateGalleryRemoveAll_clicked();
     void on_delegateGalleryStyle_currentIndexChanged(int index);
 

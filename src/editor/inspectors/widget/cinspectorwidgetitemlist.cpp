@@ -1,8 +1,8 @@
 #include "cinspectorwidgetitemlist.h"
 
-#include "cbasepath.h"
-#include "cblock.h"
-#include "cgenericmapmodel.h"
+#include "model/cbasepath.h"
+#include "model/cblock.h"
+#include "model/cgenericmapmodel.h"
 #include "controls/cmapmodeleditor.h"
 #include "controls/ctableview.h"
 #include "ieditor.h"

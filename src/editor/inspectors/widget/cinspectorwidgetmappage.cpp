@@ -3,8 +3,8 @@
 #include "cinspectorwidgetform.h"
 #include "ui_cinspectorwidgetmap.h"
 
-#include "cblock.h"
-#include "cblockdelegates.h"
+#include "model/cblock.h"
+#include "model/cblockdelegates.h"
 
 CInspectorWidgetMapPage::CInspectorWidgetMapPage(IEditor *editor, QWidget *holder)
     : CInspectorWidgetPage(editor, CBlock::OnlineMap, holder)

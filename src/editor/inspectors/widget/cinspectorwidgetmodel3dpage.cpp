@@ -3,8 +3,8 @@
 #include "cinspectorwidgetform.h"
 #include "ui_cinspectorwidgetmodel3d.h"
 
-#include "cblock.h"
-#include "cblockdelegates.h"
+#include "model/cblock.h"
+#include "model/cblockdelegates.h"
 #include "import/ceditordataprocessor.h"
 
 CInspectorWidgetModel3dPage::CInspectorWidgetModel3dPage(IEditor *editor, QWidget *holder)

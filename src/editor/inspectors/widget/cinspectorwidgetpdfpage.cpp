@@ -3,7 +3,7 @@
 #include "cinspectorwidgetform.h"
 #include "ui_cinspectorwidgetpdf.h"
 
-#include "cblock.h"
+#include "model/cblock.h"
 #include "ieditor.h"
 #include "import/ceditordataprocessor.h"
 

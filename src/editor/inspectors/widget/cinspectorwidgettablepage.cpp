@@ -3,11 +3,11 @@
 #include "cinspectorwidgetform.h"
 #include "ui_cinspectorwidgettable.h"
 
-#include "cblock.h"
-#include "cblockdelegates.h"
+#include "model/cblock.h"
+#include "model/cblockdelegates.h"
 #include "controls/cbindingprocessor.h"
 #include "controls/ceditorutils.h"
-#include "csqlmodel.h"
+#include "tables/csqlmodel.h"
 #include "ieditor.h"
 
 namespace {
@@ -49,20 +49,17 @@ CInspectorWidgetTablePage::CInspectorWidgetTablePage(IEditor *editor, QWidget *h
     CEditorUtils::setupTableLayout(ui->delegateTableLayoutType);
     setupListViewOrientations(ui->delegateTableDelegateOrientation);
 
-    const struct
-    {
-        CColoredButton *button;
-        void (CInspectorWidgetTablePage::*select)();
-    } colours[] = {
-        {ui->delegateTableDelegateColor, &CInspectorWidgetTablePage::selectTableDelegateColor},
-        {ui->delegateTableSelectedColor, &CInspectorWidgetTablePage::selectTableRowColor},
-        {ui->delegateTableAlternateColor, &CInspectorWidgetTablePage::selectTableRowAlternateColor},
-        {ui->delegateTableBorderColor, &CInspectorWidgetTablePage::selectTableBorderColor},
-        {ui->delegateTableBorderColorSelected, &CInspectorWidgetTablePage::selectTableBorderSelectedColor},
-        {ui->delegateTableDelegateColorSelected, &CInspectorWidgetTablePage::selectTableDelegateSelectedColor},
-    };
-    for (const auto &colour : colours)
-        connect(colour.button, &QPushButton::clicked, this, colour.select);
+    CEditorUtils::connectColorPickers(this, {
+        {ui->delegateTableDelegateColor, QCoreApplication::translate("CInspectorWidget", "Select background color")},
+        {ui->delegateTableDelegateColorSelected,
+         QCoreApplication::translate("CInspectorWidget", "Select background color of selected item")},
+        {ui->delegateTableBorderColor, QCoreApplication::translate("CInspectorWidget", "Select border color")},
+        {ui->delegateTableBorderColorSelected,
+         QCoreApplication::translate("CInspectorWidget", "Select border color of selected item")},
+        {ui->delegateTableSelectedColor, QCoreApplication::translate("CInspectorWidget", "Select selected row color")},
+        {ui->delegateTableAlternateColor,
+         QCoreApplication::translate("CInspectorWidget", "Select alternate row color")},
+    });
     ui->frameTableRow->hide();
     setBindings({
         // The import wizard writes the description of the source.
@@ -135,44 +132,6 @@ void CInspectorWidgetTablePage::on_delegateTableDelegateSize_clicked(bool checke
     ui->delegateTableDelegateCols->setEnabled(!checked);
     ui->delegateTableDelegateWidth->setEnabled(checked);
     ui->delegateTableDelegateHeight->setEnabled(checked);
-}
-
-void CInspectorWidgetTablePage::selectTableDelegateColor()
-{
-    CEditorUtils::selectColorHelper(ui->delegateTableDelegateColor,
-                                    QCoreApplication::translate("CInspectorWidget", "Select background color"));
-}
-
-void CInspectorWidgetTablePage::selectTableDelegateSelectedColor()
-{
-    CEditorUtils::selectColorHelper(
-        ui->delegateTableDelegateColorSelected,
-        QCoreApplication::translate("CInspectorWidget", "Select background color of selected item"));
-}
-
-void CInspectorWidgetTablePage::selectTableBorderColor()
-{
-    CEditorUtils::selectColorHelper(ui->delegateTableBorderColor,
-                                    QCoreApplication::translate("CInspectorWidget", "Select border color"));
-}
-
-void CInspectorWidgetTablePage::selectTableBorderSelectedColor()
-{
-    CEditorUtils::selectColorHelper(
-        ui->delegateTableBorderColorSelected,
-        QCoreApplication::translate("CInspectorWidget", "Select border color of selected item"));
-}
-
-void CInspectorWidgetTablePage::selectTableRowColor()
-{
-    CEditorUtils::selectColorHelper(ui->delegateTableSelectedColor,
-                                    QCoreApplication::translate("CInspectorWidget", "Select selected row color"));
-}
-
-void CInspectorWidgetTablePage::selectTableRowAlternateColor()
-{
-    CEditorUtils::selectColorHelper(ui->delegateTableAlternateColor,
-                                    QCoreApplication::translate("CInspectorWidget", "Select alternate row color"));
 }
 
 void CInspectorWidgetTablePage::applyLayoutTemplate(int newTemplate)

@@ -26,12 +26,6 @@ public:
 private slots:
     void on_delegateTableLayoutType_currentIndexChanged(int index);
     void on_delegateTableDelegateSize_clicked(bool checked);
-    void selectTableDelegateColor();
-    void selectTableDelegateSelectedColor();
-    void selectTableBorderColor();
-    void selectTableBorderSelectedColor();
-    void selectTableRowColor();
-    void selectTableRowAlternateColor();
 
 private:
     Ui_CInspectorWidgetTable *ui;

@@ -3,8 +3,8 @@
 #include "cinspectorwidgetform.h"
 #include "ui_cinspectorwidgetyoutube.h"
 
-#include "cblock.h"
-#include "cblockdelegates.h"
+#include "model/cblock.h"
+#include "model/cblockdelegates.h"
 
 CInspectorWidgetYoutubePage::CInspectorWidgetYoutubePage(IEditor *editor, QWidget *holder)
     : CInspectorWidgetPage(editor, CBlock::OnlineVideo, holder)
