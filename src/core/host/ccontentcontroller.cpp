@@ -281,7 +281,7 @@ void CContentController::setView(QQuickView *view)
     if (m_view && view && m_view != view)
         qWarning() << Q_FUNC_INFO << "the view is replaced";
     if (view && view != m_view)
-        CFramePacer::install(view);
+        CFramePacer::install(view, m_engine);
     m_view = view;
     disconnect(m_viewPackage);
     QObject *root = view ? view->rootObject() : nullptr;

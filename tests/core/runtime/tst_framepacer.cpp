@@ -3,6 +3,10 @@
 #include "runtime/cframepacer.h"
 
 #include <QApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlIncubationController>
+#include <QQmlIncubator>
 #include <QQuickWindow>
 
 namespace {
@@ -25,8 +29,9 @@ protected:
 } // namespace
 
 // The pacer holds a window's update requests while its frame is drawn on
-// the render thread, and hands one on when it is swapped or after a while.
-// The render thread's signals are given by the test.
+// the render thread, and hands one on when it is swapped or after a while;
+// while the engine makes objects, frames come at most every so often. The
+// render thread's signals are given by the test.
 class TestFramePacer : public QObject
 {
     Q_OBJECT
@@ -84,6 +89,43 @@ private slots:
         QCOMPARE(counter.count, 0);
         QTRY_COMPARE_WITH_TIMEOUT(counter.count, 1, 5000);
         QVERIFY(held.elapsed() >= CFramePacer::holdMs - 10);
+    }
+
+    void framesWhileTheEngineMakesObjectsComeSeldomer()
+    {
+        QQmlEngine engine;
+        // A controller that makes nothing by itself: the object stays
+        // being made until the test lets it.
+        QQmlIncubationController controller;
+        engine.setIncubationController(&controller);
+        QQuickWindow window;
+        RequestCounter counter;
+        window.installEventFilter(&counter);
+        CFramePacer::install(&window, &engine);
+
+        QQmlComponent component(&engine);
+        component.setData("import QtQml 2.15\nQtObject {}", QUrl());
+        QQmlIncubator incubator(QQmlIncubator::Asynchronous);
+        component.create(incubator);
+        QCOMPARE(controller.incubatingObjectCount(), 1);
+        // A frame, then a request at once: it waits for its turn.
+        emit window.beforeRendering();
+        emit window.frameSwapped();
+        QElapsedTimer sinceFrame;
+        sinceFrame.start();
+        request(window);
+        QCOMPARE(counter.count, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(counter.count, 1, 5000);
+        QVERIFY(sinceFrame.elapsed() >= CFramePacer::fillFrameMs - 10);
+
+        // Nothing being made: a request right after a frame goes through.
+        controller.incubateFor(1000);
+        QVERIFY(incubator.isReady());
+        emit window.beforeRendering();
+        emit window.frameSwapped();
+        request(window);
+        QCOMPARE(counter.count, 2);
+        delete incubator.object();
     }
 };
 
