@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -28,6 +29,7 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 // The page view of the real editor program on a private X server, driven by
@@ -49,13 +51,14 @@ double median(QVector<double> values)
 enum Page { Small, Empty, Large, PageCount };
 const QRgb pageColours[PageCount] = {qRgb(0x20, 0x60, 0x30), qRgb(0x12, 0x34, 0x56), qRgb(0x60, 0x20, 0x50)};
 // The widgets stand on a grid of 20 columns and 10 rows: the small page has
-// the first two rows of the large one.
+// the first row of the large one.
 const int gridRows = 10;
 // The colour of the selected row of the content tree.
 const QRgb selectedRow = qRgb(0x03, 0x81, 0xef);
 
-// A package of the three pages, written by the project's own writers.
-QString writePackage(const QString &folder, int largeCount)
+// A package of the three pages, written by the project's own writers, the
+// widgets on a grid of rows rows.
+QString writePackage(const QString &folder, int largeCount, int rows)
 {
     CAppPaths::setCachePathOverride(folder + QStringLiteral("/work"));
     QDir().mkpath(CAppPaths::cachePath());
@@ -71,7 +74,7 @@ QString writePackage(const QString &folder, int largeCount)
         page->setTitle(QStringLiteral("%1 widgets").arg(counts[p]));
         page->style()->setPageShowTitle(false);
         page->style()->setPageBackgroundColorStr(QColor(pageColours[p]).name());
-        bench::fillPage(page, counts[p], gridRows);
+        bench::fillPage(page, counts[p], rows);
     }
     magazine->setSavedFormat(QStringLiteral(QUILLON_VERSION));
     const QString package = folder + QStringLiteral("/pages.qlp");
@@ -197,11 +200,17 @@ public:
         XTestFakeButtonEvent(m_display, 1, down ? True : False, CurrentTime);
         XFlush(m_display);
     }
-    void key(KeySym symbol)
+    // A key, with a modifier (XK_Control_L, XK_Shift_L) held if given.
+    void key(KeySym symbol, KeySym modifier = NoSymbol)
     {
         const KeyCode code = XKeysymToKeycode(m_display, symbol);
+        const KeyCode held = modifier != NoSymbol ? XKeysymToKeycode(m_display, modifier) : 0;
+        if (held)
+            XTestFakeKeyEvent(m_display, held, True, CurrentTime);
         XTestFakeKeyEvent(m_display, code, True, CurrentTime);
         XTestFakeKeyEvent(m_display, code, False, CurrentTime);
+        if (held)
+            XTestFakeKeyEvent(m_display, held, False, CurrentTime);
         XFlush(m_display);
     }
     void focus(Window window)
@@ -476,18 +485,19 @@ struct Switch
     double longestWait = 0;
 };
 
-// Asks for the page (the editor: a click of its row in the content tree).
-// Times the first frame that shows the page, the last frame of its filling in (the first after which
-// nothing is drawn for a second), and the longest the editor took to answer
-// a ping while the page filled in, a ping every 10 ms: the work before the
-// page shows is what the time until shown measures.
-Switch showPage(Shown &editor, Page target)
+// Gives the input and times what follows: the first frame after it (that
+// shows colour at the page's background, when one is given), the last frame
+// of the work it caused (the first after which nothing is drawn for a
+// second), and the longest the program took to answer a ping meanwhile, a
+// ping every 10 ms from that first frame on: the work before it is what the
+// time until shown measures.
+Switch untilIdle(Shown &view, const std::function<void()> &input, QRgb colour = 0)
 {
     Switch result;
-    Screen &screen = editor.screen;
+    Screen &screen = view.screen;
     QElapsedTimer clock;
     clock.start();
-    editor.ask(target);
+    input();
     screen.ping();
     qint64 pinged = 0;
     bool answered = false;
@@ -500,7 +510,7 @@ Switch showPage(Shown &editor, Page target)
             pinged = now;
             answered = false;
         }
-        if ((result.shown >= 0 && now - lastFrame > 1000) || now > 60000)
+        if ((result.shown >= 0 && now - lastFrame > 1000) || now > 120000)
             break;
         const Screen::Happened happened = screen.wait(answered ? int(pinged + 10 - now) : 100);
         now = clock.elapsed();
@@ -510,7 +520,7 @@ Switch showPage(Shown &editor, Page target)
             answered = true;
         } else if (happened == Screen::Frame) {
             lastFrame = now;
-            if (result.shown < 0 && screen.pixel(editor.background()) == pageColours[target])
+            if (result.shown < 0 && (!colour || screen.pixel(view.background()) == colour))
                 result.shown = now / 1e3;
         }
     }
@@ -521,6 +531,13 @@ Switch showPage(Shown &editor, Page target)
     if (screen.settle(500, 20000, clock) < 0)
         result.filled = -1;
     return result;
+}
+
+// Asks for the page (the editor: a click of its row in the content tree) and
+// times it until shown and filled in.
+Switch showPage(Shown &view, Page target)
+{
+    return untilIdle(view, [&] { view.ask(target); }, pageColours[target]);
 }
 
 // Drags the first widget of the shown page across its neighbours and back,
@@ -559,12 +576,13 @@ QVector<double> drag(Editor &editor, int steps)
     return frames;
 }
 
-// Writes the package, its large page of largeCount widgets, into folder
-// and starts the editor on it: the package, or nothing, the case failed,
-// when either fails.
-QString startOnPackage(Editor &editor, const QTemporaryDir &folder, int largeCount, const bench::SceneGraph &graph)
+// Writes the package, its large page of largeCount widgets on rows rows,
+// into folder and starts the editor on it: the package, or nothing, the case
+// failed, when either fails.
+QString startOnPackage(Editor &editor, const QTemporaryDir &folder, int largeCount, const bench::SceneGraph &graph,
+                       int rows = gridRows)
 {
-    const QString package = folder.isValid() ? writePackage(folder.path(), largeCount) : QString();
+    const QString package = folder.isValid() ? writePackage(folder.path(), largeCount, rows) : QString();
     if (package.isEmpty()) {
         bench::fail(QStringLiteral("cannot write the package"));
         return QString();
@@ -649,6 +667,114 @@ void pageView(const bench::SceneGraph &graph)
     bench::ratio(QStringLiteral("drag frame %1 widgets / 20").arg(large), median(largeFrames) / median(smallFrames), 1.3);
 }
 
+// The share of the page's pixels, every sixteenth of every sixteenth row,
+// that have the colour.
+double share(Shown &view, QRgb colour)
+{
+    int all = 0;
+    int same = 0;
+    for (int y = view.page.top(); y < view.page.bottom(); y += 16) {
+        for (int x = view.page.left(); x < view.page.right(); x += 16) {
+            ++all;
+            same += view.screen.pixel(QPoint(x, y)) == colour;
+        }
+    }
+    return all ? double(same) / all : 0;
+}
+
+// Waits until the view is drawn and idle and drawn shows it; false when it
+// does not come within two minutes.
+bool whenDrawn(Shown &view, const std::function<bool()> &drawn)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 120000) {
+        if (view.screen.settle(500, 120000, clock) >= 0 && drawn())
+            return true;
+    }
+    return false;
+}
+
+// The large page's widgets pasted into the shown empty page through the
+// content tree and its keys, timed until the editor is idle again, beside
+// the same widgets made at once in the bare view; each paste is undone
+// before the next.
+void paste(const bench::SceneGraph &graph)
+{
+    const int count = bench::size(1000, 100);
+    const int rounds = bench::size(3, 1);
+    QTemporaryDir folder;
+    // The author has said once that pasting into a page re-places nothing,
+    // and not to ask again.
+    QSettings settings(folder.filePath(QStringLiteral("home/.config/Quillon/Quillon Vurozire.conf")),
+                       QSettings::IniFormat);
+    settings.setValue(QStringLiteral("dontAskAlignment2"), true);
+    settings.setValue(QStringLiteral("alignment"), false);
+    settings.sync();
+    Editor editor;
+    // One row more than the widgets take: the bottom band stays free.
+    const QString package = startOnPackage(editor, folder, count, graph, count / 20 + 1);
+    Floor floor;
+    if (package.isEmpty()
+        || !floor.start(package, editor.page.size(), folder.filePath(QStringLiteral("floorhome")), graph))
+        return;
+    Screen &screen = editor.screen;
+    QElapsedTimer clock;
+    clock.start();
+    // The large page's row, its first widget and, with Shift, down to the
+    // last: every widget of the page selected, then copied; back to the
+    // page's row, closed again, so that every page's row stands where it
+    // stood at first.
+    if (showPage(editor, Large).filled < 0)
+        return void(editor.fail(QStringLiteral("the page of %1 widgets did not show").arg(count)));
+    const KeySym keys[][2] = {{XK_Right, NoSymbol}, {XK_Down, NoSymbol}, {XK_End, XK_Shift_L},
+                              {XK_c, XK_Control_L}, {XK_Left, NoSymbol}, {XK_Left, NoSymbol}};
+    for (const auto &key : keys) {
+        screen.key(key[0], key[1]);
+        if (screen.settle(500, 120000, clock) < 0)
+            return void(editor.fail(QStringLiteral("the tree did not take its keys")));
+    }
+    // The empty page, shown; an undone paste leaves it shown.
+    showPage(editor, Empty);
+    if (!whenDrawn(editor, [&] { return share(editor, pageColours[Empty]) > 0.95; }))
+        return void(editor.fail(QStringLiteral("the empty page did not show empty")));
+    QVector<double> pastes;
+    QVector<double> waits;
+    QVector<double> floors;
+    for (int round = 0; round < rounds && !bench::failed(); ++round) {
+        showPage(floor, Empty);
+        const Switch atOnce = showPage(floor, Large);
+        if (atOnce.filled < 0)
+            return void(floor.fail(QStringLiteral("the page of %1 widgets did not show").arg(count)));
+        floors << atOnce.filled;
+        // The page's row again, as an author does before pasting: the
+        // keyboard goes back to the tree from wherever the last paste put it.
+        editor.ask(Empty);
+        if (screen.settle(500, 120000, clock) < 0)
+            return void(editor.fail(QStringLiteral("the tree did not take the click")));
+        const Switch pasted = untilIdle(editor, [&] { screen.key(XK_v, XK_Control_L); });
+        if (pasted.filled < 0 || !whenDrawn(editor, [&] { return share(editor, pageColours[Empty]) < 0.8; }))
+            return void(editor.fail(QStringLiteral("the widgets were not pasted")));
+        pastes << pasted.filled;
+        waits << pasted.longestWait;
+        screen.key(XK_z, XK_Control_L);
+        if (!whenDrawn(editor, [&] { return share(editor, pageColours[Empty]) > 0.95; }))
+            return void(editor.fail(QStringLiteral("the paste was not undone")));
+    }
+    editor.stop();
+    floor.stop();
+    if (bench::failed())
+        return;
+    bench::report(QStringLiteral("paste of %1 widgets, until idle").arg(count), median(pastes), QStringLiteral("s"));
+    bench::report(QStringLiteral("bare view of %1 widgets made at once").arg(count), median(floors), QStringLiteral("s"));
+    bench::ratio(QStringLiteral("paste until idle / made at once, %1 widgets").arg(count), bench::medianRatio(pastes, floors),
+                 1.5);
+    // The paste itself is one step of the main window: its wait is shown,
+    // the page's filling in after it is held to the floor.
+    bench::report(QStringLiteral("longest input wait during the paste"), *std::max_element(waits.cbegin(), waits.cend()),
+                  QStringLiteral("s"));
+}
+
 // An editor left alone draws nothing: neither the page nor the editing
 // hands over it keep animating, or kiosk machines and laptops pay for every
 // frame. The frames of the page view in two idle seconds, once the first
@@ -686,6 +812,14 @@ QUILLON_BENCH(editor_pageview)
     for (const bench::SceneGraph &graph : bench::sceneGraphs()) {
         const bench::Row row(graph.name);
         pageView(graph);
+    }
+}
+
+QUILLON_BENCH(editor_paste)
+{
+    for (const bench::SceneGraph &graph : bench::sceneGraphs()) {
+        const bench::Row row(graph.name);
+        paste(graph);
     }
 }
 
