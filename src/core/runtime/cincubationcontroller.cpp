@@ -73,7 +73,7 @@ void CIncubationController::timerEvent(QTimerEvent *event)
     // the program is quiet.
     if (memoryManager()->getAllocatedMem() > m_heapBefore) {
         m_collect = true;
-        m_idle.start(idleMs, this);
+        m_idle.start(qMax<qint64>(idleMs, m_notBefore.remainingTime()), this);
     }
 }
 
