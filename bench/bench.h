@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -58,6 +59,34 @@ void report(const QString &name, double value, const QString &unit);
 // Prints a ratio line with the limit it must stay under; over the limit the
 // case fails, unless the run is quick.
 void ratio(const QString &name, double value, double limit);
+
+// The scene graphs that the cases on an X server run the programs under,
+// each its own row of figures: first the one the programs choose by
+// default (OpenGL, which Mesa draws in software on a machine without a
+// graphics device), then the software back end.
+struct SceneGraph
+{
+    QString name;
+    bool software;
+    // The environment of a program started under it.
+    QProcessEnvironment apply(QProcessEnvironment environment) const;
+};
+QVector<SceneGraph> sceneGraphs();
+
+// While a Row lives, the figure and ratio lines start with its name, and
+// failed() tells of its own failures: a row that failed does not cut the
+// next one short. The case fails when any of its rows did.
+class Row
+{
+public:
+    explicit Row(const QString &name);
+    ~Row();
+    Row(const Row &) = delete;
+    Row &operator=(const Row &) = delete;
+
+private:
+    const bool m_failedBefore;
+};
 
 // Pushes what the processor caches hold out, so that every timed phase
 // starts from the same cold state: a small case would otherwise be measured

@@ -203,12 +203,23 @@ QUILLON_BENCH(database)
     const double importSmall = import(small);
     // The CSV and XML imports of the large table in turn, the one first in
     // a round second in the next, so that both meet the same load of the
-    // machine; compared pair by pair.
-    QVector<double> csvImports, xmlImports;
-    for (int round = 0; round < 3; ++round) {
+    // machine; compared pair by pair. The wizard's preview of the same file
+    // is taken beside each CSV import, for the same reason.
+    const auto openPreview = [&] {
+        bench::evictCaches();
+        return bench::seconds([&] {
+            CDatabaseConverter converter;
+            converter.openFile(large);
+            converter.setCsvDelimiter(QStringLiteral(";"));
+            converter.setCsvDelimiter(QStringLiteral(","));
+        });
+    };
+    QVector<double> csvImports, xmlImports, previews;
+    for (int round = 0; round < 5; ++round) {
         if (round % 2)
             xmlImports << import(largeXml, QStringLiteral("row"));
         csvImports << import(large);
+        previews << openPreview();
         if (!(round % 2))
             xmlImports << import(largeXml, QStringLiteral("row"));
     }
@@ -223,15 +234,9 @@ QUILLON_BENCH(database)
                  (importLarge / largeRows) / (importSmall / smallRows), 1.3);
     bench::ratio(QStringLiteral("database: XML import / CSV import"), bench::medianRatio(xmlImports, csvImports), 1.5);
 
-    bench::evictCaches();
-    const double preview = bench::seconds([&] {
-        CDatabaseConverter converter;
-        converter.openFile(large);
-        converter.setCsvDelimiter(QStringLiteral(";"));
-        converter.setCsvDelimiter(QStringLiteral(","));
-    });
-    bench::report(QStringLiteral("database: open and preview, %1 rows").arg(many), preview * 1000, QStringLiteral("ms"));
-    bench::ratio(QStringLiteral("database: preview / import"), preview / importLarge, 0.05);
+    bench::report(QStringLiteral("database: open and preview, %1 rows").arg(many), bench::median(previews) * 1000,
+                  QStringLiteral("ms"));
+    bench::ratio(QStringLiteral("database: preview / import"), bench::medianRatio(previews, csvImports), 0.05);
 
     // The wizard's finish on the large file: the GUI thread keeps turning.
     {

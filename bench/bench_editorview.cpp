@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -28,6 +29,7 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 // The page view of the real editor program on a private X server, driven by
@@ -49,13 +51,14 @@ double median(QVector<double> values)
 enum Page { Small, Empty, Large, PageCount };
 const QRgb pageColours[PageCount] = {qRgb(0x20, 0x60, 0x30), qRgb(0x12, 0x34, 0x56), qRgb(0x60, 0x20, 0x50)};
 // The widgets stand on a grid of 20 columns and 10 rows: the small page has
-// the first two rows of the large one.
+// the first row of the large one.
 const int gridRows = 10;
 // The colour of the selected row of the content tree.
 const QRgb selectedRow = qRgb(0x03, 0x81, 0xef);
 
-// A package of the three pages, written by the project's own writers.
-QString writePackage(const QString &folder, int largeCount)
+// A package of the three pages, written by the project's own writers, the
+// widgets on a grid of rows rows.
+QString writePackage(const QString &folder, int largeCount, int rows)
 {
     CAppPaths::setCachePathOverride(folder + QStringLiteral("/work"));
     QDir().mkpath(CAppPaths::cachePath());
@@ -71,7 +74,7 @@ QString writePackage(const QString &folder, int largeCount)
         page->setTitle(QStringLiteral("%1 widgets").arg(counts[p]));
         page->style()->setPageShowTitle(false);
         page->style()->setPageBackgroundColorStr(QColor(pageColours[p]).name());
-        bench::fillPage(page, counts[p], gridRows);
+        bench::fillPage(page, counts[p], rows);
     }
     magazine->setSavedFormat(QStringLiteral(QUILLON_VERSION));
     const QString package = folder + QStringLiteral("/pages.qlp");
@@ -197,11 +200,17 @@ public:
         XTestFakeButtonEvent(m_display, 1, down ? True : False, CurrentTime);
         XFlush(m_display);
     }
-    void key(KeySym symbol)
+    // A key, with a modifier (XK_Control_L, XK_Shift_L) held if given.
+    void key(KeySym symbol, KeySym modifier = NoSymbol)
     {
         const KeyCode code = XKeysymToKeycode(m_display, symbol);
+        const KeyCode held = modifier != NoSymbol ? XKeysymToKeycode(m_display, modifier) : 0;
+        if (held)
+            XTestFakeKeyEvent(m_display, held, True, CurrentTime);
         XTestFakeKeyEvent(m_display, code, True, CurrentTime);
         XTestFakeKeyEvent(m_display, code, False, CurrentTime);
+        if (held)
+            XTestFakeKeyEvent(m_display, held, False, CurrentTime);
         XFlush(m_display);
     }
     void focus(Window window)
@@ -293,30 +302,89 @@ private:
     long m_pingSerial = 0;
 };
 
-// The editor on one package, its page view found on the screen.
-struct Editor
+// A program showing the fixture's pages on an X server of its own, the page
+// found on the screen.
+struct Shown
 {
     XSession x;
     Screen screen;
     QProcess process;
     QRect page;
-    QRect tree;
-    QPoint firstRow;
-    int rowHeight = 0;
+    const QString what;
 
-    bool start(const QString &package, const QString &home)
+    explicit Shown(const QString &name)
+        : what(name)
     {
-        if (!x.start(QStringLiteral("1920x1080x24")) || !screen.open(x.display()))
-            return fail(QStringLiteral("no X server"));
-        QProcessEnvironment environment = x.environment(home);
+    }
+    virtual ~Shown() { stop(); }
+
+    // Starts program with arguments under graph and waits for its window
+    // titled title; 0 when it does not come.
+    unsigned long launch(const QString &program, const QStringList &arguments, const QString &title,
+                         const QString &home, const bench::SceneGraph &graph)
+    {
+        if (!x.start(QStringLiteral("1920x1080x24")) || !screen.open(x.display())) {
+            fail(QStringLiteral("no X server"));
+            return 0;
+        }
+        QProcessEnvironment environment = graph.apply(x.environment(home));
         environment.insert(QStringLiteral("QUILLON_TEST_SESSION"), QStringLiteral("1"));
         process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.setStandardOutputFile(QProcess::nullDevice());
-        process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/quillon-vurozire"), {package});
-        const unsigned long top = x.waitForWindow(QStringLiteral("pages.qlp"), 60000);
+        process.start(QCoreApplication::applicationDirPath() + QLatin1Char('/') + program, arguments);
+        const unsigned long top = x.waitForWindow(title, 60000);
         if (!top)
-            return fail(QStringLiteral("the editor shows no window"));
+            fail(QStringLiteral("no window"));
+        return top;
+    }
+
+    // Shows the page of the fixture, as a user asks for it.
+    virtual void ask(Page target) = 0;
+
+    bool fail(const QString &why)
+    {
+        bench::fail(what + QStringLiteral(": ") + why);
+        return false;
+    }
+
+    // A point of the page in page fractions.
+    QPoint at(double x, double y) const
+    {
+        return QPoint(page.x() + int(x * page.width()), page.y() + int(y * page.height()));
+    }
+    // A point of the bottom band of the page that no widget covers.
+    QPoint background() const { return at(0.5, 1) - QPoint(0, 3); }
+
+    void stop()
+    {
+        if (process.state() == QProcess::NotRunning)
+            return;
+        process.terminate();
+        if (!process.waitForFinished(10000))
+            process.kill();
+        process.waitForFinished(5000);
+    }
+};
+
+// The editor on one package, its page view found on the screen.
+struct Editor : Shown
+{
+    QRect tree;
+    QPoint firstRow;
+    int rowHeight = 0;
+
+    Editor()
+        : Shown(QStringLiteral("page view in the editor"))
+    {
+    }
+
+    bool start(const QString &package, const QString &home, const bench::SceneGraph &graph)
+    {
+        const unsigned long top = launch(QStringLiteral("quillon-vurozire"), {package}, QStringLiteral("pages.qlp"),
+                                         home, graph);
+        if (!top)
+            return false;
         screen.setTop(top);
         screen.focus(top);
         // The first page, once drawn, shows where the page view stands.
@@ -352,19 +420,7 @@ struct Editor
         return true;
     }
 
-    bool fail(const QString &why)
-    {
-        bench::fail(QStringLiteral("page view in the editor: ") + why);
-        return false;
-    }
-
-    // A point of the page in page fractions.
-    QPoint at(double x, double y) const
-    {
-        return QPoint(page.x() + int(x * page.width()), page.y() + int(y * page.height()));
-    }
-    // A point of the bottom band of the page that no widget covers.
-    QPoint background() const { return at(0.5, 1) - QPoint(0, 3); }
+    void ask(Page target) override { screen.click(firstRow + QPoint(0, target * rowHeight)); }
 
     // Selecting a widget opens its page in the tree: the tree's keys close
     // it again, so that every page's row stands where it stood at first.
@@ -386,14 +442,40 @@ struct Editor
             return fail(QStringLiteral("the tree did not close the page"));
         return true;
     }
+};
 
-    void stop()
+// The floor of a page filling in: the same page's widgets made at once in a
+// bare view of the size the editor shows the page at.
+struct Floor : Shown
+{
+    Floor()
+        : Shown(QStringLiteral("bare view of the page"))
     {
-        process.terminate();
-        if (!process.waitForFinished(10000))
-            process.kill();
-        process.waitForFinished(5000);
     }
+
+    bool start(const QString &package, const QSize &size, const QString &home, const bench::SceneGraph &graph)
+    {
+        const unsigned long top = launch(QStringLiteral("quillon-page-floor"),
+                                         {package, QString::number(size.width()), QString::number(size.height())},
+                                         QStringLiteral("Quillon page floor"), home, graph);
+        if (!top)
+            return false;
+        screen.setTop(top);
+        screen.focus(top);
+        const QRect window = x.geometry(top);
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 60000 && page.width() < window.width() / 2) {
+            page = screen.find(window, pageColours[Small], 2);
+            QThread::msleep(100);
+        }
+        if (page.width() < window.width() / 2)
+            return fail(QStringLiteral("the page is not drawn"));
+        screen.watch(top);
+        return true;
+    }
+
+    void ask(Page target) override { screen.key(XK_0 + target); }
 };
 
 struct Switch
@@ -403,18 +485,19 @@ struct Switch
     double longestWait = 0;
 };
 
-// Clicks the page's row in the content tree. Times the first frame that
-// shows the page, the last frame of its filling in (the first after which
-// nothing is drawn for a second), and the longest the editor took to answer
-// a ping while the page filled in, a ping every 10 ms: the work before the
-// page shows is what the time until shown measures.
-Switch showPage(Editor &editor, Page target)
+// Gives the input and times what follows: the first frame after it (that
+// shows colour at the page's background, when one is given), the last frame
+// of the work it caused (the first after which nothing is drawn for a
+// second), and the longest the program took to answer a ping meanwhile, a
+// ping every 10 ms from that first frame on: the work before it is what the
+// time until shown measures.
+Switch untilIdle(Shown &view, const std::function<void()> &input, QRgb colour = 0)
 {
     Switch result;
-    Screen &screen = editor.screen;
+    Screen &screen = view.screen;
     QElapsedTimer clock;
     clock.start();
-    screen.click(editor.firstRow + QPoint(0, target * editor.rowHeight));
+    input();
     screen.ping();
     qint64 pinged = 0;
     bool answered = false;
@@ -427,7 +510,7 @@ Switch showPage(Editor &editor, Page target)
             pinged = now;
             answered = false;
         }
-        if ((result.shown >= 0 && now - lastFrame > 1000) || now > 60000)
+        if ((result.shown >= 0 && now - lastFrame > 1000) || now > 120000)
             break;
         const Screen::Happened happened = screen.wait(answered ? int(pinged + 10 - now) : 100);
         now = clock.elapsed();
@@ -437,7 +520,7 @@ Switch showPage(Editor &editor, Page target)
             answered = true;
         } else if (happened == Screen::Frame) {
             lastFrame = now;
-            if (result.shown < 0 && screen.pixel(editor.background()) == pageColours[target])
+            if (result.shown < 0 && (!colour || screen.pixel(view.background()) == colour))
                 result.shown = now / 1e3;
         }
     }
@@ -448,6 +531,13 @@ Switch showPage(Editor &editor, Page target)
     if (screen.settle(500, 20000, clock) < 0)
         result.filled = -1;
     return result;
+}
+
+// Asks for the page (the editor: a click of its row in the content tree) and
+// times it until shown and filled in.
+Switch showPage(Shown &view, Page target)
+{
+    return untilIdle(view, [&] { view.ask(target); }, pageColours[target]);
 }
 
 // Drags the first widget of the shown page across its neighbours and back,
@@ -486,39 +576,52 @@ QVector<double> drag(Editor &editor, int steps)
     return frames;
 }
 
-// Writes the package, its large page of largeCount widgets, into folder
-// and starts the editor on it; false, the case failed, when either fails.
-bool startOnPackage(Editor &editor, const QTemporaryDir &folder, int largeCount)
+// Writes the package, its large page of largeCount widgets on rows rows,
+// into folder and starts the editor on it: the package, or nothing, the case
+// failed, when either fails.
+QString startOnPackage(Editor &editor, const QTemporaryDir &folder, int largeCount, const bench::SceneGraph &graph,
+                       int rows = gridRows)
 {
-    const QString package = folder.isValid() ? writePackage(folder.path(), largeCount) : QString();
+    const QString package = folder.isValid() ? writePackage(folder.path(), largeCount, rows) : QString();
     if (package.isEmpty()) {
         bench::fail(QStringLiteral("cannot write the package"));
-        return false;
+        return QString();
     }
-    if (!editor.start(package, folder.filePath(QStringLiteral("home")))) {
+    if (!editor.start(package, folder.filePath(QStringLiteral("home")), graph)) {
         editor.stop();
-        return false;
+        return QString();
     }
-    return true;
+    return package;
 }
 
-} // namespace
-
-QUILLON_BENCH(editor_pageview)
+// Page switches and drags on the pages of 20 and of many widgets, under
+// one scene graph.
+void pageView(const bench::SceneGraph &graph)
 {
     const int largeCount = bench::size(200, 40);
     const int rounds = bench::size(5, 1);
     const int steps = bench::size(30, 8);
     QTemporaryDir folder;
     Editor editor;
-    if (!startOnPackage(editor, folder, largeCount))
+    const QString package = startOnPackage(editor, folder, largeCount, graph);
+    Floor floor;
+    if (package.isEmpty()
+        || !floor.start(package, editor.page.size(), folder.filePath(QStringLiteral("floorhome")), graph))
         return;
 
     QVector<double> smallShown;
     QVector<double> largeShown;
     QVector<double> largeFilled;
     QVector<double> largeWaits;
+    QVector<double> floorFilled;
     for (int round = 0; round < rounds && !bench::failed(); ++round) {
+        showPage(floor, Empty);
+        const Switch atOnce = showPage(floor, Large);
+        if (atOnce.shown < 0 || atOnce.filled < 0) {
+            floor.fail(QStringLiteral("the page of %1 widgets did not show").arg(largeCount));
+            break;
+        }
+        floorFilled << atOnce.filled;
         for (Page page : {Small, Large}) {
             showPage(editor, Empty);
             const Switch result = showPage(editor, page);
@@ -553,6 +656,9 @@ QUILLON_BENCH(editor_pageview)
     bench::report(QStringLiteral("page switch to 20 widgets, shown"), median(smallShown), QStringLiteral("s"));
     bench::report(QStringLiteral("page switch to %1 widgets, shown").arg(large), median(largeShown), QStringLiteral("s"));
     bench::report(QStringLiteral("page switch to %1 widgets, filled in").arg(large), median(largeFilled), QStringLiteral("s"));
+    bench::report(QStringLiteral("bare view of %1 widgets made at once").arg(large), median(floorFilled), QStringLiteral("s"));
+    bench::ratio(QStringLiteral("filled in / made at once, %1 widgets").arg(large), bench::medianRatio(largeFilled, floorFilled),
+                 1.5);
     bench::ratio(QStringLiteral("page switch to %1 widgets, shown (s)").arg(large), median(largeShown), 0.5);
     bench::ratio(QStringLiteral("longest input wait while filling in (s)"),
                  *std::max_element(largeWaits.cbegin(), largeWaits.cend()), 0.05);
@@ -561,15 +667,123 @@ QUILLON_BENCH(editor_pageview)
     bench::ratio(QStringLiteral("drag frame %1 widgets / 20").arg(large), median(largeFrames) / median(smallFrames), 1.3);
 }
 
+// The share of the page's pixels, every sixteenth of every sixteenth row,
+// that have the colour.
+double share(Shown &view, QRgb colour)
+{
+    int all = 0;
+    int same = 0;
+    for (int y = view.page.top(); y < view.page.bottom(); y += 16) {
+        for (int x = view.page.left(); x < view.page.right(); x += 16) {
+            ++all;
+            same += view.screen.pixel(QPoint(x, y)) == colour;
+        }
+    }
+    return all ? double(same) / all : 0;
+}
+
+// Waits until the view is drawn and idle and drawn shows it; false when it
+// does not come within two minutes.
+bool whenDrawn(Shown &view, const std::function<bool()> &drawn)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 120000) {
+        if (view.screen.settle(500, 120000, clock) >= 0 && drawn())
+            return true;
+    }
+    return false;
+}
+
+// The large page's widgets pasted into the shown empty page through the
+// content tree and its keys, timed until the editor is idle again, beside
+// the same widgets made at once in the bare view; each paste is undone
+// before the next.
+void paste(const bench::SceneGraph &graph)
+{
+    const int count = bench::size(1000, 100);
+    const int rounds = bench::size(3, 1);
+    QTemporaryDir folder;
+    // The author has said once that pasting into a page re-places nothing,
+    // and not to ask again.
+    QSettings settings(folder.filePath(QStringLiteral("home/.config/Quillon/Quillon Vurozire.conf")),
+                       QSettings::IniFormat);
+    settings.setValue(QStringLiteral("dontAskAlignment2"), true);
+    settings.setValue(QStringLiteral("alignment"), false);
+    settings.sync();
+    Editor editor;
+    // One row more than the widgets take: the bottom band stays free.
+    const QString package = startOnPackage(editor, folder, count, graph, count / 20 + 1);
+    Floor floor;
+    if (package.isEmpty()
+        || !floor.start(package, editor.page.size(), folder.filePath(QStringLiteral("floorhome")), graph))
+        return;
+    Screen &screen = editor.screen;
+    QElapsedTimer clock;
+    clock.start();
+    // The large page's row, its first widget and, with Shift, down to the
+    // last: every widget of the page selected, then copied; back to the
+    // page's row, closed again, so that every page's row stands where it
+    // stood at first.
+    if (showPage(editor, Large).filled < 0)
+        return void(editor.fail(QStringLiteral("the page of %1 widgets did not show").arg(count)));
+    const KeySym keys[][2] = {{XK_Right, NoSymbol}, {XK_Down, NoSymbol}, {XK_End, XK_Shift_L},
+                              {XK_c, XK_Control_L}, {XK_Left, NoSymbol}, {XK_Left, NoSymbol}};
+    for (const auto &key : keys) {
+        screen.key(key[0], key[1]);
+        if (screen.settle(500, 120000, clock) < 0)
+            return void(editor.fail(QStringLiteral("the tree did not take its keys")));
+    }
+    // The empty page, shown; an undone paste leaves it shown.
+    showPage(editor, Empty);
+    if (!whenDrawn(editor, [&] { return share(editor, pageColours[Empty]) > 0.95; }))
+        return void(editor.fail(QStringLiteral("the empty page did not show empty")));
+    QVector<double> pastes;
+    QVector<double> waits;
+    QVector<double> floors;
+    for (int round = 0; round < rounds && !bench::failed(); ++round) {
+        showPage(floor, Empty);
+        const Switch atOnce = showPage(floor, Large);
+        if (atOnce.filled < 0)
+            return void(floor.fail(QStringLiteral("the page of %1 widgets did not show").arg(count)));
+        floors << atOnce.filled;
+        // The page's row again, as an author does before pasting: the
+        // keyboard goes back to the tree from wherever the last paste put it.
+        editor.ask(Empty);
+        if (screen.settle(500, 120000, clock) < 0)
+            return void(editor.fail(QStringLiteral("the tree did not take the click")));
+        const Switch pasted = untilIdle(editor, [&] { screen.key(XK_v, XK_Control_L); });
+        if (pasted.filled < 0 || !whenDrawn(editor, [&] { return share(editor, pageColours[Empty]) < 0.8; }))
+            return void(editor.fail(QStringLiteral("the widgets were not pasted")));
+        pastes << pasted.filled;
+        waits << pasted.longestWait;
+        screen.key(XK_z, XK_Control_L);
+        if (!whenDrawn(editor, [&] { return share(editor, pageColours[Empty]) > 0.95; }))
+            return void(editor.fail(QStringLiteral("the paste was not undone")));
+    }
+    editor.stop();
+    floor.stop();
+    if (bench::failed())
+        return;
+    bench::report(QStringLiteral("paste of %1 widgets, until idle").arg(count), median(pastes), QStringLiteral("s"));
+    bench::report(QStringLiteral("bare view of %1 widgets made at once").arg(count), median(floors), QStringLiteral("s"));
+    bench::ratio(QStringLiteral("paste until idle / made at once, %1 widgets").arg(count), bench::medianRatio(pastes, floors),
+                 1.5);
+    // The paste itself is one step of the main window: its wait is shown,
+    // the page's filling in after it is held to the floor.
+    bench::report(QStringLiteral("longest input wait during the paste"), *std::max_element(waits.cbegin(), waits.cend()),
+                  QStringLiteral("s"));
+}
+
 // An editor left alone draws nothing: neither the page nor the editing
 // hands over it keep animating, or kiosk machines and laptops pay for every
 // frame. The frames of the page view in two idle seconds, once the first
 // page is drawn and one of its widgets selected.
-QUILLON_BENCH(editor_idle)
+void idle(const bench::SceneGraph &graph)
 {
     QTemporaryDir folder;
     Editor editor;
-    if (!startOnPackage(editor, folder, 20))
+    if (startOnPackage(editor, folder, 20, graph).isEmpty())
         return;
     auto &screen = editor.screen;
     QElapsedTimer clock;
@@ -589,4 +803,30 @@ QUILLON_BENCH(editor_idle)
     editor.stop();
     bench::report(QStringLiteral("frames drawn in %1 s idle").arg(idleMs / 1000), frames, QString());
     bench::ratio(QStringLiteral("idle frames per second"), frames * 1000.0 / idleMs, 1);
+}
+
+} // namespace
+
+QUILLON_BENCH(editor_pageview)
+{
+    for (const bench::SceneGraph &graph : bench::sceneGraphs()) {
+        const bench::Row row(graph.name);
+        pageView(graph);
+    }
+}
+
+QUILLON_BENCH(editor_paste)
+{
+    for (const bench::SceneGraph &graph : bench::sceneGraphs()) {
+        const bench::Row row(graph.name);
+        paste(graph);
+    }
+}
+
+QUILLON_BENCH(editor_idle)
+{
+    for (const bench::SceneGraph &graph : bench::sceneGraphs()) {
+        const bench::Row row(graph.name);
+        idle(graph);
+    }
 }

@@ -27,8 +27,10 @@
 #include <QPdfWriter>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
 #include <QTimer>
 #include <QUndoStack>
 
@@ -37,9 +39,9 @@
 #include <memory>
 
 // The import front and the player: what a large drop costs the front per
-// widget, how long the player takes to show an exported presentation beside
-// unzip of its package, and how long the GUI thread waits while file queries
-// run.
+// widget, how long the player takes to show an exported presentation and
+// its video beside unzip of its package and a bare view of the video, and
+// how long the GUI thread waits while file queries run.
 namespace {
 
 using Item = CDataBlockTreeItem;
@@ -200,33 +202,44 @@ QString writePresentation(const Workspace &workspace, int megabytes)
     return bench::savePackage(package) ? package : QString();
 }
 
-// The player in an exported folder, on the session's screen, from its start
-// until the first page is drawn; -1 when it does not get there.
-double playerStart(const XSession &session, const QString &bundle, const QString &home)
+// Whether a row of the screen shows the presentation's clip: the colours of
+// its bars, told apart at a coarse step, where a page or a window not yet
+// drawn shows one or two.
+bool showsClip(const QImage &row)
 {
-    QDir(home).removeRecursively();
-    QProcess player;
-    player.setProcessEnvironment(session.environment(home));
-    player.setProcessChannelMode(QProcess::MergedChannels);
+    QSet<QRgb> colours;
+    for (int x = 0; x < row.width(); x += 8) {
+        const QRgb pixel = row.pixel(x, 0);
+        colours.insert(qRgb(qRed(pixel) & 0xc0, qGreen(pixel) & 0xc0, qBlue(pixel) & 0xc0));
+    }
+    return colours.size() >= 5;
+}
+
+// Seconds from the start of program until the middle row of the session's
+// screen shows the clip; -1 when it does not within two minutes.
+double untilClipShown(const XSession &session, const QString &program, const QStringList &arguments,
+                      const QProcessEnvironment &environment)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    const QRect middle(0, 540, 1920, 1);
     QElapsedTimer clock;
     clock.start();
-    player.start(bundle + QStringLiteral("/quillon-player"), QStringList());
-    QByteArray output;
+    process.start(program, arguments);
     double seconds = -1;
-    while (player.waitForReadyRead(120000)) {
-        output += player.readAll();
-        if (output.contains("first page shown")) {
+    while (clock.elapsed() < 120000 && process.state() != QProcess::NotRunning) {
+        if (showsClip(session.grab(middle))) {
             seconds = clock.nsecsElapsed() / 1e9;
             break;
         }
-        if (output.contains("presentation not opened"))
-            break;
+        QThread::msleep(2);
     }
-    player.terminate();
-    if (!player.waitForFinished(10000))
-        player.kill();
+    process.terminate();
+    if (!process.waitForFinished(10000))
+        process.kill();
     if (seconds < 0)
-        console() << "  the player did not open the presentation: " << output.right(400) << Qt::endl;
+        console() << "  " << program << " did not show the clip: " << process.readAll().right(400) << Qt::endl;
     return seconds;
 }
 
@@ -238,6 +251,28 @@ double unzipTime(const QString &package, const QString &target)
         bench::runProgram(QStringLiteral("unzip"),
                           {QStringLiteral("-q"), QStringLiteral("-o"), package, QStringLiteral("-d"), target});
     });
+}
+
+// The exported folder of a presentation of megabytes, beside its package:
+// the bundle's program folder, or nothing when it cannot be made.
+QString exportPresentation(const Workspace &workspace, int megabytes)
+{
+    const QString package = writePresentation(workspace, megabytes);
+    const QString root = workspace.path(QStringLiteral("export%1").arg(megabytes));
+    const QString bundle = root + QStringLiteral("/Show.app/Contents/MacOS");
+    // The core library beside the program, where it looks for it.
+    const QString lib = root + QStringLiteral("/Show.app/Contents/lib");
+    const QString core = QStringLiteral("/libquillon_core.so");
+    const QString folder = QCoreApplication::applicationDirPath();
+    if (package.isEmpty() || !QDir().mkpath(bundle) || !QDir().mkpath(lib)
+        || !QDir().mkpath(root + QStringLiteral("/Resources"))
+        || !QFile::copy(folder + QStringLiteral("/quillon-player"), bundle + QStringLiteral("/quillon-player"))
+        || !QFile::copy(folder + QStringLiteral("/../lib") + core, lib + core)
+        || !QFile::rename(package, root + QStringLiteral("/Resources/data")))
+        return QString();
+    QFile::setPermissions(bundle + QStringLiteral("/quillon-player"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return bundle;
 }
 
 } // namespace
@@ -265,27 +300,13 @@ QUILLON_BENCH(front_drop)
     CProject::instance()->reset();
 }
 
+// The player's start as the audience waits for it: the exported folder's
+// player, from its start until its first page shows the video behind it,
+// beside the floor of the same work done alone, in the same round: unzip of
+// the package, and a bare QQuickView that starts and shows the clip's first
+// frame. Both keep their homes from one start to the next, as a kiosk does.
 QUILLON_BENCH(player_start)
 {
-    const int megabytes = bench::quick() ? 50 : 500;
-    Workspace workspace;
-    const QString package = writePresentation(workspace, megabytes);
-    const QString bundle = workspace.path(QStringLiteral("export/Show.app/Contents/MacOS"));
-    QDir().mkpath(bundle);
-    QDir().mkpath(workspace.path(QStringLiteral("export/Resources")));
-    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/quillon-player");
-    // The core library beside the program, where it looks for it.
-    QDir().mkpath(workspace.path(QStringLiteral("export/Show.app/Contents/lib")));
-    const QString core = QStringLiteral("/libquillon_core.so");
-    if (package.isEmpty() || !QFile::copy(program, bundle + QStringLiteral("/quillon-player"))
-        || !QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/../lib") + core,
-                        workspace.path(QStringLiteral("export/Show.app/Contents/lib")) + core)
-        || !QFile::copy(package, workspace.path(QStringLiteral("export/Resources/data")))) {
-        bench::fail(QStringLiteral("cannot prepare the exported folder"));
-        return;
-    }
-    QFile::setPermissions(bundle + QStringLiteral("/quillon-player"),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     // A screen as a kiosk's virtual machine has: an X server, no graphics
     // device.
     XSession session;
@@ -293,21 +314,58 @@ QUILLON_BENCH(player_start)
         bench::fail(QStringLiteral("no private X server (Xvfb)"));
         return;
     }
-    double player = std::numeric_limits<double>::max();
-    double unzip = std::numeric_limits<double>::max();
-    // Side by side, each from the same warm page cache.
-    for (int run = 0; run < 3; ++run) {
-        unzip = std::min(unzip, unzipTime(package, workspace.path(QStringLiteral("unzipped"))));
-        const double start = playerStart(session, bundle, workspace.path(QStringLiteral("home")));
-        if (start < 0) {
-            bench::fail(QStringLiteral("the player did not show its first page"));
+    const int rounds = bench::size(5, 2);
+    for (const int megabytes : bench::quick() ? QVector<int>{50} : QVector<int>{50, 500}) {
+        Workspace workspace;
+        const QString bundle = exportPresentation(workspace, megabytes);
+        if (bundle.isEmpty()) {
+            bench::fail(QStringLiteral("cannot prepare the exported folder"));
             return;
         }
-        player = std::min(player, start);
+        const QString package = bundle + QStringLiteral("/../../../Resources/data");
+        const QString clip = workspace.path(QStringLiteral("unzipped/cover.mp4"));
+        for (const bench::SceneGraph &graph : bench::sceneGraphs()) {
+            const bench::Row row(QStringLiteral("%1 MB, %2").arg(megabytes).arg(graph.name));
+            const QProcessEnvironment playerEnvironment =
+                graph.apply(session.environment(workspace.path(QStringLiteral("playerhome"))));
+            // The sinks the player does not use are named for the floor as
+            // the player names them, so that neither probes for hardware.
+            QProcessEnvironment floorEnvironment =
+                graph.apply(session.environment(workspace.path(QStringLiteral("floorhome"))));
+            for (const char *sink : {"QT_GSTREAMER_WINDOW_VIDEOSINK", "QT_GSTREAMER_WIDGET_VIDEOSINK"})
+                floorEnvironment.insert(QLatin1String(sink), QStringLiteral("fakesink"));
+            auto player = [&] {
+                return untilClipShown(session, bundle + QStringLiteral("/quillon-player"), {}, playerEnvironment);
+            };
+            auto view = [&] {
+                return untilClipShown(session, QCoreApplication::applicationDirPath()
+                                      + QStringLiteral("/quillon-video-floor"), {clip}, floorEnvironment);
+            };
+            // The first of each warms the page cache and the homes.
+            unzipTime(package, workspace.path(QStringLiteral("unzipped")));
+            if (view() < 0 || player() < 0) {
+                bench::fail(QStringLiteral("the clip was not shown"));
+                continue;
+            }
+            QVector<double> players, unzips, views, floors;
+            for (int round = 0; round < rounds && !bench::failed(); ++round) {
+                unzips << unzipTime(package, workspace.path(QStringLiteral("unzipped")));
+                views << view();
+                players << player();
+                floors << unzips.last() + views.last();
+                if (views.last() < 0 || players.last() < 0)
+                    bench::fail(QStringLiteral("the clip was not shown"));
+            }
+            if (bench::failed())
+                continue;
+            bench::report(QStringLiteral("unzip of the package"), bench::median(unzips), QStringLiteral("s"));
+            bench::report(QStringLiteral("bare view to the clip's first frame"), bench::median(views),
+                          QStringLiteral("s"));
+            bench::report(QStringLiteral("player start to its first page and video"), bench::median(players),
+                          QStringLiteral("s"));
+            bench::ratio(QStringLiteral("player start / (unzip + bare view)"), bench::medianRatio(players, floors), 1.5);
+        }
     }
-    bench::report(QStringLiteral("unzip of %1 MB").arg(megabytes), unzip, QStringLiteral("s"));
-    bench::report(QStringLiteral("player start to its first page"), player, QStringLiteral("s"));
-    bench::ratio(QStringLiteral("player start / unzip"), player / unzip, 1.5);
 }
 
 QUILLON_BENCH(front_queries)

@@ -320,9 +320,9 @@ static QImage photo(int seed)
     return image;
 }
 
-QUILLON_BENCH(import_pdf)
+// A PDF document of pages pages converted beside mutool drawing it alone.
+void convertPdf(int pages)
 {
-    const int pages = bench::quick() ? 5 : 100;
     Scratch scratch;
     const QString pdf = scratch.path("brochure.pdf");
     {
@@ -360,39 +360,55 @@ QUILLON_BENCH(import_pdf)
     converter.setImageSize(1920);
     // The reference draws the pages alone, in colour as the pages come, into
     // plain pixels that cost nothing to write: the floor of any conversion.
-    // The two take turns, each from cold caches, so that both meet the same
-    // load.
+    // The two take turns, each after the disk has settled, the one first in
+    // a round second in the next, so that both meet the same load; a short
+    // document is quick to convert and its figures spread the more, so it
+    // takes more rounds.
     const QString target = scratch.path("mutool");
     QVector<double> ours;
     QVector<double> references;
-    for (int round = 0; round < 5; ++round) {
+    const auto convert = [&] {
         scratch.emptyCache();
         settle();
         ours.append(bench::seconds([&] {
             converter.start(&root);
             converter.waitForFinished();
         }));
-        if (root.children.first()->valueConverted.count(QLatin1Char('\n')) + 1 != pages) {
-            out() << "  the document did not give every page" << Qt::endl;
-            return;
-        }
+        return root.children.first()->valueConverted.count(QLatin1Char('\n')) + 1 == pages;
+    };
+    const auto draw = [&] {
         QDir(target).removeRecursively();
         QDir().mkpath(target);
         settle();
         bool ok = true;
         references.append(bench::seconds([&] {
-            ok = bench::runProgram(mutool, {QStringLiteral("draw"), QStringLiteral("-r"), QStringLiteral("150"),
+            ok = bench::runProgram(mutool, {QStringLiteral("draw"), QStringLiteral("-q"), QStringLiteral("-r"), QStringLiteral("150"),
                                             QStringLiteral("-c"), QStringLiteral("rgb"), QStringLiteral("-o"),
                                             QStringLiteral("page.%d.pnm"), pdf},
                                    target);
         }));
-        if (!ok)
+        return ok;
+    };
+    const int rounds = pages <= 20 ? 9 : 5;
+    for (int round = 0; round < rounds; ++round) {
+        const bool converted = round % 2 ? draw() && convert() : convert() && draw();
+        if (!converted) {
+            bench::fail(QStringLiteral("%1 pages: the document did not give every page, or mutool failed").arg(pages));
             return;
+        }
     }
-    bench::report(QStringLiteral("pages"), pages, QString());
-    bench::report(QStringLiteral("conversion"), bench::median(ours), QStringLiteral("s"));
-    bench::report(QStringLiteral("mutool draw -r 150 -c rgb"), bench::median(references), QStringLiteral("s"));
-    bench::ratio(QStringLiteral("conversion / mutool draw"), bench::medianRatio(ours, references), 1.1);
+    const QString prefix = QStringLiteral("%1 pages: ").arg(pages);
+    bench::report(prefix + QStringLiteral("conversion"), bench::median(ours), QStringLiteral("s"));
+    bench::report(prefix + QStringLiteral("mutool draw -r 150 -c rgb"), bench::median(references), QStringLiteral("s"));
+    bench::ratio(prefix + QStringLiteral("conversion / mutool draw"), bench::medianRatio(ours, references), 1.1);
+}
+
+QUILLON_BENCH(import_pdf)
+{
+    // Few pages show what a document costs whatever its length; many, what
+    // each page costs.
+    for (const int pages : bench::quick() ? QVector<int>{5} : QVector<int>{20, 100})
+        convertPdf(pages);
 }
 
 QUILLON_BENCH(import_analysis)

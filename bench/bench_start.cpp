@@ -32,10 +32,10 @@ struct Start {
     double drawn = -1;
 };
 
-Start startTime(const XSession &session, const Program &program, const QString &home)
+Start startTime(const XSession &session, const Program &program, const QString &home, const bench::SceneGraph &graph)
 {
     QDir(home).removeRecursively();
-    QProcessEnvironment environment = session.environment(home);
+    QProcessEnvironment environment = graph.apply(session.environment(home));
     environment.insert(QStringLiteral("QUILLON_TEST_SESSION"), QStringLiteral("1"));
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -73,9 +73,8 @@ Start startTime(const XSession &session, const Program &program, const QString &
     return start;
 }
 
-} // namespace
-
-QUILLON_BENCH(editor_start)
+// The editor and the floor, started in turn under one scene graph.
+void start(const bench::SceneGraph &graph)
 {
     XSession session;
     if (!session.start(QStringLiteral("1920x1080x24"))) {
@@ -93,13 +92,13 @@ QUILLON_BENCH(editor_start)
     const QString home = work.filePath(QStringLiteral("home"));
     // The first start of each warms the page cache and Qt's caches; it is
     // not counted.
-    if (startTime(session, floor, home).drawn < 0 || startTime(session, editor, home).drawn < 0)
+    if (startTime(session, floor, home, graph).drawn < 0 || startTime(session, editor, home, graph).drawn < 0)
         return;
     QVector<double> editorTimes, floorTimes, editorDrawn, floorDrawn;
     const int runs = bench::size(9, 3);
     for (int run = 0; run < runs; ++run) {
-        const Start floorStart = startTime(session, floor, home);
-        const Start editorStart = startTime(session, editor, home);
+        const Start floorStart = startTime(session, floor, home, graph);
+        const Start editorStart = startTime(session, editor, home, graph);
         if (floorStart.drawn < 0 || editorStart.drawn < 0)
             return;
         floorTimes << floorStart.window;
@@ -117,4 +116,14 @@ QUILLON_BENCH(editor_start)
     bench::report(QStringLiteral("page view drawn, editor / bare window"), bench::medianRatio(editorDrawn, floorDrawn),
                   QStringLiteral("x"));
     bench::ratio(QStringLiteral("editor start / bare window"), bench::medianRatio(editorTimes, floorTimes), 1.5);
+}
+
+} // namespace
+
+QUILLON_BENCH(editor_start)
+{
+    for (const bench::SceneGraph &graph : bench::sceneGraphs()) {
+        const bench::Row row(graph.name);
+        start(graph);
+    }
 }

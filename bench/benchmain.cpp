@@ -45,6 +45,15 @@ QTextStream &out()
 
 bool quickRun = false;
 bool caseFailed = false;
+// The name of the row being measured, or empty.
+QString row;
+
+// A figure's name after its row's, padded so that the values stand in one
+// column.
+QString rowed(const QString &name)
+{
+    return row.isEmpty() ? name.leftJustified(48) : QString(row + QStringLiteral(": ") + name).leftJustified(72);
+}
 
 } // namespace
 
@@ -137,7 +146,7 @@ double bench::best(int runs, const std::function<void()> &prepare, const std::fu
 
 void bench::report(const QString &name, double value, const QString &unit)
 {
-    out() << QStringLiteral("  %1: %2 %3").arg(name, -48).arg(value, 0, 'g', 4).arg(unit) << Qt::endl;
+    out() << QStringLiteral("  %1: %2 %3").arg(rowed(name)).arg(value, 0, 'g', 4).arg(unit) << Qt::endl;
 }
 
 void bench::ratio(const QString &name, double value, double limit)
@@ -149,11 +158,39 @@ void bench::ratio(const QString &name, double value, double limit)
     else if (over)
         caseFailed = true;
     out() << QStringLiteral("  %1: %2 (limit %3) %4")
-                 .arg(name, -48)
+                 .arg(rowed(name))
                  .arg(value, 0, 'f', 3)
                  .arg(limit, 0, 'f', 2)
                  .arg(verdict)
           << Qt::endl;
+}
+
+QProcessEnvironment bench::SceneGraph::apply(QProcessEnvironment environment) const
+{
+    if (software)
+        environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+    else
+        environment.remove(QStringLiteral("QT_QUICK_BACKEND"));
+    environment.remove(QStringLiteral("QMLSCENE_DEVICE"));
+    return environment;
+}
+
+QVector<bench::SceneGraph> bench::sceneGraphs()
+{
+    return {{QStringLiteral("default scene graph"), false}, {QStringLiteral("software scene graph"), true}};
+}
+
+bench::Row::Row(const QString &name)
+    : m_failedBefore(caseFailed)
+{
+    row = name;
+    caseFailed = false;
+}
+
+bench::Row::~Row()
+{
+    row.clear();
+    caseFailed = caseFailed || m_failedBefore;
 }
 
 void bench::evictCaches()

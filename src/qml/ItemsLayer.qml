@@ -12,6 +12,19 @@ Item {
 
     property var container: null
     property var scene: null
+    // The paths of the items the author is moving, resizing or turning,
+    // while the gesture lasts: the others are drawn from caches meanwhile,
+    // where OpenGL draws. The software renderer draws only what changed:
+    // there the items are left where they are.
+    property alias moving: caches.moving
+    property alias cachesStill: caches.enabled
+
+    StillCaches {
+        id: caches
+        host: itemsLayer
+        places: places
+        enabled: itemsLayer.scene !== null && itemsLayer.scene.openGL
+    }
 
     // The item at index, or null while it is still being made.
     function itemAt(index) {

@@ -97,6 +97,18 @@ bool makeTable(const QString &name, bool calendar)
     return ok;
 }
 
+// Three widgets one over another: red over green over blue, green
+// dragged between them.
+struct StackedWidget
+{
+    QRectF place;
+    int zOrder;
+    QRgb colour;
+};
+const StackedWidget stackedWidgets[] = {{QRectF(0.1, 0.1, 0.4, 0.4), 5, qRgb(0xff, 0, 0)},
+                                        {QRectF(0.2, 0.3, 0.4, 0.4), 0, qRgb(0, 0, 0xff)},
+                                        {QRectF(0.35, 0.2, 0.3, 0.5), 0, qRgb(0, 0xff, 0)}};
+
 template <typename T>
 T *content(CBlock *block)
 {
@@ -116,7 +128,12 @@ class TestPageViewEndToEnd : public QObject
     QTemporaryDir m_dir;
     QString m_package;
 
+    QString m_stackPackage;
+
     QString makePackage();
+    QString makeStackPackage();
+    // Saves the open project into a package of that name.
+    QString savePackage(const QString &name);
     QProcessEnvironment environment() const;
     // The part of the screen that shows the page: where its colour is.
     static QRect pageRect(const QImage &screen);
@@ -124,8 +141,8 @@ class TestPageViewEndToEnd : public QObject
     // every fourth pixel.
     static double drawnShare(const QImage &screen, const QRect &rect);
     static bool hasVariety(const QImage &screen, const QRect &rect);
-    // A program of the build started on the private X server with the package.
-    void start(QProcess *process, const char *program);
+    // A program of the build started on the private X server with a package.
+    void start(QProcess *process, const char *program, const QString &package);
     // Grabs the screen every second until done(screen, page) or the time is
     // up; the last grab is saved under name. Returns where the page is.
     QRect grabUntil(const std::function<bool(const QImage &, const QRect &)> &done, int timeoutMs, const QString &name,
@@ -134,6 +151,7 @@ class TestPageViewEndToEnd : public QObject
 private slots:
     void initTestCase();
     void editorDrawsEveryKind();
+    void dragDrawsTheOthersInPlace();
     void viewerIsNotBlank();
 };
 
@@ -193,14 +211,38 @@ QString TestPageViewEndToEnd::makePackage()
     block(13)->setDatabase(QStringLiteral("table.sqlite"));
     content<CControlsDelegate>(block(14))->setLabel(QStringLiteral("Press"));
     block(15)->setDatabase(QStringLiteral("calendar.sqlite"));
-    magazine->setSavedFormat(QStringLiteral(QUILLON_VERSION));
+    return savePackage(QStringLiteral("kinds.qlp"));
+}
+
+QString TestPageViewEndToEnd::savePackage(const QString &name)
+{
+    CProject *project = CProject::instance();
+    project->magazine()->setSavedFormat(QStringLiteral(QUILLON_VERSION));
     if (!project->saveToFile(CAppPaths::cachePath() + CVariables::magazineFilename()))
         return QString();
     CCacheController cache;
     QSignalSpy done(&cache, &CCacheController::exportFinished);
-    const QString package = m_dir.filePath(QStringLiteral("kinds.qlp"));
+    const QString package = m_dir.filePath(name);
     cache.saveCacheFile(package);
     return done.wait(20000) ? package : QString();
+}
+
+QString TestPageViewEndToEnd::makeStackPackage()
+{
+    CProject *project = CProject::instance();
+    project->reset();
+    CMagazine *magazine = project->magazine();
+    magazine->styleBar()->setShowBars(false);
+    CPage *page = magazine->createPage();
+    page->style()->setPageShowTitle(false);
+    page->style()->setPageBackgroundColorStr(QColor(pageColour).name());
+    for (const StackedWidget &widget : stackedWidgets) {
+        auto *block = new CBlock(page, CBlock::Text);
+        block->setGeometry(widget.place.x(), widget.place.y(), widget.place.width(), widget.place.height());
+        block->setZOrder(widget.zOrder);
+        block->style()->setBlockBackgroundColor(QColor(widget.colour).name());
+    }
+    return savePackage(QStringLiteral("stack.qlp"));
 }
 
 QProcessEnvironment TestPageViewEndToEnd::environment() const
@@ -247,10 +289,10 @@ bool TestPageViewEndToEnd::hasVariety(const QImage &screen, const QRect &rect)
     return colours.size() >= 3;
 }
 
-void TestPageViewEndToEnd::start(QProcess *process, const char *program)
+void TestPageViewEndToEnd::start(QProcess *process, const char *program, const QString &package)
 {
     process->setProgram(QStringLiteral(QUILLON_BINARY_DIR "/bin/") + QLatin1String(program));
-    process->setArguments({m_package});
+    process->setArguments({package});
     process->setProcessEnvironment(environment());
     process->setProcessChannelMode(QProcess::ForwardedChannels);
     process->start();
@@ -278,13 +320,15 @@ void TestPageViewEndToEnd::initTestCase()
     QVERIFY(m_dir.isValid());
     m_package = makePackage();
     QVERIFY(!m_package.isEmpty());
+    m_stackPackage = makeStackPackage();
+    QVERIFY(!m_stackPackage.isEmpty());
     QVERIFY(m_x.start(QStringLiteral("1920x1080x24")));
 }
 
 void TestPageViewEndToEnd::editorDrawsEveryKind()
 {
     QProcess editor;
-    start(&editor, "quillon-vurozire");
+    start(&editor, "quillon-vurozire", m_package);
     QVERIFY(editor.waitForStarted(10000));
     const unsigned long window = m_x.waitForWindow(QStringLiteral("kinds.qlp"), 40000);
     QVERIFY2(window, "the project did not open");
@@ -342,10 +386,68 @@ void TestPageViewEndToEnd::editorDrawsEveryKind()
     QVERIFY(editor.waitForFinished(10000));
 }
 
+void TestPageViewEndToEnd::dragDrawsTheOthersInPlace()
+{
+    // While one widget is dragged, the others are drawn from caches under
+    // and over it: each still stands where it stood, in its stacking.
+    QProcess editor;
+    start(&editor, "quillon-vurozire", m_stackPackage);
+    QVERIFY(editor.waitForStarted(10000));
+    QVERIFY2(m_x.waitForWindow(QStringLiteral("stack.qlp"), 40000), "the project did not open");
+    auto colourAt = [](const QImage &screen, const QRect &page, double x, double y) {
+        const QPoint point(page.x() + qRound(x * page.width()), page.y() + qRound(y * page.height()));
+        return screen.rect().contains(point) ? screen.pixel(point) : QRgb(0);
+    };
+    const QRgb red = stackedWidgets[0].colour;
+    const QRgb blue = stackedWidgets[1].colour;
+    const QRgb green = stackedWidgets[2].colour;
+    // Green moved left by a tenth of the page: page fractions and the
+    // colour each shows then.
+    struct Point {
+        double x;
+        double y;
+        QRgb colour;
+    };
+    const QVector<Point> moved = {{0.3, 0.4, red}, {0.52, 0.4, green}, {0.3, 0.6, green}, {0.22, 0.6, blue},
+                                  {0.58, 0.5, blue}, {0.58, 0.25, pageColour}, {0.8, 0.8, pageColour}};
+    QRect page;
+    auto shows = [&](const QVector<Point> &points) {
+        return [&, points](const QImage &screen, const QRect &at) {
+            page = at;
+            return at.width() > 300
+                && std::all_of(points.cbegin(), points.cend(),
+                               [&](const Point &p) { return colourAt(screen, at, p.x, p.y) == p.colour; });
+        };
+    };
+    QImage screen;
+    grabUntil(shows({{0.3, 0.4, red}, {0.6, 0.25, green}, {0.22, 0.6, blue}}), 60000, QStringLiteral("drag-before.png"),
+              &screen);
+    QVERIFY2(page.width() > 300, "the page is not in view");
+    const QPoint from(page.x() + qRound(0.6 * page.width()), page.y() + qRound(0.25 * page.height()));
+    QVERIFY(m_x.press(from.x(), from.y()));
+    const int steps = 10;
+    for (int step = 1; step <= steps; ++step) {
+        QTest::qWait(50);
+        QVERIFY(m_x.moveTo(from.x() - qRound(0.1 * page.width() * step / steps), from.y()));
+    }
+    // Still held.
+    grabUntil(shows(moved), 20000, QStringLiteral("drag-held.png"), &screen);
+    for (const Point &p : moved)
+        QVERIFY2(colourAt(screen, page, p.x, p.y) == p.colour,
+                 qPrintable(QStringLiteral("while dragging, %1 at %2, %3").arg(QColor(colourAt(screen, page, p.x, p.y)).name()).arg(p.x).arg(p.y)));
+    QVERIFY(m_x.release());
+    grabUntil(shows(moved), 20000, QStringLiteral("drag-done.png"), &screen);
+    for (const Point &p : moved)
+        QVERIFY2(colourAt(screen, page, p.x, p.y) == p.colour,
+                 qPrintable(QStringLiteral("after the drag, %1 at %2, %3").arg(QColor(colourAt(screen, page, p.x, p.y)).name()).arg(p.x).arg(p.y)));
+    editor.kill();
+    QVERIFY(editor.waitForFinished(10000));
+}
+
 void TestPageViewEndToEnd::viewerIsNotBlank()
 {
     QProcess viewer;
-    start(&viewer, "e2e_viewerhost");
+    start(&viewer, "e2e_viewerhost", m_package);
     QVERIFY(viewer.waitForStarted(10000));
     const unsigned long window = m_x.waitForWindow(QStringLiteral("viewer host"), 30000);
     QVERIFY2(window, "the viewer did not appear");

@@ -442,12 +442,32 @@ QString XSession::windowTitles() const
 
 bool XSession::click(int x, int y) const
 {
+    return press(x, y) && release();
+}
+
+bool XSession::moveTo(int x, int y) const
+{
     if (!m_connection)
         return false;
-    Display *d = dpy(m_connection);
-    XTestFakeMotionEvent(d, -1, x, y, CurrentTime);
-    XTestFakeButtonEvent(d, 1, True, CurrentTime);
-    XTestFakeButtonEvent(d, 1, False, CurrentTime);
-    XFlush(d);
+    XTestFakeMotionEvent(dpy(m_connection), -1, x, y, CurrentTime);
+    XFlush(dpy(m_connection));
+    return true;
+}
+
+bool XSession::press(int x, int y) const
+{
+    if (!moveTo(x, y))
+        return false;
+    XTestFakeButtonEvent(dpy(m_connection), 1, True, CurrentTime);
+    XFlush(dpy(m_connection));
+    return true;
+}
+
+bool XSession::release() const
+{
+    if (!m_connection)
+        return false;
+    XTestFakeButtonEvent(dpy(m_connection), 1, False, CurrentTime);
+    XFlush(dpy(m_connection));
     return true;
 }

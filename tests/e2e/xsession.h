@@ -69,6 +69,11 @@ public:
     bool typeText(const QString &text) const;
     // A left click at a point of the screen.
     bool click(int x, int y) const;
+    // The pointer to a point of the screen, and the left button held or let
+    // go there: a drag, step by step.
+    bool moveTo(int x, int y) const;
+    bool press(int x, int y) const;
+    bool release() const;
     // Types a file's path into a file chooser and takes it. The chooser
     // reads its folder on a thread to complete names, and its list of
     // completions can open over the name after it is typed; that list then

@@ -146,6 +146,57 @@ Item {
             }
         }
 
+        function test_stillItemsCachedWhileMoving() {
+            // Where OpenGL draws the whole page on every frame, the items that
+            // stand still while others move are drawn from a cache under the
+            // moving ones and one over them; the page end-to-end test looks at
+            // the drawing.
+            contentController.appMode = 1;
+            fixture.newPage(false);
+            var blocks = [];
+            for (var i = 0; i < 4; ++i)
+                blocks.push(fixture.addBlock(0, 0.2 + i * 0.1, 0.2 + i * 0.1, 0.4, 0.4, {}));
+            // Stacked 1, 2, 3, 0 from the bottom up.
+            fixture.set(blocks[0], "", "zOrder", "5");
+            var layer = view.itemsLayer;
+            var placeOf = function(block) {
+                var items = H.findAll(layer, "pageItem").filter(function(item) { return item.base === block; });
+                return items.length === 1 ? items[0].parent : null;
+            };
+            tryVerify(function() { return blocks.every(function(b) { return placeOf(b) !== null; }); });
+            var path = function(i) { return runtime.basePath(blocks[i]); };
+
+            layer.cachesStill = true;
+            layer.moving = [path(2)];
+            var under = placeOf(blocks[1]).parent;
+            var over = placeOf(blocks[0]).parent;
+            compare(placeOf(blocks[2]).parent, layer);
+            verify(under !== layer && over !== layer && under !== over);
+            compare(placeOf(blocks[3]).parent, over);
+            verify(under.z < placeOf(blocks[2]).z && over.z > placeOf(blocks[2]).z);
+            verify(under.layer.enabled && over.layer.enabled);
+
+            // Two moving at once: what stacks between them is drawn as ever.
+            layer.moving = [path(1), path(3)];
+            compare(placeOf(blocks[1]).parent, layer);
+            compare(placeOf(blocks[2]).parent, layer);
+            compare(placeOf(blocks[3]).parent, layer);
+            compare(placeOf(blocks[0]).parent, over);
+            verify(!under.visible && !under.layer.enabled);
+
+            // The gesture over, every place is back in the layer.
+            layer.moving = [];
+            for (var j = 0; j < blocks.length; ++j)
+                compare(placeOf(blocks[j]).parent, layer);
+            verify(!over.visible && !over.layer.enabled);
+            // Without the caches (the software renderer), nothing moves.
+            layer.cachesStill = false;
+            layer.moving = [path(2)];
+            compare(placeOf(blocks[0]).parent, layer);
+            layer.moving = [];
+            layer.cachesStill = Qt.binding(function() { return layer.scene !== null && layer.scene.openGL; });
+        }
+
         function test_snapshotShowsTheBlockMaximised() {
             fixture.newPage(false);
             fixture.set(fixture.magazine(), "", "barFillWidth", "50");

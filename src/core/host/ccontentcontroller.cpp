@@ -10,6 +10,7 @@
 #include "model/cpage.h"
 #include "cpointersmodel.h"
 #include "io/cproject.h"
+#include "runtime/cframepacer.h"
 #include "runtime/cmemoryrelease.h"
 #include "runtime/cpagegeometry.h"
 #include "runtime/cruntime.h"
@@ -287,6 +288,8 @@ void CContentController::setView(QQuickView *view)
 {
     if (m_view && view && m_view != view)
         qWarning() << Q_FUNC_INFO << "the view is replaced";
+    if (view && view != m_view)
+        CFramePacer::install(view, m_engine);
     m_view = view;
     disconnect(m_viewPackage);
     QObject *root = view ? view->rootObject() : nullptr;

@@ -3,7 +3,11 @@
 #include "cmemoryrelease.h"
 
 #include <QQmlEngine>
+#include <QScopedValueRollback>
 #include <QTimerEvent>
+
+#include <private/qv4engine_p.h>
+#include <private/qv4mm_p.h>
 
 CIncubationController::CIncubationController(QObject *parent)
     : QObject(parent)
@@ -29,8 +33,10 @@ void CIncubationController::collectWhenIdle(QQmlEngine *engine, int afterMs)
 void CIncubationController::incubatingObjectCountChanged(int count)
 {
     // A zero timer fires once the events waiting have been handled.
-    if (count > 0 && !m_timer.isActive())
+    if (count > 0 && !m_timer.isActive()) {
+        m_heapBefore = memoryManager()->getAllocatedMem();
         m_timer.start(0, this);
+    }
     // The quiet counts from the last object made.
     if (m_collect)
         m_idle.start(qMax<qint64>(idleMs, m_notBefore.remainingTime()), this);
@@ -52,7 +58,26 @@ void CIncubationController::timerEvent(QTimerEvent *event)
         QObject::timerEvent(event);
         return;
     }
-    incubateFor(sliceMs);
-    if (incubatingObjectCount() == 0)
-        m_timer.stop();
+    {
+        // A collection of the JavaScript heap marks all that the program
+        // holds: within a slice it would hold input and frames up for tens
+        // of milliseconds. The objects being made leave their garbage to
+        // the collection once they are done.
+        const QScopedValueRollback<bool> held(memoryManager()->gcBlocked, true);
+        incubateFor(sliceMs);
+    }
+    if (incubatingObjectCount() > 0)
+        return;
+    m_timer.stop();
+    // The heap grew where a collection would have made room: swept once
+    // the program is quiet.
+    if (memoryManager()->getAllocatedMem() > m_heapBefore) {
+        m_collect = true;
+        m_idle.start(qMax<qint64>(idleMs, m_notBefore.remainingTime()), this);
+    }
+}
+
+QV4::MemoryManager *CIncubationController::memoryManager() const
+{
+    return engine()->handle()->memoryManager;
 }

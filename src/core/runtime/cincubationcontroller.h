@@ -5,12 +5,19 @@
 #include <QObject>
 #include <QQmlIncubationController>
 
+#include <cstddef>
+
 class QQmlEngine;
+namespace QV4 {
+class MemoryManager;
+}
 
 // Makes what QML creates asynchronously (the page items while editing, a
 // Loader's content when asked) in short slices, one per turn of the event
 // loop: input and frames go between the slices, so a page of many widgets
-// fills in without holding the program up.
+// fills in without holding the program up. The JavaScript heap is not
+// collected within a slice; when the objects made have grown it, it is
+// collected once nothing has been made for a while.
 class CIncubationController : public QObject, public QQmlIncubationController
 {
 public:
@@ -42,6 +49,7 @@ protected:
 
 private:
     explicit CIncubationController(QObject *parent);
+    QV4::MemoryManager *memoryManager() const;
 
     QBasicTimer m_timer;
     QBasicTimer m_idle;
@@ -50,4 +58,6 @@ private:
     bool m_collect = false;
     // The collection waits at least until then.
     QDeadlineTimer m_notBefore;
+    // The heap's size when the objects being made were started.
+    std::size_t m_heapBefore = 0;
 };

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import ".."
 import "../Runtime.js" as R
 
 // The outlines of a container's page items while the author edits: every
@@ -15,11 +16,22 @@ Item {
     property var container: null
     property bool showBoxes: false
     property var highlightedPaths: []
+    // The paths of the items being moved, and whether the other boxes are
+    // drawn from caches meanwhile.
+    property alias moving: caches.moving
+    property alias cachesStill: caches.enabled
+
+    StillCaches {
+        id: caches
+        host: boxesLayer
+        places: places
+    }
 
     // Each box stands in a place of its own, made at once in the items'
     // order: boxes made between frames come last first, and as siblings
     // each would displace, and have drawn again, all those made before.
     Repeater {
+        id: places
         model: boxesLayer.container ? runtime.itemsModel(boxesLayer.container) : null
 
         delegate: Loader {

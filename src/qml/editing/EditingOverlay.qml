@@ -24,6 +24,17 @@ Item {
     focus: true
     Keys.onDeletePressed: editor.deleteSelectedItems()
 
+    // While a gesture moves, resizes or turns the selection, the page's
+    // layer and the boxes draw the items that stand still from caches.
+    readonly property var moving: hands.moved && (hands.gesture === "move" || hands.gesture === "resize"
+                                                  || hands.gesture === "rotate") ? selectedItems : []
+    Binding {
+        target: overlay.pageLayer
+        when: overlay.pageLayer !== null
+        property: "moving"
+        value: overlay.moving
+    }
+
     // Every item's outline, over all the widgets and under the selection.
     BoxesLayer {
         parent: overlay.pageLayer
@@ -32,6 +43,8 @@ Item {
         container: overlay.page
         showBoxes: overlay.pageView ? overlay.pageView.scene.showBoundingBoxes : false
         highlightedPaths: overlay.pageView ? overlay.pageView.scene.highlightedPaths : []
+        moving: overlay.moving
+        cachesStill: overlay.pageLayer !== null && overlay.pageLayer.cachesStill
     }
 
     // The outlines of the selected items, drawn in the page's own layer.
