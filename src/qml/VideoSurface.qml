@@ -17,11 +17,37 @@ Item {
         active: surface.GraphicsInfo.api !== GraphicsInfo.Unknown
         sourceComponent: surface.GraphicsInfo.api === GraphicsInfo.OpenGL ? output : frames
     }
+    // The output keeps the size of the video's own pictures and is placed
+    // and scaled by the fill mode around it. It does not follow a size of
+    // its own after the player's first end of media: the player then no
+    // longer counts its surface as active, and an output resized after that
+    // goes on drawing at the place and size it had before (a video that
+    // played or looped in play mode would stand too big and off-centre on
+    // the editor's page).
     Component {
         id: output
-        VideoOutput {
-            source: surface.source
-            fillMode: surface.fillMode
+        Item {
+            clip: true
+            VideoOutput {
+                id: video
+                readonly property bool sized: implicitWidth > 0 && implicitHeight > 0
+                readonly property rect placed: runtime.videoRect(surface.fillMode, width, height,
+                                                                 parent.width, parent.height)
+                width: sized ? implicitWidth : parent.width
+                height: sized ? implicitHeight : parent.height
+                source: surface.source
+                fillMode: VideoOutput.Stretch
+                transform: [
+                    Scale {
+                        xScale: video.width > 0 ? video.placed.width / video.width : 1
+                        yScale: video.height > 0 ? video.placed.height / video.height : 1
+                    },
+                    Translate {
+                        x: video.placed.x
+                        y: video.placed.y
+                    }
+                ]
+            }
         }
     }
     Component {

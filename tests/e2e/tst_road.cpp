@@ -14,6 +14,12 @@ namespace {
 
 // The picture the author brings along.
 const QRgb pictureColour = qRgb(0x30, 0x70, 0xc0);
+// The clip the author brings along: a square moving over this colour.
+const QRgb clipColour = qRgb(0xc0, 0x30, 0x20);
+// The square crossing it.
+const QRgb squareColour = qRgb(0xff, 0xff, 0x00);
+// How far a decoded frame's colour may stray.
+constexpr int clipTolerance = 24;
 // How far a scaled picture's colour may stray.
 constexpr int tolerance = 6;
 constexpr int windowTimeoutMs = 30000;
@@ -24,9 +30,10 @@ constexpr int stepTimeoutMs = 20000;
 // A new author's first hour, in the real programs on a private X server,
 // with the keyboard and the mouse only: a new project, a picture from the
 // disk, a second page, an action entry that turns the page on a click,
-// play mode and its close button, save, reopen, export, and the exported
-// player started by its launcher, where a click turns the page and the
-// bar's close button ends it. Then the same author's bad moments: a save
+// play mode and its close button, a video on a page of its own that plays
+// and loops in play mode and stands on its first frame again after it,
+// save, reopen, export, and the exported player started by its launcher,
+// where a click turns the page and the bar's close button ends it. Then the same author's bad moments: a save
 // into a folder that cannot be written and a damaged package opened with
 // work open, where nothing is lost and nothing claims success.
 class TestRoad : public QObject
@@ -48,7 +55,12 @@ class TestRoad : public QObject
         auto *process = new QProcess(this);
         process->setProgram(program);
         process->setArguments(arguments);
-        process->setProcessEnvironment(m_x.environment(m_home));
+        // The programs draw as they do for an author, under the scene
+        // graph's default renderer: OpenGL, drawn in software where there
+        // is no GPU.
+        QProcessEnvironment environment = m_x.environment(m_home);
+        environment.remove(QStringLiteral("QT_QUICK_BACKEND"));
+        process->setProcessEnvironment(environment);
         process->setProcessChannelMode(QProcess::ForwardedChannels);
         process->start();
         return process->waitForStarted(10000) ? process : nullptr;
@@ -88,6 +100,15 @@ class TestRoad : public QObject
     }
 
     static QRect pictureIn(const QImage &screen) { return rectOfColour(screen, pictureColour, tolerance); }
+
+    // The clip's frame on the screen, below the editor's tool bar, whose
+    // icons have reds of their own.
+    static QRect clipIn(const QImage &screen)
+    {
+        const int top = 140;
+        return rectOfColour(screen.copy(0, top, screen.width(), screen.height() - top), clipColour, clipTolerance)
+            .translated(0, top);
+    }
 
     // The menus shown. Tool tips, which the pointer left over a button can
     // raise meanwhile, are no menus.
@@ -178,6 +199,32 @@ class TestRoad : public QObject
             sea.save(path);
         }
         return path;
+    }
+
+    // The clip the author brings along, on the disk: three seconds of a
+    // square crossing the picture from left to right, with a sound track.
+    QString clip()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("material/crossing.mp4"));
+        if (QFile::exists(path))
+            return path;
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QProcess ffmpeg;
+        ffmpeg.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        ffmpeg.start(QStringLiteral("ffmpeg"),
+                     {QStringLiteral("-y"), QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-f"),
+                      QStringLiteral("lavfi"), QStringLiteral("-i"),
+                      QStringLiteral("color=c=0x%1:s=320x240:r=25").arg(clipColour & 0xffffff, 6, 16, QLatin1Char('0')),
+                      QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                      QStringLiteral("color=c=yellow:s=40x40:r=25"), QStringLiteral("-f"), QStringLiteral("lavfi"),
+                      QStringLiteral("-i"), QStringLiteral("sine=frequency=440"), QStringLiteral("-filter_complex"),
+                      QStringLiteral("[0][1]overlay=x='t*95':y=100:shortest=1[v]"), QStringLiteral("-map"),
+                      QStringLiteral("[v]"), QStringLiteral("-map"), QStringLiteral("2"), QStringLiteral("-t"),
+                      QStringLiteral("3"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
+                      QStringLiteral("-shortest"), path});
+        return ffmpeg.waitForFinished(60000) && ffmpeg.exitStatus() == QProcess::NormalExit && ffmpeg.exitCode() == 0
+                   ? path
+                   : QString();
     }
 
     // A message box of the editor's that has just appeared: its window.
@@ -339,7 +386,102 @@ private slots:
                  }),
                  "a window hidden by play mode did not come back");
 
-        // [A video widget plays in play mode: this step comes here.]
+        m_x.grabScreen().save(artifact(QStringLiteral("play-ended")));
+
+        // A video on a page of its own, after the second: Page > Turn
+        // forward, Insert > Add page, then Insert > Select file. Not
+        // converted, the video shows its first frame.
+        const QString film = clip();
+        QVERIFY2(!film.isEmpty(), "ffmpeg made no clip");
+        screen = m_x.grabScreen();
+        QVERIFY(menu(window, QStringLiteral("p"), {QStringLiteral("f")}));
+        screen = grabChanged(screen, tree, QStringLiteral("video-second-page"));
+        QVERIFY(menu(window, QStringLiteral("i"), {QStringLiteral("a")}));
+        screen = grabChanged(screen, tree, QStringLiteral("video-page"));
+        known = m_x.windows();
+        QVERIFY(menu(window, QStringLiteral("i"), {QStringLiteral("s")}));
+        QVERIFY2(answer(waitForNew(known), film), "no file chooser for the video");
+        QVERIFY2(answerBox(waitForBox(known), {QStringLiteral("Escape")}), "no question about converting the video");
+        screen = grabUntil([](const QImage &shown) { return clipIn(shown).width() > 300; }, QStringLiteral("video"));
+        const QRect still = clipIn(screen);
+        QVERIFY2(still.width() > 300, "the video's first frame is not on the page");
+        // Fit: a 4:3 picture in a wider widget, with black bars on both sides.
+        const auto barred = [](const QImage &shown, const QRect &picture) {
+            const int y = picture.center().y();
+            return isNear(shown.pixel(picture.left() - 8, y), qRgb(0, 0, 0), tolerance)
+                   && isNear(shown.pixel(picture.right() + 8, y), qRgb(0, 0, 0), tolerance);
+        };
+        QVERIFY2(barred(screen, still), "the video's first frame has no bars beside it");
+
+        // Selected with a click, the video shows its own page of the
+        // Inspector: Autoplay and Loop are ticked there.
+        QVERIFY(m_x.click(still.center().x(), still.center().y()));
+        screen = grabChanged(screen, tree, QStringLiteral("video-selected"));
+        QVERIFY(m_x.click(pages.x() + 21, pages.y() + 25));
+        screen = grabChanged(screen, pages, QStringLiteral("video-inspector"));
+        const QPoint autoplay(pages.x() + 179, pages.y() + 91);
+        const QPoint loop(pages.x() + 179, pages.y() + 112);
+        QVERIFY(m_x.click(autoplay.x(), autoplay.y()));
+        QVERIFY(m_x.click(loop.x(), loop.y()));
+        screen = grabUntil([&](const QImage &shown) { return isTicked(shown, autoplay) && isTicked(shown, loop); },
+                           QStringLiteral("video-ticked"));
+        QVERIFY2(isTicked(screen, autoplay) && isTicked(screen, loop), "Autoplay and Loop are not ticked");
+
+        // Play starts on the video's page, and the video plays: once the
+        // page stands still on the screen, its frames change.
+        const QList<unsigned long> beforeVideo = m_x.windows();
+        QVERIFY(menu(window, QStringLiteral("f"), {QStringLiteral("r")}));
+        QRect frame;
+        screen = grabUntil(
+            [&](const QImage &shown) {
+                const QRect now = clipIn(shown);
+                const bool settled = now.width() > still.width() && now == frame;
+                frame = now;
+                return settled;
+            },
+            QStringLiteral("video-play"));
+        QVERIFY2(frame.width() > still.width(), "play mode did not show the video");
+        // The square crosses the frame, and comes back to its left as the
+        // video loops.
+        int changes = 0;
+        bool crossed = false;
+        bool looped = false;
+        QImage seen = screen.copy(frame);
+        QElapsedTimer clock;
+        clock.start();
+        while (!looped && clock.elapsed() < stepTimeoutMs) {
+            QTest::qWait(100);
+            const QImage now = m_x.grab(frame);
+            changes += now != seen;
+            seen = now;
+            const QRect square = rectOfColour(now, squareColour, clipTolerance);
+            if (square.isValid() && square.center().x() > frame.width() * 3 / 4)
+                crossed = true;
+            else if (crossed && square.isValid() && square.center().x() < frame.width() / 4)
+                looped = true;
+        }
+        m_x.grabScreen().save(artifact(QStringLiteral("video-playing")));
+        QVERIFY2(changes >= 3, qPrintable(QStringLiteral("the video's frames changed %1 times").arg(changes)));
+        QVERIFY2(crossed, "the video's square did not cross its frame");
+        QVERIFY2(looped, "the video did not loop");
+
+        // Escape ends play mode; the video stands on its first frame again,
+        // where it stood before.
+        QVERIFY(m_x.pressKey(QStringLiteral("Escape")));
+        QVERIFY2(m_x.waitForWindow(QStringLiteral("Inspector"), stepTimeoutMs), "play mode did not end");
+        QVERIFY2(waitFor([&] {
+                     const QList<unsigned long> shown = m_x.windows();
+                     return std::all_of(beforeVideo.begin(), beforeVideo.end(),
+                                        [&](unsigned long w) { return shown.contains(w); });
+                 }),
+                 "a window hidden by play mode did not come back");
+        screen = grabSettled([&](const QImage &shown) { return clipIn(shown) == still && barred(shown, still); },
+                             QStringLiteral("video-stopped"));
+        QVERIFY2(clipIn(screen) == still,
+                 qPrintable(QStringLiteral("after play mode the first frame stands at %1,%2 %3x%4, not at %5,%6 %7x%8")
+                                .arg(clipIn(screen).x()).arg(clipIn(screen).y()).arg(clipIn(screen).width())
+                                .arg(clipIn(screen).height()).arg(still.x()).arg(still.y()).arg(still.width())
+                                .arg(still.height())));
 
         // Save under a name; closing asks nothing.
         known = m_x.windows();

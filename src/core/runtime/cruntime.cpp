@@ -302,6 +302,11 @@ QRectF CRuntime::fitRect(int mode, int horizontal, int vertical, double presenta
                                   QSizeF(screenWidth, screenHeight));
 }
 
+QRectF CRuntime::videoRect(int fillMode, double pictureWidth, double pictureHeight, double width, double height) const
+{
+    return CVideoFrames::placement(QSizeF(pictureWidth, pictureHeight), QRectF(0, 0, width, height), fillMode);
+}
+
 QRectF CRuntime::maximizedRect() const
 {
     return CPageGeometry::maximizedRect(m_magazine);

@@ -92,6 +92,10 @@ public:
     // Where the presentation stands on a screen (CPageGeometry::fitRect).
     Q_INVOKABLE QRectF fitRect(int mode, int horizontal, int vertical, double presentationWidth,
                                double presentationHeight, double screenWidth, double screenHeight) const;
+    // Where a video's pictures lie in an item by a video fill mode
+    // (CVideoFrames::placement).
+    Q_INVOKABLE QRectF videoRect(int fillMode, double pictureWidth, double pictureHeight, double width,
+                                 double height) const;
     bool hasTopBar() const;
     bool hasBottomBar() const;
     double barHeight() const;

@@ -375,23 +375,19 @@ bool CDataConverter::runProgram(QProcess *observedProcess, const QString &progra
         else
             process->kill();
     }
-    const QByteArray output = process->readAllStandardOutput();
-    const QByteArray errors = process->readAllStandardError();
-    if (!output.isEmpty())
-        qCDebug(lcImport) << Q_FUNC_INFO << program << output;
-    if (!errors.isEmpty())
-        qCDebug(lcImport) << Q_FUNC_INFO << program << errors;
     if (isCanceled())
         return false;
-    if (process->exitStatus() != QProcess::NormalExit) {
+    if (process->exitStatus() != QProcess::NormalExit)
         *error = tr("%1 stopped: %2").arg(program, process->errorString());
-        return false;
-    }
-    if (process->exitCode() != 0) {
+    else if (process->exitCode() != 0)
         *error = tr("%1 failed with exit code %2").arg(program).arg(process->exitCode());
-        return false;
-    }
-    return true;
+    else
+        return true;
+    // What the program said is kept for a failure only: a run that works
+    // would fill the log with its banner.
+    const QByteArray said = process->readAllStandardOutput() + process->readAllStandardError();
+    qCWarning(lcImport).noquote() << Q_FUNC_INFO << *error << QString::fromLocal8Bit(said).trimmed();
+    return false;
 }
 
 bool CDataConverter::canStart(const QString &file, const QString &hash, bool *success)
@@ -562,14 +558,21 @@ QString CDataConverter::takeVideoSnapShot(const QString &videoFile, const QStrin
     // The snapshot takes its name only once ffmpeg has written it whole.
     const QString temporary = path + QStringLiteral(".temp");
     QFile::remove(temporary);
-    const QStringList arguments{QStringLiteral("-y"),  QStringLiteral("-i"),      ffmpegInput(videoFile),
-                                QStringLiteral("-an"), QStringLiteral("-ss"),     QStringLiteral("00:00:02"),
-                                QStringLiteral("-r"),  QStringLiteral("1"),       QStringLiteral("-vframes"),
-                                QStringLiteral("1"),   QStringLiteral("-f"),      QStringLiteral("mjpeg"),
-                                temporary};
+    // The picture two seconds in; a clip that ends before that gives its
+    // first one.
     QString error;
-    const bool ran = runProgram(observedProcess, QStringLiteral("ffmpeg"), arguments, programFolder(),
-                                QProcess::MergedChannels, &error);
+    const auto snapshotAt = [&](const QString &time) {
+        const QStringList arguments{QStringLiteral("-y"),  QStringLiteral("-i"),      ffmpegInput(videoFile),
+                                    QStringLiteral("-an"), QStringLiteral("-ss"),     time,
+                                    QStringLiteral("-r"),  QStringLiteral("1"),       QStringLiteral("-vframes"),
+                                    QStringLiteral("1"),   QStringLiteral("-f"),      QStringLiteral("mjpeg"),
+                                    temporary};
+        return runProgram(observedProcess, QStringLiteral("ffmpeg"), arguments, programFolder(),
+                          QProcess::MergedChannels, &error);
+    };
+    bool ran = snapshotAt(QStringLiteral("00:00:02"));
+    if (ran && QFileInfo(temporary).size() <= 0 && !isCanceled())
+        ran = snapshotAt(QStringLiteral("00:00:00"));
     if (!ran || QFileInfo(temporary).size() <= 0 || !replaceFile(temporary, path)) {
         QFile::remove(temporary);
         reportFailure(videoFile, ran ? tr("ffmpeg made no snapshot") : error, success);

@@ -184,6 +184,81 @@ private slots:
         QVERIFY(QFileInfo::exists(cached("success.video_to_jpeg." + QString::fromLatin1(sourceHash))));
     }
 
+    // A clip that ends before the snapshot's two seconds gets its first
+    // picture as its snapshot.
+    void snapshotsOfShortClips_data()
+    {
+        QTest::addColumn<int>("seconds");
+        QTest::newRow("one second") << 1;
+        QTest::newRow("two seconds") << 2;
+    }
+
+    void snapshotsOfShortClips()
+    {
+        QFETCH(int, seconds);
+        const QString video = m_dir.filePath(QStringLiteral("short.mp4"));
+        QVERIFY(importtest::writeVideo(video, seconds));
+        CDataConverter converter;
+        QSignalSpy failed(&converter, &CDataConverter::failed);
+        const QString name = converter.takeVideoSnapShot(video, "short");
+        QCOMPARE(name, QStringLiteral("short.mp4.jpeg"));
+        QCOMPARE(failed.size(), 0);
+        QCOMPARE(QImageReader(cached(name)).size(), QSize(96, 64));
+        QVERIFY(!QFileInfo::exists(cached(name + ".temp")));
+    }
+
+    // What a program prints reaches the log when it fails, never when it
+    // works.
+    void programOutputIsLoggedForFailuresOnly_data()
+    {
+        QTest::addColumn<QByteArray>("ffmpeg");
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("works") << QByteArray("for a; do last=$a; done\n"
+                                             "echo 'ffmpeg version 9 banner'\n"
+                                             "printf picture > \"$last\"")
+                               << false;
+        QTest::newRow("fails") << QByteArray("echo 'ffmpeg version 9 banner'\n"
+                                             "echo 'clip.mp4: Invalid data found' >&2\n"
+                                             "exit 1")
+                               << true;
+    }
+
+    void programOutputIsLoggedForFailuresOnly()
+    {
+        QFETCH(QByteArray, ffmpeg);
+        QFETCH(bool, fails);
+        useStubs({{"ffmpeg", ffmpeg}});
+        static QList<QPair<QtMsgType, QString>> messages;
+        messages.clear();
+        const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+                if (QLatin1String(context.category) == QLatin1String("editor.import"))
+                    messages.append({type, text});
+            });
+        CDataConverter converter;
+        bool success = !fails;
+        converter.takeVideoSnapShot(m_dir.filePath(QStringLiteral("clip.mp4")), "h", nullptr, &success);
+        qInstallMessageHandler(previous);
+        QCOMPARE(success, !fails);
+        QList<QPair<QtMsgType, QString>> said;
+        for (const auto &message : qAsConst(messages)) {
+            if (message.second.contains(QLatin1String("banner")))
+                said.append(message);
+        }
+        if (!fails) {
+            QVERIFY2(said.isEmpty(), qPrintable(said.isEmpty() ? QString() : said.first().second));
+            return;
+        }
+        // The failure is said with what ffmpeg printed.
+        QVERIFY(!said.isEmpty());
+        for (const auto &message : qAsConst(said)) {
+            QCOMPARE(message.first, QtWarningMsg);
+            QVERIFY2(message.second.contains(QLatin1String("Invalid data found"))
+                         && message.second.contains(QLatin1String("exit code 1")),
+                     qPrintable(message.second));
+        }
+    }
+
     void badInputWithTheRealPrograms()
     {
         // A damaged PDF document and a cut-off video: the programs fail,
@@ -240,6 +315,9 @@ private slots:
                  (QList<QStringList>{
                      {"-i", "file:" + video, "-q:v", "1", folder + "/h.converted.%d.jpeg"},
                      {"-y", "-i", "file:" + video, "-an", "-ss", "00:00:02", "-r", "1", "-vframes", "1", "-f", "mjpeg",
+                      cached("h.mp4.jpeg.temp")},
+                     // Nothing two seconds in: the first picture.
+                     {"-y", "-i", "file:" + video, "-an", "-ss", "00:00:00", "-r", "1", "-vframes", "1", "-f", "mjpeg",
                       cached("h.mp4.jpeg.temp")},
                      {"-y", "-i", "file:" + cached("h.mp4"), "-c:v", "libx264", "-f", "mp4", "-profile:v", "baseline",
                       "-level", "3.0", "-strict", "experimental", "-c:a", "aac", "-b:a", "240k",
