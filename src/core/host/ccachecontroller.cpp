@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QtConcurrent>
 
@@ -93,9 +94,14 @@ void CCacheController::loadCacheFile(const QString &package)
 
 void CCacheController::saveCacheFile(const QString &package)
 {
+    saveCacheFile(package, CXmlData::Snapshot());
+}
+
+void CCacheController::saveCacheFile(const QString &package, const CXmlData::Snapshot &model)
+{
     const QString message = tr("Another package operation is running; the package %1 was not saved.")
                                 .arg(QDir::toNativeSeparators(package));
-    if (!start(Saving, package, [package](CPackage::AbortFlag *abort) { return save(package, abort); })) {
+    if (!start(Saving, package, [package, model](CPackage::AbortFlag *abort) { return save(package, model, abort); })) {
         qWarning() << Q_FUNC_INFO << message;
         emit exportFailed(package, message);
     }
@@ -238,9 +244,21 @@ CCacheController::Result CCacheController::load(const QString &package, CPackage
     return {true, QString()};
 }
 
-CCacheController::Result CCacheController::save(const QString &package, CPackage::AbortFlag *abort)
+CCacheController::Result CCacheController::save(const QString &package, const CXmlData::Snapshot &model,
+                                                CPackage::AbortFlag *abort)
 {
     QString message;
+    if (!model.isNull()) {
+        const QString path = CAppPaths::cachePath() + CVariables::magazineFilename();
+        const QByteArray bytes = model.bytes();
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+            message = tr("The model file %1 cannot be written: %2")
+                          .arg(QDir::toNativeSeparators(path), file.errorString());
+            qWarning() << Q_FUNC_INFO << message;
+            return {false, message};
+        }
+    }
     const bool ok =
         CPackage::write(CAppPaths::cachePath(), package, {CVariables::autosaveFilename()}, abort, &message);
     return {ok, message};

@@ -151,7 +151,11 @@ public:
         }
         w.bytes.truncate(begin);
         w.device.seek(begin);
+        ++m_made;
     }
+
+    // The texts made so far.
+    int made() const { return m_made; }
 
 private:
     struct Writer
@@ -186,6 +190,7 @@ private:
     }
 
     std::map<int, std::unique_ptr<Writer>> m_writers;
+    int m_made = 0;
 };
 
 // Brings the kept text of base, written at depth, up to date: its children's
@@ -478,8 +483,7 @@ bool CXmlData::takeSnapshot(const CBase *magazine, qint64 budget, Snapshot *snap
     clock.start();
     TextMaker maker;
     // Each call makes one text at least, so that calls in turn get there.
-    bool first = true;
-    const auto outOfTime = [&] { return !std::exchange(first, false) && budget >= 0 && clock.nsecsElapsed() > budget; };
+    const auto outOfTime = [&] { return maker.made() > 0 && budget >= 0 && clock.nsecsElapsed() > budget; };
     if (!refreshText(magazine, 2, maker, outOfTime))
         return false;
     snapshot->m_root = magazine->writtenText();

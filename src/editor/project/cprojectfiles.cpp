@@ -175,7 +175,8 @@ void CProjectFiles::openMagazine(const QString &fileName)
 {
     if (fileName.isEmpty())
         return;
-    if (m_cache && m_cache->currentOperation() != CCacheController::Idle) {
+    // A save may still wait for the snapshot of its model.
+    if ((m_cache && m_cache->currentOperation() != CCacheController::Idle) || m_savingIndex >= 0) {
         CModalSeam::Box box;
         box.text = CEditorTexts::tr("Unable to open the project");
         box.informativeText = CEditorTexts::tr("Another project operation is still running.");
@@ -336,16 +337,28 @@ void CProjectFiles::saveCachePackage(const QString &fileName)
     if (!fileName.endsWith(CVariables::cacheFileExtension(), Qt::CaseInsensitive))
         return;
     CObjectPropertySelector::instance()->setType(CObjectPropertySelector::NoPick);
-    if (!m_project->saveToFile(CAppPaths::cachePath() + CVariables::magazineFilename()) || !m_cache) {
+    if (!m_cache) {
         whenExportFailed(fileName, m_project->lastError());
         return;
     }
-    // The package takes the import index as its last import left it.
-    CDataCollection::instance()->waitForSaved();
-    // The project counts as saved only once the package is written.
+    // The project counts as saved only once the package is written, and
+    // as it stood when the snapshot of its model was taken.
     m_savingIndex = m_undoStack->index();
     m_savingOutsideChanges = m_outsideChanges;
-    m_cache->saveCacheFile(fileName);
+    const auto write = [this, fileName](const CXmlData::Snapshot &model) {
+        // The package takes the import index as its last import left it.
+        CDataCollection::instance()->waitForSaved();
+        m_savingIndex = m_undoStack->index();
+        m_savingOutsideChanges = m_outsideChanges;
+        m_cache->saveCacheFile(fileName, model);
+    };
+    if (m_saveWorker) {
+        m_saveWorker->takeSnapshot(this, write);
+        return;
+    }
+    CXmlData::Snapshot model;
+    CXmlData::takeSnapshot(m_project->magazine(), -1, &model);
+    write(model);
 }
 
 void CProjectFiles::whenExportFinished(const QString &package)
