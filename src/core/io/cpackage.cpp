@@ -23,8 +23,14 @@
 #include <quazip/quazipnewinfo.h>
 #include <quazip/unzip.h>
 
+#include <QtConcurrent>
+
+#include <zlib.h>
+
 #include <algorithm>
+#include <atomic>
 #include <limits>
+#include <numeric>
 
 #ifdef Q_OS_LINUX
 #include <fcntl.h>
@@ -35,6 +41,15 @@ namespace {
 // Size of one read or write while streaming an entry. Big enough that the
 // per-call cost vanishes, small enough that an abort is seen at once.
 constexpr qint64 chunkSize = 4 * 1024 * 1024;
+// The disk is asked to start writing the package out each time it grew by
+// this much: not for each of many small files, which would cost a call for
+// each and a pass over the whole file's pages for each.
+constexpr qint64 writeBackStep = 8 * 1024 * 1024;
+// The model is deflated in pieces of this size, each on a thread of its own.
+constexpr int deflatePiece = 1024 * 1024;
+// The window of deflate: each piece takes as much of the text before it as
+// its dictionary.
+constexpr int deflateWindow = 32 * 1024;
 
 // Unix file types in the high 16 bits of an entry's external attributes.
 constexpr quint32 unixTypeMask = 0170000;
@@ -75,7 +90,7 @@ QFile::Permissions folderPermissions()
 struct Entry
 {
     QString name; // relative, with "/" separators; folders end with "/"
-    QString path; // absolute path on disk
+    QString path; // absolute path on disk; empty for the model given in memory
     bool folder = false;
 };
 
@@ -215,22 +230,104 @@ QString overlapProblem(const QString &package, QVector<Span> spans, quint64 pack
     return QString();
 }
 
-// Starts writing out to the disk what file holds so far, without waiting:
-// the disk then works while the rest of a package is packed, and the flush
-// before the new package replaces the old one waits for its tail only, not
-// for the whole package.
-void startWriteBack(QFileDevice &file)
+// Starts writing out to the disk what a file holds so far, without
+// waiting, once it grew by writeBackStep since the last time: the disk then
+// works while the rest of a package is packed, and the flush before the new
+// package replaces the old one waits for its tail only, not for the whole
+// package.
+class WriteBack
 {
+public:
+    void poke(QFileDevice &file)
+    {
 #ifdef Q_OS_LINUX
-    if (file.flush())
-        ::sync_file_range(file.handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
+        const qint64 written = file.pos();
+        if (written - m_started < writeBackStep || !file.flush())
+            return;
+        ::sync_file_range(file.handle(), m_started, written - m_started, SYNC_FILE_RANGE_WRITE);
+        m_started = written;
 #else
-    Q_UNUSED(file)
+        Q_UNUSED(file)
 #endif
+    }
+
+private:
+    qint64 m_started = 0;
+};
+
+// A raw deflate stream and the CRC-32 of what it holds.
+struct Deflated
+{
+    QByteArray stream;
+    quint32 crc = 0;
+};
+
+// Deflates data in pieces, each on a thread of the global pool: each piece
+// has the window before it as its dictionary and ends on a byte boundary
+// (a sync flush), the last one ends the stream, so that the pieces one
+// after the other are one deflate stream. Empty when zlib fails.
+Deflated deflateInPieces(const QByteArray &data, int level)
+{
+    const int count = std::max(1, int((qint64(data.size()) + deflatePiece - 1) / deflatePiece));
+    QVector<QByteArray> streams(count);
+    QVector<uLong> crcs(count);
+    QVector<int> pieces(count);
+    std::iota(pieces.begin(), pieces.end(), 0);
+    std::atomic<bool> failed{false};
+    QtConcurrent::blockingMap(pieces, [&](int piece) {
+        const int begin = piece * deflatePiece;
+        const int size = std::min(deflatePiece, data.size() - begin);
+        const auto *in = reinterpret_cast<const Bytef *>(data.constData()) + begin;
+        crcs[piece] = crc32(0, in, uInt(size));
+        z_stream z = {};
+        if (deflateInit2(&z, level, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+            failed = true;
+            return;
+        }
+        const int window = std::min(begin, deflateWindow);
+        if (window > 0)
+            deflateSetDictionary(&z, in - window, uInt(window));
+        QByteArray &out = streams[piece];
+        // Room for the piece and its flush; more is made when it is short.
+        out.resize(int(deflateBound(&z, uLong(size))) + 64);
+        z.next_in = const_cast<Bytef *>(in);
+        z.avail_in = uInt(size);
+        z.next_out = reinterpret_cast<Bytef *>(out.data());
+        z.avail_out = uInt(out.size());
+        const int flush = piece == count - 1 ? Z_FINISH : Z_SYNC_FLUSH;
+        for (;;) {
+            const int result = deflate(&z, flush);
+            if (result == Z_STREAM_ERROR) {
+                failed = true;
+                break;
+            }
+            if (flush == Z_FINISH ? result == Z_STREAM_END : z.avail_in == 0 && z.avail_out > 0)
+                break;
+            if (z.avail_out > 0) {
+                failed = true;
+                break;
+            }
+            const int used = int(z.total_out);
+            out.resize(out.size() * 2);
+            z.next_out = reinterpret_cast<Bytef *>(out.data()) + used;
+            z.avail_out = uInt(out.size() - used);
+        }
+        out.resize(int(z.total_out));
+        deflateEnd(&z);
+    });
+    Deflated deflated;
+    if (failed)
+        return deflated;
+    for (int piece = 0; piece < count; ++piece) {
+        deflated.stream += streams.at(piece);
+        const int size = std::min(deflatePiece, data.size() - piece * deflatePiece);
+        deflated.crc = quint32(piece == 0 ? crcs.at(0) : crc32_combine(deflated.crc, crcs.at(piece), size));
+    }
+    return deflated;
 }
 
 bool writePackage(const QString &folder, const QString &package, const QStringList &excludedNames,
-                  CPackage::AbortFlag *abort, QString *error);
+                  CPackage::AbortFlag *abort, QString *error, const QByteArray *model);
 bool extractPackage(const QString &package, const QString &target, CPackage::AbortFlag *abort, QString *error);
 
 // One log line per failed operation; an abort is no failure.
@@ -272,10 +369,10 @@ QString CPackage::abortedMessage()
 }
 
 bool CPackage::write(const QString &folder, const QString &package, const QStringList &excludedNames,
-                     AbortFlag *abort, QString *error)
+                     AbortFlag *abort, QString *error, const QByteArray *model)
 {
     QString message;
-    if (writePackage(folder, package, excludedNames, abort, &message))
+    if (writePackage(folder, package, excludedNames, abort, &message, model))
         return true;
     logFailure(Q_FUNC_INFO, message);
     if (error)
@@ -309,19 +406,24 @@ bool CPackage::extract(const QString &package, const QString &target, AbortFlag 
 namespace {
 
 bool writePackage(const QString &folder, const QString &package, const QStringList &excludedNames,
-                  CPackage::AbortFlag *abort, QString *error)
+                  CPackage::AbortFlag *abort, QString *error, const QByteArray *model)
 {
     QString root = QDir::cleanPath(folder);
     if (!root.endsWith(QLatin1Char('/')))
         root += QLatin1Char('/');
 
+    const QString modelName = CVariables::magazineFilename();
     QVector<Entry> entries;
     QString message;
-    if (!collectEntries(root, QString(), excludedNames, QFileInfo(package).absoluteFilePath(), &entries, &message))
+    QStringList excluded = excludedNames;
+    if (model) {
+        excluded.append(modelName);
+        entries.append({modelName, QString(), false});
+    }
+    if (!collectEntries(root, QString(), excluded, QFileInfo(package).absoluteFilePath(), &entries, &message))
         return fail(error, message);
     std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.name < b.name; });
 
-    const QString modelName = CVariables::magazineFilename();
     const bool hasModel = std::any_of(entries.cbegin(), entries.cend(),
                                       [&](const Entry &entry) { return !entry.folder && entry.name == modelName; });
     // A package without its model could never be opened again; refuse it
@@ -365,6 +467,10 @@ bool writePackage(const QString &folder, const QString &package, const QStringLi
         return fail(error, why);
     };
 
+    const auto writeFailed = [&] {
+        return cancel(writeFailure(tr("The package %1").arg(quoted(package)), packageFolder, file.errorString()));
+    };
+    WriteBack writeBack;
     QByteArray buffer(chunkSize, Qt::Uninitialized);
     for (const Entry &entry : qAsConst(entries)) {
         if (abort && abort->isAborted())
@@ -373,12 +479,44 @@ bool writePackage(const QString &folder, const QString &package, const QStringLi
         QuaZipNewInfo info(entry.name);
         info.dateTime = entryTimestamp();
         info.setPermissions(entry.folder ? folderPermissions() : filePermissions());
-        // The model compresses well; media are compressed already and are
-        // stored, which also keeps saving and opening at disk speed.
-        const bool deflate = !entry.folder && entry.name == modelName;
+        // The model compresses well; it is deflated whole, before the entry
+        // is written. Media are compressed already and are stored, which
+        // also keeps saving and opening at disk speed.
+        if (!entry.folder && entry.name == modelName) {
+            QByteArray read;
+            if (!model) {
+                QFile in(entry.path);
+                if (!in.open(QIODevice::ReadOnly))
+                    return cancel(tr("The file %1 cannot be read: %2").arg(quoted(entry.path), in.errorString()));
+                read = in.readAll();
+                if (in.error() != QFileDevice::NoError)
+                    return cancel(tr("The file %1 cannot be read: %2").arg(quoted(entry.path), in.errorString()));
+            }
+            const QByteArray &text = model ? *model : read;
+            // Fast deflate: a model of 20 MB goes in 20 pieces at once.
+            const Deflated deflated = deflateInPieces(text, Z_BEST_SPEED);
+            if (deflated.stream.isEmpty())
+                return cancel(tr("The model file cannot be compressed."));
+            info.uncompressedSize = quint64(text.size());
+            QuaZipFile out(&zip);
+            if (!out.open(QIODevice::WriteOnly, info, nullptr, deflated.crc, Z_DEFLATED, Z_BEST_SPEED, true))
+                return cancel(tr("The package %1 cannot be written: %2").arg(quoted(package), file.errorString()));
+            for (qint64 at = 0; at < deflated.stream.size(); at += chunkSize) {
+                const qint64 size = std::min(chunkSize, deflated.stream.size() - at);
+                if (out.write(deflated.stream.constData() + at, size) != size)
+                    return writeFailed();
+                writeBack.poke(file);
+                if (abort && abort->isAborted())
+                    return cancel(CPackage::abortedMessage());
+            }
+            out.close();
+            if (out.getZipError() != ZIP_OK)
+                return writeFailed();
+            continue;
+        }
+
         QuaZipFile out(&zip);
-        if (!out.open(QIODevice::WriteOnly, info, nullptr, 0, deflate ? Z_DEFLATED : 0,
-                      deflate ? Z_DEFAULT_COMPRESSION : 0))
+        if (!out.open(QIODevice::WriteOnly, info, nullptr, 0, 0, 0))
             return cancel(tr("The package %1 cannot be written: %2").arg(quoted(package), file.errorString()));
 
         if (!entry.folder) {
@@ -392,17 +530,15 @@ bool writePackage(const QString &folder, const QString &package, const QStringLi
                 if (read == 0)
                     break;
                 if (out.write(buffer.constData(), read) != read)
-                    return cancel(writeFailure(tr("The package %1").arg(quoted(package)), packageFolder,
-                                               file.errorString()));
-                startWriteBack(file);
+                    return writeFailed();
+                writeBack.poke(file);
                 if (abort && abort->isAborted())
                     return cancel(CPackage::abortedMessage());
             }
         }
         out.close();
         if (out.getZipError() != ZIP_OK)
-            return cancel(
-                writeFailure(tr("The package %1").arg(quoted(package)), packageFolder, file.errorString()));
+            return writeFailed();
     }
 
     if (abort && !abort->commit())
