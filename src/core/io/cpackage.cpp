@@ -29,11 +29,20 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <limits>
+#include <memory>
 #include <numeric>
 
 #ifdef Q_OS_LINUX
 #include <fcntl.h>
+#endif
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -43,8 +52,9 @@ namespace {
 constexpr qint64 chunkSize = 4 * 1024 * 1024;
 // The disk is asked to start writing the package out each time it grew by
 // this much: not for each of many small files, which would cost a call for
-// each and a pass over the whole file's pages for each.
-constexpr qint64 writeBackStep = 8 * 1024 * 1024;
+// each and a pass over the whole file's pages for each, and often enough
+// that the sync at the end finds little left to write.
+constexpr qint64 writeBackStep = 1024 * 1024;
 // The model is deflated in pieces of this size, each on a thread of its own.
 constexpr int deflatePiece = 1024 * 1024;
 // The window of deflate: each piece takes as much of the text before it as
@@ -71,7 +81,9 @@ QString quoted(const QString &path)
 // package bytes.
 QDateTime entryTimestamp()
 {
-    return QDateTime(QDate(2000, 1, 1), QTime(0, 0));
+    // Given in UTC, it is the same date and time of day in the entry as in
+    // local time, without a look at the time zone for each entry.
+    return QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
 }
 
 // Modes of what we write: 0644 for files, 0755 for folders. What a package
@@ -106,6 +118,54 @@ bool isExcluded(const QString &fileName, const QStringList &excludedNames)
     return false;
 }
 
+#ifdef Q_OS_UNIX
+// The folder's entries as the folder itself tells their kinds, so that
+// many small files cost no look at each of them.
+bool collectEntries(const QString &root, const QString &relative, const QStringList &excludedNames,
+                    const QString &skippedPath, QVector<Entry> *entries, QString *error)
+{
+    const QString path = root + relative;
+    DIR *dir = ::opendir(QFile::encodeName(path).constData());
+    if (!dir) {
+        *error = tr("The folder %1 cannot be read.").arg(quoted(path));
+        return false;
+    }
+    const std::unique_ptr<DIR, int (*)(DIR *)> closer(dir, &::closedir);
+    while (const dirent *child = ::readdir(dir)) {
+        if (!qstrcmp(child->d_name, ".") || !qstrcmp(child->d_name, ".."))
+            continue;
+        const QString fileName = QFile::decodeName(child->d_name);
+        const QString name = relative + fileName;
+        const QString childPath = path + fileName;
+        if (relative.isEmpty() && isExcluded(fileName, excludedNames))
+            continue;
+        if (childPath == skippedPath)
+            continue;
+        unsigned char type = child->d_type;
+        if (type == DT_UNKNOWN) {
+            struct stat status = {};
+            if (::lstat(QFile::encodeName(childPath).constData(), &status) != 0) {
+                qWarning() << Q_FUNC_INFO << "skipping what cannot be looked at:" << childPath;
+                continue;
+            }
+            type = S_ISLNK(status.st_mode) ? DT_LNK : S_ISDIR(status.st_mode) ? DT_DIR : S_ISREG(status.st_mode) ? DT_REG : DT_UNKNOWN;
+        }
+        // A link could pull files from anywhere on the disk into the package.
+        if (type == DT_LNK) {
+            qWarning() << Q_FUNC_INFO << "skipping the link" << childPath;
+        } else if (type == DT_DIR) {
+            entries->append({name + QLatin1Char('/'), childPath, true});
+            if (!collectEntries(root, name + QLatin1Char('/'), excludedNames, skippedPath, entries, error))
+                return false;
+        } else if (type == DT_REG) {
+            entries->append({name, childPath, false});
+        } else {
+            qWarning() << Q_FUNC_INFO << "skipping the special file" << childPath;
+        }
+    }
+    return true;
+}
+#else
 bool collectEntries(const QString &root, const QString &relative, const QStringList &excludedNames,
                     const QString &skippedPath, QVector<Entry> *entries, QString *error)
 {
@@ -138,6 +198,52 @@ bool collectEntries(const QString &root, const QString &relative, const QStringL
         }
     }
     return true;
+}
+#endif
+
+// Reads a file in chunks of buffer's size and hands each to take, which
+// answers false to stop: the reason, or an empty text once it is read.
+QString readChunks(const QString &path, QByteArray &buffer, const std::function<bool(const char *, qint64)> &take)
+{
+#ifdef Q_OS_UNIX
+    // Read as far as its size said, without a call to find its end: for
+    // many small files that is one call in four.
+    const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    struct stat status = {};
+    if (handle < 0 || ::fstat(handle, &status) != 0) {
+        const QString why = qt_error_string(errno);
+        if (handle >= 0)
+            ::close(handle);
+        return why;
+    }
+    qint64 left = status.st_size;
+    QString why;
+    while (left > 0) {
+        const ssize_t got = ::read(handle, buffer.data(), size_t(std::min<qint64>(left, buffer.size())));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            why = qt_error_string(errno);
+            break;
+        }
+        if (got == 0 || !take(buffer.constData(), got))
+            break;
+        left -= got;
+    }
+    ::close(handle);
+    return why;
+#else
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return in.errorString();
+    for (;;) {
+        const qint64 got = in.read(buffer.data(), buffer.size());
+        if (got < 0)
+            return in.errorString();
+        if (got == 0 || !take(buffer.constData(), got))
+            return QString();
+    }
+#endif
 }
 
 QString parentStepMessage(const QString &package, const QString &name)
@@ -253,6 +359,71 @@ public:
 
 private:
     qint64 m_started = 0;
+};
+
+// The package file as the zip writer sees it: what it writes gathers in a
+// buffer of a megabyte, where the local header of an entry is also
+// filled in once the entry is written (the writer seeks back for that), so
+// that a package of many small files costs a few large writes and no seeks
+// instead of some six calls each. Large writes at the end go straight
+// through.
+class PackageDevice : public QIODevice
+{
+public:
+    explicit PackageDevice(QFileDevice *file)
+        : m_file(file)
+    {
+        m_buffer.reserve(int(bufferSize));
+    }
+
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return std::max(m_file->size(), m_start + m_buffer.size()); }
+    // Writes out what the buffer holds; false when the file refused it.
+    bool flushBuffer()
+    {
+        if (m_buffer.isEmpty())
+            return true;
+        if ((m_file->pos() != m_start && !m_file->seek(m_start)) || m_file->write(m_buffer) != m_buffer.size())
+            return false;
+        m_start += m_buffer.size();
+        m_buffer.clear();
+        return true;
+    }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+
+    qint64 writeData(const char *data, qint64 length) override
+    {
+        const qint64 at = pos();
+        const qint64 end = m_start + m_buffer.size();
+        if (at < m_start || at > end) {
+            // Before the buffer, or past its end: it is written out first.
+            if (!flushBuffer())
+                return -1;
+            m_start = at;
+        } else if (at == end && length >= bufferSize / 4) {
+            // A large write at the end: no copy.
+            if (!flushBuffer() || (m_file->pos() != at && !m_file->seek(at)) || m_file->write(data, length) != length)
+                return -1;
+            m_start = at + length;
+            return length;
+        }
+        const int offset = int(at - m_start);
+        if (offset + length > m_buffer.size())
+            m_buffer.resize(int(offset + length));
+        memcpy(m_buffer.data() + offset, data, size_t(length));
+        if (m_buffer.size() >= bufferSize && !flushBuffer())
+            return -1;
+        return length;
+    }
+
+private:
+    static constexpr qint64 bufferSize = 1024 * 1024;
+    QFileDevice *m_file;
+    // Where the buffer stands in the file, and what it holds.
+    qint64 m_start = 0;
+    QByteArray m_buffer;
 };
 
 // A raw deflate stream and the CRC-32 of what it holds.
@@ -450,7 +621,9 @@ bool writePackage(const QString &folder, const QString &package, const QStringLi
                                .arg(quoted(package), file.errorString()));
     }
 
-    QuaZip zip(&file);
+    PackageDevice device(&file);
+    device.open(QIODevice::WriteOnly);
+    QuaZip zip(&device);
     zip.setZip64Enabled(true);
     zip.setUtf8Enabled(true);
     zip.setDataDescriptorWritingEnabled(false);
@@ -472,12 +645,15 @@ bool writePackage(const QString &folder, const QString &package, const QStringLi
     };
     WriteBack writeBack;
     QByteArray buffer(chunkSize, Qt::Uninitialized);
+    QuaZipNewInfo blankInfo{QString()};
+    blankInfo.dateTime = entryTimestamp();
     for (const Entry &entry : qAsConst(entries)) {
         if (abort && abort->isAborted())
             return cancel(CPackage::abortedMessage());
 
-        QuaZipNewInfo info(entry.name);
-        info.dateTime = entryTimestamp();
+        // A copy: a new one would ask for the current local time.
+        QuaZipNewInfo info = blankInfo;
+        info.name = entry.name;
         info.setPermissions(entry.folder ? folderPermissions() : filePermissions());
         // The model compresses well; it is deflated whole, before the entry
         // is written. Media are compressed already and are stored, which
@@ -520,21 +696,25 @@ bool writePackage(const QString &folder, const QString &package, const QStringLi
             return cancel(tr("The package %1 cannot be written: %2").arg(quoted(package), file.errorString()));
 
         if (!entry.folder) {
-            QFile in(entry.path);
-            if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-                return cancel(tr("The file %1 cannot be read: %2").arg(quoted(entry.path), in.errorString()));
-            for (;;) {
-                const qint64 read = in.read(buffer.data(), buffer.size());
-                if (read < 0)
-                    return cancel(tr("The file %1 cannot be read: %2").arg(quoted(entry.path), in.errorString()));
-                if (read == 0)
-                    break;
-                if (out.write(buffer.constData(), read) != read)
-                    return writeFailed();
+            enum { Going, WriteFailed, Aborted } stop = Going;
+            const QString why = readChunks(entry.path, buffer, [&](const char *data, qint64 size) {
+                if (out.write(data, size) != size) {
+                    stop = WriteFailed;
+                    return false;
+                }
                 writeBack.poke(file);
-                if (abort && abort->isAborted())
-                    return cancel(CPackage::abortedMessage());
-            }
+                if (abort && abort->isAborted()) {
+                    stop = Aborted;
+                    return false;
+                }
+                return true;
+            });
+            if (stop == WriteFailed)
+                return writeFailed();
+            if (stop == Aborted)
+                return cancel(CPackage::abortedMessage());
+            if (!why.isEmpty())
+                return cancel(tr("The file %1 cannot be read: %2").arg(quoted(entry.path), why));
         }
         out.close();
         if (out.getZipError() != ZIP_OK)
@@ -546,7 +726,11 @@ bool writePackage(const QString &folder, const QString &package, const QStringLi
     // Writes the central directory, then renames the temporary file over the
     // old package.
     zip.close();
-    if (zip.getZipError() != ZIP_OK || file.error() != QFileDevice::NoError)
+    if (zip.getZipError() != ZIP_OK || !device.flushBuffer() || file.error() != QFileDevice::NoError) {
+        file.cancelWriting();
+        return fail(error, writeFailure(tr("The package %1").arg(quoted(package)), packageFolder, file.errorString()));
+    }
+    if (!file.commit())
         return fail(error, writeFailure(tr("The package %1").arg(quoted(package)), packageFolder, file.errorString()));
     return true;
 }
