@@ -3,6 +3,7 @@
 #include "host/capplicationeventfilter.h"
 #include "host/ccontentcontroller.h"
 #include "ceditor.h"
+#include "cperformancelog.h"
 #include "ceditorproperties.h"
 #include "cvariables.h"
 #include "model/cpageitemeditor.h"
@@ -191,7 +192,9 @@ int CStartup::run(int argc, char **argv)
         return reportInitFailure(result);
     CContentController *controller = CContentController::instance();
 
-    CEditor *editor = showMainWindow(controller).editor;
+    const MainWindow main = showMainWindow(controller);
+    CEditor *editor = main.editor;
+    CPerformanceLog::start(editor, main.view);
 
     auto *filter = new CApplicationEventFilter(nullptr);
     app.installEventFilter(filter);

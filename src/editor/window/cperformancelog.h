@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QObject>
+#include <QTimer>
+
+class CEditor;
+class QQuickWindow;
+
+// What the bench reads of a running editor: with QUILLON_PERFORMANCE_LOG
+// naming a file, every wait of the GUI thread longer than 10 ms, every
+// frame the page view draws and the end of every autosave and save, one
+// line each: "wait <end> <milliseconds>", "frame <time>", "autosaved
+// <time> <ok>", "saved <time>". Times are milliseconds of the monotonic
+// clock, which every program of the machine shares.
+class CPerformanceLog : public QObject
+{
+    Q_OBJECT
+
+public:
+    // A log when the variable asks for one, else null.
+    static CPerformanceLog *start(CEditor *editor, QQuickWindow *view);
+
+private:
+    CPerformanceLog(const QString &path, CEditor *editor, QQuickWindow *view);
+    void line(const QByteArray &text);
+    static qint64 now();
+
+    QFile m_file;
+    QTimer m_ticker;
+    qint64 m_lastTick = 0;
+};
