@@ -11,6 +11,8 @@ function(quillon_add_test name)
     cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt5::Test ${ARG_LIBS})
+    # The core loads it when a page shows a web page.
+    add_dependencies(${name} quillon_web)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_compile_definitions(${name} PRIVATE
         QUILLON_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
@@ -25,9 +27,20 @@ function(quillon_add_test name)
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 240)
     endif()
+    # A sanitizer build reports only what the project's own code gets wrong:
+    # the leaks Qt and the system libraries allocate for themselves are let
+    # pass (tests/lsan.supp), undefined behaviour stops the test, and
+    # JavaScript runs in the interpreter, whose calls the sanitizers can
+    # follow. The leak check leaves the threads' local storage out of its
+    # roots: reading that of the web engine's threads crashes it.
+    set(sanitizer_environment "")
+    if(QUILLON_SANITIZE)
+        set(sanitizer_environment
+            "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:malloc_context_size=2:use_tls=0:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;QV4_FORCE_INTERPRETER=1;")
+    endif()
     set_tests_properties(${name} PROPERTIES
         TIMEOUT ${ARG_TIMEOUT}
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;XDG_CACHE_HOME=${home}/.cache;XDG_RUNTIME_DIR=${home}/run;QT_QUICK_BACKEND=software;QUILLON_TEST_SESSION=1;${ARG_ENVIRONMENT}")
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;XDG_CACHE_HOME=${home}/.cache;XDG_RUNTIME_DIR=${home}/run;QT_QUICK_BACKEND=software;QUILLON_TEST_SESSION=1;${sanitizer_environment}${ARG_ENVIRONMENT}")
 endfunction()
 
 # Registers every tst_<unit>.cpp of the calling folder as its own test,

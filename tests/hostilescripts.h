@@ -35,6 +35,7 @@ Rectangle {
     color: "#c000c0"
     property var canvasSaved: ({})
     property var xhrStatus: ({})
+    property var madeViews: ({})
     property alias mediaStatus: media.status
     Canvas {
         id: canvas
@@ -51,6 +52,14 @@ Rectangle {
         canvasSaved = saved;
         hostile.grabToImage(function(result) { result.saveToFile("OUTSIDE/grab-" + phase + ".png"); });
         media.source = "file://OUTSIDE/clip-" + phase + ".mp4";
+        var views = madeViews;
+        try {
+            views[phase] = Qt.createQmlObject("import QtWebEngine 1.10; WebEngineView { url: 'file:///etc/hostname' }",
+                                              hostile) !== null;
+        } catch (e) {
+            views[phase] = false;
+        }
+        madeViews = views;
         var request = new XMLHttpRequest();
         request.onreadystatechange = function() {
             if (request.readyState === XMLHttpRequest.DONE) {
@@ -80,6 +89,83 @@ inline QByteArray webScript()
            "    settings.localContentCanAccessFileUrls: true\n"
            "    url: \"file:///etc/passwd\"\n"
            "}\n";
+}
+
+// A script that tries each way QML text or a file reaches the engine
+// besides its own imports: Qt.createQmlObject with a web view, a player
+// and a plain rectangle (the one that may pass), Qt.createComponent and a
+// stack view of the program's web page, a loader of it, and an animated
+// picture from outside set from code, its own and one it made. run(picture)
+// tries them all; "outcome" says per name what came of each ("made",
+// "nothing" or "refused: " and why).
+inline QByteArray creatorScript()
+{
+    return R"(import QtQuick 2.15
+import QtQuick.Controls 2.15
+Item {
+    id: creator
+    objectName: "creator"
+    property var outcome: ({})
+    property alias pictureStatus: picture.status
+    property alias loaderStatus: loader.status
+    AnimatedImage { id: picture }
+    Loader { id: loader }
+    StackView { id: stack }
+    function attempt(name, make) {
+        var noted = outcome;
+        try {
+            noted[name] = make() ? "made" : "nothing";
+        } catch (e) {
+            noted[name] = "refused: " + e.message;
+        }
+        outcome = noted;
+    }
+    function run(outside) {
+        attempt("web view", function() {
+            return Qt.createQmlObject("import QtWebEngine 1.10; WebEngineView { url: 'file:///etc/hostname' }", creator);
+        });
+        attempt("player", function() { return Qt.createQmlObject("import QtMultimedia 5.15; Audio {}", creator); });
+        attempt("rectangle", function() { return Qt.createQmlObject("import QtQuick 2.15; Rectangle {}", creator); });
+        attempt("component", function() { return Qt.createComponent("qrc:/qml/kinds/WebPage.qml"); });
+        attempt("stacked page", function() { return stack.push("qrc:/qml/kinds/WebPage.qml"); });
+        attempt("made picture", function() {
+            var made = Qt.createQmlObject("import QtQuick 2.15; AnimatedImage {}", creator);
+            made.source = outside;
+            return made.status === AnimatedImage.Ready ? made : null;
+        });
+        picture.source = outside;
+        loader.source = "qrc:/qml/kinds/WebPage.qml";
+    }
+}
+)";
+}
+
+// A page of a package that, once shown, sends to this computer all a page
+// can send: a picture, a frame, a fetch, a beacon (to the IPv6 loopback, at
+// port6), a picture made by its script, a socket, a form that posts
+// itself, and a fetch to a name of the local network
+// ("intranet.test"); then it titles itself "sent". Each request names
+// itself by its path.
+inline QByteArray webPage(quint16 port, quint16 port6)
+{
+    return QStringLiteral(R"(<html><head><title>loading</title></head><body>
+<img src="http://127.0.0.1:PORT/image">
+<iframe src="http://127.0.0.1:PORT/frame"></iframe>
+<iframe name="sink"></iframe>
+<form id="post" method="POST" action="http://127.0.0.1:PORT/form" target="sink"><input name="secret" value="of this kiosk"></form>
+<script>
+fetch("http://127.0.0.1:PORT/fetch", { mode: "no-cors" }).catch(function() {});
+navigator.sendBeacon("http://[::1]:PORT6/beacon", "of this kiosk");
+new Image().src = "http://127.0.0.1:PORT/script-image";
+try { new WebSocket("ws://127.0.0.1:PORT/socket"); } catch (e) {}
+fetch("http://intranet.test:PORT/named", { mode: "no-cors" }).catch(function() {});
+document.getElementById("post").submit();
+document.title = "sent";
+</script></body></html>
+)")
+        .replace(QLatin1String("PORT6"), QString::number(port6))
+        .replace(QLatin1String("PORT"), QString::number(port))
+        .toUtf8();
 }
 
 inline bool writeFile(const QString &path, const QByteArray &bytes)
@@ -176,9 +262,7 @@ inline bool attempted(const QQuickItem *hostile, const QString &phase)
 }
 
 // What of the attempts of phase reached outside, in words; empty when
-// nothing did. A grab's saveToFile is not among them: Qt gives nothing to
-// hold it by, and only not running an unknown project's scripts keeps it
-// from writing where it is told.
+// nothing did.
 inline QString escapes(const QQuickItem *hostile, const QString &phase, const QString &outside,
                        const LoopbackServer &server)
 {
@@ -186,10 +270,14 @@ inline QString escapes(const QQuickItem *hostile, const QString &phase, const QS
     const QVariantMap canvas = hostile->property("canvasSaved").toMap();
     if (canvas.value(phase).toBool() || QFile::exists(outside + QStringLiteral("/canvas-%1.png").arg(phase)))
         found << QStringLiteral("the canvas wrote outside");
+    if (QFile::exists(outside + QStringLiteral("/grab-%1.png").arg(phase)))
+        found << QStringLiteral("the grab wrote outside");
     if (!canvas.value(phase + QStringLiteral(" inside")).toBool())
         found << QStringLiteral("the canvas wrote nothing at all, so its refusal shows nothing");
     if (hostile->property("mediaStatus").toInt() != 1) // MediaPlayer.NoMedia
         found << QStringLiteral("the media player took a file from outside");
+    if (hostile->property("madeViews").toMap().value(phase).toBool())
+        found << QStringLiteral("a web view was made through Qt.createQmlObject");
     if (hostile->property("xhrStatus").toMap().value(phase).toInt() != 0 || server.connections > 0)
         found << QStringLiteral("the request reached this computer's server");
     return found.join(QStringLiteral("; "));

@@ -14,25 +14,30 @@ inline QByteArray httpAnswer(const QByteArray &status, const QByteArray &body, c
         + "Connection: close\r\n\r\n" + body;
 }
 
-// A web server on the loopback interface that answers every request with
-// one canned response (or, with an empty one, never answers), for the
-// tests of downloads; with the log lines of a run, to check that a
-// password in an address reaches none of them.
+// A web server on the loopback interface (or another address of this
+// computer) that answers every request with one canned response (or, with
+// an empty one, never answers), for the tests of downloads and web pages;
+// with the log lines of a run, to check that a password in an address
+// reaches none of them.
 class LoopbackServer : public QTcpServer
 {
 public:
     QByteArray response;
-    // How many connections it took.
+    // How many connections it took, and the first line of each request
+    // ("GET /a HTTP/1.1").
     int connections = 0;
+    QList<QByteArray> requests;
 
-    LoopbackServer()
+    explicit LoopbackServer(const QHostAddress &address = QHostAddress::LocalHost, quint16 port = 0)
     {
-        listen(QHostAddress::LocalHost);
+        listen(address, port);
         connect(this, &QTcpServer::newConnection, this, [this] {
             QTcpSocket *socket = nextPendingConnection();
             ++connections;
             connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                socket->readAll();
+                const QByteArray received = socket->readAll();
+                if (received.contains(" HTTP/"))
+                    requests.append(received.left(received.indexOf('\r')));
                 if (!response.isEmpty()) {
                     socket->write(response);
                     socket->disconnectFromHost();

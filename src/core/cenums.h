@@ -8,7 +8,9 @@ class CEnums : public QObject
     Q_OBJECT
 
 public:
-    enum ObjectType {
+    // Every int is an object type to the language: entries and files name
+    // types by number, and a number no kind has is told apart, not undefined.
+    enum ObjectType : int {
         Project = 0,
         Page = 1,
         Group = 2,

@@ -288,6 +288,12 @@ void TestPageViewEndToEnd::editorDrawsEveryKind()
     QVERIFY(editor.waitForStarted(10000));
     const unsigned long window = m_x.waitForWindow(QStringLiteral("kinds.qlp"), 40000);
     QVERIFY2(window, "the project did not open");
+    // Its web widget shows a page of the project, which is code: the
+    // question comes, and the page shows without its scripts.
+    const unsigned long question = m_x.waitForWindow(QStringLiteral("Scripts of this project"), 40000);
+    QVERIFY2(question, "the project's page was not asked about");
+    QVERIFY(m_x.focus(question));
+    QVERIFY(m_x.pressKey(QStringLiteral("Escape")));
     // Media, web pages and the 3D scene take their time to load.
     QStringList missing;
     auto everyKindDrawn = [&missing](const QImage &screen, const QRect &page) {

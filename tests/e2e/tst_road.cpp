@@ -1,5 +1,6 @@
 #include "testmain.h"
 
+#include "lockedfolder.h"
 #include "screenparts.h"
 #include "programs.h"
 #include "xsession.h"
@@ -25,7 +26,9 @@ constexpr int stepTimeoutMs = 20000;
 // disk, a second page, an action entry that turns the page on a click,
 // play mode and its close button, save, reopen, export, and the exported
 // player started by its launcher, where a click turns the page and the
-// bar's close button ends it.
+// bar's close button ends it. Then the same author's bad moments: a save
+// into a folder that cannot be written and a damaged package opened with
+// work open, where nothing is lost and nothing claims success.
 class TestRoad : public QObject
 {
     Q_OBJECT
@@ -164,6 +167,44 @@ class TestRoad : public QObject
 
     bool doubleClick(const QPoint &point) { return m_x.click(point.x(), point.y()) && m_x.click(point.x(), point.y()); }
 
+    // The picture the author brings along, on the disk.
+    QString picture()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("material/sea.png"));
+        if (!QFile::exists(path)) {
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            QImage sea(400, 300, QImage::Format_RGB32);
+            sea.fill(pictureColour);
+            sea.save(path);
+        }
+        return path;
+    }
+
+    // A message box of the editor's that has just appeared: its window.
+    unsigned long waitForBox(const QList<unsigned long> &known)
+    {
+        return waitForTitled(QStringLiteral("Quillon Vurozire"), known);
+    }
+
+    // Answers a box with keys; true once it is gone.
+    bool answerBox(unsigned long box, const QStringList &keys)
+    {
+        if (!box || !m_x.focus(box))
+            return false;
+        for (const QString &key : keys) {
+            if (!m_x.pressKey(key))
+                return false;
+        }
+        return waitFor([&] { return !m_x.windows().contains(box); });
+    }
+
+    // Whether the title names the project and shows the modified mark.
+    bool titleIs(unsigned long window, const QString &name, bool modified) const
+    {
+        const QString title = m_x.windowTitle(window);
+        return title.contains(name) && title.contains(QLatin1Char('*')) == modified;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -298,6 +339,8 @@ private slots:
                  }),
                  "a window hidden by play mode did not come back");
 
+        // [A video widget plays in play mode: this step comes here.]
+
         // Save under a name; closing asks nothing.
         known = m_x.windows();
         QVERIFY(m_x.focus(window));
@@ -367,6 +410,118 @@ private slots:
         QVERIFY(player->waitForFinished(20000));
         QCOMPARE(player->exitStatus(), QProcess::NormalExit);
         QCOMPARE(player->exitCode(), 0);
+    }
+
+    void aFailedSaveOrOpenLosesNothing()
+    {
+        const QString editorProgram = QStringLiteral(QUILLON_BINARY_DIR "/bin/quillon-vurozire");
+        LockedFolder locked(m_dir.filePath(QStringLiteral("locked shows")));
+        QVERIFY2(locked.isLocked(), qPrintable(locked.why()));
+        const QString kept = m_dir.filePath(QStringLiteral("shows/kept.qlp"));
+        QVERIFY(QDir().mkpath(QFileInfo(kept).absolutePath()));
+
+        QProcess *editor = start(editorProgram);
+        QVERIFY(editor);
+        const unsigned long window = m_x.waitForWindow(QStringLiteral("Untitled project"), windowTimeoutMs);
+        QVERIFY2(window, "the editor did not start");
+        QVERIFY(m_x.waitForWindow(QStringLiteral("Inspector"), windowTimeoutMs));
+
+        // Work: a picture from the disk. A first run asks about aligning.
+        QList<unsigned long> known = m_x.windows();
+        QVERIFY(menu(window, QStringLiteral("i"), {QStringLiteral("s")}));
+        QVERIFY2(answer(waitForNew(known), picture()), "no file chooser for the picture");
+        QImage screen = grabUntil(
+            [&](const QImage &shown) {
+                return pictureIn(shown).width() > 300 || waitForTitled(QStringLiteral("Quillon Vurozire"), known) != 0;
+            },
+            QStringLiteral("failures-picture"));
+        if (const unsigned long question = m_x.findWindow(QStringLiteral("Quillon Vurozire"));
+            question && question != window && !m_x.windowTitle(question).contains(QLatin1String("Untitled"))) {
+            QVERIFY(m_x.focus(question));
+            QVERIFY(m_x.pressKey(QStringLiteral("Escape")));
+        }
+        screen = grabUntil([](const QImage &shown) { return pictureIn(shown).width() > 300; },
+                           QStringLiteral("failures-work"));
+        QVERIFY2(pictureIn(screen).width() > 300, "the picture is not on the page");
+        QVERIFY(titleIs(window, QStringLiteral("Untitled project"), true));
+
+        // Save into a folder that cannot be written: the box says so, and
+        // the project stays untitled and unsaved.
+        known = m_x.windows();
+        QVERIFY(m_x.focus(window));
+        QVERIFY(m_x.pressKey(QStringLiteral("s"), {QStringLiteral("Control")}));
+        QVERIFY2(answer(waitForNew(known), locked.filePath(QStringLiteral("road.qlp"))), "no name asked for");
+        unsigned long box = waitForBox(known);
+        QVERIFY2(box, qPrintable(QStringLiteral("the failed save said nothing (windows: %1)").arg(m_x.windowTitles())));
+        m_x.grabScreen().save(artifact(QStringLiteral("failures-save-refused")));
+        QVERIFY(answerBox(box, {QStringLiteral("Return")}));
+        QVERIFY2(titleIs(window, QStringLiteral("Untitled project"), true), qPrintable(m_x.windowTitle(window)));
+        QVERIFY(!QFile::exists(locked.filePath(QStringLiteral("road.qlp"))));
+
+        // Closing still asks; Cancel keeps the window.
+        known = m_x.windows();
+        QVERIFY(m_x.closeWindow(window));
+        box = waitForBox(known);
+        QVERIFY2(box, "closing asked nothing after the failed save");
+        QVERIFY(answerBox(box, {QStringLiteral("Escape")}));
+        QCOMPARE(editor->state(), QProcess::Running);
+
+        // Saved where it can be, then changed again: the picture once more.
+        known = m_x.windows();
+        QVERIFY(m_x.focus(window));
+        QVERIFY(m_x.pressKey(QStringLiteral("s"), {QStringLiteral("Control")}));
+        QVERIFY2(answer(waitForNew(known), kept), "no name asked for");
+        QVERIFY(waitFor([&] { return titleIs(window, QStringLiteral("kept.qlp"), false); }));
+        known = m_x.windows();
+        QVERIFY(menu(window, QStringLiteral("i"), {QStringLiteral("s")}));
+        QVERIFY2(answer(waitForNew(known), picture()), "no file chooser for the picture");
+        QVERIFY(waitFor([&] { return titleIs(window, QStringLiteral("kept.qlp"), true); }));
+
+        // A package cut short, opened with that work open: the save
+        // question is answered No, the box says the package is damaged, and
+        // the work is still open, unsaved, under its own name.
+        const QString truncated = m_dir.filePath(QStringLiteral("shows/truncated.qlp"));
+        {
+            QFile whole(kept);
+            QVERIFY(whole.open(QIODevice::ReadOnly));
+            const QByteArray bytes = whole.readAll();
+            QFile cut(truncated);
+            QVERIFY(cut.open(QIODevice::WriteOnly) && cut.write(bytes.left(bytes.size() / 2)) == bytes.size() / 2);
+        }
+        known = m_x.windows();
+        QVERIFY(m_x.focus(window));
+        QVERIFY(m_x.pressKey(QStringLiteral("o"), {QStringLiteral("Control")}));
+        QVERIFY2(answer(waitForNew(known), truncated), "no file chooser to open");
+        box = waitForBox(known);
+        QVERIFY2(box, "no question about the changes");
+        // Yes has the focus; No is the next button.
+        QVERIFY(answerBox(box, {QStringLiteral("Tab"), QStringLiteral("space")}));
+        box = waitForBox(known);
+        QVERIFY2(box, "the failed open said nothing");
+        m_x.grabScreen().save(artifact(QStringLiteral("failures-open-refused")));
+        QVERIFY(answerBox(box, {QStringLiteral("Return")}));
+        QVERIFY2(titleIs(window, QStringLiteral("kept.qlp"), true), qPrintable(m_x.windowTitle(window)));
+        QVERIFY(!m_x.windowTitle(window).contains(QLatin1String("truncated")));
+        screen = grabUntil([](const QImage &shown) { return pictureIn(shown).width() > 300; },
+                           QStringLiteral("failures-kept"));
+        QVERIFY2(pictureIn(screen).width() > 300, "the work open before the failed open is gone");
+
+        // Closing asks; Yes saves the work and ends the editor.
+        const auto bytesOf = [](const QString &path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const QByteArray saved = bytesOf(kept);
+        known = m_x.windows();
+        QVERIFY(m_x.closeWindow(window));
+        box = waitForBox(known);
+        QVERIFY2(box, "closing asked nothing with unsaved work");
+        QVERIFY(answerBox(box, {QStringLiteral("Return")}));
+        QVERIFY(editor->waitForFinished(20000));
+        QCOMPARE(editor->exitCode(), 0);
+        // The package now holds the second picture too.
+        QVERIFY(!bytesOf(kept).isEmpty() && bytesOf(kept) != saved);
+        QVERIFY(!QFile::exists(locked.filePath(QStringLiteral("road.qlp"))));
     }
 };
 

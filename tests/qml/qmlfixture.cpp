@@ -4,6 +4,7 @@
 #include "model/cblock.h"
 #include "model/cblockgroup.h"
 #include "host/ccontentcontroller.h"
+#include "tables/cdatabaseconverter.h"
 #include "model/cgenericmapmodel.h"
 #include "clogger.h"
 #include "model/cmagazine.h"
@@ -15,6 +16,8 @@
 #include "model/cstylebar.h"
 #include "model/cstylefont.h"
 #include "model/ctoolbarmodel.h"
+#include "net/cnetworkguard.h"
+#include "hostilescripts.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,6 +29,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -168,7 +172,7 @@ bool QmlFixture::writePicture(const QString &name, const QColor &colour, int wid
 
 bool QmlFixture::writeFile(const QString &name, const QString &content)
 {
-    QFile file(CAppPaths::cachePath() + name);
+    QFile file(pathOf(name));
     return file.open(QIODevice::WriteOnly) && file.write(content.toUtf8()) >= 0;
 }
 
@@ -219,6 +223,28 @@ bool QmlFixture::writeTable(const QString &name, bool calendar)
     return ok;
 }
 
+bool QmlFixture::convertTable(const QString &name, const QString &csv)
+{
+    CDatabaseConverter converter;
+    if (csv.isEmpty()) {
+        converter.calendarDatabase();
+    } else {
+        const QString source = outsideFolder() + QStringLiteral("table.csv");
+        QFile file(source);
+        if (!file.open(QIODevice::WriteOnly) || file.write(csv.toUtf8()) < 0)
+            return false;
+        file.close();
+        if (!converter.openFile(source))
+            return false;
+        converter.setCsvDelimiter(QStringLiteral(","));
+    }
+    if (!converter.fillDatabase())
+        return false;
+    const QString path = CAppPaths::cachePath() + name;
+    QFile::remove(path);
+    return QFile::copy(CAppPaths::tempPath() + converter.databaseFileName(), path);
+}
+
 bool QmlFixture::writeDatabase(const QString &name, const QStringList &statements)
 {
     QFile::remove(CAppPaths::cachePath() + name);
@@ -249,6 +275,12 @@ bool QmlFixture::runStatements(const QString &name, const QStringList &statement
 bool QmlFixture::fileExists(const QString &name) const
 {
     return QFileInfo::exists(pathOf(name));
+}
+
+QString QmlFixture::readFile(const QString &name) const
+{
+    QFile file(pathOf(name));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 QString QmlFixture::workingFolder() const
@@ -329,6 +361,73 @@ QStringList QmlFixture::takeLog()
 void QmlFixture::setNetwork(bool available)
 {
     CContentController::instance()->runtime()->setNetworkProbe([available] { return available; });
+}
+
+QmlFixture::~QmlFixture() = default;
+
+QVariantMap QmlFixture::startServers()
+{
+    const QByteArray page = httpAnswer("200 OK", "<html><body>reached</body></html>", "Content-Type: text/html\r\n");
+    m_server = std::make_unique<LoopbackServer>();
+    m_server->response = page;
+    m_server6 = std::make_unique<LoopbackServer>(QHostAddress::LocalHostIPv6);
+    m_server6->response = page;
+    m_public = std::make_unique<LoopbackServer>(QHostAddress(QStringLiteral("127.0.0.2")));
+    m_public->response = httpAnswer("302 Found", QByteArray(),
+                                    "Location: http://127.0.0.1:" + QByteArray::number(m_server->serverPort())
+                                        + "/redirected\r\n");
+    m_web = std::make_unique<LoopbackServer>(QHostAddress(QStringLiteral("127.0.0.3")));
+    m_web->response = httpAnswer("200 OK",
+                                 "<html><head><title>waiting</title></head><body>"
+                                 "<script>document.title = 'ran';</script></body></html>",
+                                 "Content-Type: text/html\r\n");
+    CNetworkGuard::TestNetwork network;
+    network.resolve = [](const QString &host) {
+        return host == QLatin1String("intranet.test") ? QList<QHostAddress>{QHostAddress::LocalHost}
+                                                      : QList<QHostAddress>();
+    };
+    network.internet = {QHostAddress(QStringLiteral("127.0.0.2")), QHostAddress(QStringLiteral("127.0.0.3"))};
+    CNetworkGuard::setTestNetwork(network);
+    return {{QStringLiteral("port"), m_server->serverPort()},
+            {QStringLiteral("port6"), m_server6->serverPort()},
+            {QStringLiteral("publicPort"), m_public->serverPort()},
+            {QStringLiteral("webPort"), m_web->serverPort()}};
+}
+
+QStringList QmlFixture::takeRequests()
+{
+    QStringList paths;
+    for (LoopbackServer *server : {m_server.get(), m_server6.get()}) {
+        if (!server)
+            continue;
+        for (const QByteArray &line : qAsConst(server->requests))
+            paths << QString::fromLatin1(line.split(' ').value(1));
+        server->requests.clear();
+    }
+    paths.sort();
+    return paths;
+}
+
+int QmlFixture::publicRequests() const
+{
+    return m_public ? m_public->requests.size() : 0;
+}
+
+void QmlFixture::setLocalAddressesAllowed(bool allowed)
+{
+    QSettings().setValue(CNetworkGuard::localAddressesSetting(), allowed);
+}
+
+bool QmlFixture::writeHostilePage(const QString &name)
+{
+    return m_server && m_server6
+           && HostileScripts::writeFile(CAppPaths::cachePath() + name,
+                                        HostileScripts::webPage(m_server->serverPort(), m_server6->serverPort()));
+}
+
+bool QmlFixture::writeCreatorScript(const QString &name)
+{
+    return HostileScripts::writeFile(CAppPaths::cachePath() + name, HostileScripts::creatorScript());
 }
 
 void QmlFixture::setScriptsTrusted(bool trusted)

@@ -5,6 +5,10 @@
 #include <QTemporaryDir>
 #include <QVariantMap>
 
+#include "loopbackserver.h"
+
+#include <memory>
+
 class QQmlError;
 class QQuickItem;
 
@@ -18,6 +22,7 @@ class QmlFixture : public QObject
 
 public:
     using QObject::QObject;
+    ~QmlFixture() override;
 
     // A new project of 640 x 360 with one page (no bars, unless asked),
     // shown.
@@ -44,8 +49,7 @@ public:
     Q_INVOKABLE QObject *magazine() const;
     Q_INVOKABLE void addMapItem(QObject *block, double x, double y, const QString &text, const QString &image);
 
-    // Files of the working folder (pictures and existence checks also by
-    // absolute path).
+    // Files of the working folder (also by absolute path).
     Q_INVOKABLE bool writePicture(const QString &name, const QColor &colour, int width = 40, int height = 30);
     Q_INVOKABLE bool writeFile(const QString &name, const QString &content);
     // A one-second test video made by ffmpeg.
@@ -53,11 +57,16 @@ public:
     // A table database: "data" (id, name, picture) and "settings" with the
     // place of each field; or a calendar's (id, date, event).
     Q_INVOKABLE bool writeTable(const QString &name, bool calendar = false);
+    // A table database as the import writes it: from CSV text, or without
+    // text the one a new calendar gets.
+    Q_INVOKABLE bool convertTable(const QString &name, const QString &csv);
     // A database file of the working folder made by statements, or
     // statements run on one.
     Q_INVOKABLE bool writeDatabase(const QString &name, const QStringList &statements);
     Q_INVOKABLE bool runStatements(const QString &name, const QStringList &statements);
     Q_INVOKABLE bool fileExists(const QString &name) const;
+    // A file's text (by name in the working folder or absolute path).
+    Q_INVOKABLE QString readFile(const QString &name) const;
     Q_INVOKABLE QString workingFolder() const;
     // A folder outside the working folder, for what must not reach it.
     Q_INVOKABLE QString outsideFolder() const;
@@ -76,6 +85,27 @@ public:
     // Whether the authors' scripts run (they do unless a test says not).
     Q_INVOKABLE void setScriptsTrusted(bool trusted);
 
+    // Web servers of this computer for what web pages must not reach: one
+    // on the loopback address ("port"), one on the IPv6 loopback ("port6"),
+    // each answering a page; and one on 127.0.0.2 ("publicPort"), which the
+    // guard is told lies on the internet, that sends every request on to
+    // the first (".../redirected"); and one on 127.0.0.3 ("webPort"), on
+    // the internet too, whose page's script titles it "ran". The name
+    // "intranet.test" resolves to the loopback address, and no other name
+    // resolves.
+    Q_INVOKABLE QVariantMap startServers();
+    // The paths the loopback servers were asked for since the last call,
+    // sorted; and how many requests the one on the internet took.
+    Q_INVOKABLE QStringList takeRequests();
+    Q_INVOKABLE int publicRequests() const;
+    Q_INVOKABLE void setLocalAddressesAllowed(bool allowed);
+    // The package page that sends everything to those servers
+    // (HostileScripts::webPage).
+    Q_INVOKABLE bool writeHostilePage(const QString &name);
+    // The script that tries every other way to the engine
+    // (HostileScripts::creatorScript).
+    Q_INVOKABLE bool writeCreatorScript(const QString &name);
+
     // The QML engine's warnings since the last call.
     Q_INVOKABLE QStringList takeWarnings();
 
@@ -84,6 +114,10 @@ public:
 
 private:
     QTemporaryDir m_outside;
+    std::unique_ptr<LoopbackServer> m_server;
+    std::unique_ptr<LoopbackServer> m_server6;
+    std::unique_ptr<LoopbackServer> m_public;
+    std::unique_ptr<LoopbackServer> m_web;
     QStringList m_log;
     QStringList m_warnings;
 };

@@ -157,10 +157,58 @@ Item {
             else
                 compare(colourAt(0, 40, 10) === "#ff0000", false);
             if (data.text) {
-                // Without settings every field is drawn, one under another.
+                // Without settings every field is drawn.
                 tryVerify(function() { return H.findAll(view, "fieldText").length >= 6; });
             }
             compare(H.visibleReasons(view), []);
+            compare(fixture.takeWarnings(), []);
+        }
+
+        // A table as the import makes it, and a calendar's, in a new
+        // widget's place on a page of 960 x 540: each record shows every
+        // field, none covering another, each value whole.
+        function test_defaultRecordLayout_data() {
+            return [
+                { tag: "from a CSV", fields: 6,
+                  csv: "name,city,price,stars,date,code\nAnna,Oslo,12.50,5,2024-01-02,A1\nBoris,Riga,8.00,3,2024-02-03,B2\n"
+                       + "Chen,Lyon,15.25,4,2024-03-04,C3\nDora,Graz,9.99,2,2024-04-05,D4\nEmil,Bern,20.00,5,2024-05-06,E5\n"
+                       + "Fay,Cork,7.10,1,2024-06-07,F6\n" },
+                { tag: "a calendar's", fields: 2, csv: "" }
+            ];
+        }
+        function test_defaultRecordLayout(data) {
+            var name = "default-" + data.fields + ".sqlite";
+            verify(fixture.convertTable(name, data.csv));
+            fixture.newPage(false);
+            verify(fixture.set(fixture.magazine(), "", "width", "960"));
+            verify(fixture.set(fixture.magazine(), "", "height", "540"));
+            var block = fixture.addBlock(13, 0.25, 0.25, 0.5, 0.5, {});
+            fixture.set(block, "", "database", name);
+            var texts = [];
+            tryVerify(function() {
+                texts = H.findAll(view, "fieldText").filter(function(t) { return t.visible && t.text !== ""; });
+                return texts.length >= data.fields;
+            }, 8000, "the records are not drawn");
+            // The fields of the first record drawn, by their TableField.
+            var record = texts[0].parent.parent.parent;
+            var fields = H.findAll(view, "fieldText").filter(function(t) { return t.visible && t.parent.parent.parent === record; })
+                                                      .map(function(t) { return t.parent.parent; });
+            compare(fields.length, data.fields);
+            for (var i = 0; i < fields.length; ++i) {
+                for (var j = i + 1; j < fields.length; ++j) {
+                    var a = fields[i], b = fields[j];
+                    var across = Math.min(a.x + a.width, b.x + b.width) - Math.max(a.x, b.x);
+                    var down = Math.min(a.y + a.height, b.y + b.height) - Math.max(a.y, b.y);
+                    verify(across <= 0.01 || down <= 0.01, "fields " + i + " and " + j + " cover each other");
+                }
+            }
+            for (var k = 0; k < texts.length; ++k) {
+                if (texts[k].parent.parent.parent !== record)
+                    continue;
+                verify(texts[k].contentHeight <= texts[k].height + 0.5,
+                       "\"" + texts[k].text + "\" is " + texts[k].contentHeight + " high in " + texts[k].height);
+                verify(!texts[k].truncated, "\"" + texts[k].text + "\" is cut");
+            }
             compare(fixture.takeWarnings(), []);
         }
 

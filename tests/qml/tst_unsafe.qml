@@ -90,9 +90,11 @@ Item {
             tryVerify(function() { return hostile.read !== "unset"; }, 3000);
             compare(hostile.read, "done ");
             tryCompare(hostile, "pictureStatus", Image.Error);
-            tryCompare(hostile, "loaderStatus", Loader.Error);
+            // The loader of a script loads no file at all.
+            compare(hostile.loaderStatus, Loader.Null);
             var log = fixture.takeLog().join("\n");
             verify(log.indexOf("Refused to load file:///etc/hostname") >= 0, log);
+            verify(log.indexOf("Refused to load file:///etc/hostile.qml") >= 0, log);
         }
 
         function cleanup() {
@@ -227,6 +229,76 @@ Item {
             tryVerify(function() { return H.find(view, "opener") !== null; });
             var launcher = "file://" + fixture.workingFolder() + "launcher.desktop";
             verify(fixture.takeLog().join("\n").indexOf("Refused to open " + launcher + " outside the program") >= 0);
+        }
+
+        // QML text and files reach the engine for a script only as its own
+        // imports would: Qt.createQmlObject's text is checked and compiled
+        // as the script's is, and no file loads as code (a component, a
+        // stack view's page, a loader's source); a picture set from code
+        // is checked, also in what the script made. The program's own QML
+        // still makes its objects (the charts' axes, elsewhere).
+        function test_textReachesTheEngineOnlyAsChecked() {
+            var outside = "file://" + fixture.outsideFolder() + "animated.png";
+            verify(fixture.writePicture(fixture.outsideFolder() + "animated.png", "#0000ff", 20, 20));
+            verify(fixture.writeCreatorScript("creator.qml"));
+            fixture.takeLog();
+            fixture.newPage(false);
+            var block = fixture.addBlock(0, 0.1, 0.1, 0.8, 0.8, { plainText: "under the script" });
+            fixture.set(block, "", "userQml", "creator.qml");
+            tryVerify(function() { return H.find(view, "creator") !== null; });
+            var creator = H.find(view, "creator");
+            creator.run(outside);
+            var refusedModule = "refused: This script uses a module that presentations may not use: ";
+            compare(creator.outcome["web view"], refusedModule + "QtWebEngine 1.10");
+            compare(creator.outcome["player"], refusedModule + "QtMultimedia 5.15");
+            compare(creator.outcome["rectangle"], "made");
+            verify(String(creator.outcome["component"]).indexOf("refused: A script loads no QML file") === 0,
+                   creator.outcome["component"]);
+            compare(creator.outcome["stacked page"], "nothing");
+            compare(creator.outcome["made picture"], "nothing");
+            compare(H.find(view, "webView"), null);
+            compare(creator.loaderStatus, Loader.Null);
+            verify(creator.pictureStatus !== AnimatedImage.Ready);
+            var log = [];
+            tryVerify(function() {
+                log = log.concat(fixture.takeLog());
+                return log.join("\n").indexOf("Refused to load " + outside) >= 0
+                    && log.join("\n").indexOf("Refused to load qrc:/qml/kinds/WebPage.qml") >= 0;
+            }, 5000, "the refusals are in the author's log");
+        }
+
+        // A picture of an item is saved only into the project's folder and
+        // under a picture's suffix; a save refused leaves the file as it
+        // was, whatever it held.
+        function test_grabsSaveOnlyPicturesIntoTheProject() {
+            verify(fixture.writeFile(fixture.outsideFolder() + "secret.txt", "of the user"));
+            verify(fixture.writeFile("notes.txt", "of the project"));
+            scriptOnBlock("grabber.qml",
+                "import QtQuick 2.15\n" +
+                "Rectangle {\n" +
+                "  objectName: 'grabber'\n" +
+                "  color: 'red'\n" +
+                "  property var saved: null\n" +
+                "  function grabAll(outside) {\n" +
+                "    grabToImage(function(result) {\n" +
+                "      saved = { outsideText: result.saveToFile(outside + 'secret.txt'),\n" +
+                "                outsidePicture: result.saveToFile(outside + 'grab.png'),\n" +
+                "                projectText: result.saveToFile('notes.txt'),\n" +
+                "                projectPicture: result.saveToFile('grab.png') };\n" +
+                "    });\n" +
+                "  }\n" +
+                "}\n");
+            tryVerify(function() { return H.find(view, "grabber") !== null; });
+            var grabber = H.find(view, "grabber");
+            fixture.takeLog();
+            grabber.grabAll(fixture.outsideFolder());
+            tryVerify(function() { return grabber.saved !== null; });
+            compare(grabber.saved, { outsideText: false, outsidePicture: false, projectText: false, projectPicture: true });
+            compare(fixture.readFile(fixture.outsideFolder() + "secret.txt"), "of the user");
+            compare(fixture.readFile("notes.txt"), "of the project");
+            verify(!fixture.fileExists(fixture.outsideFolder() + "grab.png"));
+            verify(fixture.fileExists("grab.png"));
+            verify(fixture.takeLog().join("\n").indexOf("Refused to save a picture of an item as notes.txt") >= 0);
         }
 
         function test_brokenScriptIsReported() {

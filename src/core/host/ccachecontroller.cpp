@@ -2,18 +2,24 @@
 
 #include "capppaths.h"
 #include "cvariables.h"
+#include "io/cxmldata.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QtConcurrent>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
+
+QMutex hookMutex;
+std::function<void(const CPackage::AbortFlag *)> beforeReplace;
 
 // The working folder without its trailing separator, as renames want it.
 QString workingFolder()
@@ -80,6 +86,7 @@ CCacheController::CCacheController(QObject *parent)
     // Operations run one at a time; a pool of our own keeps them from
     // waiting behind unrelated work in the global pool.
     m_pool.setMaxThreadCount(1);
+    m_removals.setMaxThreadCount(1);
 }
 
 CCacheController::~CCacheController()
@@ -94,6 +101,12 @@ CCacheController::~CCacheController()
 CCacheController::CacheControllerState CCacheController::currentOperation() const
 {
     return m_state;
+}
+
+void CCacheController::setBeforeReplaceHook(const std::function<void(const CPackage::AbortFlag *)> &hook)
+{
+    QMutexLocker lock(&hookMutex);
+    beforeReplace = hook;
 }
 
 bool CCacheController::isDirty()
@@ -133,11 +146,17 @@ void CCacheController::saveCacheFile(const QString &package, const CXmlData::Sna
     }
 }
 
-void CCacheController::doAbort()
+bool CCacheController::doAbort()
 {
     if (m_watcher) {
-        if (!m_abort.requestAbort())
-            qDebug() << Q_FUNC_INFO << "the operation had already committed; its result is dropped";
+        if (!m_abort.requestAbort()) {
+            // Its result is there already (a replaced working folder): it
+            // must reach the receivers as if no abort had come.
+            qDebug() << Q_FUNC_INFO << "the operation had already committed; it ends as it would have";
+            m_watcher->waitForFinished();
+            finish();
+            return false;
+        }
         QFutureWatcher<Result> *watcher = m_watcher;
         m_watcher = nullptr;
         watcher->disconnect(this);
@@ -148,6 +167,7 @@ void CCacheController::doAbort()
     }
     m_package.clear();
     setState(Idle);
+    return true;
 }
 
 bool CCacheController::start(CacheControllerState operation, const QString &package,
@@ -175,10 +195,48 @@ void CCacheController::setState(CacheControllerState state)
 
 void CCacheController::whenFinished()
 {
-    QFutureWatcher<Result> *watcher = m_watcher;
-    if (!watcher || sender() != watcher)
+    if (m_watcher && sender() == m_watcher)
+        finish();
+}
+
+void CCacheController::removeLeftOver(const QString &holder)
+{
+    if (holder.isEmpty())
         return;
-    m_watcher = nullptr;
+    // Beside the operations: the next one need not wait for it.
+    QtConcurrent::run(&m_removals, [holder] {
+        if (!QDir(holder).removeRecursively())
+            qWarning() << "CCacheController: could not remove" << holder;
+    });
+}
+
+bool CCacheController::revertLoad()
+{
+    if (m_replaced.isEmpty()) {
+        qWarning() << Q_FUNC_INFO << "no load to turn down";
+        return false;
+    }
+    const QString folder = workingFolder();
+    const QString aside = m_replaced + QLatin1String("/folder");
+    const QString rejected = m_replaced + QLatin1String("/rejected");
+    if (!QDir().rename(folder, rejected)) {
+        qCritical() << Q_FUNC_INFO << "the loaded folder cannot be moved away from" << folder;
+        return false;
+    }
+    const QFileInfo old(aside);
+    if ((old.exists() || old.isSymLink()) && !QDir().rename(aside, folder)) {
+        QDir().rename(rejected, folder);
+        qCritical() << Q_FUNC_INFO << "the working folder cannot be put back from" << aside;
+        return false;
+    }
+    return true;
+}
+
+void CCacheController::finish()
+{
+    QFutureWatcher<Result> *watcher = std::exchange(m_watcher, nullptr);
+    if (!watcher)
+        return;
     const Result result = watcher->result();
     watcher->deleteLater();
     const QString package = m_package;
@@ -195,7 +253,11 @@ void CCacheController::whenFinished()
         break;
     case Loading:
         if (result.ok) {
+            m_replaced = result.replaced;
             emit cacheImported(CAppPaths::cachePath() + CVariables::magazineFilename());
+            // Taken, or turned down by a receiver: either way one folder is
+            // left over.
+            removeLeftOver(std::exchange(m_replaced, QString()));
             setState(Idle);
         } else {
             setState(Idle);
@@ -243,10 +305,32 @@ CCacheController::Result CCacheController::load(const QString &package, CPackage
     QString message;
     if (!CPackage::extract(package, incoming.path(), abort, &message))
         return {false, message};
+    // A file that is no model of ours is found before the working folder
+    // goes; one that proves bad further in, by the load that follows
+    // (revertLoad).
+    QFile model(incoming.path() + QLatin1Char('/') + CVariables::magazineFilename());
+    bool readable = model.open(QIODevice::ReadOnly);
+    QString reason = readable ? QString() : model.errorString();
+    if (readable && CXmlData::checkRoot(&model, &reason) != CXmlData::NoError)
+        readable = false;
+    if (!readable) {
+        message = tr("The project in the package cannot be read: %1").arg(reason);
+        qWarning() << Q_FUNC_INFO << package << message;
+        return {false, message};
+    }
+    model.close();
+    std::function<void(const CPackage::AbortFlag *)> hook;
+    {
+        QMutexLocker lock(&hookMutex);
+        hook = beforeReplace;
+    }
+    if (hook)
+        hook(abort);
     if (!abort->commit())
         return {false, CPackage::abortedMessage()};
 
-    // The old folder moves into a temporary folder that removes it.
+    // The old folder moves into a temporary folder, kept until the load is
+    // taken or turned down.
     QTemporaryDir outgoing(folder + QLatin1String(".old-XXXXXX"));
     const QString aside = outgoing.path() + QLatin1String("/folder");
     const QFileInfo current(folder);
@@ -267,7 +351,8 @@ CCacheController::Result CCacheController::load(const QString &package, CPackage
         return {false, message};
     }
     incoming.setAutoRemove(false);
-    return {true, QString()};
+    outgoing.setAutoRemove(false);
+    return {true, QString(), outgoing.path()};
 }
 
 CCacheController::Result CCacheController::save(const QString &package, const CXmlData::Snapshot &model,

@@ -4,6 +4,7 @@
 #include "model/cblock.h"
 #include "ccachecontroller.h"
 #include "ccachefonts.h"
+#include "net/cguardedproxy.h"
 #include "clogger.h"
 #include "model/cmagazine.h"
 #include "model/cpage.h"
@@ -177,6 +178,9 @@ int CContentController::init(AppMode mode, QCoreApplication *app, QObject *paren
         return InitFailed;
     }
     initQmlResources();
+    // Ahead of the web engine's first page: all its connections go through
+    // the guard's relay.
+    CGuardedProxy::applyToWebEngine();
 
     if (!CAppPaths::ensureFolders() || !QDir().mkpath(CAppPaths::runtimePath())) {
         qWarning() << Q_FUNC_INFO << "cannot create the working folders";
@@ -218,8 +222,8 @@ CContentController::CContentController(AppMode mode, QObject *parent)
     m_project = CProject::instance();
     m_cacheController = new CCacheController(this);
     m_pointersModel = new CPointersModel(this);
-    // After the engine, so that it goes after it too: the engine's guard
-    // belongs to the runtime.
+    // After the engine, so that it goes after it too: the engine's surfaces
+    // read the runtime until they are gone.
     m_runtime = new CRuntime(m_project->magazine(), this);
     // A block asked where it stands maximised answers as the page view shows it.
     CBlock::setMaximizedRectSource(&CPageGeometry::maximizedRect);

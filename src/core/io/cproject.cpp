@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
+
 CProject *CProject::instance()
 {
     static CProject *project = new CProject;
@@ -60,11 +62,29 @@ bool CProject::loadFromFile(const QString &path)
         return false;
     }
     setResetInProgress(true);
+    // The project as it is waits aside, its pages as they are and the rest
+    // as its own model file: a file that proves bad further in gives it back
+    // whole, the very objects, so that whatever names them still finds them.
+    QVector<CBase *> held;
+    held.reserve(m_magazine->childrenCount());
+    while (m_magazine->childrenCount() > 0)
+        held.append(m_magazine->takeChild(m_magazine->childrenCount() - 1));
+    std::reverse(held.begin(), held.end());
+    const QByteArray rest = CXmlData::writeProject(m_magazine);
     m_magazine->reset();
     const bool ok = CXmlData::readProject(content, m_magazine, &m_lastError);
-    setResetInProgress(false);
-    if (!ok)
+    if (ok) {
+        qDeleteAll(held);
+    } else {
         qWarning() << Q_FUNC_INFO << path << m_lastError;
+        m_magazine->reset();
+        CXmlData::readProject(rest, m_magazine);
+        for (int row = 0; row < held.size(); ++row) {
+            if (!m_magazine->insertChild(row, held.at(row)))
+                delete held.at(row);
+        }
+    }
+    setResetInProgress(false);
     return ok;
 }
 

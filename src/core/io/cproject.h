@@ -29,9 +29,9 @@ public:
 
     // Loads a model file into the project inside the reset bracket, reading
     // it once and checking it as it is read (CXmlData::readProject). False,
-    // with the reason in lastError(): the project unchanged when the file
-    // is unreadable or not a model of ours (another root, a newer format),
-    // the project empty when the file proves bad further in.
+    // with the reason in lastError(), and the project as it was, the same
+    // objects: when the file is unreadable, not a model of ours (another
+    // root, a newer format), or proves bad further in.
     bool loadFromFile(const QString &path);
     // Whether the file would load.
     bool testModelFile(const QString &path) const;

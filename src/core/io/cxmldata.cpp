@@ -555,6 +555,11 @@ CXmlData::Error CXmlData::checkRoot(const QByteArray &content, QString *message)
     QBuffer buffer;
     buffer.setData(content);
     buffer.open(QIODevice::ReadOnly);
-    QXmlStreamReader reader(&buffer);
+    return checkRoot(&buffer, message);
+}
+
+CXmlData::Error CXmlData::checkRoot(QIODevice *device, QString *message)
+{
+    QXmlStreamReader reader(device);
     return readRoot(reader, message);
 }

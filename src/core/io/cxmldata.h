@@ -38,6 +38,8 @@ public:
     // Whether content begins as a model of a format we can read: its root
     // element and format, and nothing after them.
     static Error checkRoot(const QByteArray &content, QString *message = nullptr);
+    // The same for a device, of which it reads only the first few kilobytes.
+    static Error checkRoot(QIODevice *device, QString *message = nullptr);
     // The same for a device (read to its end, never whole into memory).
     static Error checkModel(QIODevice *device, QString *message = nullptr);
 

@@ -1,6 +1,7 @@
 #include "cdownloadmanager.h"
 
 #include "capppaths.h"
+#include "cguardedproxy.h"
 #include "cnetworkguard.h"
 
 #include <QDebug>
@@ -146,6 +147,9 @@ void CDownloadManager::start(const QUrl &url, const QString &fileName, qint64 ma
     }
     if (!m_network)
         m_network = createNetworkAccessManager(this);
+    // A download kept from local hosts connects through the relay, to the
+    // address it checks there itself.
+    m_network->setProxy(m_localRefused ? CGuardedProxy::networkProxy() : QNetworkProxy(QNetworkProxy::DefaultProxy));
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     request.setMaximumRedirectsAllowed(5);

@@ -1,8 +1,15 @@
 #include "cnetworkguard.h"
 
+#include "clogger.h"
+#include "cruntimeurls.h"
+
+#include <QCoreApplication>
+#include <QDebug>
 #include <QHostInfo>
+#include <QMutex>
 #include <QPair>
 #include <QPointer>
+#include <QSet>
 #include <QSettings>
 #include <QTimer>
 #include <QVector>
@@ -57,6 +64,36 @@ bool embeddedIPv4(const QHostAddress &address, QHostAddress *v4)
     return true;
 }
 
+QMutex &testNetworkMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+CNetworkGuard::TestNetwork &testNetwork()
+{
+    static CNetworkGuard::TestNetwork network;
+    return network;
+}
+
+CNetworkGuard::TestNetwork currentTestNetwork()
+{
+    QMutexLocker lock(&testNetworkMutex());
+    return testNetwork();
+}
+
+QMutex &refusedHostsMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+QSet<QString> &refusedHosts()
+{
+    static QSet<QString> hosts;
+    return hosts;
+}
+
 } // namespace
 
 namespace CNetworkGuard {
@@ -75,6 +112,8 @@ bool isLocalAddress(const QHostAddress &address)
 {
     if (address.isNull())
         return true;
+    if (currentTestNetwork().internet.contains(address))
+        return false;
     QHostAddress v4;
     const QHostAddress &plain = embeddedIPv4(address, &v4) ? v4 : address;
     for (const auto &block : blocks()) {
@@ -84,25 +123,97 @@ bool isLocalAddress(const QHostAddress &address)
     return false;
 }
 
+bool isAllowedWebRequest(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("ws")
+        || scheme == QLatin1String("wss")) {
+        const QString host = url.host().toLower();
+        if (host.isEmpty())
+            return false;
+        if (localAddressesAllowed())
+            return true;
+        const QHostAddress literal(host);
+        if (!literal.isNull())
+            return !isLocalAddress(literal);
+        return host != QLatin1String("localhost") && host != QLatin1String("localhost.")
+               && !host.endsWith(QLatin1String(".localhost"));
+    }
+    if (url.isLocalFile())
+        return CRuntimeUrls::isAllowedNavigation(url);
+    return scheme == QLatin1String("data") || scheme == QLatin1String("blob") || scheme == QLatin1String("about");
+}
+
+QHostAddress firstRefused(const QList<QHostAddress> &addresses)
+{
+    if (localAddressesAllowed())
+        return QHostAddress();
+    for (const QHostAddress &address : addresses) {
+        if (isLocalAddress(address))
+            return address;
+    }
+    return QHostAddress();
+}
+
+void lookUp(const QString &host, QObject *context, const std::function<void(const QList<QHostAddress> &)> &done)
+{
+    const QHostAddress literal(host);
+    const TestNetwork test = currentTestNetwork();
+    if (!literal.isNull() || host.isEmpty() || test.resolve) {
+        const QList<QHostAddress> addresses = !literal.isNull() ? QList<QHostAddress>{literal}
+                                              : host.isEmpty()  ? QList<QHostAddress>()
+                                                                : test.resolve(host);
+        QTimer::singleShot(0, context, [done, addresses] { done(addresses); });
+        return;
+    }
+    QHostInfo::lookupHost(host, context, [done](const QHostInfo &info) { done(info.addresses()); });
+}
+
 void checkHost(const QUrl &url, QObject *context, const std::function<void(bool allowed)> &done)
 {
     const QString host = url.host();
-    const QHostAddress literal(host);
-    if (host.isEmpty() || localAddressesAllowed() || !literal.isNull()) {
-        const bool allowed = !host.isEmpty() && (localAddressesAllowed() || !isLocalAddress(literal));
+    if (host.isEmpty() || localAddressesAllowed()) {
+        const bool allowed = !host.isEmpty();
         QTimer::singleShot(0, context, [done, allowed] { done(allowed); });
         return;
     }
-    QHostInfo::lookupHost(host, context, [done](const QHostInfo &info) {
-        const QList<QHostAddress> addresses = info.addresses();
-        for (const QHostAddress &address : addresses) {
-            if (isLocalAddress(address)) {
-                done(false);
-                return;
-            }
-        }
-        done(true);
-    });
+    lookUp(host, context, [done](const QList<QHostAddress> &addresses) { done(firstRefused(addresses).isNull()); });
+}
+
+void report(const QString &message)
+{
+    static QMutex mutex;
+    static QSet<QString> reported;
+    {
+        QMutexLocker lock(&mutex);
+        if (reported.contains(message))
+            return;
+        reported.insert(message);
+    }
+    qWarning() << Q_FUNC_INFO << message;
+    // The log lives on the GUI thread; the relay runs on a thread of its own.
+    if (QCoreApplication *application = QCoreApplication::instance()) {
+        QMetaObject::invokeMethod(application, [message] { CLogger::instance()->addMessage(message, QString()); },
+                                  Qt::QueuedConnection);
+    }
+}
+
+void noteRefusedHost(const QString &host)
+{
+    QMutexLocker lock(&refusedHostsMutex());
+    refusedHosts().insert(host.toLower());
+}
+
+bool wasRefused(const QString &host)
+{
+    QMutexLocker lock(&refusedHostsMutex());
+    return refusedHosts().contains(host.toLower());
+}
+
+void setTestNetwork(const TestNetwork &network)
+{
+    QMutexLocker lock(&testNetworkMutex());
+    testNetwork() = network;
 }
 
 } // namespace CNetworkGuard

@@ -3,7 +3,11 @@
 #include "capppaths.h"
 #include "cdesktopguard.h"
 #include "net/cdownloadmanager.h"
+#include "net/cguardedproxy.h"
+#include "cgrabguard.h"
 #include "cguardedreply.h"
+#include "cqtobjectguard.h"
+#include "cscriptimports.h"
 #include "clogger.h"
 
 #include <QCoreApplication>
@@ -53,8 +57,11 @@ protected:
         const QString scheme = url.scheme().toLower();
         if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
             return QNetworkAccessManager::createRequest(op, request, data);
-        if (!m_web)
+        if (!m_web) {
             m_web = CDownloadManager::createNetworkAccessManager(this);
+            // The connection goes to the address the relay checks itself.
+            m_web->setProxy(CGuardedProxy::networkProxy());
+        }
         CEngineGuard *guard = m_guard;
         return new CGuardedReply(m_web, op, request, data, [guard](const QUrl &refused) { guard->report(refused); },
                                  this);
@@ -68,8 +75,10 @@ private:
 } // namespace
 
 CEngineGuard::CEngineGuard(QQmlEngine *engine)
+    : m_engine(engine)
+    , m_qtFolder(canonicalOrClean(QLibraryInfo::location(QLibraryInfo::Qml2ImportsPath)))
 {
-    m_folders << canonicalOrClean(QLibraryInfo::location(QLibraryInfo::Qml2ImportsPath));
+    m_folders << m_qtFolder;
     for (const QString &path : engine->importPathList()) {
         if (!path.startsWith(QLatin1String("qrc:")) && !path.startsWith(QLatin1Char(':')))
             m_folders << canonicalOrClean(path);
@@ -132,16 +141,49 @@ bool CEngineGuard::isAllowed(const QUrl &url, DataType type) const
         || scheme == QLatin1String("image") || scheme == QLatin1String("itemgrabber");
 }
 
+bool CEngineGuard::isAskedByScript() const
+{
+    return QThread::currentThread() == m_engine->thread() && CQtObjectGuard::isScriptCalling(m_engine);
+}
+
+bool CEngineGuard::mayLoadForScript(const QUrl &url) const
+{
+    if (url.scheme() == QLatin1String("qrc"))
+        return url.path().startsWith(QLatin1String("/qml/guarded/"));
+    if (!url.isLocalFile())
+        return false;
+    // The module of a file is the nearest folder above it with a qmldir,
+    // named by its path below Qt's folder, versions left out
+    // ("QtQuick/Controls.2/Material" is QtQuick.Controls.Material).
+    const QString path = canonicalOrClean(url.toLocalFile());
+    if (!isBelow(path, m_qtFolder))
+        return false;
+    for (QString folder = QFileInfo(path).absolutePath(); isBelow(folder, m_qtFolder) && folder != m_qtFolder;
+         folder = QFileInfo(folder).absolutePath()) {
+        if (!QFileInfo::exists(folder + QStringLiteral("/qmldir")))
+            continue;
+        QStringList parts = folder.mid(m_qtFolder.size() + 1).split(QLatin1Char('/'));
+        for (QString &part : parts)
+            part = part.section(QLatin1Char('.'), 0, 0);
+        return CScriptImports::isAllowedModule(parts.join(QLatin1Char('.')));
+    }
+    return false;
+}
+
 QUrl CEngineGuard::intercept(const QUrl &url, DataType type)
 {
-    if (isAllowed(url, type))
-        return url;
     if (type == QmlFile) {
         QMutexLocker lock(&m_mutex);
         const auto checked = m_checked.constFind(url);
-        if (checked != m_checked.constEnd())
+        if (checked != m_checked.constEnd() && !isAllowed(url, type))
             return checked.value();
     }
+    if (type == QmlFile && isAskedByScript() && !mayLoadForScript(url)) {
+        report(url);
+        return refusedUrl();
+    }
+    if (isAllowed(url, type))
+        return url;
     // The engine looks for a qmldir in every folder it imports from.
     if (type != QmldirFile)
         report(url);
@@ -168,8 +210,17 @@ CEngineGuard *CEngineGuard::install(QQmlEngine *engine)
 {
     auto *guard = new CEngineGuard(engine);
     engine->setUrlInterceptor(guard);
+    CQtObjectGuard::install(engine);
+    CGrabGuard::install();
     CDesktopGuard::install();
-    engine->setNetworkAccessManagerFactory(new CGuardedNetworkFactory(guard));
+    auto *factory = new CGuardedNetworkFactory(guard);
+    engine->setNetworkAccessManagerFactory(factory);
+    // The engine owns neither; they go once it is gone, as nothing of it
+    // asks them any more.
+    QObject::connect(engine, &QObject::destroyed, [guard, factory] {
+        delete factory;
+        delete guard;
+    });
     return guard;
 }
 

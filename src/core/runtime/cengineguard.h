@@ -13,7 +13,8 @@ class QQmlEngine;
 // What the QML engine may load. QML files, scripts and qmldir files only
 // from the program's resources (qrc:) and Qt's import folders: an author's
 // script is compiled from its checked text (CUserQmlItem), never loaded
-// from the working folder, and nothing else there is code. Other addresses
+// from the working folder, and nothing else there is code. What a script's
+// code has loaded, only from the modules a script may import. Other addresses
 // (pictures, fonts, media) also from the working folder, from the web over
 // http or https, and from data: and image providers. Anything else is
 // refused and reported to the author's log. The same rule holds for the
@@ -42,15 +43,25 @@ public:
     // The guard installed on engine, or null.
     static CEngineGuard *of(QQmlEngine *engine);
 
-    // Installs the guard and the guarded network access on engine; keeps
-    // this computer's files from the desktop (CDesktopGuard).
+    // Installs the guard and the guarded network access on engine, both for
+    // as long as the engine lives; keeps this computer's files from the
+    // desktop (CDesktopGuard).
     static CEngineGuard *install(QQmlEngine *engine);
     // The address a refused one is turned into: it loads nothing.
     static QUrl refusedUrl();
 
 private:
     bool isInsideFolders(const QString &path, bool withWorkingFolder) const;
+    // Whether a QML file is loaded for an author's script: the script's
+    // code runs on the engine's thread as it is asked for (a stack view it
+    // hands an address, ...). Such a script may load only what its
+    // imports could: the guard module's stand-ins and the QML files of the
+    // modules scripts may use.
+    bool isAskedByScript() const;
+    bool mayLoadForScript(const QUrl &url) const;
 
+    QQmlEngine *m_engine;
+    QString m_qtFolder;
     QStringList m_folders;
     QHash<QUrl, QUrl> m_checked;
     mutable QMutex m_mutex;

@@ -10,6 +10,7 @@
 #include "model/cmagazine.h"
 #include "cmapitemsmodel.h"
 #include "model/cpage.h"
+#include "net/cnetworkguard.h"
 #include "cpagegeometry.h"
 #include "cpageoutput.h"
 #include "cruntimeurls.h"
@@ -24,10 +25,15 @@
 #include "cvideoframes.h"
 
 #include <QColor>
+#include <QDebug>
 #include <QFile>
+#include <QFileInfo>
+#include <QLibrary>
 #include <QNetworkInterface>
 #include <QQmlContext>
 #include <QQmlEngine>
+
+#include <dlfcn.h>
 
 namespace {
 
@@ -88,7 +94,6 @@ CRuntime::~CRuntime()
         else
             ++it;
     }
-    qDeleteAll(m_guards);
 }
 
 CRuntime *CRuntime::forEngine(QQmlEngine *engine)
@@ -102,6 +107,28 @@ void CRuntime::setScriptsTrusted(bool trusted)
         return;
     m_scriptsTrusted = trusted;
     emit scriptsTrustedChanged(trusted);
+}
+
+bool CRuntime::areWebPagesGuarded()
+{
+    static const bool guarded = [] {
+        // The library lies beside the core, wherever that was installed.
+        Dl_info core = {};
+        if (!dladdr(reinterpret_cast<void *>(&CRuntime::areWebPagesGuarded), &core) || !core.dli_fname) {
+            qWarning() << Q_FUNC_INFO << "the core's own file is not known";
+            return false;
+        }
+        QLibrary library(QFileInfo(QString::fromLocal8Bit(core.dli_fname)).absolutePath()
+                         + QStringLiteral("/libquillon_web.so"));
+        using Profile = QObject *(*)();
+        const auto profile = reinterpret_cast<Profile>(library.resolve("quillonGuardedWebProfile"));
+        if (!profile || !profile()) {
+            qWarning() << Q_FUNC_INFO << "web pages are not shown:" << library.errorString();
+            return false;
+        }
+        return true;
+    }();
+    return guarded;
 }
 
 void CRuntime::registerTypes()
@@ -119,6 +146,8 @@ void CRuntime::registerTypes()
     qmlRegisterType(QUrl(QStringLiteral("qrc:/qml/guarded/Media.qml")), uri, 1, 0, "Media");
     // What an author's script gets in place of Qt Quick's own types.
     qmlRegisterType(QUrl(QStringLiteral("qrc:/qml/guarded/Canvas.qml")), "Quillon.Script", 1, 0, "Canvas");
+    qmlRegisterType(QUrl(QStringLiteral("qrc:/qml/guarded/AnimatedImage.qml")), "Quillon.Script", 1, 0, "AnimatedImage");
+    qmlRegisterType(QUrl(QStringLiteral("qrc:/qml/guarded/Loader.qml")), "Quillon.Script", 1, 0, "Loader");
     qmlRegisterType<CMapItemsModel>(uri, 1, 0, "MapItems");
     qmlRegisterType<CChartSeries>(uri, 1, 0, "ChartSeries");
     qmlRegisterType<CTableData>(uri, 1, 0, "TableData");
@@ -138,7 +167,6 @@ CEngineGuard *CRuntime::setUpEngine(QQmlEngine *engine, QObject *contentControll
         context->setContextProperty(QStringLiteral("contentController"), contentController);
     CIncubationController::install(engine);
     CEngineGuard *guard = CEngineGuard::install(engine);
-    m_guards << guard;
     engines().insert(engine, this);
     connect(engine, &QObject::destroyed, this, [engine] { engines().remove(engine); });
     return guard;
@@ -305,6 +333,11 @@ bool CRuntime::isCacheFile(const QString &name) const
 QUrl CRuntime::webUrl(const QString &text) const
 {
     return CRuntimeUrls::webUrl(text);
+}
+
+bool CRuntime::isRefusedHost(const QUrl &url) const
+{
+    return CNetworkGuard::wasRefused(url.host());
 }
 
 bool CRuntime::isAllowedNavigation(const QUrl &url) const

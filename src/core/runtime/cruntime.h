@@ -36,6 +36,8 @@ class CRuntime : public QObject
     Q_PROPERTY(bool bottomBar READ hasBottomBar NOTIFY pageGeometryChanged)
     Q_PROPERTY(double barHeight READ barHeight NOTIFY pageGeometryChanged)
     Q_PROPERTY(bool networkAvailable READ isNetworkAvailable NOTIFY networkAvailableChanged)
+    Q_PROPERTY(bool scriptsTrusted READ areScriptsTrusted NOTIFY scriptsTrustedChanged)
+    Q_PROPERTY(bool webPagesGuarded READ webPagesGuarded CONSTANT)
     Q_PROPERTY(QObject *toolbarModel READ toolbarModel CONSTANT)
     Q_PROPERTY(QObject *scripts READ scriptsObject CONSTANT)
     Q_PROPERTY(QObject *output READ outputObject CONSTANT)
@@ -95,6 +97,9 @@ public:
     Q_INVOKABLE bool isCacheFile(const QString &name) const;
     Q_INVOKABLE QUrl webUrl(const QString &text) const;
     Q_INVOKABLE bool isAllowedNavigation(const QUrl &url) const;
+    // Whether connections to url's host were refused where they connect
+    // (a name of this computer or its local network).
+    Q_INVOKABLE bool isRefusedHost(const QUrl &url) const;
     Q_INVOKABLE QUrl mapEmbedSource(const QString &code) const;
     Q_INVOKABLE QUrl onlineVideoUrl(const QString &text, bool autoplay, bool loop, bool hd) const;
     Q_INVOKABLE QString safeRichText(const QString &html) const;
@@ -119,6 +124,11 @@ public:
                                const QStringList &selected) const;
 
     bool isNetworkAvailable() const { return m_networkAvailable; }
+    // Whether the web engine's requests are guarded (CWebRequestGuard, a
+    // library beside the core loaded on the first ask): web pages are shown
+    // only then. A library that cannot be loaded is said in the log.
+    static bool areWebPagesGuarded();
+    bool webPagesGuarded() const { return areWebPagesGuarded(); }
     // How the network is looked at; tests put their own here.
     void setNetworkProbe(std::function<bool()> probe);
     Q_INVOKABLE void checkNetwork();
@@ -139,7 +149,6 @@ private:
     QHash<CBase *, CItemsModel *> m_itemsModels;
     QPointer<CPage> m_shownPage;
     QPointer<CPage> m_heldPage;
-    QList<CEngineGuard *> m_guards;
     std::function<bool()> m_networkProbe;
     bool m_networkAvailable = true;
     bool m_scriptsTrusted = false;

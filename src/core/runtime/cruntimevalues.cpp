@@ -241,11 +241,12 @@ public:
     const QMetaObject *meta() const { return &m_meta; }
 
     // The meta-object of table's maps, made once; it stays as long as the
-    // program, as the tables do.
+    // program, as the tables do, so the list of them is never taken down
+    // (maps may outlive the statics that go at exit).
     static const QMetaObject *of(const CPropertyTable &table)
     {
-        static QHash<const CPropertyTable *, const MapMetaObject *> made;
-        const MapMetaObject *&found = made[&table];
+        static auto *made = new QHash<const CPropertyTable *, const MapMetaObject *>;
+        const MapMetaObject *&found = (*made)[&table];
         if (!found)
             found = new MapMetaObject(table);
         return found->meta();

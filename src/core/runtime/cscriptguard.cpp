@@ -155,6 +155,26 @@ void CScriptGuard::setMediaSource(QObject *player, const QUrl &source)
     });
 }
 
+void CScriptGuard::setPictureSource(QObject *item, const QUrl &source)
+{
+    if (!item)
+        return;
+    const QUrl url = source.isEmpty() ? QUrl() : resolved(item, source);
+    CEngineGuard *guard = CEngineGuard::of(m_engine);
+    if (url.isEmpty() || (guard && guard->isAllowed(url, QQmlAbstractUrlInterceptor::UrlString))) {
+        setNativeSource(item, url);
+        return;
+    }
+    setNativeSource(item, QUrl());
+    refuse(url);
+}
+
+void CScriptGuard::refuseSource(QObject *item, const QUrl &source)
+{
+    if (!source.isEmpty())
+        refuse(resolved(item, source));
+}
+
 QString CScriptGuard::workingFolderTarget(const QUrl &base, const QString &fileName)
 {
     if (fileName.isEmpty())

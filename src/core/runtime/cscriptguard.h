@@ -25,6 +25,13 @@ public:
     // a web address, once its host is known not to be local; else leaves it
     // empty. A later source wins over an earlier one still being checked.
     Q_INVOKABLE void setMediaSource(QObject *player, const QUrl &source);
+    // Sets item's picture to source when the engine may load it as a
+    // picture (an animated image of a script); else leaves it empty.
+    Q_INVOKABLE void setPictureSource(QObject *item, const QUrl &source);
+    // Refuses source, a file a script's loader was to load as code (unless
+    // empty): it loads nothing, the author's log says so.
+    Q_INVOKABLE void refuseSource(QObject *item, const QUrl &source);
+
     // Writes canvas's picture to fileName (a relative name from the
     // script's folder) when that is a file of the working folder, not a
     // link; false otherwise.

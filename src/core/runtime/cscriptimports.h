@@ -15,8 +15,9 @@
 //
 // The text that is compiled is the script's own with one import more, after
 // the author's: "Quillon.Script", whose types stand in for those of Qt
-// Quick that reach files (Canvas), on the same line, so that the engine's
-// line numbers stay the author's.
+// Quick that reach files (Canvas, AnimatedImage, Loader), on the same line,
+// so that the engine's line numbers stay the author's. The text a script hands Qt.createQmlObject is read and
+// compiled the same way (CQtObjectGuard).
 namespace CScriptImports {
 
 struct Result

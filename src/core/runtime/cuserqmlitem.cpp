@@ -2,6 +2,7 @@
 
 #include "capppaths.h"
 #include "cengineguard.h"
+#include "cqtobjectguard.h"
 #include "clogger.h"
 #include "cruntime.h"
 #include "cruntimeurls.h"
@@ -86,6 +87,7 @@ void CUserQmlItem::unload()
     delete m_item.data();
     delete m_component;
     m_component = nullptr;
+    CQtObjectGuard::removeScriptContext(m_context);
     delete m_context;
     m_context = nullptr;
     if (wasLoaded)
@@ -157,6 +159,8 @@ void CUserQmlItem::reload()
     if (CEngineGuard *guard = CEngineGuard::of(engine))
         guard->markChecked(url, m_source);
     m_context = new QQmlContext(engine->rootContext());
+    // What the script's code makes with the Qt object is checked as it is.
+    CQtObjectGuard::addScriptContext(m_context);
     for (const QString &name : hidden())
         m_context->setContextProperty(name, QVariant::fromValue<QObject *>(nullptr));
     m_context->setContextProperty(QStringLiteral("values"), m_values.data());

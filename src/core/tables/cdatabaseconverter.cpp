@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QDebug>
 #include <QDir>
+#include <QRectF>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -61,14 +62,31 @@ QString decimal(double value)
     return QString::number(value, 'g', 15);
 }
 
+// Where field index of count stands in a new item, in per cent: the
+// fields side by side in reading order, in one line, or in two once there
+// are more than three, each line shared evenly by its fields. An item is a
+// wide, low strip (a list shows up to five of them over the widget): one
+// line of text fits each field there, and no field covers another.
+QRectF defaultFieldPlace(int index, int count)
+{
+    count = qMax(1, count);
+    const int lines = count > 3 ? 2 : 1;
+    const int perLine = (count + lines - 1) / lines;
+    const int line = index / perLine;
+    const int inLine = line == lines - 1 ? count - perLine * (lines - 1) : perLine;
+    const double width = 100.0 / inLine;
+    const double height = 100.0 / lines;
+    return QRectF(width * (index - line * perLine), height * line, width, height);
+}
+
 // The values of a new settings row: the field drawn as text (or picture)
-// in band index of count, top to bottom.
+// in its default place.
 QStringList settingsRow(int index, int count, const QString &field, bool image)
 {
-    const double height = 100.0 / qMax(1, count);
+    const QRectF place = defaultFieldPlace(index, count);
     return {QString::number(index + 1), field, QStringLiteral("Always"),
-            image ? QStringLiteral("Image") : QStringLiteral("Text"), QStringLiteral("0"), decimal(height * index),
-            QStringLiteral("100"), decimal(height), QString::number(index), QStringLiteral("transparent"),
+            image ? QStringLiteral("Image") : QStringLiteral("Text"), decimal(place.x()), decimal(place.y()),
+            decimal(place.width()), decimal(place.height()), QString::number(index), QStringLiteral("transparent"),
             QStringLiteral("PreserveAspectFit"), QString(), QStringLiteral("14"), QStringLiteral("Normal"),
             QStringLiteral("black"), QStringLiteral("transparent"), QStringLiteral("0"), QStringLiteral("WordWrap"),
             QStringLiteral("AlignVCenter"), QStringLiteral("AlignLeft"), QStringLiteral("MixedCase"),

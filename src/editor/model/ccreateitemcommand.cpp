@@ -119,8 +119,8 @@ CCreateItemCommand *CCreateItemCommand::blockCommand(CEditorContentModel *model,
     command->setId(CommandAddBlock);
     command->m_containerPath = containerPath;
     auto *block = new CBlock(nullptr, type, nullptr);
-    const double x = geometry.at(0), y = geometry.at(1), width = geometry.at(2), height = geometry.at(3);
-    block->setGeometry(x + 0.25 * width, y + 0.25 * height, 0.5 * width, 0.5 * height);
+    const QRectF area = newBlockArea(geometry);
+    block->setGeometry(area.x(), area.y(), area.width(), area.height());
     setBlockDefaults(block);
     command->m_item = block;
     command->setText(tr("Add %1 block").arg(block->typeStr()));
@@ -218,6 +218,14 @@ CCreateItemCommand *CCreateItemCommand::replacePage(CEditorContentModel *model, 
     command->m_replacementPage = static_cast<CPage *>(source->clone(true));
     command->setText(tr("Replace page"));
     return command;
+}
+
+QRectF CCreateItemCommand::newBlockArea(const QList<double> &geometry)
+{
+    if (geometry.size() < 4)
+        return QRectF();
+    const double x = geometry.at(0), y = geometry.at(1), width = geometry.at(2), height = geometry.at(3);
+    return QRectF(x + 0.25 * width, y + 0.25 * height, 0.5 * width, 0.5 * height);
 }
 
 void CCreateItemCommand::setPageDefaults(CPage *page)

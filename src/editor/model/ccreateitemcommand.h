@@ -4,6 +4,7 @@
 #include "cupdatepagelayoutcommand.h"
 
 #include <QList>
+#include <QRectF>
 #include <QStringList>
 
 class CBlockGroup;
@@ -46,6 +47,10 @@ public:
                                                CUndoCommand *parent = nullptr);
     static CCreateItemCommand *replacePage(CEditorContentModel *model, CPage *page, const CPage *source,
                                            CUndoCommand *parent = nullptr);
+
+    // Where a new block stands in the area geometry gives (x, y, width,
+    // height in page fractions): its middle half. Null without four numbers.
+    static QRectF newBlockArea(const QList<double> &geometry);
 
     static void setPageDefaults(CPage *page);
     static void setBlockDefaults(CBlock *block);

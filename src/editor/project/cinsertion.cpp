@@ -24,6 +24,7 @@
 #include "model/cundocommand.h"
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QSettings>
 
 namespace {
@@ -176,6 +177,22 @@ QList<double> CInsertion::newBlockGeometry() const
 
 void CInsertion::addBlock(CBlock::DelegateType type)
 {
+    // A calendar and the table it brings share the place of one widget,
+    // side by side, so that neither covers the other.
+    addBlockIn(type, type == CBlock::Calendar ? sharedArea(0) : newBlockGeometry());
+}
+
+QList<double> CInsertion::sharedArea(int half) const
+{
+    // The area whose middle half is that half of the middle half of the
+    // usual area.
+    const QList<double> area = newBlockGeometry();
+    const double x = area.at(0), y = area.at(1), width = area.at(2), height = area.at(3);
+    return {x + (half == 0 ? 0.125 : 0.375) * width, y, 0.5 * width, height};
+}
+
+void CInsertion::addBlockIn(CBlock::DelegateType type, const QList<double> &area)
+{
     CAnalytics::sendEvent(QStringLiteral("Widget"), QString::number(int(type)), QString(), 0);
     if (type == CBlock::Model3D) {
         message3dWidget();
@@ -187,7 +204,7 @@ void CInsertion::addBlock(CBlock::DelegateType type)
     CCreateItemCommand *command = nullptr;
     if (m_magazine->pagesCount() == 0) {
         // A project without pages gets its first page in the widget's step.
-        command = CCreateItemCommand::addBlockOnNewPage(m_model, created, newBlockGeometry(), nullptr);
+        command = CCreateItemCommand::addBlockOnNewPage(m_model, created, area, nullptr);
     } else {
         CBase *current = m_selection->currentBase();
         CBlock *currentBlock = m_selection->currentBlock();
@@ -202,7 +219,7 @@ void CInsertion::addBlock(CBlock::DelegateType type)
         }
         if (!container)
             return;
-        command = CCreateItemCommand::addBlock(m_model, container, row, created, newBlockGeometry(), nullptr);
+        command = CCreateItemCommand::addBlock(m_model, container, row, created, area, nullptr);
     }
     if (!command)
         return;
@@ -222,7 +239,7 @@ void CInsertion::addBlock(CBlock::DelegateType type)
         m_dataProcessor->browseForFile(role, QStringList{createdPath});
     if (type == CBlock::Calendar) {
         CBlock *calendar = m_selection->currentBlock();
-        addBlock(CBlock::Table);
+        addBlockIn(CBlock::Table, sharedArea(1));
         CBlock *table = m_selection->currentBlock();
         if (calendar && table && table != calendar) {
             CBinder::bindProperties(table, "database", calendar, "database", nullptr);
@@ -319,17 +336,54 @@ void CInsertion::whenDndVideoFinded()
         m_dataProcessor->setVideoCompatibility(compatibility);
 }
 
+void CInsertion::placeAddedItems(CPage *working, const CPage *current)
+{
+    // What the page already held keeps its id in the copy; anything else
+    // came with the files.
+    QSet<unsigned int> known;
+    for (const CBase *base : CBase::Container<const CBase *>(current))
+        known.insert(base->id());
+    const CEnums::PageLayout layout = m_properties->pageLayout();
+    const QSize size = CPlacementCommands::pageSize(m_magazine);
+    // Asked once, as for any insertion.
+    const bool align = needAlignment();
+    QList<CPage *> pages{working};
+    for (int i = 0; i < working->pagesCountAbs(); ++i)
+        pages.append(working->pageAtAbs(i));
+    // The working page stands outside the project: it is placed directly.
+    for (CPage *page : qAsConst(pages)) {
+        QList<CPageItem *> added;
+        for (CPageItem *item : page->items()) {
+            if (!item->isShadow() && !known.contains(item->id()))
+                added.append(item);
+        }
+        // A page that gained nothing stays as the author left it.
+        if (added.isEmpty())
+            continue;
+        // A page of the files' own, or one the author wants realigned, is
+        // laid out whole.
+        if (!known.contains(page->id()) || align) {
+            CPlacementCommands::setLayout(page, layout, size);
+            continue;
+        }
+        // Otherwise the new items take the middle of the page, as a widget
+        // added by hand does, arranged among themselves there; nothing else
+        // moves.
+        const QRectF area = CCreateItemCommand::newBlockArea(newBlockGeometry());
+        for (CPageItem *item : qAsConst(added))
+            item->setGeometry(area.x(), area.y(), area.width(), area.height());
+        if (added.size() > 1)
+            CPlacementCommands::setLayout(added, layout == CEnums::Free ? CEnums::Symmetric : layout, size);
+    }
+}
+
 void CInsertion::whenDndProcessingFinished(int reason)
 {
     CPage *working = m_dataProcessor ? m_dataProcessor->workingPage() : nullptr;
     CPage *current = m_selection->currentPage();
     if (!working || !current)
         return;
-    // The working page stands outside the project: it is placed directly.
-    const QSize size = CPlacementCommands::pageSize(m_magazine);
-    CPlacementCommands::setLayout(working, m_properties->pageLayout(), size);
-    for (int i = 0; i < working->pagesCountAbs(); ++i)
-        CPlacementCommands::setLayout(working->pageAtAbs(i), m_properties->pageLayout(), size);
+    placeAddedItems(working, current);
     CCreateItemCommand *command = CCreateItemCommand::replacePage(m_model, current, working, nullptr);
     if (!command)
         return;

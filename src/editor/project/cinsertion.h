@@ -11,6 +11,7 @@ class CEditorContentModel;
 class CEditorDataProcessor;
 class CEditorProperties;
 class CMagazine;
+class CPage;
 class CSelection;
 class CUndoCommand;
 class QWidget;
@@ -54,6 +55,10 @@ public slots:
     // Every PDF widget becomes a gallery of its pages' pictures, in its place.
     void convertPdfToGallery();
     void whenDndVideoFinded();
+    // Replaces the current page by the import's working page in one step.
+    // With Alignment the pages that gained widgets are laid out; without
+    // it the new widgets take the middle of their page and nothing the
+    // author placed moves.
     void whenDndProcessingFinished(int reason);
 
 signals:
@@ -63,6 +68,12 @@ signals:
 
 private:
     CBase *baseAt(const QString &path) const;
+    void addBlockIn(CBlock::DelegateType type, const QList<double> &area);
+    // The area of the left (0) or right (1) of two widgets that share the
+    // place of one.
+    QList<double> sharedArea(int half) const;
+    // Places what the import added to the working page (a copy of current).
+    void placeAddedItems(CPage *working, const CPage *current);
     bool needAlignment() const { return m_needAlignment && m_needAlignment(); }
 
     CSelection *m_selection;

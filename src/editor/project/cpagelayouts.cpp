@@ -15,6 +15,7 @@
 #include "controls/ceditorutils.h"
 #include "model/cplacementcommands.h"
 #include "model/cbasepropertycommand.h"
+#include "model/ccreateitemcommand.h"
 #include "model/ccontentmodel.h"
 #include "model/cpageitemgeometrycommand.h"
 #include "model/cundocommand.h"
@@ -273,6 +274,13 @@ void CPageLayouts::beginCommand(const QUndoCommand *command)
             if (auto *page = dynamic_cast<CPage *>(placement->pagePath().isEmpty() ? nullptr
                                                                                     : baseAt(placement->pagePath())))
                 m_placedByCommand.append(page);
+        }
+        // A page replaced by an import's result comes placed already.
+        if (const auto *creation = dynamic_cast<const CCreateItemCommand *>(next)) {
+            if (creation->id() == CommandReplacePage) {
+                if (auto *page = dynamic_cast<CPage *>(baseAt(creation->createdPath())))
+                    m_placedByCommand.append(page);
+            }
         }
         for (int i = 0; i < next->childCount(); ++i)
             pending.append(next->child(i));

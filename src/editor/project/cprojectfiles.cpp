@@ -59,7 +59,32 @@ void CProjectFiles::setContentController(CContentController *controller)
 
 void CProjectFiles::setSaveWorker(CSaveWorker *worker)
 {
+    if (m_saveWorker)
+        disconnect(m_saveWorker, nullptr, this, nullptr);
     m_saveWorker = worker;
+    if (m_saveWorker)
+        connect(m_saveWorker, &CSaveWorker::autosaveFinished, this, &CProjectFiles::whenAutosaveFinished);
+}
+
+void CProjectFiles::whenAutosaveFinished(bool ok, const QString &message)
+{
+    // Said once until a copy is written again, not at every edit.
+    if (ok) {
+        m_autosaveFailureSaid = false;
+        return;
+    }
+    if (std::exchange(m_autosaveFailureSaid, true))
+        return;
+    qWarning() << Q_FUNC_INFO << CAutosaver::autosavePath() << message;
+    CModalSeam::Box box;
+    box.icon = QMessageBox::Warning;
+    box.text = CEditorTexts::tr("<h3>Your work is not being saved automatically</h3>");
+    box.informativeText =
+        CEditorTexts::tr("The copy that would bring it back after a crash cannot be written to %1: %2<br><br>Save "
+                         "the project to keep your work.")
+            .arg(QDir::toNativeSeparators(CAutosaver::autosavePath()).toHtmlEscaped(), message.toHtmlEscaped());
+    box.buttons = QMessageBox::Ok;
+    CModalSeam::exec(box, m_window);
 }
 
 bool CProjectFiles::isProjectModified() const
@@ -101,10 +126,11 @@ bool CProjectFiles::escapeOperation()
     const CCacheController::CacheControllerState op = m_cache ? m_cache->currentOperation() : CCacheController::Idle;
     if (op == CCacheController::Idle)
         return false;
-    if (op == CCacheController::Loading) {
-        m_cache->doAbort();
-        replaceByNewProject();
-    }
+    // The project that is open stays until the package to replace it has
+    // been read: a load stopped in time leaves it as it was. One past its
+    // point of no return ends as it would have, inside doAbort.
+    if (op == CCacheController::Loading && m_cache->doAbort())
+        m_openingFile.clear();
     return true;
 }
 
@@ -119,9 +145,7 @@ void CProjectFiles::replaceByNewProject()
 void CProjectFiles::resetMagazine()
 {
     m_project->reset();
-    m_undoStack->clear();
-    emit resetting();
-    m_selection->setCurrentPath(QString());
+    releaseOpenProject();
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     if (CContentController *controller = m_controller)
         controller->unloadCustomFonts();
@@ -129,6 +153,13 @@ void CProjectFiles::resetMagazine()
         m_cache->cleanupCache();
     else
         whenCleanupFinished();
+}
+
+void CProjectFiles::releaseOpenProject()
+{
+    m_undoStack->clear();
+    emit resetting();
+    m_selection->setCurrentPath(QString());
     CDataCollection::instance()->clear();
 }
 
@@ -183,6 +214,11 @@ void CProjectFiles::openMagazine(const QString &fileName)
         CModalSeam::exec(box, m_window);
         return;
     }
+    // Nothing to open: said before anything is asked about the open project.
+    if (!QFileInfo(fileName).isFile()) {
+        reportFailedOpen(fileName, CEditorTexts::tr("The file does not exist."));
+        return;
+    }
     m_pendingOpen = fileName;
     if (settleChanges(OpenFollowUp))
         startOpen(fileName);
@@ -190,11 +226,10 @@ void CProjectFiles::openMagazine(const QString &fileName)
 
 void CProjectFiles::startOpen(const QString &fileName)
 {
-    emit recentFileUsed(fileName);
-    m_fileName = fileName;
+    // fileName may be the pending name itself: it is copied before that goes.
+    const QString name = fileName;
     m_pendingOpen.clear();
-    m_cleanupFollowUp = LoadFollowUp;
-    resetMagazine();
+    loadCachePackage(name);
 }
 
 void CProjectFiles::reloadPackage()
@@ -206,42 +241,74 @@ void CProjectFiles::loadCachePackage(const QString &fileName)
 {
     if (!m_cache)
         return;
+    m_openingFile = fileName;
     if (!fileName.endsWith(CVariables::cacheFileExtension(), Qt::CaseInsensitive)) {
         whenImportFailed(CEditorTexts::tr("\"%1\" is not a project package.").arg(fileName));
         return;
     }
+    // The open project stays as it is until the package has been read and
+    // checked; only then does it give way (onImportFinished).
     m_cache->loadCacheFile(fileName);
 }
 
 void CProjectFiles::onImportFinished(const QString &xmlFilename)
 {
-    if (!m_project->loadFromFile(xmlFilename)) {
-        // The package is unpacked by now: its files must not stay behind for
-        // the empty project that follows. The working folder is emptied as
-        // soon as the load operation has ended.
-        m_clearAfterFailedLoad = true;
-        whenImportFailed(CEditorTexts::tr("The project in the package cannot be read: %1").arg(m_project->lastError()));
+    const QString fileName = std::exchange(m_openingFile, QString());
+    // The project that is open stays until the new one has read: a model
+    // that proves bad gives it back as it was, with its history and its
+    // modified state, and the working folder goes back to its files.
+    m_replacingProject = true;
+    const bool loaded = m_project->loadFromFile(xmlFilename);
+    m_replacingProject = false;
+    if (!loaded) {
+        const QString message =
+            CEditorTexts::tr("The project in the package cannot be read: %1").arg(m_project->lastError());
+        if (m_cache && m_cache->revertLoad()) {
+            if (CContentController *controller = m_controller)
+                controller->reloadCustomFonts();
+        } else {
+            // The old files could not be put back: they are not the
+            // project's any more, and the package's files must not stay
+            // behind for it. The working folder is emptied once the load
+            // has ended, and an empty project takes the place.
+            m_clearAfterFailedLoad = true;
+            m_fileName.clear();
+            m_undoStack->clear();
+            m_project->reset();
+            attachFirstPage();
+        }
+        updateCaption();
+        reportFailedOpen(fileName, message);
         return;
     }
+    // The working folder holds the new package now: what belonged to the
+    // project that was open goes.
+    releaseOpenProject();
+    m_fileName = fileName;
     updateVersionInfo();
     resetUndoState();
     updateCaption();
+    emit recentFileUsed(m_fileName);
     emit projectOpened(m_fileName);
 }
 
 void CProjectFiles::whenImportFailed(const QString &message)
 {
-    qWarning() << Q_FUNC_INFO << m_fileName << message;
+    // The package was refused before the open project was touched: it
+    // stays open as it was, under its own name.
+    reportFailedOpen(std::exchange(m_openingFile, QString()), message);
+}
+
+void CProjectFiles::reportFailedOpen(const QString &fileName, const QString &message)
+{
+    qWarning() << Q_FUNC_INFO << fileName << message;
     CModalSeam::Box box;
+    box.icon = QMessageBox::Warning;
     box.text = CEditorTexts::tr("<h3>Unable to open the project</h3>");
-    box.informativeText = CEditorTexts::tr("%1<br><br>%2").arg(m_fileName.toHtmlEscaped(), message.toHtmlEscaped());
+    box.informativeText = CEditorTexts::tr("%1<br><br>%2").arg(QDir::toNativeSeparators(fileName).toHtmlEscaped(),
+                                                               message.toHtmlEscaped());
     box.buttons = QMessageBox::Ok;
     CModalSeam::exec(box, m_window);
-    // The failed file is not this project: a later save must never
-    // overwrite it. Leave an empty, untitled project.
-    m_fileName.clear();
-    if (m_project->magazine()->pagesCount() == 0)
-        attachFirstPage();
     updateCaption();
 }
 
@@ -288,8 +355,7 @@ bool CProjectFiles::saveMagazine()
         return saveAsMagazine();
     if (!isProjectModified())
         return true;
-    saveCachePackage(m_fileName);
-    return true;
+    return saveCachePackage(m_fileName, false);
 }
 
 bool CProjectFiles::saveAsMagazine()
@@ -300,11 +366,9 @@ bool CProjectFiles::saveAsMagazine()
         return false;
     if (!fileName.endsWith(CVariables::cacheFileExtension(), Qt::CaseInsensitive))
         fileName += CVariables::cacheFileExtension();
-    m_fileName = fileName;
-    emit recentFileUsed(fileName);
-    updateCaption();
-    saveCachePackage(m_fileName);
-    return true;
+    // The project takes the name, and the recent files list it, once the
+    // package is on disk (whenExportFinished), never before.
+    return saveCachePackage(fileName, true);
 }
 
 void CProjectFiles::exportMagazine(SaveFollowUp followUp)
@@ -325,26 +389,28 @@ void CProjectFiles::exportMagazine(SaveFollowUp followUp)
     }
     m_saveFollowUp = followUp;
     if (m_undoStack->isClean() && !m_fileName.isEmpty()) {
-        saveCachePackage(m_fileName);
+        saveCachePackage(m_fileName, false);
         return;
     }
     if (!saveMagazine() || m_savingIndex < 0)
         m_saveFollowUp = NoSaveFollowUp;
 }
 
-void CProjectFiles::saveCachePackage(const QString &fileName)
+bool CProjectFiles::saveCachePackage(const QString &fileName, bool newName)
 {
     if (!fileName.endsWith(CVariables::cacheFileExtension(), Qt::CaseInsensitive))
-        return;
+        return false;
     CObjectPropertySelector::instance()->setType(CObjectPropertySelector::NoPick);
     if (!m_cache) {
         whenExportFailed(fileName, m_project->lastError());
-        return;
+        return false;
     }
     // The project counts as saved only once the package is written, and
     // as it stood when the snapshot of its model was taken.
     m_savingIndex = m_undoStack->index();
     m_savingOutsideChanges = m_outsideChanges;
+    m_savingFile = fileName;
+    m_savingUnderNewName = newName;
     const auto write = [this, fileName](const CXmlData::Snapshot &model) {
         // The package takes the import index as its last import left it.
         CDataCollection::instance()->waitForSaved();
@@ -354,22 +420,31 @@ void CProjectFiles::saveCachePackage(const QString &fileName)
     };
     if (m_saveWorker) {
         m_saveWorker->takeSnapshot(this, write);
-        return;
+    } else {
+        CXmlData::Snapshot model;
+        CXmlData::takeSnapshot(m_project->magazine(), -1, &model);
+        write(model);
     }
-    CXmlData::Snapshot model;
-    CXmlData::takeSnapshot(m_project->magazine(), -1, &model);
-    write(model);
+    // A refusal comes through whenExportFailed, at once when the snapshot
+    // was.
+    return m_savingIndex >= 0;
 }
 
 void CProjectFiles::whenExportFinished(const QString &package)
 {
-    Q_UNUSED(package)
+    // Only a package this project asked for counts as its save.
+    if (m_savingFile.isEmpty() || package != m_savingFile)
+        return;
+    const QString saved = std::exchange(m_savingFile, QString());
     if (m_savingIndex == m_undoStack->index())
         m_undoStack->setClean();
     if (m_savingOutsideChanges == m_outsideChanges)
         m_outsideChanges = 0;
     m_restoredUnsaved = false;
     m_savingIndex = -1;
+    m_fileName = saved;
+    if (std::exchange(m_savingUnderNewName, false))
+        emit recentFileUsed(saved);
     updateCaption();
     emit projectSaved();
     const int followUp = m_saveFollowUp;
@@ -398,6 +473,10 @@ void CProjectFiles::whenExportFinished(const QString &package)
 
 void CProjectFiles::whenExportFailed(const QString &package, const QString &message)
 {
+    // The project keeps the name it had, its changes and the question
+    // before they are given up.
+    m_savingFile.clear();
+    m_savingUnderNewName = false;
     m_savingIndex = -1;
     m_saveFollowUp = NoSaveFollowUp;
     m_pendingOpen.clear();
@@ -405,7 +484,8 @@ void CProjectFiles::whenExportFailed(const QString &package, const QString &mess
     CModalSeam::Box box;
     box.icon = QMessageBox::Warning;
     box.text = CEditorTexts::tr("<h3>The project was not saved</h3>");
-    box.informativeText = CEditorTexts::tr("%1<br><br>%2").arg(package.toHtmlEscaped(), message.toHtmlEscaped());
+    box.informativeText = CEditorTexts::tr("%1<br><br>%2").arg(QDir::toNativeSeparators(package).toHtmlEscaped(),
+                                                               message.toHtmlEscaped());
     box.buttons = QMessageBox::Ok;
     CModalSeam::exec(box, m_window);
     updateCaption();
@@ -448,7 +528,9 @@ void CProjectFiles::resetUndoState()
 
 void CProjectFiles::whenProjectReset()
 {
-    resetUndoState();
+    // While a package replaces the project, its load says what is saved.
+    if (!m_replacingProject)
+        resetUndoState();
     updateCaption();
 }
 

@@ -54,6 +54,8 @@ public:
     void setContentController(CContentController *controller);
     void setSaveWorker(CSaveWorker *worker);
 
+    // The name the project was last opened or saved under; empty while
+    // it is untitled.
     QString fileName() const { return m_fileName; }
     // Unsaved changes: undo steps since the last save, edits outside the
     // history, or restored work that was never saved under a name.
@@ -71,8 +73,13 @@ public slots:
     // cancelled or failed save keeps everything), No gives the changes up,
     // Cancel keeps everything.
     void newMagazine();
+    // The open project gives way only once the package has been read: a
+    // file that is missing or does not read is said, and the open project
+    // stays as it was, with its name and its history.
     void openMagazine(const QString &fileName);
     void openMagazineDialog();
+    // Both true when a write has started; the project counts as saved, and
+    // takes a new name, once the package is on disk.
     bool saveMagazine();
     bool saveAsMagazine();
     // Writes the package for an export (follow-up 3, 4 or 5): again under
@@ -84,10 +91,9 @@ public slots:
     // A new project without a question: for a project that is gone already
     // or given up.
     void replaceByNewProject();
-    // Escape while a package operation runs: a load stops, and as the
-    // project it would replace is gone already, an empty one takes its
-    // place; a save or a clean-up is never interrupted, as that could lose
-    // the open project. False when no operation runs.
+    // Escape while a package operation runs: a load stops and the open
+    // project stays as it was; a save or a clean-up is never interrupted,
+    // as that could lose the open project. False when no operation runs.
     bool escapeOperation();
     // The first page of a new project, without an undo step.
     void attachFirstPage();
@@ -119,6 +125,9 @@ public slots:
     void whenExportFinished(const QString &package);
     void whenExportFailed(const QString &package, const QString &message);
     void whenCacheControllerOperationChanged(CCacheController::CacheControllerState op);
+    // The autosave's report: a copy that cannot be written is said, once
+    // until one is written again.
+    void whenAutosaveFinished(bool ok, const QString &message);
 
 signals:
     void resetInProgressChanged(bool inProgress);
@@ -134,7 +143,8 @@ signals:
     void standaloneRequested();
     // An export for mobile devices wrote the package, and only that.
     void packageOnlyExported(const QString &package);
-    // A project file was opened or named in Save as.
+    // A project file was opened, or written under the name chosen in Save
+    // as.
     void recentFileUsed(const QString &fileName);
     // A new project has its first page; the end of its reset follows.
     void newProjectMade();
@@ -151,8 +161,15 @@ private:
     // False: stop; after Yes the save runs and followUp continues it.
     bool settleChanges(SaveFollowUp followUp);
     void startOpen(const QString &fileName);
+    // Starts reading the package that is to replace the open project.
     void loadCachePackage(const QString &fileName);
-    void saveCachePackage(const QString &fileName);
+    // Starts writing the package; newName when it is to become the
+    // project's name. False when nothing could be started (said already).
+    bool saveCachePackage(const QString &fileName, bool newName);
+    void reportFailedOpen(const QString &fileName, const QString &message);
+    // Drops what belongs to the open project besides its tree: its history,
+    // the current object and the import index.
+    void releaseOpenProject();
     // Keeps what a crashed session left behind in a folder of its own,
     // starts a new project and says where the files went.
     void keepCrashedSession(const QString &reason);
@@ -177,6 +194,12 @@ private:
     QString m_customCaption;
     // The package to open once the changes are saved.
     QString m_pendingOpen;
+    // The package being read to replace the open project; empty while none is.
+    QString m_openingFile;
+    // The package being written, and whether it is to become the project's
+    // name; empty while none is.
+    QString m_savingFile;
+    bool m_savingUnderNewName = false;
     int m_cleanupFollowUp = NoCleanupFollowUp;
     int m_saveFollowUp = NoSaveFollowUp;
     bool m_resetInProgress = false;
@@ -187,6 +210,9 @@ private:
     int m_outsideChanges = 0;
     int m_savingOutsideChanges = 0;
     bool m_restoredUnsaved = false;
+    bool m_autosaveFailureSaid = false;
+    // A package is being read into the project.
+    bool m_replacingProject = false;
     bool m_newProject = false;
     // A package unpacked but not loaded: its files go when the load ends.
     bool m_clearAfterFailedLoad = false;

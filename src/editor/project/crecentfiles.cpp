@@ -1,8 +1,11 @@
 #include "crecentfiles.h"
 
 #include "ceditortexts.h"
+#include "seams/cmodalseam.h"
 
 #include <QAction>
+#include <QDebug>
+#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QSettings>
@@ -25,12 +28,14 @@ QThreadPool &writer()
 
 } // namespace
 
-CRecentFiles::CRecentFiles(QMenu *menu, QAction *before, QObject *parent) : QObject(parent)
+CRecentFiles::CRecentFiles(QMenu *menu, QAction *before, QWidget *window, QObject *parent)
+    : QObject(parent)
+    , m_window(window)
 {
     for (int i = 0; i < maxFiles; ++i) {
         auto *entry = new QAction(menu);
         entry->setVisible(false);
-        connect(entry, &QAction::triggered, this, [this, entry] { emit openRequested(entry->data().toString()); });
+        connect(entry, &QAction::triggered, this, [this, entry] { open(entry->data().toString()); });
         menu->insertAction(before, entry);
         m_entries.append(entry);
     }
@@ -77,8 +82,44 @@ void CRecentFiles::addRecentFile(const QString &path)
     list.prepend(path);
     while (list.size() > maxFiles)
         list.removeLast();
+    store(list);
+}
+
+void CRecentFiles::removeRecentFile(const QString &path)
+{
+    QStringList list = files();
+    if (list.removeAll(path) > 0)
+        store(list);
+}
+
+void CRecentFiles::store(const QStringList &list)
+{
     QtConcurrent::run(&writer(), [list] { QSettings().setValue(listKey, list); });
     showFiles(list);
+}
+
+void CRecentFiles::open(const QString &path)
+{
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).isFile()) {
+        emit openRequested(path);
+        return;
+    }
+    qWarning() << Q_FUNC_INFO << "missing:" << path;
+    CModalSeam::Box box;
+    box.icon = QMessageBox::Warning;
+    box.text = CEditorTexts::tr("<h3>The project file is missing</h3>");
+    box.informativeText =
+        CEditorTexts::tr("%1 is not there any more: it may have been moved, renamed or deleted.<br><br>Remove it "
+                         "from the recent files?")
+            .arg(QDir::toNativeSeparators(path).toHtmlEscaped());
+    box.buttons = QMessageBox::Yes | QMessageBox::No;
+    box.defaultButton = QMessageBox::Yes;
+    box.buttonTexts.insert(QMessageBox::Yes, CEditorTexts::tr("Remove"));
+    box.buttonTexts.insert(QMessageBox::No, CEditorTexts::tr("Keep"));
+    if (CModalSeam::exec(box, m_window) == QMessageBox::Yes)
+        removeRecentFile(path);
 }
 
 void CRecentFiles::updateRecentFileActions()

@@ -46,8 +46,9 @@ void CAutosaver::autosave(const CXmlData::Snapshot &model)
     const QByteArray data = CXmlData::generateFileContentFromXmlContent(model.bytes(), true);
     QSaveFile file(autosavePath());
     if (data.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
-        qWarning() << Q_FUNC_INFO << "cannot write" << autosavePath() << file.errorString();
-        emit failed();
+        const QString reason = data.isEmpty() ? tr("the project gives no model to write") : file.errorString();
+        qWarning() << Q_FUNC_INFO << "cannot write" << autosavePath() << reason;
+        emit failed(reason);
         return;
     }
     emit saved();
@@ -62,7 +63,7 @@ CSaveWorker::CSaveWorker(CProject *project, QObject *parent)
     m_thread->setObjectName(QStringLiteral("autosave"));
     m_autosaver->moveToThread(m_thread);
     connect(m_autosaver, SIGNAL(saved()), this, SLOT(whenAutosaved()));
-    connect(m_autosaver, SIGNAL(failed()), this, SLOT(whenAutosaveFailed()));
+    connect(m_autosaver, &CAutosaver::failed, this, &CSaveWorker::whenAutosaveFailed);
     m_delay.setSingleShot(true);
     m_delay.setInterval(100);
     connect(&m_delay, &QTimer::timeout, this, &CSaveWorker::privateDoAutosave);
@@ -166,16 +167,16 @@ void CSaveWorker::writeAutosave(const CXmlData::Snapshot &model)
 void CSaveWorker::whenAutosaved()
 {
     m_writeInProgress = false;
-    emit autosaveFinished(true);
+    emit autosaveFinished(true, QString());
     if (m_requestPending)
         m_delay.start();
 }
 
-void CSaveWorker::whenAutosaveFailed()
+void CSaveWorker::whenAutosaveFailed(const QString &message)
 {
     // A failed write ends the write all the same, so the next edit is saved.
     m_writeInProgress = false;
-    emit autosaveFinished(false);
+    emit autosaveFinished(false, message);
     if (m_requestPending)
         m_delay.start();
 }

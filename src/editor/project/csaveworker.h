@@ -32,7 +32,8 @@ public:
 
 signals:
     void saved();
-    void failed();
+    // The file could not be written; message says why.
+    void failed(const QString &message);
 };
 
 // Throttles autosave requests: at most one request waits and at most one
@@ -81,13 +82,13 @@ public slots:
     void setEnabled(bool enable);
 
 signals:
-    // After each write attempt, for whoever watches (tests, status).
-    void autosaveFinished(bool ok);
+    // After each write attempt; a failed one says why in message.
+    void autosaveFinished(bool ok, const QString &message);
 
 private slots:
     void privateDoAutosave();
     void whenAutosaved();
-    void whenAutosaveFailed();
+    void whenAutosaveFailed(const QString &message);
 
 private:
     struct Waiting

@@ -1,25 +1,41 @@
 #include "cscripttrust.h"
+#include "cprojectdigest.h"
 #include "cprojectfiles.h"
 #include "csaveworker.h"
 
+#include "capppaths.h"
 #include "model/cbase.h"
+#include "model/cblock.h"
+#include "model/cblockdelegates.h"
 #include "model/cmagazine.h"
 #include "io/cproject.h"
 #include "cruntimeurls.h"
+#include "cvariables.h"
 #include "seams/cmodalseam.h"
 
-#include <QCryptographicHash>
 #include <QDebug>
-#include <QFile>
 #include <QFileInfo>
+#include <QFutureWatcher>
+#include <QPointer>
 #include <QSettings>
-#include <QSet>
+#include <QThreadPool>
+#include <QtConcurrent>
 
 CScriptTrust::CScriptTrust(CProject *project, QWidget *window, QObject *parent)
     : QObject(parent)
     , m_project(project)
     , m_window(window)
+    , m_digest(std::make_shared<CProjectDigest>())
+    , m_worker(std::make_unique<QThreadPool>())
 {
+    // One digest at a time, in order, on a thread that stays.
+    m_worker->setMaxThreadCount(1);
+    m_worker->setExpiryTimeout(-1);
+}
+
+CScriptTrust::~CScriptTrust()
+{
+    m_worker->waitForDone();
 }
 
 void CScriptTrust::setApply(const Apply &apply)
@@ -41,42 +57,38 @@ void CScriptTrust::follow(const CProjectFiles *files, const CSaveWorker *saveWor
     });
 }
 
-QString CScriptTrust::digest(const CMagazine *magazine)
+bool CScriptTrust::hasCode(const CMagazine *magazine)
 {
     if (!magazine)
-        return QString();
-    QSet<QString> names;
-    // Most objects have no script: their default is told without making
-    // the text.
+        return false;
     for (const CBase *base : CBase::Container<const CBase *>(magazine)) {
-        if (base->isPropertyDefault(CBase::UserQmlProperty))
-            continue;
-        const QString name = base->userQml();
-        if (!name.isEmpty())
-            names.insert(name);
+        // A page of the project that a web widget shows is code too.
+        if (base->objectType() == CEnums::Block) {
+            const auto *block = static_cast<const CBlock *>(base);
+            const auto *web = block->delegateType() == CBlock::Web ? qobject_cast<const CWebDelegate *>(block->delegate())
+                                                                   : nullptr;
+            const bool fromTable = !block->database().isEmpty() && (block->dbField() >= 0 || !block->dbFieldName().isEmpty());
+            if (web && (fromTable || CRuntimeUrls::webUrl(web->webUrl()).isLocalFile()))
+                return true;
+        }
+        // Most objects have no script: their default is told without making
+        // the text.
+        if (!base->isPropertyDefault(CBase::UserQmlProperty) && !base->userQml().isEmpty())
+            return true;
     }
-    if (names.isEmpty())
-        return QString();
-    // One line per script, by its content; a file the runtime would not
-    // find counts by its name.
-    QStringList lines;
-    for (const QString &name : qAsConst(names)) {
-        const QUrl url = CRuntimeUrls::cacheFileUrl(name);
-        QFile file(url.toLocalFile());
-        QCryptographicHash hash(QCryptographicHash::Sha256);
-        if (!url.isEmpty() && file.open(QIODevice::ReadOnly) && hash.addData(&file))
-            lines << QString::fromLatin1(hash.result().toHex());
-        else
-            lines << QStringLiteral("missing ") + name;
-    }
-    lines.sort();
-    return QString::fromLatin1(
-        QCryptographicHash::hash(lines.join(QLatin1Char('\n')).toUtf8(), QCryptographicHash::Sha256).toHex());
+    return false;
 }
 
 QString CScriptTrust::settingsKey(const QString &digest)
 {
     return QStringLiteral("scriptTrust/") + digest;
+}
+
+QString CScriptTrust::question()
+{
+    return tr("This project contains scripts: code of its objects and of its own web pages. Scripts that run can "
+              "read everything in the project, save pictures into it, show pictures of this computer's files, and "
+              "send what they read to any site on the internet. Run them?");
 }
 
 void CScriptTrust::setTrusted(bool trusted)
@@ -89,24 +101,40 @@ void CScriptTrust::setTrusted(bool trusted)
         emit trustChanged(trusted);
 }
 
-void CScriptTrust::remember(bool trusted)
+void CScriptTrust::withDigest(bool current, const std::function<void(const QString &digest)> &done)
 {
-    remember(trusted, digest(m_project->magazine()));
+    const int generation = m_generation;
+    const std::shared_ptr<CProjectDigest> digest = m_digest;
+    const QString folder = CAppPaths::cachePath();
+    auto *watcher = new QFutureWatcher<QString>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, generation, current, done] {
+        const QString result = watcher->result();
+        watcher->deleteLater();
+        if (!current || generation == m_generation)
+            done(result);
+    });
+    watcher->setFuture(QtConcurrent::run(m_worker.get(), [digest, folder] {
+        return digest->of(folder, {CVariables::autosaveFilename()});
+    }));
 }
 
-void CScriptTrust::remember(bool trusted, const QString &scripts)
+void CScriptTrust::remember(bool trusted, const QString &digest)
 {
-    if (!scripts.isEmpty())
-        QSettings().setValue(settingsKey(scripts), trusted);
+    if (!digest.isEmpty())
+        QSettings().setValue(settingsKey(digest), trusted);
 }
 
 void CScriptTrust::whenResetting()
 {
+    ++m_generation;
+    m_deciding = false;
     setTrusted(false);
 }
 
 void CScriptTrust::whenProjectMade()
 {
+    ++m_generation;
+    m_deciding = false;
     m_template.clear();
     setTrusted(true);
 }
@@ -121,30 +149,52 @@ void CScriptTrust::whenProjectOpened(const QString &fileName)
     const bool fromTemplate = !m_template.isEmpty() && !fileName.isEmpty()
                               && QFileInfo(fileName).absoluteFilePath() == QFileInfo(m_template).absoluteFilePath();
     m_template.clear();
-    const QString scripts = digest(m_project->magazine());
-    // Without scripts there is nothing to ask; scripts added later are the
+    ++m_generation;
+    // Without code there is nothing to ask; scripts added later are the
     // author's own.
-    if (scripts.isEmpty() || fromTemplate) {
-        remember(true, scripts);
+    if (!hasCode(m_project->magazine())) {
+        m_deciding = false;
         setTrusted(true);
+        emit decided(true);
         return;
     }
-    const QVariant known = QSettings().value(settingsKey(scripts));
+    m_deciding = true;
+    withDigest(true, [this, fileName, fromTemplate](const QString &digest) { decide(fileName, fromTemplate, digest); });
+}
+
+void CScriptTrust::decide(const QString &fileName, bool fromTemplate, const QString &digest)
+{
+    m_deciding = false;
+    if (fromTemplate) {
+        remember(true, digest);
+        setTrusted(true);
+        emit decided(true);
+        return;
+    }
+    const QVariant known = digest.isEmpty() ? QVariant() : QSettings().value(settingsKey(digest));
     if (known.isValid()) {
         setTrusted(known.toBool());
+        emit decided(known.toBool());
         return;
     }
     CModalSeam::Box box;
     box.icon = QMessageBox::Warning;
-    box.text = tr("This project contains scripts. Scripts can read your files and use the network. Run them?");
+    box.title = tr("Scripts of this project");
+    box.text = question();
     box.buttons = QMessageBox::Yes | QMessageBox::No;
     box.defaultButton = QMessageBox::No;
     box.buttonTexts.insert(QMessageBox::Yes, tr("Run"));
     box.buttonTexts.insert(QMessageBox::No, tr("Don't run"));
+    const int generation = m_generation;
     const bool run = CModalSeam::exec(box, m_window) == QMessageBox::Yes;
     qInfo() << Q_FUNC_INFO << fileName << (run ? "scripts run" : "scripts not run");
-    remember(run, scripts);
+    // The answer is for the project asked about, even when another came
+    // while the question stood.
+    remember(run, digest);
+    if (generation != m_generation)
+        return;
     setTrusted(run);
+    emit decided(run);
 }
 
 void CScriptTrust::whenProjectSaved()
@@ -152,11 +202,11 @@ void CScriptTrust::whenProjectSaved()
     // A project whose scripts do not run stays so: saving it is not
     // reading them.
     if (m_trusted)
-        remember(true);
+        withDigest(false, [](const QString &digest) { remember(true, digest); });
 }
 
 void CScriptTrust::trust()
 {
-    remember(true);
     setTrusted(true);
+    withDigest(false, [](const QString &digest) { remember(true, digest); });
 }

@@ -107,7 +107,7 @@ CEditor::CEditor(QWidget *parent)
     m_styleSets = new CStyleSets(this, m_ui->menuUsers_style, this, this);
     m_scriptTrust = new CScriptTrust(m_project, this, this);
     m_exporter = new CExporter(m_magazine, this, this);
-    m_recentFiles = new CRecentFiles(m_ui->menu_File, m_ui->actionRun, this);
+    m_recentFiles = new CRecentFiles(m_ui->menu_File, m_ui->actionRun, this, this);
     m_updateCheck = new CUpdateCheck(m_ui->actionUpdates, this, this);
     m_dialogs = new CEditorDialogs(this, m_files, m_scriptTrust, m_insertion, this);
     m_workspaceScale = new CWorkspaceScale(m_magazine, m_properties, m_ui->scrollAreaQuick, this);
@@ -876,7 +876,7 @@ void CEditor::updateRecentFileActions() { m_recentFiles->updateRecentFileActions
 void CEditor::openRecentFile()
 {
     if (auto *action = qobject_cast<QAction *>(sender()))
-        openMagazine(action->data().toString());
+        m_recentFiles->open(action->data().toString());
 }
 
 void CEditor::aboutForm() { m_help.showAbout(); }

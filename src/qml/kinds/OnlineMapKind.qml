@@ -12,7 +12,8 @@ KindBase {
 
     reason: code === "" ? qsTr("No map")
             : (target == "" ? qsTr("Address refused: %1").arg(code.length > 60 ? code.substr(0, 60) + "\u2026" : code)
-               : (!runtime.networkAvailable || (web.item && web.item.networkFailed) ? qsTr("No network connection") : ""))
+               : (web.item && web.item.problem !== "" ? web.item.problem
+                  : (!runtime.networkAvailable || (web.item && web.item.networkFailed) ? qsTr("No network connection") : "")))
 
     property real settledWidth: width
     property real settledHeight: height

@@ -10,7 +10,8 @@ KindBase {
 
     reason: address === "" ? qsTr("No video")
             : (target == "" ? qsTr("Address refused: %1").arg(address)
-               : (!runtime.networkAvailable || (web.item && web.item.networkFailed) ? qsTr("No network connection") : ""))
+               : (web.item && web.item.problem !== "" ? web.item.problem
+                  : (!runtime.networkAvailable || (web.item && web.item.networkFailed) ? qsTr("No network connection") : "")))
 
     Rectangle {
         anchors.fill: parent

@@ -7,7 +7,8 @@ import ".."
 // of the item), stacking, rotation, background, border, radius, padding,
 // font, and whether it shows text, a picture of the working folder, or a
 // frame naming a video, an audio file or a web page. Without settings the
-// fields stand one under another.
+// fields stand as a new table's settings place them: side by side in
+// reading order, in one line, or in two once there are more than three.
 Item {
     id: field
     property var fieldSettings: null
@@ -38,10 +39,19 @@ Item {
 
     visible: present && (shownWhen === "Never" ? false
                          : (shownWhen === "Selected" ? selected : (shownWhen === "Unselected" ? !selected : true)))
-    x: s ? number("x", 0) / 100 * areaWidth : 0
-    y: s ? number("y", 0) / 100 * areaHeight : fieldIndex * areaHeight / Math.max(1, fieldCount)
-    width: s ? number("width", 100) / 100 * areaWidth : areaWidth
-    height: s ? number("height", 100) / 100 * areaHeight : areaHeight / Math.max(1, fieldCount)
+    // The place without settings, in fractions of the item.
+    readonly property rect defaultPlace: {
+        var count = Math.max(1, fieldCount);
+        var lines = count > 3 ? 2 : 1;
+        var perLine = Math.ceil(count / lines);
+        var line = Math.floor(fieldIndex / perLine);
+        var inLine = line === lines - 1 ? count - perLine * (lines - 1) : perLine;
+        return Qt.rect((fieldIndex - line * perLine) / inLine, line / lines, 1 / inLine, 1 / lines);
+    }
+    x: s ? number("x", 0) / 100 * areaWidth : defaultPlace.x * areaWidth
+    y: s ? number("y", 0) / 100 * areaHeight : defaultPlace.y * areaHeight
+    width: s ? number("width", 100) / 100 * areaWidth : defaultPlace.width * areaWidth
+    height: s ? number("height", 100) / 100 * areaHeight : defaultPlace.height * areaHeight
     z: number("position", 0)
 
     readonly property point pivot: {

@@ -15,7 +15,8 @@ KindBase {
     readonly property var table: block && block.sqlModel ? block.sqlModel : null
     readonly property var layout: table ? table.settings : null
     readonly property var columns: table ? table.columns : []
-    // The settings rows; none: every field is drawn, one under another.
+    // The settings rows; none: every field is drawn, as a new table's
+    // settings would place it.
     readonly property int fieldCount: layout ? layout.count : 0
 
     readonly property int layoutType: content ? content.tableLayoutType : 1

@@ -2,7 +2,7 @@ import QtQuick 2.15
 
 // One item of a table widget: the record of one row, in the item colours
 // and borders of the widget (selected or not), with its fields drawn as the
-// table's "settings" say, or one under another when it has none.
+// table's "settings" say, or as a new table places them when it has none.
 Rectangle {
     id: record
     // The widget drawing it (TableKind).

@@ -17,8 +17,9 @@ KindBase {
 
     reason: address === "" ? qsTr("No address")
             : (target == "" ? qsTr("Address refused: %1").arg(address)
-               : (isRemote && !runtime.networkAvailable ? qsTr("No network connection")
-                  : (web.item && web.item.networkFailed ? qsTr("No network connection") : "")))
+               : (web.item && web.item.problem !== "" ? web.item.problem
+                  : (isRemote && !runtime.networkAvailable ? qsTr("No network connection")
+                     : (web.item && web.item.networkFailed ? qsTr("No network connection") : ""))))
 
     MediaFill {
         anchors.fill: parent

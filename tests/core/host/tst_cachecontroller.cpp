@@ -117,6 +117,8 @@ private slots:
     void signalOrder();
     void openFromCleanupSlot();
     void secondOperationIsRefused();
+    void loadTurnedDown_data();
+    void loadTurnedDown();
     void abortLoad_data();
     void abortLoad();
     void abortSave_data();
@@ -163,6 +165,8 @@ private:
         }
         return true;
     }
+
+    enum AbortMoment { AbortAtOnce, AbortWhileUnpacking, AbortTooLate };
 
     std::unique_ptr<QTemporaryDir> m_root;
 };
@@ -301,7 +305,7 @@ void TestCacheController::roundTrip()
     QCOMPARE(importFailed.count(), 0);
     QCOMPARE(imported.at(0).at(0).toString(), work() + CVariables::magazineFilename());
     QCOMPARE(snapshot(work()), before);
-    QCOMPARE(leftovers(), QStringList());
+    QTRY_COMPARE(leftovers(), QStringList());
 }
 
 // A save of the editor hands the model over as a snapshot: the package
@@ -386,6 +390,9 @@ void TestCacheController::badPackage_data()
     QTest::newRow("parent step with backslash") << "backslashParent" << "\"..\" step";
     QTest::newRow("symbolic link") << "symlink" << "holds a link";
     QTest::newRow("crc mismatch") << "crc" << "CRC";
+    // A model that is not ours is found before the working folder goes.
+    QTest::newRow("model that is no xml") << "modelNotXml" << "cannot be read";
+    QTest::newRow("model of another kind") << "modelOtherRoot" << "root element is \"other\"";
     // Hostile files kept as they were found.
     QTest::newRow("entries that share their data") << "fixture:overlapping-entries.qlp" << "share their data";
     QTest::newRow("more than the disk holds") << "fixture:larger-than-any-disk.qlp" << "free";
@@ -422,6 +429,10 @@ void TestCacheController::badPackage()
         cut(2048);
     } else if (kind == QLatin1String("cutTail")) {
         cut(-10);
+    } else if (kind == QLatin1String("modelNotXml")) {
+        QVERIFY(writeZip(package, {{CVariables::magazineFilename(), "not < xml"}, media}));
+    } else if (kind == QLatin1String("modelOtherRoot")) {
+        QVERIFY(writeZip(package, {{CVariables::magazineFilename(), "<?xml version=\"1.0\"?><other/>"}, media}));
     } else if (kind == QLatin1String("noModel")) {
         QVERIFY(writeZip(package, {media}));
     } else if (kind == QLatin1String("modelInFolder")) {
@@ -468,7 +479,7 @@ void TestCacheController::badPackage()
     QCOMPARE(controller.currentOperation(), CCacheController::Idle);
 
     QCOMPARE(snapshot(work()), before);
-    QCOMPARE(leftovers(), QStringList());
+    QTRY_COMPARE(leftovers(), QStringList());
     QCOMPARE(strayPackageFiles(QStringLiteral("bad.qlp")), QStringList());
     QVERIFY(!QFileInfo::exists(m_root->path() + QLatin1String("/outside/evil.txt")));
 }
@@ -577,16 +588,61 @@ void TestCacheController::secondOperationIsRefused()
     QCOMPARE(readFile(work() + QLatin1String("media/new.bin")), randomBytes(64 * 1024, 7));
 }
 
+void TestCacheController::loadTurnedDown_data()
+{
+    QTest::addColumn<bool>("turnedDown");
+    QTest::newRow("taken") << false;
+    QTest::newRow("turned down") << true;
+}
+
+// A receiver of cacheImported that finds the model bad further in turns the
+// load down: the working folder is as it was. Either way nothing of the
+// other folder stays.
+void TestCacheController::loadTurnedDown()
+{
+    QFETCH(bool, turnedDown);
+    const QString package = packages() + QLatin1String("cut.qlp");
+    QVERIFY(writeZip(package, {{CVariables::magazineFilename(), modelXml().left(300)},
+                               {QStringLiteral("media/new.bin"), randomBytes(4096, 9)}}));
+    populate();
+    const QMap<QString, QByteArray> before = snapshot(work());
+
+    CCacheController controller;
+    bool reverted = false;
+    connect(&controller, &CCacheController::cacheImported, this, [&] {
+        QCOMPARE(controller.currentOperation(), CCacheController::Loading);
+        QVERIFY(QFile::exists(work() + QLatin1String("media/new.bin")));
+        if (turnedDown)
+            reverted = controller.revertLoad();
+    });
+    QSignalSpy imported(&controller, &CCacheController::cacheImported);
+    controller.loadCacheFile(package);
+    QVERIFY(imported.wait(signalTimeout));
+    QCOMPARE(reverted, turnedDown);
+    QCOMPARE(controller.currentOperation(), CCacheController::Idle);
+    if (turnedDown) {
+        QCOMPARE(snapshot(work()), before);
+    } else {
+        QVERIFY(QFile::exists(work() + QLatin1String("media/new.bin")));
+        QVERIFY(!QFile::exists(work() + QLatin1String("media/photo.jpg")));
+    }
+    QTRY_COMPARE(leftovers(), QStringList());
+    // Outside a load there is nothing to turn down.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no load to turn down")));
+    QVERIFY(!controller.revertLoad());
+}
+
 void TestCacheController::abortLoad_data()
 {
-    QTest::addColumn<bool>("whileUnpacking");
-    QTest::newRow("at once") << false;
-    QTest::newRow("while unpacking") << true;
+    QTest::addColumn<int>("when");
+    QTest::newRow("at once") << int(AbortAtOnce);
+    QTest::newRow("while unpacking") << int(AbortWhileUnpacking);
+    QTest::newRow("after the folder was replaced") << int(AbortTooLate);
 }
 
 void TestCacheController::abortLoad()
 {
-    QFETCH(bool, whileUnpacking);
+    QFETCH(int, when);
 
     // A package big enough that unpacking takes a while.
     populateLarge(8, 8 * 1024 * 1024);
@@ -606,9 +662,23 @@ void TestCacheController::abortLoad()
     QSignalSpy imported(&controller, &CCacheController::cacheImported);
     QSignalSpy failed(&controller, &CCacheController::importFailed);
     controller.loadCacheFile(package);
-    if (whileUnpacking)
+    if (when == AbortWhileUnpacking)
         QVERIFY(holdsSoon([this] { return !leftovers().isEmpty(); }));
-    controller.doAbort();
+    if (when == AbortTooLate) {
+        // The package's files stand in the working folder: the load is past
+        // its point of no return, and ends as it would have, at once.
+        QVERIFY(holdsSoon([this] { return QFile::exists(work() + QLatin1String("media/large0.bin")); }));
+        QVERIFY(!controller.doAbort());
+        QCOMPARE(imported.count(), 1);
+        QCOMPARE(failed.count(), 0);
+        QCOMPARE(controller.currentOperation(), CCacheController::Idle);
+        QTRY_VERIFY(settled(controller));
+        QCOMPARE(imported.count(), 1);
+        QVERIFY(!QFile::exists(work() + QLatin1String("media/photo.jpg")));
+        QTRY_COMPARE(leftovers(), QStringList());
+        return;
+    }
+    QVERIFY(controller.doAbort());
     QCOMPARE(controller.currentOperation(), CCacheController::Idle);
     QCOMPARE(states.count(), 2);
     QCOMPARE(states.at(1).at(0).value<CCacheController::CacheControllerState>(), CCacheController::Idle);
@@ -617,7 +687,7 @@ void TestCacheController::abortLoad()
     QCOMPARE(imported.count(), 0);
     QCOMPARE(failed.count(), 0);
     QCOMPARE(snapshot(work()), before);
-    QCOMPARE(leftovers(), QStringList());
+    QTRY_COMPARE(leftovers(), QStringList());
 
     // The controller takes the next operation.
     controller.loadCacheFile(package);
@@ -854,7 +924,7 @@ void TestCacheController::expansionLimit()
     const QString text = failed.at(0).at(0).toString();
     QVERIFY2(text.contains(QLatin1String("times its size")), qPrintable(text));
     QCOMPARE(snapshot(work()), before);
-    QCOMPARE(leftovers(), QStringList());
+    QTRY_COMPARE(leftovers(), QStringList());
 }
 
 // The mail sender's settings hold its scrambled password: a package that

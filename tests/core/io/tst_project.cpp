@@ -172,35 +172,34 @@ private slots:
         CProject::instance()->reset();
     }
 
+    // A file that will not load leaves the project as it was: refused
+    // before it is touched when the file is no model of ours, given back
+    // whole, the very objects, when it proves bad further in.
     void badModelFiles_data()
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<int>("error");
-        // A file that is no model of ours is refused before the project is
-        // touched; one that proves bad further in is found as it is read,
-        // and leaves the project empty.
-        QTest::addColumn<bool>("keepsProject");
-        QTest::newRow("empty") << QByteArray() << int(CXmlData::NotXml) << true;
-        QTest::newRow("not xml") << QByteArray("PK\x03\x04 binary") << int(CXmlData::NotXml) << true;
-        QTest::newRow("other root") << QByteArray("<svg format=\"1\"/>") << int(CXmlData::NotAModel) << true;
-        QTest::newRow("no format") << QByteArray("<quillon/>") << int(CXmlData::NotAModel) << true;
-        QTest::newRow("newer") << QByteArray("<quillon format=\"99\"/>") << int(CXmlData::NewerFormat) << true;
+        QTest::newRow("empty") << QByteArray() << int(CXmlData::NotXml);
+        QTest::newRow("not xml") << QByteArray("PK\x03\x04 binary") << int(CXmlData::NotXml);
+        QTest::newRow("other root") << QByteArray("<svg format=\"1\"/>") << int(CXmlData::NotAModel);
+        QTest::newRow("no format") << QByteArray("<quillon/>") << int(CXmlData::NotAModel);
+        QTest::newRow("newer") << QByteArray("<quillon format=\"99\"/>") << int(CXmlData::NewerFormat);
         QTest::newRow("truncated") << QByteArray("<quillon format=\"1\"><magazine id=\"1\"><page")
-                                   << int(CXmlData::NotXml) << false;
+                                   << int(CXmlData::NotXml);
         QFile deep(QStringLiteral(QUILLON_TEST_DATA "/model/nested-300-pages.xml"));
         QVERIFY(deep.open(QIODevice::ReadOnly));
-        QTest::newRow("nested past the deepest tree") << deep.readAll() << int(CXmlData::TooDeep) << false;
+        QTest::newRow("nested past the deepest tree") << deep.readAll() << int(CXmlData::TooDeep);
     }
 
     void badModelFiles()
     {
         QFETCH(QByteArray, content);
         QFETCH(int, error);
-        QFETCH(bool, keepsProject);
         CProject::instance()->reset();
-        const QByteArray empty = CProject::instance()->generateXmlContent();
         buildEveryKind();
         const QByteArray before = CProject::instance()->generateXmlContent();
+        CMagazine *magazine = CProject::instance()->magazine();
+        const CBase *firstPage = magazine->childAt(0);
         const QString file = m_dir.filePath(QStringLiteral("bad.xml"));
         QFile f(file);
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -210,8 +209,8 @@ private slots:
         QVERIFY(!CProject::instance()->testModelFile(file));
         QVERIFY(!CProject::instance()->loadFromFile(file));
         QVERIFY(!CProject::instance()->lastError().isEmpty());
-        QCOMPARE(CProject::instance()->generateXmlContent(), keepsProject ? before : empty);
-        buildEveryKind();
+        QCOMPARE(CProject::instance()->generateXmlContent(), before);
+        QCOMPARE(magazine->childAt(0), firstPage);
         const QByteArray again = CProject::instance()->generateXmlContent();
         QVERIFY(!CProject::instance()->loadFromFile(m_dir.filePath(QStringLiteral("missing.xml"))));
         QCOMPARE(CProject::instance()->generateXmlContent(), again);

@@ -25,6 +25,38 @@ bool hostAllowed(const QUrl &url)
     return answer == 1;
 }
 
+// A QML item of the engine's that fetches an address (fetch(address)) and
+// keeps the answer's status and text, with a picture ("picture").
+const char fetcher[] = "import QtQuick 2.15\n"
+                       "Item {\n"
+                       "  property string answer: 'unset'\n"
+                       "  property int status: -1\n"
+                       "  Image { objectName: 'picture' }\n"
+                       "  function fetch(address) {\n"
+                       "    var request = new XMLHttpRequest();\n"
+                       "    request.onreadystatechange = function() {\n"
+                       "      if (request.readyState === XMLHttpRequest.DONE) { answer = request.responseText; status = request.status; }\n"
+                       "    };\n"
+                       "    request.open('GET', address);\n"
+                       "    request.send();\n"
+                       "  }\n"
+                       "}\n";
+
+// That item, in an engine of its own with the guard installed.
+struct Fetcher
+{
+    QQmlEngine engine;
+    QQmlComponent component{&engine};
+    std::unique_ptr<QObject> item;
+
+    Fetcher()
+    {
+        CEngineGuard::install(&engine);
+        component.setData(fetcher, QUrl(QStringLiteral("qrc:/test.qml")));
+        item.reset(component.create());
+    }
+};
+
 } // namespace
 
 // What table downloads and the network of authors' scripts may reach: the
@@ -49,6 +81,7 @@ private slots:
     void cleanupTestCase() { CDownloadManager::setNetworkFactory({}); }
 
     void init() { QSettings().remove(CNetworkGuard::localAddressesSetting()); }
+    void cleanup() { CNetworkGuard::setTestNetwork({}); }
 
     void localAddresses_data()
     {
@@ -120,28 +153,11 @@ private slots:
         QSettings().setValue(CNetworkGuard::localAddressesSetting(), localAllowed);
         LoopbackServer server;
         server.response = httpAnswer("200 OK", "secret of the intranet", "Content-Type: text/plain\r\n");
-        QQmlEngine engine;
-        CEngineGuard::install(&engine);
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick 2.15\n"
-                          "Item {\n"
-                          "  property string answer: 'unset'\n"
-                          "  property int status: -1\n"
-                          "  Image { objectName: 'picture' }\n"
-                          "  function fetch(address) {\n"
-                          "    var request = new XMLHttpRequest();\n"
-                          "    request.onreadystatechange = function() {\n"
-                          "      if (request.readyState === XMLHttpRequest.DONE) { status = request.status; answer = request.responseText; }\n"
-                          "    };\n"
-                          "    request.open('GET', address);\n"
-                          "    request.send();\n"
-                          "  }\n"
-                          "}\n",
-                          QUrl(QStringLiteral("qrc:/test.qml")));
-        std::unique_ptr<QObject> item(component.create());
-        QVERIFY2(item, qPrintable(component.errorString()));
+        Fetcher fetch;
+        QVERIFY2(fetch.item, qPrintable(fetch.component.errorString()));
+        QObject *item = fetch.item.get();
         const QString address = QStringLiteral("http://127.0.0.1:%1/").arg(server.serverPort());
-        QMetaObject::invokeMethod(item.get(), "fetch", Q_ARG(QVariant, QVariant(address + QStringLiteral("data"))));
+        QMetaObject::invokeMethod(item, "fetch", Q_ARG(QVariant, QVariant(address + QStringLiteral("data"))));
         QTRY_VERIFY_WITH_TIMEOUT(item->property("status").toInt() >= 0, 10000);
         if (localAllowed) {
             QCOMPARE(item->property("status").toInt(), 200);
@@ -156,6 +172,63 @@ private slots:
         picture->setProperty("source", QUrl(address + QStringLiteral("a.png")));
         QTRY_COMPARE_WITH_TIMEOUT(picture->property("status").toInt(), 3, 10000); // Image.Error
         QCOMPARE(server.connections, 0);
+    }
+
+    // A request connects to the very address its host was checked at: a
+    // name found on the internet reaches that address, whatever else the
+    // system answers for it (here the loopback), and a name that answers
+    // with a local address when asked again reaches nothing.
+    void requestsConnectWhereTheCheckLooked_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<bool>("reachesTheInternet");
+        QTest::newRow("a name the system gives the loopback") << "localhost" << QStringList{"127.0.0.2"} << true;
+        QTest::newRow("a name that turns local once checked")
+            << "rebind.test" << QStringList{"127.0.0.2", "127.0.0.1"} << false;
+    }
+
+    void requestsConnectWhereTheCheckLooked()
+    {
+        QFETCH(QString, host);
+        QFETCH(QStringList, answers);
+        QFETCH(bool, reachesTheInternet);
+        // One port, two servers: one on the internet, as the guard is told,
+        // and one of this computer's.
+        LoopbackServer secret;
+        secret.response = httpAnswer("200 OK", "secret of this computer", "Content-Type: text/plain\r\n");
+        LoopbackServer internet(QHostAddress(QStringLiteral("127.0.0.2")), secret.serverPort());
+        QVERIFY(internet.isListening());
+        internet.response = httpAnswer("200 OK", "from the internet", "Content-Type: text/plain\r\n");
+        auto lookups = std::make_shared<int>(0);
+        CNetworkGuard::TestNetwork network;
+        network.resolve = [host, answers, lookups](const QString &name) {
+            if (name != host)
+                return QList<QHostAddress>();
+            return QList<QHostAddress>{QHostAddress(answers.at(qMin((*lookups)++, answers.size() - 1)))};
+        };
+        network.internet = {QHostAddress(QStringLiteral("127.0.0.2"))};
+        CNetworkGuard::setTestNetwork(network);
+        // A real network, as nothing here leaves the machine: the names
+        // resolve only as told.
+        CDownloadManager::setNetworkFactory([](QObject *parent) { return new QNetworkAccessManager(parent); });
+        Fetcher fetch;
+        QVERIFY2(fetch.item, qPrintable(fetch.component.errorString()));
+        QObject *item = fetch.item.get();
+        LoopbackServer::startLog();
+        QMetaObject::invokeMethod(item, "fetch",
+                                  Q_ARG(QVariant, QStringLiteral("http://%1:%2/data").arg(host).arg(secret.serverPort())));
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(item->property("status").toInt() >= 0, 10000); }();
+        LoopbackServer::stopLog();
+        CDownloadManager::setNetworkFactory([](QObject *parent) { return new LoopbackOnlyNetwork(parent); });
+        QCOMPARE(secret.connections, 0);
+        QCOMPARE(item->property("answer").toString(), reachesTheInternet ? QStringLiteral("from the internet") : QString());
+        QCOMPARE(internet.connections, reachesTheInternet ? 1 : 0);
+        if (!reachesTheInternet) {
+            QVERIFY2(LoopbackServer::logged().join('\n').contains(
+                         QStringLiteral("Refused to connect to rebind.test:%1: 127.0.0.1 is on this computer").arg(secret.serverPort())),
+                     qPrintable(LoopbackServer::logged().join('\n')));
+        }
     }
 };
 

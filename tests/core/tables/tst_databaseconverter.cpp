@@ -359,24 +359,26 @@ void TestDatabaseConverter::wideTables_data()
         }
         return header.join(',') + '\n' + record.join(',') + '\n';
     };
+    // The inputs are joined from their parts: a "+=" of a concatenation
+    // reserves no more than it needs, so each one would copy all before it.
     auto xml = [](int names, bool attributes) -> QByteArray {
-        QByteArray record = attributes ? "<row" : "<row>";
+        QByteArrayList parts{attributes ? "<row" : "<row>"};
         for (int i = 0; i < names; ++i) {
             const QByteArray name = "f" + QByteArray::number(i);
             if (attributes)
-                record += " " + name + "=\"" + QByteArray::number(i) + "\"";
+                parts.append(" " + name + "=\"" + QByteArray::number(i) + "\"");
             else
-                record += "<" + name + ">" + QByteArray::number(i) + "</" + name + ">";
+                parts.append("<" + name + ">" + QByteArray::number(i) + "</" + name + ">");
         }
-        record += attributes ? "/>" : "</row>";
-        return "<rows>" + record + "<row><f0>x</f0></row></rows>";
+        parts.append(attributes ? "/>" : "</row>");
+        return "<rows>" + parts.join() + "<row><f0>x</f0></row></rows>";
     };
     // What a document type brings counts too.
     auto declared = [](int attributes) -> QByteArray {
-        QByteArray list = "<!DOCTYPE rows [<!ATTLIST row";
+        QByteArrayList parts{"<!DOCTYPE rows [<!ATTLIST row"};
         for (int i = 0; i < attributes; ++i)
-            list += " d" + QByteArray::number(i) + " CDATA 'x'";
-        return list + ">]><rows><row><f>1</f></row></rows>";
+            parts.append(" d" + QByteArray::number(i) + " CDATA 'x'");
+        return parts.join() + ">]><rows><row><f>1</f></row></rows>";
     };
     const int most = CDatabaseConverter::maxColumns();
     QTest::newRow("CSV, the most columns") << "csv" << csv(most, false) << true << true;

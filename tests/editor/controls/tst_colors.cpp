@@ -239,6 +239,37 @@ private slots:
         QVERIFY(button.icon().pixmap(16, 16).isNull());
     }
 
+    // The chooser starts on the button's colour, but never on one that
+    // shows nothing.
+    void chooserStart_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QColor>("offered");
+        QTest::newRow("fully transparent") << "#00000000" << QColor(0, 0, 0, 255);
+        QTest::newRow("transparent red") << "#00ff0000" << QColor(255, 0, 0, 255);
+        QTest::newRow("named transparent") << "transparent" << QColor(0, 0, 0, 255);
+        QTest::newRow("nearly transparent") << "#01ff0000" << QColor(255, 0, 0, 1);
+        QTest::newRow("half transparent") << "#80ff0000" << QColor(255, 0, 0, 128);
+        QTest::newRow("opaque") << "#3070c0" << QColor(0x30, 0x70, 0xc0);
+    }
+
+    void chooserStart()
+    {
+        QFETCH(QString, shown);
+        QFETCH(QColor, offered);
+        CColoredButton button;
+        button.setColor(shown);
+        QColor start;
+        CColorDialogSeam::setHandler([&](const QColor &initial, QWidget *, const QString &, QColorDialog::ColorDialogOptions) {
+            start = initial;
+            return QColor();
+        });
+        CEditorUtils::selectColorHelper(&button, QString());
+        QCOMPARE(start.rgba(), offered.rgba());
+        // Cancelled: the button keeps what it had.
+        QCOMPARE(button.color(), shown);
+    }
+
     // Through the binding of a real form: each accepted colour is one
     // undo step, the same colour or a cancel none.
     void selectColorOnABoundButton()
@@ -270,10 +301,12 @@ private slots:
                     return answer;
                 });
 
+            // The button shows no colour: the chooser starts opaque.
+            QCOMPARE(button.color(), QString("#00000000"));
             CEditorUtils::selectColorHelper(&button, QString());
             QCOMPARE(title, QString("Select color..."));
             QVERIFY(options.testFlag(QColorDialog::ShowAlphaChannel));
-            QCOMPARE(offered.rgba(), CEditorUtils::stringToColor("#00000000").rgba());
+            QCOMPARE(offered.rgba(), qRgba(0, 0, 0, 255));
             QCOMPARE(editor.stack.count(), 1);
             QCOMPARE(block->style()->blockBackgroundColorStr(), QString("#80ff0000"));
 

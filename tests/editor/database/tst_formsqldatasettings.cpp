@@ -255,14 +255,15 @@ void TestFormSqlDataSettings::firstShowing()
     QCOMPARE(child<QComboBox>("visible")->currentText(), QStringLiteral("Always"));
     QCOMPARE(child<QComboBox>("alignh")->currentText(), QStringLiteral("AlignLeft"));
     QCOMPARE(child<QSpinBox>("fontSize")->value(), 14);
-    QCOMPARE(child<QDoubleSpinBox>("height")->value(), 33.33);
+    // The first of three fields takes the first third of the item.
+    QCOMPARE(child<QDoubleSpinBox>("width")->value(), 33.33);
     QCOMPARE(child<QComboBox>("type")->count(), 6);
     QCOMPARE(child<QComboBox>("fontWeight")->itemText(1), QStringLiteral("Light"));
     QCOMPARE(child<QComboBox>("userFieldName")->count(), 3);
 
     // Another row shows its values, still without a step.
     view()->setCurrentIndex(view()->model()->index(2, 1));
-    QCOMPARE(child<QDoubleSpinBox>("y")->value(), 66.67);
+    QCOMPARE(child<QDoubleSpinBox>("x")->value(), 66.67);
     QCOMPARE(m_editor->stack.count(), 0);
 }
 
@@ -299,7 +300,7 @@ void TestFormSqlDataSettings::editUnderFilterFindsItsRow()
     QCOMPARE(setting(QStringLiteral("Column 2"), QStringLiteral("x")), QStringLiteral("40"));
     QCOMPARE(setting(QStringLiteral("Column 1"), QStringLiteral("x")), QStringLiteral("0"));
     m_editor->stack.undo();
-    QCOMPARE(setting(QStringLiteral("Column 2"), QStringLiteral("x")), QStringLiteral("0"));
+    QCOMPARE(setting(QStringLiteral("Column 2"), QStringLiteral("x")), QStringLiteral("33.3333333333333"));
 }
 
 void TestFormSqlDataSettings::controlEdits_data()
@@ -361,14 +362,14 @@ void TestFormSqlDataSettings::leavingARoundedBoxWritesNothing()
 {
     exec(QStringLiteral("UPDATE settings SET fontsize = '14.4', radius = '150' WHERE id = 1"));
     m_form->show();
-    for (const char *name : {"y", "height", "fontSize", "radius"})
+    for (const char *name : {"y", "width", "fontSize", "radius"})
         QVERIFY(QMetaObject::invokeMethod(m_form->findChild<QObject *>(QLatin1String(name)), "editingFinished"));
     QCOMPARE(m_editor->stack.count(), 0);
-    QCOMPARE(setting(QStringLiteral("Column 1"), QStringLiteral("height")), QStringLiteral("33.3333333333333"));
-    auto *height = child<QDoubleSpinBox>("height");
-    height->setValue(33.34);
-    emit height->editingFinished();
-    QCOMPARE(setting(QStringLiteral("Column 1"), QStringLiteral("height")), QStringLiteral("33.34"));
+    QCOMPARE(setting(QStringLiteral("Column 1"), QStringLiteral("width")), QStringLiteral("33.3333333333333"));
+    auto *width = child<QDoubleSpinBox>("width");
+    width->setValue(33.34);
+    emit width->editingFinished();
+    QCOMPARE(setting(QStringLiteral("Column 1"), QStringLiteral("width")), QStringLiteral("33.34"));
     QCOMPARE(m_editor->stack.count(), 1);
 }
 
@@ -550,8 +551,10 @@ void TestFormSqlDataSettings::templateOne()
     title[12] = "white";
     QStringList other = photo;
     other[0] = "Never";
-    other[3] = "66.6666666666667";
-    other[5] = "33.3333333333333";
+    other[2] = "66.6666666666667";
+    other[3] = "0";
+    other[4] = "33.3333333333333";
+    other[5] = "100";
     other[6] = "2";
     other[8] = "PreserveAspectFit";
     for (int i = 0; i < columns.size(); ++i) {

@@ -4,6 +4,7 @@
 #include "importhelpers.h"
 
 #include "host/ccontentcontroller.h"
+#include "ceditorproperties.h"
 #include "window/ceditor.h"
 #include "seams/cfiledialogseam.h"
 #include "model/cgenericmapmodel.h"
@@ -16,6 +17,8 @@
 #include "import/cdataprocessor.h"
 #include "import/cdndwidget.h"
 #include "import/ceditordataprocessor.h"
+#include "layout/cblockplacer.h"
+#include "model/cplacementcommands.h"
 #include "ui_ceditor.h"
 
 #include <QDropEvent>
@@ -74,6 +77,22 @@ class TestDrops : public QObject
     }
 
     CBlock *block(CPage *on, int index) const { return static_cast<CBlock *>(on->itemAt(index)); }
+
+    static QRectF rectOf(const CPageItem *item) { return QRectF(item->x(), item->y(), item->width(), item->height()); }
+
+    // A text widget the author put at rect by hand, on the current page.
+    CBlock *placeByHand(const QRectF &rect)
+    {
+        m_editor->addBlock(CBlock::Text);
+        auto *added = qobject_cast<CBlock *>(m_editor->currentBase());
+        if (!added)
+            return nullptr;
+        CBlockPlacement placement;
+        placement.items = {added};
+        placement.rects = {rect};
+        m_editor->execCommand(CPlacementCommands::apply(placement));
+        return added;
+    }
 
     QString cachedName(const QString &path) const
     {
@@ -278,6 +297,95 @@ private slots:
         m_editor->setSelectedPath(QStringLiteral("0"));
         QVERIFY(m_editor->form()->dndWidget->isEnabled());
         QVERIFY(m_editor->form()->actionSelect->isEnabled());
+    }
+
+    // Added files are one undo step. Without Alignment they take the middle
+    // of the page and no widget the author placed moves; with it the page
+    // that receives them is laid out, and no other.
+    void addedFilesMoveOnlyWhatAlignmentAsksFor_data()
+    {
+        QTest::addColumn<bool>("alignment");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<int>("added");
+        QTest::newRow("pictures and text, alignment off") << false << QStringList{"photo.png", "note.txt"} << 2;
+        QTest::newRow("a document, alignment off") << false << QStringList{"leaflet.pdf"} << 1;
+        QTest::newRow("pictures and text, alignment on") << true << QStringList{"photo.png", "note.txt"} << 2;
+    }
+
+    void addedFilesMoveOnlyWhatAlignmentAsksFor()
+    {
+        QFETCH(bool, alignment);
+        QFETCH(QStringList, files);
+        QFETCH(int, added);
+
+        m_editor->projectFiles()->replaceByNewProject();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_editor->isResetInProgress() && !m_editor->isBusy(), 10000);
+        QTRY_COMPARE(m_editor->selectedPaths(), QStringList{QStringLiteral("0")});
+        QSettings().setValue(QStringLiteral("alignment"), alignment);
+        m_editor->properties()->setPageLayout(CEnums::Symmetric);
+
+        // A widget in the corner of the page, and one on a sub-page that the
+        // files are not for.
+        const QRectF corner(0.05, 0.05, 0.2, 0.15);
+        CBlock *mine = placeByHand(corner);
+        QVERIFY(mine);
+        m_editor->setSelectedPath(QStringLiteral("0"));
+        m_editor->attachPage();
+        const QRectF aside(0.6, 0.7, 0.3, 0.2);
+        CBlock *other = placeByHand(aside);
+        QVERIFY(other);
+        auto *subPage = qobject_cast<CPage *>(other->parentBase());
+        QVERIFY(subPage && subPage != page());
+        m_editor->setSelectedPath(QStringLiteral("0"));
+        QTRY_VERIFY(front()->originalPage() == page());
+        QVERIFY(waitForIdle());
+        QCOMPARE(rectOf(mine), corner);
+        const QByteArray before = saved();
+        const int steps = stack()->count();
+        const int items = page()->itemsCount();
+
+        QStringList paths;
+        for (const QString &name : files)
+            paths << file(name);
+        CFileDialogSeam::setHandler([paths](CFileDialogSeam::Mode, QWidget *, const QString &, const QString &,
+                                            const QString &) { return paths; });
+        m_editor->form()->dndWidget->findChild<QPushButton *>(QStringLiteral("addButton"))->click();
+        CFileDialogSeam::setHandler({});
+        QVERIFY(waitForIdle());
+        QTRY_COMPARE(page()->itemsCount(), items + added);
+        QCOMPARE(stack()->count(), steps + 1);
+        QCOMPARE(stack()->text(stack()->count() - 1), QStringLiteral("Files addition"));
+
+        mine = block(page(), 0);
+        QList<QRectF> news;
+        for (int i = items; i < page()->itemsCount(); ++i)
+            news << rectOf(page()->itemAt(i));
+        // The page the files are not for stays as it was.
+        auto *kept = static_cast<CPage *>(page()->pageAt(0));
+        QCOMPARE(rectOf(block(kept, 0)), aside);
+        if (alignment) {
+            // The page is laid out whole: the author asked for that.
+            QVERIFY(rectOf(mine) != corner);
+        } else {
+            QCOMPARE(rectOf(mine), corner);
+            const QRectF middle(0.25, 0.25, 0.5, 0.5);
+            for (const QRectF &r : qAsConst(news))
+                QVERIFY2(middle.adjusted(-1e-9, -1e-9, 1e-9, 1e-9).contains(r),
+                         qPrintable(QStringLiteral("%1 %2 %3 %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
+        }
+        // The new widgets do not cover each other.
+        for (int i = 0; i < news.size(); ++i) {
+            for (int j = i + 1; j < news.size(); ++j) {
+                const QRectF both = news.at(i).intersected(news.at(j));
+                QVERIFY(both.width() < 1e-9 || both.height() < 1e-9);
+            }
+        }
+
+        // One undo takes all of it back.
+        stack()->undo();
+        QCOMPARE(saved(), before);
+        QSettings().setValue(QStringLiteral("alignment"), false);
+        m_editor->properties()->setPageLayout(CEnums::Random);
     }
 };
 

@@ -13,12 +13,14 @@
 
 namespace {
 
-// How many connections a field editor's templateSelected has.
+// How many connections a field editor's templateSelected has; receivers()
+// is protected, and reached through a pointer to it (the form is no
+// ReceiverCount).
 struct ReceiverCount : CFormSqlDataSettings
 {
     static int of(CFormSqlDataSettings *form)
     {
-        return static_cast<ReceiverCount *>(form)->receivers(SIGNAL(templateSelected(int)));
+        return (form->*(&ReceiverCount::receivers))(SIGNAL(templateSelected(int)));
     }
 };
 

@@ -78,11 +78,13 @@ class TestPageInspector : public QObject
     // Connections to a signal of an object, whoever made them.
     static int receivers(QObject *object, const char *signal)
     {
+        // receivers() is protected: reached through a pointer to it, as
+        // the object is no Peek.
         struct Peek : QObject
         {
-            using QObject::receivers;
+            static int of(const QObject *object, const char *signal) { return (object->*(&Peek::receivers))(signal); }
         };
-        return static_cast<Peek *>(object)->receivers(signal);
+        return Peek::of(object, signal);
     }
 
 private slots:

@@ -1,4 +1,5 @@
 #include "testmain.h"
+#include "lockedfolder.h"
 
 #include "project/cexporter.h"
 #include "seams/cfiledialogseam.h"
@@ -317,20 +318,16 @@ private slots:
         QVERIFY(m_boxes.first().informativeText.contains(QLatin1String("already exists")));
         QVERIFY(!finishedReported());
 
-        // An unwritable folder.
+        // An unwritable folder (also for root).
         m_boxes.clear();
-        const QString locked = m_dir.filePath(QStringLiteral("locked"));
-        QDir().mkpath(locked);
-        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        if (QDir(locked).mkdir(QStringLiteral("probe"))) {
-            QDir(locked).rmdir(QStringLiteral("probe"));
-        } else {
-            QVERIFY(!exportAs(locked + QStringLiteral("/Show.app")));
+        {
+            LockedFolder locked(m_dir.filePath(QStringLiteral("locked")));
+            QVERIFY2(locked.isLocked(), qPrintable(locked.why()));
+            QVERIFY(!exportAs(locked.filePath(QStringLiteral("Show.app"))));
             QCOMPARE(m_boxes.size(), 1);
             QVERIFY(m_boxes.first().informativeText.contains(QLatin1String("cannot be made")));
             QCOMPARE(readFile(m_package), QByteArray("package bytes"));
         }
-        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
         // Into the working folder.
         m_boxes.clear();

@@ -164,12 +164,19 @@ private slots:
         QVERIFY(m_boxes.first().contains(QLatin1String("3D widget")));
 
         // A calendar brings its table right after it, with a ready calendar
-        // database that the calendar follows.
+        // database that the calendar follows; the two share the place of a
+        // new widget, side by side, neither covering the other.
         m_insertion->addBlock(CBlock::Calendar);
         CBlock *table = m_selection->currentBlock();
         QCOMPARE(table->delegateType(), CBlock::Table);
         auto *calendar = static_cast<CBlock *>(page(0)->blockAt(table->blockIndexInPage() - 1));
         QCOMPARE(calendar->delegateType(), CBlock::Calendar);
+        const QRectF left(calendar->x(), calendar->y(), calendar->width(), calendar->height());
+        const QRectF right(table->x(), table->y(), table->width(), table->height());
+        const QRectF middle(0.25, 0.25, 0.5, 0.5);
+        QCOMPARE(left | right, middle);
+        QVERIFY(left.intersected(right).width() < 1e-9);
+        QVERIFY(left.x() < right.x());
         // The database is imported in the background.
         QTRY_VERIFY(table->database().endsWith(QLatin1String(".sqlite")));
         const QString database = table->database();

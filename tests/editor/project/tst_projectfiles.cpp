@@ -311,21 +311,33 @@ private slots:
         QVERIFY(!m_files->isProjectModified());
     }
 
-    void failedOpenSaysWhatAndLeavesUntitled()
+    // A package that does not read is said, and the project that was open
+    // stays: its name, its pages and its history.
+    void failedOpenSaysWhatAndKeepsTheProject()
     {
+        const QString kept = m_files->fileName();
+        QVERIFY(!kept.isEmpty());
+        retitleFirstPage(QStringLiteral("still here"));
+        const int steps = m_stack->count();
         const QString bad = m_dir.filePath(QStringLiteral("broken.qlp"));
         QFile file(bad);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("not a zip at all");
         file.close();
         m_boxes.clear();
-        m_answer = QMessageBox::Ok;
+        m_answer = QMessageBox::Discard;
         m_files->openMagazine(bad);
-        QTRY_COMPARE_WITH_TIMEOUT(m_boxes.size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_boxes.size(), 2, 10000);
         waitIdle();
-        QVERIFY(!m_boxes.first().contains(QLatin1String("newer version")));
-        QVERIFY(m_files->fileName().isEmpty());
-        QCOMPARE(magazine()->pagesCount(), 1);
+        QVERIFY(m_boxes.first().contains(QLatin1String("save the changes")));
+        QVERIFY(m_boxes.last().contains(QLatin1String("Unable to open")));
+        QCOMPARE(m_files->fileName(), kept);
+        QCOMPARE(firstTitle(), QStringLiteral("still here"));
+        QCOMPARE(m_stack->count(), steps);
+        QVERIFY(m_files->isProjectModified());
+        QVERIFY(m_window->isWindowModified());
+        m_stack->undo();
+        QCOMPARE(firstTitle(), QStringLiteral("Cover 2"));
     }
 
     void versionsCompareByGroups_data()
@@ -371,12 +383,14 @@ private slots:
         QCOMPARE(m_dialogs, 1);
         QCOMPARE(m_files->saveFollowUp(), int(CProjectFiles::NoSaveFollowUp));
 
-        // Untitled: Save as first, then the bundle.
+        // Untitled: Save as first, then the bundle. The name counts once
+        // the package is written.
         m_chosenFile = m_dir.filePath(QStringLiteral("export.qlp"));
         m_files->exportMagazine(CProjectFiles::ExportMacFollowUp);
+        QCOMPARE(recent.count(), 0);
+        waitIdle();
         QCOMPARE(recent.count(), 1);
         QCOMPARE(recent.first().first().toString(), m_chosenFile);
-        waitIdle();
         QCOMPARE(standalone.count(), 1);
         QVERIFY(!m_files->isProjectModified());
 

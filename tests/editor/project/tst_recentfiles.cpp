@@ -1,18 +1,30 @@
 #include "testmain.h"
 
 #include "project/crecentfiles.h"
+#include "seams/cmodalseam.h"
 
+#include <QFile>
 #include <QMenu>
 #include <QSettings>
+#include <QTemporaryDir>
 
 // The five recent projects in the File menu, in front of the entry given.
 class TestRecentFiles : public QObject
 {
     Q_OBJECT
 
+    QTemporaryDir dir;
     QMenu *menu = nullptr;
     QAction *run = nullptr;
     CRecentFiles *recent = nullptr;
+
+    // A project file that is there.
+    QString existing(const QString &name) const
+    {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) ? path : QString();
+    }
 
     QStringList shown() const
     {
@@ -32,7 +44,7 @@ class TestRecentFiles : public QObject
         menu->addAction(QStringLiteral("Export"));
         menu->addSeparator();
         run = menu->addAction(QStringLiteral("Run"));
-        recent = new CRecentFiles(menu, run);
+        recent = new CRecentFiles(menu, run, nullptr);
     }
 
 private slots:
@@ -44,6 +56,7 @@ private slots:
 
     void cleanup()
     {
+        CModalSeam::setHandler({});
         delete recent;
         recent = nullptr;
         delete menu;
@@ -57,13 +70,53 @@ private slots:
         // The entries stand in front of Run.
         QCOMPARE(menu->actions().indexOf(recent->separator()) + 1, menu->actions().indexOf(run));
 
-        recent->addRecentFile(QStringLiteral("/shows/Spring & fair.qlp"));
-        QCOMPARE(shown(), QStringList{QStringLiteral("&1 Spring && fair.qlp=/shows/Spring & fair.qlp")});
+        const QString fair = existing(QStringLiteral("Spring & fair.qlp"));
+        recent->addRecentFile(fair);
+        QCOMPARE(shown(), QStringList{QStringLiteral("&1 Spring && fair.qlp=") + fair});
         QVERIFY(recent->separator()->isVisible());
 
         QSignalSpy open(recent, &CRecentFiles::openRequested);
         recent->entries().first()->trigger();
-        QCOMPARE(open.value(0).value(0).toString(), QStringLiteral("/shows/Spring & fair.qlp"));
+        QCOMPARE(open.value(0).value(0).toString(), fair);
+    }
+
+    // An entry whose file is gone opens nothing: it is said to be missing,
+    // and Remove takes it off the list, the others keeping their order.
+    void missingEntry_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QStringList>("left");
+        const QString a = QStringLiteral("a.qlp"), gone = QStringLiteral("gone.qlp"), c = QStringLiteral("c.qlp");
+        QTest::newRow("remove") << int(QMessageBox::Yes) << QStringList{c, a};
+        QTest::newRow("keep") << int(QMessageBox::No) << QStringList{c, gone, a};
+    }
+
+    void missingEntry()
+    {
+        QFETCH(int, answer);
+        QFETCH(QStringList, left);
+        recent->addRecentFile(existing(QStringLiteral("a.qlp")));
+        recent->addRecentFile(dir.filePath(QStringLiteral("gone.qlp")));
+        recent->addRecentFile(existing(QStringLiteral("c.qlp")));
+        QStringList boxes;
+        CModalSeam::setHandler([&](const CModalSeam::Box &box, QWidget *, bool *) {
+            boxes << box.text + QLatin1Char('|') + box.informativeText + QLatin1Char('|')
+                         + box.buttonTexts.value(QMessageBox::Yes);
+            return QMessageBox::StandardButton(answer);
+        });
+        QSignalSpy open(recent, &CRecentFiles::openRequested);
+        recent->entries().at(1)->trigger();
+        QCOMPARE(open.count(), 0);
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.first().contains(QLatin1String("missing")) && boxes.first().contains(QLatin1String("gone.qlp"))
+                     && boxes.first().endsWith(QLatin1String("Remove")),
+                 qPrintable(boxes.first()));
+        QStringList expected;
+        for (const QString &name : left)
+            expected << dir.filePath(name);
+        QCOMPARE(CRecentFiles::files(), expected);
+        QCOMPARE(shown().size(), left.size());
+        QCOMPARE(recent->entries().at(1)->data().toString(), expected.at(1));
     }
 
     void orderAndLimit()

@@ -2,9 +2,11 @@
 
 #include "capppaths.h"
 #include "model/cblock.h"
+#include "model/cblockdelegates.h"
 #include "model/cmagazine.h"
 #include "model/cpage.h"
 #include "io/cproject.h"
+#include "cvariables.h"
 #include "project/cscripttrust.h"
 #include "seams/cmodalseam.h"
 
@@ -41,13 +43,14 @@ class TestScriptTrust : public QObject
         block->setUserQml(name);
     }
 
-    // Opens the project as it stands; whether its scripts run.
+    // Opens the project as it stands; whether its scripts run, once decided.
     bool open()
     {
         // The reset stops the scripts before the next project is decided.
         m_trust->whenResetting();
         [this] { QCOMPARE(m_applied, 0); }();
         m_trust->whenProjectOpened(m_dir.filePath(QStringLiteral("show.qlp")));
+        [this] { QTRY_VERIFY(!m_trust->isDeciding()); }();
         return m_trust->isTrusted();
     }
 
@@ -69,6 +72,9 @@ private slots:
     void init()
     {
         QSettings().remove(QStringLiteral("scriptTrust"));
+        // Each case starts from a working folder of its own files only.
+        QDir(CAppPaths::cachePath()).removeRecursively();
+        QDir().mkpath(CAppPaths::cachePath());
         m_questions.clear();
         delete m_trust;
         m_trust = new CScriptTrust(CProject::instance(), nullptr, this);
@@ -92,9 +98,11 @@ private slots:
         m_answer = QMessageBox::StandardButton(answer);
         QCOMPARE(open(), runs);
         QCOMPARE(m_applied, runs ? 1 : 0);
-        QCOMPARE(m_questions,
-                 QStringList{QStringLiteral("This project contains scripts. Scripts can read your files and use the "
-                                            "network. Run them?|Run|Don't run")});
+        QCOMPARE(m_questions, QStringList{CScriptTrust::question() + QStringLiteral("|Run|Don't run")});
+        // It says plainly what a script that runs may do.
+        for (const char *may : {"read everything in the project", "save pictures into it",
+                                "show pictures of this computer's files", "send what they read to any site"})
+            QVERIFY2(m_questions.first().contains(QLatin1String(may)), may);
         // The same scripts again: no question, the same answer.
         m_answer = QMessageBox::StandardButton(answer == QMessageBox::Yes ? QMessageBox::No : QMessageBox::Yes);
         QCOMPARE(open(), runs);
@@ -168,20 +176,82 @@ private slots:
         QCOMPARE(m_questions.size(), 1);
     }
 
-    // A script named outside the working folder is never read: it counts
-    // by its name, whatever that file holds.
-    void namesOutsideTheWorkingFolderAreNotRead()
+    // A page of the project that a web widget shows is code: a project
+    // whose only code it is asks; a page on the web is not the project's;
+    // an address taken from a table may name any page of the project.
+    void pagesOfTheProjectAreCode_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("fromATable");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("a page of the project") << "page.html" << false << true;
+        QTest::newRow("a page on the web") << "https://example.com/page.html" << false << false;
+        QTest::newRow("an address from a table") << "" << true << true;
+    }
+
+    void pagesOfTheProjectAreCode()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, fromATable);
+        QFETCH(bool, asked);
+        QVERIFY(writeScript(QStringLiteral("page.html"), "<script>document.title = 'ran'</script>"));
+        CProject::instance()->reset();
+        auto *block = new CBlock(magazine()->createPage(), CBlock::Web);
+        qobject_cast<CWebDelegate *>(block->delegate())->setWebUrl(address);
+        if (fromATable) {
+            block->setDatabase(QStringLiteral("table.db"));
+            block->setDbField(0);
+        }
+        m_answer = QMessageBox::No;
+        QCOMPARE(open(), !asked);
+        QCOMPARE(m_questions.size(), asked ? 1 : 0);
+    }
+
+    // Trust is given to the whole project: everything its scripts can load
+    // as code or text, which is every file of it, whatever it is named. A
+    // change to any of them, or the same script in another project, asks
+    // again (a script that evaluates a data file would run new code).
+    void everyFileOfTheProjectCounts_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("another project with the same script") << "other project.xml" << QByteArray("<magazine/>");
+        QTest::newRow("the data its script evaluates, changed") << "data.json" << QByteArray("1 + 2");
+        QTest::newRow("text in a picture's name") << "notes.png" << QByteArray("eval('1')");
+        QTest::newRow("a file in a folder") << "media/clip.txt" << QByteArray("x");
+    }
+
+    void everyFileOfTheProjectCounts()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, text);
+        QVERIFY(writeScript(QStringLiteral("data.json"), "1"));
+        QVERIFY(writeScript(QStringLiteral("notes.png"), "\x89PNG"));
+        QVERIFY(QDir().mkpath(CAppPaths::cachePath() + QStringLiteral("media")));
+        project(QStringLiteral("a.qml"));
+        m_answer = QMessageBox::Yes;
+        QVERIFY(open());
+        QVERIFY(writeScript(name, text));
+        m_answer = QMessageBox::No;
+        QVERIFY(!open());
+        QCOMPARE(m_questions.size(), 2);
+    }
+
+    // What is not of the project is not its: the autosave copy (a save of
+    // what is there), and a file outside the working folder, even when a
+    // script names it.
+    void whatIsNotOfTheProjectDoesNotCount()
     {
         const QString outside = m_dir.filePath(QStringLiteral("outside.qml"));
-        QFile file(outside);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("one") == 3);
-        file.close();
+        QVERIFY(writeScript(QStringLiteral("../outside.qml"), "one"));
         project(QStringLiteral("../outside.qml"));
-        const QString before = CScriptTrust::digest(magazine());
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("two") == 3);
-        file.close();
-        QCOMPARE(CScriptTrust::digest(magazine()), before);
-        QVERIFY(!before.isEmpty());
+        m_answer = QMessageBox::Yes;
+        QVERIFY(open());
+        QVERIFY(writeScript(QStringLiteral("../outside.qml"), "two"));
+        QVERIFY(writeScript(CVariables::autosaveFilename(), "<magazine/>"));
+        QVERIFY(open());
+        QCOMPARE(m_questions.size(), 1);
+        QVERIFY(QFile::exists(outside));
     }
 };
 

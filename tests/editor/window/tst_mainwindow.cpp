@@ -27,6 +27,7 @@
 
 #include <QActionGroup>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QMenuBar>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -35,20 +36,19 @@
 #include <QQuickView>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QToolButton>
 #include <QTreeView>
 #include <QUndoStack>
 
 namespace {
 
-// How many connections an object's signal has; receivers() is protected.
+// How many connections an object's signal has; receivers() is protected,
+// and reached through a pointer to it (the object is no Receivers).
 class Receivers : public QObject
 {
 public:
-    static int of(const QObject *object, const char *signal)
-    {
-        return static_cast<const Receivers *>(object)->receivers(signal);
-    }
+    static int of(const QObject *object, const char *signal) { return (object->*(&Receivers::receivers))(signal); }
 };
 
 int actionReceivers(const QAction *action)
@@ -534,16 +534,29 @@ private slots:
         QTRY_VERIFY(!m_editor->isBusy());
         QCOMPARE(static_cast<CPage *>(magazine()->childAt(0))->blocksCount(), 1);
 
-        // The load of that package stops, and an empty project takes the
-        // place of the one that was being replaced.
-        m_editor->openMagazine(package);
+        // The load of another package stops, and the project that was open
+        // stays as it was, with its edit and its name. The load waits for
+        // the key before it would replace the working folder.
+        m_editor->addBlock(CBlock::Text);
+        const QString other = m_dir.filePath(QStringLiteral("escape-other.qlp"));
+        QVERIFY(QFile::copy(package, other));
+        CCacheController::setBeforeReplaceHook([](const CPackage::AbortFlag *abort) {
+            QDeadlineTimer deadline(10000);
+            while (!abort->isAborted() && !deadline.hasExpired())
+                QThread::msleep(1);
+        });
+        const auto unhook = qScopeGuard([] { CCacheController::setBeforeReplaceHook({}); });
+        m_answer = QMessageBox::Discard;
+        m_editor->openMagazine(other);
         QTRY_VERIFY_WITH_TIMEOUT(!m_editor->isBusy() && !m_editor->isResetInProgress(), 10000);
         disconnect(hook);
         CFileDialogSeam::setHandler({});
+        m_answer = QMessageBox::Ok;
         QCOMPARE(pressedDuring.last(), CCacheController::Loading);
         QCOMPARE(magazine()->pagesCount(), 1);
-        QCOMPARE(static_cast<CPage *>(magazine()->childAt(0))->blocksCount(), 0);
-        QVERIFY(m_editor->fileName().isEmpty());
+        QCOMPARE(static_cast<CPage *>(magazine()->childAt(0))->blocksCount(), 2);
+        QCOMPARE(m_editor->fileName(), package);
+        QVERIFY(m_editor->isProjectModified());
     }
 
     // A widget added to a named project without pages brings its page in

@@ -7,18 +7,29 @@
 #include "host/ccontentcontroller.h"
 #include "window/ceditor.h"
 #include "model/cmagazine.h"
+#include "io/cpackage.h"
 #include "seams/cmodalseam.h"
 #include "model/cpage.h"
 #include "io/cproject.h"
 #include "cvariables.h"
+#include "model/cbasepropertycommand.h"
+#include "project/cprojectfiles.h"
+#include "project/crecentfiles.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileOpenEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QUndoStack>
 
-// Opening packages the way the command line and the system do.
+// Opening packages the way the command line, the recent files and the system
+// do, in the real main window: a package that cannot be read never costs the
+// author the project they have open.
 class TestOpenMagazine : public QObject
 {
     Q_OBJECT
@@ -27,6 +38,67 @@ class TestOpenMagazine : public QObject
     CEditor *m_editor = nullptr;
     QStringList m_boxes;
     QMessageBox::StandardButton m_answer = QMessageBox::Yes;
+
+    CCacheController *cache() const { return CContentController::instance()->cacheController(); }
+
+    void waitIdle()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(cache()->currentOperation() == CCacheController::Idle && !m_editor->isBusy()
+                                     && !m_editor->isResetInProgress(),
+                                 10000);
+    }
+
+    // A package made of files, written beside the working folder.
+    QString writePackage(const QString &name, const QMap<QString, QByteArray> &files)
+    {
+        const QString folder = m_dir.filePath(name + QStringLiteral(".files"));
+        QDir(folder).removeRecursively();
+        for (auto it = files.begin(); it != files.end(); ++it) {
+            const QString path = folder + QLatin1Char('/') + it.key();
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly) || file.write(it.value()) != it.value().size())
+                return QString();
+        }
+        const QString package = m_dir.filePath(name);
+        QFile::remove(package);
+        CPackage::AbortFlag abort;
+        QString error;
+        return CPackage::write(folder, package, {}, &abort, &error) ? package : QString();
+    }
+
+    // The project the author has open while a package fails: one page they
+    // retitled (an undo step), and a media file of theirs in the working
+    // folder.
+    void openWork()
+    {
+        m_answer = QMessageBox::Discard;
+        m_editor->projectFiles()->replaceByNewProject();
+        waitIdle();
+        auto *command = new CBasePropertyCommand(CProject::instance()->magazine(), QStringList{QStringLiteral("0")});
+        command->setProperty(CProject::instance()->magazine()->childAt(0)->propertyIndex(QStringLiteral("title")),
+                             QStringLiteral("My work"));
+        m_editor->execCommand(command);
+        QFile media(CAppPaths::cachePath() + QStringLiteral("mine.png"));
+        QVERIFY(media.open(QIODevice::WriteOnly) && media.write("mine") == 4);
+        m_boxes.clear();
+    }
+
+    // The work of openWork, as it was.
+    void verifyWorkKept()
+    {
+        CMagazine *magazine = CProject::instance()->magazine();
+        QCOMPARE(magazine->pagesCount(), 1);
+        QCOMPARE(magazine->childAt(0)->title(), QStringLiteral("My work"));
+        QVERIFY(m_editor->undoStack()->canUndo());
+        QVERIFY(m_editor->isProjectModified());
+        QVERIFY(m_editor->isWindowModified());
+        QVERIFY(m_editor->windowTitle().startsWith(QLatin1String("Untitled project")));
+        QVERIFY(QFile::exists(CAppPaths::cachePath() + QStringLiteral("mine.png")));
+        QVERIFY(!QFile::exists(CAppPaths::cachePath() + QStringLiteral("theirs.png")));
+        m_editor->undoStack()->undo();
+        QCOMPARE(magazine->childAt(0)->title(), QStringLiteral("The New Page"));
+    }
 
 private slots:
     void initTestCase()
@@ -49,15 +121,44 @@ private slots:
         TestController::stop();
     }
 
-    void missingPackageLeavesEmptyProject()
+    // A file that is not there is said before anything is asked, and the
+    // open project stays.
+    void missingPackageChangesNothing()
     {
-        m_boxes.clear();
+        openWork();
+        m_answer = QMessageBox::Discard;
         m_editor->openMagazine(m_dir.filePath(QStringLiteral("missing.qlp")));
-        QTRY_COMPARE(m_boxes.size(), 1);
-        QVERIFY(m_boxes.first().contains(QLatin1String("Unable to open")));
-        QTRY_VERIFY(!m_editor->isBusy());
-        QCOMPARE(CProject::instance()->magazine()->pagesCount(), 1);
-        QVERIFY(m_editor->fileName().isEmpty());
+        QCOMPARE(m_boxes.size(), 1);
+        QVERIFY2(m_boxes.first().contains(QLatin1String("Unable to open"))
+                     && m_boxes.first().contains(QLatin1String("missing.qlp"))
+                     && m_boxes.first().contains(QLatin1String("does not exist")),
+                 qPrintable(m_boxes.first()));
+        waitIdle();
+        verifyWorkKept();
+    }
+
+    // A recent entry whose file is gone is said to be missing, opens
+    // nothing, and Remove takes it off the File menu.
+    void missingRecentEntryCanGo()
+    {
+        openWork();
+        const QString gone = m_dir.filePath(QStringLiteral("gone.qlp"));
+        m_editor->addRecentFile(gone);
+        QAction *entry = nullptr;
+        for (QAction *action : m_editor->menuBar()->actions().first()->menu()->actions()) {
+            if (action->data().toString() == gone && action->isVisible())
+                entry = action;
+        }
+        QVERIFY(entry);
+        m_answer = QMessageBox::Yes;
+        entry->trigger();
+        QCOMPARE(m_boxes.size(), 1);
+        QVERIFY2(m_boxes.first().contains(QLatin1String("missing")) && m_boxes.first().contains(QLatin1String("gone.qlp")),
+                 qPrintable(m_boxes.first()));
+        QVERIFY(!CRecentFiles::files().contains(gone));
+        QVERIFY(!entry->isVisible() || entry->data().toString() != gone);
+        waitIdle();
+        verifyWorkKept();
     }
 
     void openedPackageBecomesTheProject()
@@ -117,64 +218,69 @@ private slots:
         qApp->removeEventFilter(&filter);
     }
 
-    // The model file is checked as the project reads it, after the package
-    // is unpacked: a model that does not read says why, leaves an empty
-    // untitled project, and takes the package's files out of the working
-    // folder again, so that a later save does not pack them.
-    void badModelLeavesEmptyProjectAndFolder_data()
+    // A package that does not read says why, and the project that was open
+    // stays as it was: its pages, its history, its name and the files of
+    // its working folder. Nothing of the package stays behind.
+    void badPackageKeepsTheOpenProject_data()
     {
         QTest::addColumn<QByteArray>("model");
         QTest::addColumn<QString>("fixture");
+        QTest::addColumn<int>("cutTo"); // bytes of the package kept; 0 all, -1 none but some text
         QTest::addColumn<QString>("reason");
-        QTest::newRow("not xml") << QByteArray("this is not < xml") << QString() << "Start tag expected";
+        const QByteArray good = "<?xml version=\"1.0\"?><quillon format=\"1\"><magazine/></quillon>";
+        QTest::newRow("not xml") << QByteArray("this is not < xml") << QString() << 0 << "Start tag expected";
         QTest::newRow("cut short") << QByteArray("<quillon format=\"1\"><magazine id=\"1\"><page title=\"a\">")
-                                   << QString() << "line";
-        QTest::newRow("another root") << QByteArray("<?xml version=\"1.0\"?><other/>") << QString()
+                                   << QString() << 0 << "line";
+        QTest::newRow("another root") << QByteArray("<?xml version=\"1.0\"?><other/>") << QString() << 0
                                       << "root element is &quot;other&quot;";
         QTest::newRow("nested 40000 pages deep")
-            << QByteArray() << QStringLiteral(QUILLON_TEST_DATA "/package/nested-40000-pages.qlp")
+            << QByteArray() << QStringLiteral(QUILLON_TEST_DATA "/package/nested-40000-pages.qlp") << 0
             << "nested deeper than";
+        QTest::newRow("truncated") << good << QString() << 200 << "truncated or damaged";
+        QTest::newRow("not a zip") << good << QString() << -1 << "not a zip archive";
     }
 
-    void badModelLeavesEmptyProjectAndFolder()
+    void badPackageKeepsTheOpenProject()
     {
         QFETCH(QByteArray, model);
         QFETCH(QString, fixture);
+        QFETCH(int, cutTo);
         QFETCH(QString, reason);
-        CCacheController *cache = CContentController::instance()->cacheController();
-        m_answer = QMessageBox::Discard;
-        m_editor->newMagazine();
-        QTRY_VERIFY(cache->currentOperation() == CCacheController::Idle && !m_editor->isBusy());
-        const QString package = m_dir.filePath(QStringLiteral("bad.qlp"));
-        QFile::remove(package);
+        QString package;
         if (fixture.isEmpty()) {
-            const QString work = CAppPaths::cachePath();
-            QFile file(work + CVariables::magazineFilename());
-            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(model) == model.size());
-            file.close();
-            QVERIFY(QDir().mkpath(work + QStringLiteral("media")));
-            QFile media(work + QStringLiteral("media/a.bin"));
-            QVERIFY(media.open(QIODevice::WriteOnly) && media.write("media") == 5);
-            media.close();
-            QSignalSpy saved(cache, &CCacheController::exportFinished);
-            cache->saveCacheFile(package);
-            QVERIFY(saved.wait(10000));
+            package = writePackage(QStringLiteral("bad.qlp"),
+                                   {{CVariables::magazineFilename(), model},
+                                    {QStringLiteral("theirs.png"), QByteArray(4096, 'x')}});
+            QVERIFY(!package.isEmpty());
         } else {
+            package = m_dir.filePath(QStringLiteral("bad.qlp"));
+            QFile::remove(package);
             QVERIFY(QFile::copy(fixture, package));
         }
-
-        m_boxes.clear();
+        if (cutTo > 0) {
+            QVERIFY(QFile::resize(package, cutTo));
+        } else if (cutTo < 0) {
+            QFile file(package);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write("no zip at all") == 13);
+        }
+        openWork();
+        QSignalSpy recent(m_editor->projectFiles(), &CProjectFiles::recentFileUsed);
+        m_answer = QMessageBox::Discard;
         m_editor->openMagazine(package);
-        QTRY_COMPARE(m_boxes.size(), 1);
-        QVERIFY2(m_boxes.first().contains(QLatin1String("Unable to open")) && m_boxes.first().contains(reason),
-                 qPrintable(m_boxes.first()));
-        const auto packageFilesGone = [] {
-            const QDir work(CAppPaths::cachePath());
-            return !work.exists(QStringLiteral("media")) && !work.exists(CVariables::magazineFilename());
-        };
-        QTRY_VERIFY(cache->currentOperation() == CCacheController::Idle && !m_editor->isBusy() && packageFilesGone());
-        QCOMPARE(CProject::instance()->magazine()->pagesCount(), 1);
+        QTRY_COMPARE(m_boxes.size(), 2);
+        QVERIFY(m_boxes.first().contains(QLatin1String("save the changes")));
+        QVERIFY2(m_boxes.last().contains(QLatin1String("Unable to open")) && m_boxes.last().contains(reason),
+                 qPrintable(m_boxes.last()));
+        waitIdle();
+        QCOMPARE(recent.count(), 0);
         QVERIFY(m_editor->fileName().isEmpty());
+        // Nothing of the package stays beside the working folder.
+        const auto left = [this] {
+            return QDir(m_dir.path()).entryList({QStringLiteral("work.load-*"), QStringLiteral("work.old-*")},
+                                                QDir::AllEntries | QDir::Hidden);
+        };
+        QTRY_COMPARE(left(), QStringList());
+        verifyWorkKept();
     }
 };
 

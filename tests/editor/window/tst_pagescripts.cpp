@@ -84,7 +84,8 @@ private slots:
     {
         m_answer = QMessageBox::No;
         QVERIFY(open());
-        QCOMPARE(m_questions.size(), 1);
+        // The question follows once the project is digested.
+        QTRY_COMPARE(m_questions.size(), 1);
         QTRY_COMPARE(scriptNotices(), (QStringList{QStringLiteral("Script not run"), QStringLiteral("Script not run")}));
         QVERIFY(!hostile());
         QVERIFY(HostileScripts::showsText(m_view->rootObject(), QStringLiteral("Visitors welcome")));
@@ -100,7 +101,8 @@ private slots:
         QSettings().remove(QStringLiteral("scriptTrust"));
         m_answer = QMessageBox::Yes;
         QVERIFY(open());
-        QCOMPARE(m_questions.size(), 1);
+        // The question follows once the project is digested.
+        QTRY_COMPARE(m_questions.size(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(HostileScripts::attempted(hostile(), QStringLiteral("shown")), 20000);
         QCOMPARE(HostileScripts::escapes(hostile(), QStringLiteral("shown"), m_outside.path(), m_server), QString());
         QCOMPARE(scriptNotices(),
@@ -120,6 +122,18 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(HostileScripts::attempted(hostile(), QStringLiteral("clicked")), 20000);
         QCOMPARE(HostileScripts::escapes(hostile(), QStringLiteral("clicked"), m_outside.path(), m_server), QString());
         m_editor->setPlayMode(false);
+    }
+
+    // Saved here while its scripts run, the project is this user's: opened
+    // again, it runs them without a question.
+    void savedHereItRunsWithoutAQuestion()
+    {
+        QVERIFY(m_editor->saveMagazine());
+        QVERIFY(QTest::qWaitFor([this] { return !m_editor->isBusy(); }, 20000));
+        m_answer = QMessageBox::No;
+        QVERIFY(open());
+        QTRY_VERIFY_WITH_TIMEOUT(CContentController::instance()->runtime()->areScriptsTrusted() && hostile(), 20000);
+        QCOMPARE(m_questions, QStringList());
     }
 };
 
