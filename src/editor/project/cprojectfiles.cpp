@@ -417,9 +417,16 @@ bool CProjectFiles::saveCachePackage(const QString &fileName, bool newName)
         m_savingIndex = m_undoStack->index();
         m_savingOutsideChanges = m_outsideChanges;
         m_cache->saveCacheFile(fileName, model);
+        // Busy from the request on: the write has taken over, or refused.
+        whenCacheControllerOperationChanged(m_cache->currentOperation());
     };
     if (m_saveWorker) {
         m_saveWorker->takeSnapshot(this, write);
+        // While its snapshot is taken in slices the save is under way as
+        // much as while its package is written: nothing may open, replace
+        // or close the project meanwhile.
+        if (m_saveWorker->isSnapshotPending())
+            whenCacheControllerOperationChanged(CCacheController::Saving);
     } else {
         CXmlData::Snapshot model;
         CXmlData::takeSnapshot(m_project->magazine(), -1, &model);
