@@ -37,6 +37,8 @@ namespace {
 
 // The first page's background: where it shows, the page stands.
 const QRgb firstPageColour = qRgb(0x20, 0x60, 0x30);
+// The current page's row in the content tree, in the editor's look.
+const QRgb treeSelection = qRgb(3, 129, 239);
 
 // The monotonic clock in milliseconds, as the editor's log gives it.
 qint64 now()
@@ -135,10 +137,17 @@ struct Editor
         return false;
     }
 
-    bool start(const QString &package, const QString &folder)
+    bool startX()
     {
         if (!x.start(QStringLiteral("1920x1080x24")) || !(display = XOpenDisplay(x.display().toLatin1().constData())))
             return fail(QStringLiteral("no X server"));
+        return true;
+    }
+
+    // Starts the editor, on package or on none, from a home of its own
+    // and with a log of its own, as an author's first start.
+    void launch(const QString &package, const QString &folder)
+    {
         home = folder + QStringLiteral("/home");
         log = folder + QStringLiteral("/performance.log");
         QDir(home).removeRecursively();
@@ -152,7 +161,68 @@ struct Editor
         // Its messages (an offline session's refused requests) are no figure.
         process.setStandardOutputFile(QProcess::nullDevice());
         process.setStandardErrorFile(QProcess::nullDevice());
-        process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/quillon-vurozire"), {package});
+        process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/quillon-vurozire"),
+                      package.isEmpty() ? QStringList() : QStringList{package});
+    }
+
+    // Milliseconds from launch until a window holding title shows colour
+    // across a third of it and the current page's row in its tree, and the
+    // editor has drawn a frame
+    // at rest on its first page with pages pages in its tree, whichever
+    // comes later; -1 when that does not come.
+    qint64 shown(qint64 launched, const QString &title, QRgb colour, int pages)
+    {
+        qint64 drawn = 0;
+        qint64 tree = 0;
+        QRect area;
+        QRect treeColumn;
+        while (now() - launched < 300000 && process.state() != QProcess::NotRunning) {
+            if (!window && (window = x.findWindow(title))) {
+                area = x.geometry(window);
+                treeColumn = QRect(area.x() + area.width() / 20, area.y(), 1, area.height());
+            }
+            // countPixels looks at every fourth pixel; a row of the tree is
+            // some 25 pixels high.
+            if (window && !drawn && XSession::countPixels(x.grab(treeColumn), treeSelection) >= 4) {
+                // The page's colour across a third of the window on one of
+                // three rows: its background, or the widgets on it that let
+                // it through once they are made.
+                for (int quarter = 1; quarter <= 3 && !drawn; ++quarter) {
+                    const QImage row = x.grab(QRect(area.x(), area.y() + area.height() * quarter / 4, area.width(), 1));
+                    int first = -1;
+                    int last = -1;
+                    for (int i = 0; i < row.width(); i += 2) {
+                        if (row.pixel(i, 0) == colour) {
+                            first = first < 0 ? i : first;
+                            last = i;
+                        }
+                    }
+                    if (first >= 0 && last - first > area.width() / 3)
+                        drawn = now();
+                }
+            }
+            if (!tree) {
+                QFile file(log);
+                if (file.open(QIODevice::ReadOnly)) {
+                    while (!file.atEnd() && !tree) {
+                        const QList<QByteArray> words = file.readLine().trimmed().split(' ');
+                        if (words.size() == 3 && words.at(0) == "ready" && words.at(2).toInt() == pages)
+                            tree = words.at(1).toLongLong();
+                    }
+                }
+            }
+            if (drawn && tree)
+                return std::max(drawn, tree) - launched;
+            QThread::msleep(2);
+        }
+        return -1;
+    }
+
+    bool start(const QString &package, const QString &folder)
+    {
+        if (!startX())
+            return false;
+        launch(package, folder);
         window = x.waitForWindow(QFileInfo(package).fileName(), 300000);
         if (!window)
             return fail(QStringLiteral("no window for %1").arg(package));
@@ -237,6 +307,7 @@ struct Editor
 
     void stop()
     {
+        window = 0;
         if (process.state() == QProcess::NotRunning)
             return;
         process.terminate();
@@ -375,5 +446,68 @@ QUILLON_BENCH(editor_save)
                       QStringLiteral("ms"));
         bench::ratio(prefix + QStringLiteral("save / zip -0 -r"), bench::medianRatio(saves, zips), 1.5);
         bench::ratio(prefix + QStringLiteral("longest GUI wait while saving / 50 ms"), longestWait / 50.0, 1.0);
+    }
+}
+
+// The first open: the editor started on a package, from the command until
+// its first page is on screen and its tree shows the whole project. Beside
+// it, in turn with it, the floor: the editor's empty start to its page and
+// tree, plus one and a half times unzip of the package and a bare pass of
+// QXmlStreamReader over its model file.
+QUILLON_BENCH(editor_first_open)
+{
+    const int rounds = bench::size(7, 2);
+    QTemporaryDir folder;
+    Editor editor;
+    if (!editor.startX())
+        return;
+    const QString unzipped = folder.path() + QStringLiteral("/unzipped");
+    // A start on the editor's new project: a white page, one page in the tree.
+    const auto emptyStart = [&] {
+        const qint64 launched = now();
+        editor.launch(QString(), folder.path());
+        const qint64 time = editor.shown(launched, QStringLiteral("Quillon Vurozire"), qRgb(0xff, 0xff, 0xff), 1);
+        editor.stop();
+        return time;
+    };
+    // Warms the page cache and Qt's caches; not counted.
+    if (emptyStart() < 0) {
+        bench::fail(QStringLiteral("the editor's empty start shows no page and tree"));
+        return;
+    }
+    for (int blocks : {20, bench::size(10000, 1000), bench::size(100000, 5000)}) {
+        const QString package = writePackage(folder.path(), blocks);
+        if (package.isEmpty()) {
+            bench::fail(QStringLiteral("the package of %1 blocks is not written").arg(blocks));
+            return;
+        }
+        const QString prefix = QStringLiteral("%1 blocks: ").arg(blocks);
+        QVector<double> opens, empties, floors, allowed;
+        for (int round = 0; round < rounds + 1; ++round) {
+            const qint64 empty = emptyStart();
+            const qint64 launched = now();
+            editor.launch(package, folder.path());
+            const qint64 open = editor.shown(launched, QFileInfo(package).fileName(), firstPageColour, blocks / 20);
+            editor.stop();
+            const double floor = bench::unzipAndRead(package, unzipped);
+            if (empty < 0 || open < 0 || floor < 0) {
+                bench::fail(prefix + QStringLiteral("no page and tree, or no floor"));
+                return;
+            }
+            // The first round warms the package's caches.
+            if (round == 0)
+                continue;
+            opens << open / 1000.0;
+            empties << empty / 1000.0;
+            floors << floor;
+            allowed << empty / 1000.0 + 1.5 * floor;
+        }
+        bench::report(prefix + QStringLiteral("start on the package to its page and tree"), bench::median(opens),
+                      QStringLiteral("s"));
+        bench::report(prefix + QStringLiteral("empty start to its page and tree"), bench::median(empties),
+                      QStringLiteral("s"));
+        bench::report(prefix + QStringLiteral("unzip and a bare read"), bench::median(floors), QStringLiteral("s"));
+        bench::ratio(prefix + QStringLiteral("start on the package / (empty start + 1.5 x unzip and read)"),
+                     bench::medianRatio(opens, allowed), 1.0);
     }
 }

@@ -1,9 +1,13 @@
 #include "cperformancelog.h"
 
+#include "host/ccontentcontroller.h"
+#include "model/cmagazine.h"
+#include "io/cproject.h"
 #include "project/cprojectfiles.h"
 #include "project/csaveworker.h"
 #include "window/ceditor.h"
 
+#include <QAbstractItemView>
 #include <QDebug>
 #include <QMutex>
 #include <QQuickWindow>
@@ -32,10 +36,34 @@ CPerformanceLog::CPerformanceLog(const QString &path, CEditor *editor, QQuickWin
             line("wait " + QByteArray::number(tick) + ' ' + QByteArray::number(tick - m_lastTick));
         m_lastTick = tick;
     });
+    // The first frame after the editor came to rest on its project's first
+    // page with the tree holding every page, each time it comes to rest.
+    auto *tree = editor->findChild<QAbstractItemView *>(QStringLiteral("contentsTree"));
+    connect(&m_ticker, &QTimer::timeout, this, [this, editor, tree, view] {
+        CContentController *controller = CContentController::instance();
+        CMagazine *magazine = CProject::instance()->magazine();
+        const int pages = tree && tree->model() ? tree->model()->rowCount() : 0;
+        const bool ready = !editor->isBusy() && !editor->isResetInProgress() && controller && magazine
+                           && pages > 0 && pages == magazine->pagesCount()
+                           && controller->currentPage() == magazine->pageAt(0);
+        if (ready && !m_ready) {
+            m_readyPages = pages;
+            if (view)
+                view->update();
+        }
+        m_ready = ready;
+    });
     m_ticker.start();
     if (view)
-        connect(view, &QQuickWindow::frameSwapped, this, [this] { line("frame " + QByteArray::number(now())); },
-                Qt::DirectConnection);
+        connect(
+            view, &QQuickWindow::frameSwapped, this,
+            [this] {
+                const qint64 time = now();
+                line("frame " + QByteArray::number(time));
+                if (const int pages = m_readyPages.fetchAndStoreRelaxed(0))
+                    line("ready " + QByteArray::number(time) + ' ' + QByteArray::number(pages));
+            },
+            Qt::DirectConnection);
     connect(editor->saveWorker(), &CSaveWorker::autosaveFinished, this,
             [this](bool ok) { line("autosaved " + QByteArray::number(now()) + (ok ? " ok" : " failed")); });
     connect(editor->projectFiles(), &CProjectFiles::projectSaved, this,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAtomicInt>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QObject>
@@ -12,8 +13,10 @@ class QQuickWindow;
 // naming a file, every wait of the GUI thread longer than 10 ms, every
 // frame the page view draws and the end of every autosave and save, one
 // line each: "wait <end> <milliseconds>", "frame <time>", "autosaved
-// <time> <ok>", "saved <time>". Times are milliseconds of the monotonic
-// clock, which every program of the machine shares.
+// <time> <ok>", "saved <time>"; and the first frame after the editor came
+// to rest on the first page with the tree holding every page, "ready <time>
+// <pages>". Times are milliseconds of the monotonic clock, which every
+// program of the machine shares.
 class CPerformanceLog : public QObject
 {
     Q_OBJECT
@@ -30,4 +33,8 @@ private:
     QFile m_file;
     QTimer m_ticker;
     qint64 m_lastTick = 0;
+    bool m_ready = false;
+    // The pages of a rest not yet drawn; written on the GUI thread, read
+    // on the render thread.
+    QAtomicInt m_readyPages;
 };

@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QDebug>
-#include <QFileOpenEvent>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QProcess>
@@ -204,7 +203,7 @@ int CStartup::run(int argc, char **argv)
 
     const QString package = packageArgument(arguments);
     if (!package.isEmpty())
-        QCoreApplication::postEvent(&app, new QFileOpenEvent(package));
+        editor->openAtStart(package);
     else
         editor->tryToRestoreSession();
 
