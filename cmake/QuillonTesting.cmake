@@ -1,4 +1,5 @@
-# quillon_add_test(<name> SOURCES <files...> [LIBS <targets...>] [TIMEOUT <s>] [ENVIRONMENT <k=v...>])
+# quillon_add_test(<name> SOURCES <files...> [LIBS <targets...>] [TIMEOUT <s>] [ENVIRONMENT <k=v...>]
+#                  [ARGS <Qt Test arguments...>])
 #
 # One Qt Test executable per unit. Every test runs on the offscreen platform
 # with Qt's standard-paths test mode switched on by the test itself
@@ -8,7 +9,7 @@
 # the programs a test starts inherit, keeps them off the network and skips
 # the editor's first-run welcome.
 function(quillon_add_test name)
-    cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+    cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;ENVIRONMENT;ARGS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt5::Test ${ARG_LIBS})
     # The core loads it when a page shows a web page.
@@ -17,7 +18,17 @@ function(quillon_add_test name)
     target_compile_definitions(${name} PRIVATE
         QUILLON_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
         QUILLON_BINARY_DIR="${CMAKE_BINARY_DIR}")
-    add_test(NAME ${name} COMMAND ${name})
+    add_test(NAME ${name} COMMAND ${name} ${ARG_ARGS})
+    quillon_test_environment(${name} TIMEOUT "${ARG_TIMEOUT}" ENVIRONMENT ${ARG_ENVIRONMENT})
+endfunction()
+
+# quillon_test_environment(<test> [TIMEOUT <s>] [ENVIRONMENT <k=v...>])
+#
+# The environment and time limit of quillon_add_test for a test registered
+# by add_test, such as a second run of a test's executable with other
+# arguments.
+function(quillon_test_environment name)
+    cmake_parse_arguments(ARG "" "TIMEOUT" "ENVIRONMENT" ${ARGN})
     set(home ${CMAKE_BINARY_DIR}/test-home/${name})
     # Qt wants a private runtime folder.
     file(MAKE_DIRECTORY ${home}/run)

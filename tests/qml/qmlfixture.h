@@ -52,8 +52,9 @@ public:
     // Files of the working folder (also by absolute path).
     Q_INVOKABLE bool writePicture(const QString &name, const QColor &colour, int width = 40, int height = 30);
     Q_INVOKABLE bool writeFile(const QString &name, const QString &content);
-    // A one-second test video made by ffmpeg.
-    Q_INVOKABLE bool writeVideo(const QString &name);
+    // A test video made by ffmpeg, one second long unless asked, with a
+    // sound track when asked.
+    Q_INVOKABLE bool writeVideo(const QString &name, bool sound = false, int seconds = 1);
     // A table database: "data" (id, name, picture) and "settings" with the
     // place of each field; or a calendar's (id, date, event).
     Q_INVOKABLE bool writeTable(const QString &name, bool calendar = false);

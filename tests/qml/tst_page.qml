@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.2
+import QtMultimedia 5.15
 import "qrc:/qml"
 import "Helpers.js" as H
 
@@ -177,6 +178,50 @@ Item {
             fixture.addBlock(6, 0.1, 0.1, 0.8, 0.8, { videoFile: "clip.mp4", autoplay: "true" });
             surface = H.find(view, "video");
             tryVerify(function() { return surface && surface.source && surface.source.playbackState === 1; }, 5000);
+        }
+
+        // A video widget the editor made while editing plays when play
+        // mode begins, with its sound track where there is no sound device:
+        // its frames change. The playback bar's button stops it and starts
+        // it again; editing stops it.
+        function test_playModePlaysTheVideoMadeWhileEditing() {
+            verify(fixture.writeVideo("film.mp4", true, 4));
+            contentController.appMode = 1;
+            fixture.newPage(false);
+            var block = fixture.addBlock(6, 0.1, 0.1, 0.8, 0.8, { videoFile: "film.mp4", autoplay: "true", loop: "true" });
+            fixture.set(block, "style", "blockControls", "1");
+            var surface = null;
+            var frames = null;
+            tryVerify(function() {
+                surface = H.find(view, "video");
+                frames = H.find(view, "videoFrames");
+                return surface && surface.source && frames && frames.hasFrame;
+            }, 10000);
+            var still = fixture.grab(frames);
+            wait(500);
+            compare(fixture.difference(still, fixture.grab(frames)), 0, "moves while editing");
+
+            contentController.appMode = 2;
+            tryCompare(surface.source, "playbackState", MediaPlayer.PlayingState, 5000);
+            tryVerify(function() { return fixture.difference(still, fixture.grab(frames)) > 0.02; }, 5000,
+                      "the frames do not change in play mode");
+
+            var bar = H.find(view, "playbackToolbar");
+            verify(bar !== null, "no playback bar");
+            mouseClick(bar, bar.height / 2, bar.height / 2);
+            tryCompare(surface.source, "playbackState", MediaPlayer.PausedState);
+            // A frame on its way when the button was pressed may still come.
+            wait(300);
+            var paused = fixture.grab(frames);
+            wait(500);
+            compare(fixture.difference(paused, fixture.grab(frames)), 0, "moves while paused");
+            mouseClick(bar, bar.height / 2, bar.height / 2);
+            tryCompare(surface.source, "playbackState", MediaPlayer.PlayingState);
+            tryVerify(function() { return fixture.difference(paused, fixture.grab(frames)) > 0.02; }, 5000,
+                      "the frames do not change after the bar's button");
+
+            contentController.appMode = 1;
+            tryCompare(surface.source, "playbackState", MediaPlayer.PausedState);
         }
 
         function test_loadingWhileScrolling() {

@@ -10,9 +10,11 @@
 #include "model/cpage.h"
 #include "cpointersmodel.h"
 #include "io/cproject.h"
+#include "runtime/cmemoryrelease.h"
 #include "runtime/cpagegeometry.h"
 #include "runtime/cruntime.h"
 #include "runtime/cscriptruntime.h"
+#include "runtime/csoundoutput.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -100,6 +102,7 @@ CPage *replacementPage(CMagazine *magazine, CPage *dying)
 
 void CContentController::prepareProcess()
 {
+    CMemoryRelease::prepareProcess();
     // The web engine refuses to run as root with its sandbox on.
     if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
@@ -112,6 +115,7 @@ void CContentController::prepareProcess()
     if (!softwareBackendRequested())
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     chooseVideoSinks();
+    CSoundOutput::chooseSink();
 }
 
 void CContentController::chooseVideoSinks()
@@ -482,6 +486,9 @@ void CContentController::setAppMode(AppMode mode)
     m_appMode = mode;
     m_runtime->scripts()->setPlaying(mode != Editing);
     emit appModeChanged(mode);
+    // What play mode made (its controls, the pictures of its page turns)
+    // goes back once the surfaces have let go of it.
+    m_runtime->collectWhenIdle();
 }
 
 void CContentController::setBasicRenderLoop(bool on, bool store)

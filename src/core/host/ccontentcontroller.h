@@ -59,7 +59,8 @@ public:
 
     // Before the application object: what the web pages of the QML
     // runtime need of the process (shared OpenGL contexts; as root, the web
-    // engine's sandbox off).
+    // engine's sandbox off), the media players' sinks, and an allocator
+    // that gives freed memory back (CMemoryRelease).
     static void prepareProcess();
     // Names the media players' window and widget video sinks, unless the
     // environment does: none that probes for graphics hardware.

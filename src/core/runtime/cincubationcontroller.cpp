@@ -1,5 +1,7 @@
 #include "cincubationcontroller.h"
 
+#include "cmemoryrelease.h"
+
 #include <QQmlEngine>
 #include <QTimerEvent>
 
@@ -14,10 +16,14 @@ void CIncubationController::install(QQmlEngine *engine)
         engine->setIncubationController(new CIncubationController(engine));
 }
 
-void CIncubationController::collectWhenIdle(QQmlEngine *engine)
+void CIncubationController::collectWhenIdle(QQmlEngine *engine, int afterMs)
 {
-    if (auto *controller = engine ? dynamic_cast<CIncubationController *>(engine->incubationController()) : nullptr)
-        controller->m_collect = true;
+    auto *controller = engine ? dynamic_cast<CIncubationController *>(engine->incubationController()) : nullptr;
+    if (!controller)
+        return;
+    controller->m_collect = true;
+    controller->m_notBefore.setRemainingTime(afterMs);
+    controller->m_idle.start(qMax(idleMs, afterMs), controller);
 }
 
 void CIncubationController::incubatingObjectCountChanged(int count)
@@ -27,7 +33,7 @@ void CIncubationController::incubatingObjectCountChanged(int count)
         m_timer.start(0, this);
     // The quiet counts from the last object made.
     if (m_collect)
-        m_idle.start(idleMs, this);
+        m_idle.start(qMax<qint64>(idleMs, m_notBefore.remainingTime()), this);
 }
 
 void CIncubationController::timerEvent(QTimerEvent *event)
@@ -38,6 +44,8 @@ void CIncubationController::timerEvent(QTimerEvent *event)
         m_idle.stop();
         m_collect = false;
         engine()->collectGarbage();
+        // After the objects the sweep handed to deleteLater.
+        QMetaObject::invokeMethod(this, [] { CMemoryRelease::releaseFreed(); }, Qt::QueuedConnection);
         return;
     }
     if (event->timerId() != m_timer.timerId()) {

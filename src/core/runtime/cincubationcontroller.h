@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QBasicTimer>
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QQmlIncubationController>
 
@@ -24,12 +25,16 @@ public:
     // engine.
     static void install(QQmlEngine *engine);
     // Collects engine's JavaScript garbage once the objects it makes next
-    // are done and nothing has been made for a while: after a page switch,
-    // when the new page has filled in. The old page's widgets leave their
-    // objects behind; swept then, in a quiet moment, with the new page's
-    // objects counted as live, the next page's filling in finds the room it
-    // needs and seldom holds a slice for a collection of its own.
-    static void collectWhenIdle(QQmlEngine *engine);
+    // are done and nothing has been made for a while, and not before
+    // afterMs: after a page switch, when the new page has filled in (and
+    // the page turn is over). The old page's widgets leave their objects
+    // behind; swept then, in a quiet moment, with the new page's objects
+    // counted as live, the next page's filling in finds the room it needs
+    // and seldom holds a slice for a collection of its own. A page made at
+    // once, as the audience's are, is done already: the quiet counts from
+    // the call. What the sweep and the page left freed then goes back to
+    // the system (CMemoryRelease).
+    static void collectWhenIdle(QQmlEngine *engine, int afterMs = 0);
 
 protected:
     void incubatingObjectCountChanged(int count) override;
@@ -43,4 +48,6 @@ private:
     // Whether the garbage is to be collected once the objects being made
     // are done.
     bool m_collect = false;
+    // The collection waits at least until then.
+    QDeadlineTimer m_notBefore;
 };

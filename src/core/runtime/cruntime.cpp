@@ -19,6 +19,7 @@
 #include "cscriptruntime.h"
 #include "csensorhub.h"
 #include "model/cstylebar.h"
+#include "model/cstylemagazine.h"
 #include "model/ctoolbarmodel.h"
 #include "ctabledata.h"
 #include "cuserqmlitem.h"
@@ -239,10 +240,16 @@ void CRuntime::setShownPage(CPage *page)
     // The old page's surfaces go first; what they used goes after them.
     QTimer::singleShot(0, this, [this] { release(m_shownPage); });
     // And what its widgets left behind in the engines, once the new page is
-    // made.
+    // made and, while the presentation plays, has turned in.
+    const CStyleMagazine *style = m_magazine ? m_magazine->styleMagazine() : nullptr;
+    collectWhenIdle(style && m_scripts->isPlaying() ? qMax(0, style->pageChangingDuration()) : 0);
+}
+
+void CRuntime::collectWhenIdle(int afterMs)
+{
     for (auto it = engines().cbegin(); it != engines().cend(); ++it) {
         if (it.value() == this)
-            CIncubationController::collectWhenIdle(it.key());
+            CIncubationController::collectWhenIdle(it.key(), afterMs);
     }
 }
 

@@ -79,6 +79,10 @@ public:
 
     // Forgets what belongs to pages other than page.
     void setShownPage(CPage *page);
+    // Collects what the surfaces left behind in the engines once they have
+    // made nothing for a while, not before afterMs, and hands what that
+    // freed back to the system: a page left, play mode ended.
+    void collectWhenIdle(int afterMs = 0);
     // A view still shows page for a moment (the page turner's picture of
     // the page left): its values stay until it is let go (null).
     Q_INVOKABLE void holdPage(QObject *page);

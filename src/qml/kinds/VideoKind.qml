@@ -33,6 +33,20 @@ KindBase {
         color: "black"
     }
 
+    // The player is made while editing too, for the first frame: play mode
+    // starts an autoplaying video, and editing stops it on its first frame
+    // again.
+    onEditingChanged: {
+        if (!kind.video)
+            return;
+        if (kind.editing) {
+            kind.video.pause();
+            kind.video.seek(0);
+        } else if (content !== null && content.autoplay) {
+            kind.video.play();
+        }
+    }
+
     Loader {
         id: movie
         active: kind.fileUrl != ""

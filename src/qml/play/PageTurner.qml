@@ -58,7 +58,7 @@ Item {
         width: turner.pageView ? turner.pageView.width : 0
         height: turner.pageView ? turner.pageView.height : 0
         smooth: true
-        // The grab the picture comes from; it lives as long as it is shown.
+        // The grab the picture comes from; it lives as long as the turn.
         property var grab: null
         transform: [
             Rotation {
@@ -254,6 +254,12 @@ Item {
         to: 1
         duration: turner.duration
         easing.type: Easing.InOutQuad
+        // The turn over, the picture of the page left and its texture go.
+        onRunningChanged: if (!running) turner.dropPicture()
+    }
+    function dropPicture() {
+        leftPage.source = "";
+        leftPage.grab = null;
     }
 
     function attach() {
@@ -285,8 +291,7 @@ Item {
         id: pictureWait
         interval: 500
         onTriggered: {
-            leftPage.source = "";
-            leftPage.grab = null;
+            turner.dropPicture();
             turner.showEntered();
         }
     }
