@@ -26,6 +26,21 @@ CPerformanceLog::CPerformanceLog(const QString &path, CEditor *editor, QQuickWin
         qWarning() << Q_FUNC_INFO << "cannot write" << path << m_file.errorString();
         return;
     }
+    m_writer = std::thread([this] {
+        QMutexLocker lock(&m_mutex);
+        for (;;) {
+            while (m_pending.isEmpty() && !m_stopping)
+                m_wake.wait(&m_mutex);
+            const QByteArray lines = std::exchange(m_pending, QByteArray());
+            const bool last = m_stopping;
+            lock.unlock();
+            m_file.write(lines);
+            m_file.flush();
+            lock.relock();
+            if (last && m_pending.isEmpty())
+                return;
+        }
+    });
     // A tick every 5 ms: a longer gap between two is a wait.
     m_ticker.setInterval(5);
     m_ticker.setTimerType(Qt::PreciseTimer);
@@ -77,11 +92,21 @@ qint64 CPerformanceLog::now()
     return clock.msecsSinceReference();
 }
 
+CPerformanceLog::~CPerformanceLog()
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_stopping = true;
+        m_wake.wakeOne();
+    }
+    if (m_writer.joinable())
+        m_writer.join();
+}
+
 void CPerformanceLog::line(const QByteArray &text)
 {
     // The frames come on the render thread.
-    static QMutex mutex;
-    QMutexLocker lock(&mutex);
-    m_file.write(text + '\n');
-    m_file.flush();
+    QMutexLocker lock(&m_mutex);
+    m_pending += text + '\n';
+    m_wake.wakeOne();
 }

@@ -3,8 +3,12 @@
 #include <QAtomicInt>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMutex>
 #include <QObject>
 #include <QTimer>
+#include <QWaitCondition>
+
+#include <thread>
 
 class CEditor;
 class QQuickWindow;
@@ -24,13 +28,22 @@ class CPerformanceLog : public QObject
 public:
     // A log when the variable asks for one, else null.
     static CPerformanceLog *start(CEditor *editor, QQuickWindow *view);
+    ~CPerformanceLog() override;
 
 private:
     CPerformanceLog(const QString &path, CEditor *editor, QQuickWindow *view);
     void line(const QByteArray &text);
     static qint64 now();
 
+    // Lines gather here and a thread of the log's own writes them out: a
+    // write to a disk busy with a save's sync would otherwise stop the
+    // threads whose waits the log measures.
     QFile m_file;
+    QMutex m_mutex;
+    QWaitCondition m_wake;
+    QByteArray m_pending;
+    bool m_stopping = false;
+    std::thread m_writer;
     QTimer m_ticker;
     qint64 m_lastTick = 0;
     bool m_ready = false;
