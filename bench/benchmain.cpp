@@ -11,6 +11,7 @@
 #include "cvariables.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QProcess>
@@ -18,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QVector>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <ctime>
@@ -200,6 +202,33 @@ void bench::evictCaches()
     ++round;
     for (int i = 0; i < buffer.size(); i += 64)
         buffer[i] = round;
+}
+
+double bench::unzipAndRead(const QString &package, const QString &target)
+{
+    QDir(target).removeRecursively();
+    QDir().mkpath(target);
+    evictCaches();
+    qint64 tokens = 0;
+    const double time = seconds([&] {
+        if (!runProgram(QStringLiteral("unzip"),
+                        {QStringLiteral("-q"), QStringLiteral("-o"), package, QStringLiteral("-d"), target}))
+            return;
+        QFile model(target + QLatin1Char('/') + CVariables::magazineFilename());
+        if (!model.open(QIODevice::ReadOnly))
+            return;
+        QXmlStreamReader reader(&model);
+        while (!reader.atEnd()) {
+            reader.readNext();
+            ++tokens;
+        }
+        if (reader.hasError())
+            tokens = -1;
+    });
+    if (tokens > 0)
+        return time;
+    fail(QStringLiteral("the model file of %1 does not read").arg(package));
+    return -1;
 }
 
 void bench::buildProject(int blocks)
