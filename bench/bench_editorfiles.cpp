@@ -27,7 +27,8 @@
 #include <QThread>
 
 #include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
+// Last: it brings the X headers, which must follow every Qt header.
+#include "xinput.h"
 
 #include <algorithm>
 
@@ -49,7 +50,8 @@ qint64 now()
 }
 
 // A package of blocks widgets of every kind, 20 on each page, written by
-// the project's own writers; its first page in a colour of its own.
+// the project's own writers; its first page in a colour of its own. An
+// empty name, and the case failed, when it cannot be written.
 QString writePackage(const QString &folder, int blocks)
 {
     const QString work = folder + QStringLiteral("/work");
@@ -68,6 +70,8 @@ QString writePackage(const QString &folder, int blocks)
     CProject::instance()->reset();
     QDir(work).removeRecursively();
     CAppPaths::setCachePathOverride(QString());
+    if (!saved)
+        bench::fail(QStringLiteral("the package of %1 blocks is not written").arg(blocks));
     return saved ? package : QString();
 }
 
@@ -287,16 +291,8 @@ struct Editor
     {
         return QPoint(page.x() + int(fx * page.width()), page.y() + int(fy * page.height()));
     }
-    void move(const QPoint &to)
-    {
-        XTestFakeMotionEvent(display, -1, to.x(), to.y(), CurrentTime);
-        XFlush(display);
-    }
-    void button(bool down)
-    {
-        XTestFakeButtonEvent(display, 1, down ? True : False, CurrentTime);
-        XFlush(display);
-    }
+    void move(const QPoint &to) { xinput::move(display, to); }
+    void button(bool down) { xinput::button(display, down); }
 
     // The working folder of the editor's project.
     QString workingFolder() const
@@ -352,10 +348,8 @@ QUILLON_BENCH(editor_autosave)
     QTemporaryDir folder;
     for (int blocks : {20, bench::size(10000, 1000), bench::size(100000, 5000)}) {
         const QString package = writePackage(folder.path(), blocks);
-        if (package.isEmpty()) {
-            bench::fail(QStringLiteral("the package of %1 blocks is not written").arg(blocks));
+        if (package.isEmpty())
             return;
-        }
         Editor editor;
         if (!editor.start(package, folder.path()))
             return;
@@ -389,10 +383,8 @@ QUILLON_BENCH(editor_save)
     QTemporaryDir folder;
     for (int blocks : {bench::size(10000, 1000), bench::size(100000, 5000)}) {
         const QString package = writePackage(folder.path(), blocks);
-        if (package.isEmpty()) {
-            bench::fail(QStringLiteral("the package of %1 blocks is not written").arg(blocks));
+        if (package.isEmpty())
             return;
-        }
         Editor editor;
         if (!editor.start(package, folder.path()))
             return;
@@ -477,10 +469,8 @@ QUILLON_BENCH(editor_first_open)
     }
     for (int blocks : {20, bench::size(10000, 1000), bench::size(100000, 5000)}) {
         const QString package = writePackage(folder.path(), blocks);
-        if (package.isEmpty()) {
-            bench::fail(QStringLiteral("the package of %1 blocks is not written").arg(blocks));
+        if (package.isEmpty())
             return;
-        }
         const QString prefix = QStringLiteral("%1 blocks: ").arg(blocks);
         QVector<double> opens, empties, floors, allowed;
         for (int round = 0; round < rounds + 1; ++round) {

@@ -25,6 +25,8 @@
 #include <X11/keysym.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
+// Last: it brings the X headers, which must follow every Qt header.
+#include "xinput.h"
 
 #include <poll.h>
 
@@ -190,16 +192,8 @@ public:
     }
     void setTop(Window window) { m_top = window; }
 
-    void move(const QPoint &to)
-    {
-        XTestFakeMotionEvent(m_display, -1, to.x(), to.y(), CurrentTime);
-        XFlush(m_display);
-    }
-    void button(bool down)
-    {
-        XTestFakeButtonEvent(m_display, 1, down ? True : False, CurrentTime);
-        XFlush(m_display);
-    }
+    void move(const QPoint &to) { xinput::move(m_display, to); }
+    void button(bool down) { xinput::button(m_display, down); }
     // A key, with a modifier (XK_Control_L, XK_Shift_L) held if given.
     void key(KeySym symbol, KeySym modifier = NoSymbol)
     {

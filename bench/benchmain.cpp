@@ -9,6 +9,7 @@
 #include "io/cproject.h"
 #include "model/cstyle.h"
 #include "cvariables.h"
+#include "player/showcase.h"
 
 #include <QApplication>
 #include <QDir>
@@ -249,19 +250,8 @@ void bench::buildProject(int blocks)
 
 bool bench::savePackage(const QString &package)
 {
-    if (!CProject::instance()->saveToFile(CAppPaths::cachePath() + CVariables::magazineFilename()))
-        return false;
-    CCacheController cache;
-    QEventLoop loop;
-    bool saved = false;
-    QObject::connect(&cache, &CCacheController::exportFinished, &loop, [&] {
-        saved = true;
-        loop.quit();
-    });
-    QObject::connect(&cache, &CCacheController::exportFailed, &loop, &QEventLoop::quit);
-    cache.saveCacheFile(package);
-    loop.exec();
-    return saved;
+    return CProject::instance()->saveToFile(CAppPaths::cachePath() + CVariables::magazineFilename())
+           && showcase::save(package);
 }
 
 void bench::fillPage(CPage *page, int count, int rows)
