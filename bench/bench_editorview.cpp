@@ -399,12 +399,20 @@ struct Editor : Shown
             return fail(QStringLiteral("the page view or the content tree is not where it was looked for"));
         tree = QRect(window.x(), window.y(), 16, window.height());
         firstRow = QPoint(window.x() + 60, row.center().y());
-        // The rows' pitch: where the second row's selection stands.
-        QElapsedTimer clock;
-        clock.start();
-        screen.click(firstRow + QPoint(0, row.height()));
-        screen.settle(300, 20000, clock);
-        rowHeight = screen.find(tree, selectedRow).top() - row.top();
+        // The rows' pitch: where the second row's selection stands. A click
+        // that comes while the editor still opens its inspectors after the
+        // package's page can be lost: it is given again until the selection
+        // has moved.
+        QElapsedTimer waited;
+        waited.start();
+        rowHeight = 0;
+        while (rowHeight < row.height() / 2 && waited.elapsed() < 20000) {
+            QElapsedTimer clock;
+            clock.start();
+            screen.click(firstRow + QPoint(0, row.height()));
+            screen.settle(300, 20000, clock);
+            rowHeight = screen.find(tree, selectedRow).top() - row.top();
+        }
         if (rowHeight < row.height() / 2)
             return fail(QStringLiteral("the tree's rows are not where they were looked for"));
         const Window view = screen.windowCovering(top, page);
