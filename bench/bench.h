@@ -94,6 +94,12 @@ private:
 // cache size rather than how the work grows.
 void evictCaches();
 
+// Seconds of unzip of package into a fresh folder target, then of one bare
+// pass of QXmlStreamReader over the model file it holds, read from the
+// disk, from cold caches: the floor of opening a package. -1, and the case
+// fails, when the package does not unzip or its model does not read.
+double unzipAndRead(const QString &package, const QString &target);
+
 // Replaces the open project by one of blocks widgets of every kind, 20 on
 // each page, with titles and geometry set.
 void buildProject(int blocks);

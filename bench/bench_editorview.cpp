@@ -25,6 +25,8 @@
 #include <X11/keysym.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
+// Last: it brings the X headers, which must follow every Qt header.
+#include "xinput.h"
 
 #include <poll.h>
 
@@ -190,16 +192,8 @@ public:
     }
     void setTop(Window window) { m_top = window; }
 
-    void move(const QPoint &to)
-    {
-        XTestFakeMotionEvent(m_display, -1, to.x(), to.y(), CurrentTime);
-        XFlush(m_display);
-    }
-    void button(bool down)
-    {
-        XTestFakeButtonEvent(m_display, 1, down ? True : False, CurrentTime);
-        XFlush(m_display);
-    }
+    void move(const QPoint &to) { xinput::move(m_display, to); }
+    void button(bool down) { xinput::button(m_display, down); }
     // A key, with a modifier (XK_Control_L, XK_Shift_L) held if given.
     void key(KeySym symbol, KeySym modifier = NoSymbol)
     {
@@ -405,12 +399,20 @@ struct Editor : Shown
             return fail(QStringLiteral("the page view or the content tree is not where it was looked for"));
         tree = QRect(window.x(), window.y(), 16, window.height());
         firstRow = QPoint(window.x() + 60, row.center().y());
-        // The rows' pitch: where the second row's selection stands.
-        QElapsedTimer clock;
-        clock.start();
-        screen.click(firstRow + QPoint(0, row.height()));
-        screen.settle(300, 20000, clock);
-        rowHeight = screen.find(tree, selectedRow).top() - row.top();
+        // The rows' pitch: where the second row's selection stands. A click
+        // that comes while the editor still opens its inspectors after the
+        // package's page can be lost: it is given again until the selection
+        // has moved.
+        QElapsedTimer waited;
+        waited.start();
+        rowHeight = 0;
+        while (rowHeight < row.height() / 2 && waited.elapsed() < 20000) {
+            QElapsedTimer clock;
+            clock.start();
+            screen.click(firstRow + QPoint(0, row.height()));
+            screen.settle(300, 20000, clock);
+            rowHeight = screen.find(tree, selectedRow).top() - row.top();
+        }
         if (rowHeight < row.height() / 2)
             return fail(QStringLiteral("the tree's rows are not where they were looked for"));
         const Window view = screen.windowCovering(top, page);

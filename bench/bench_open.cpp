@@ -24,7 +24,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
-#include <QXmlStreamReader>
 
 namespace {
 
@@ -111,34 +110,6 @@ struct Editor
     }
 };
 
-// Seconds of unzip of the package into a fresh folder, then of one bare
-// pass over the model file it holds, read from the disk.
-double floorTime(const QString &package, const QString &target)
-{
-    QDir(target).removeRecursively();
-    QDir().mkpath(target);
-    bench::evictCaches();
-    qint64 tokens = 0;
-    const double time = bench::seconds([&] {
-        if (!bench::runProgram(QStringLiteral("unzip"),
-                               {QStringLiteral("-q"), QStringLiteral("-o"), package, QStringLiteral("-d"), target}))
-            return;
-        QFile model(target + QLatin1Char('/') + CVariables::magazineFilename());
-        if (!model.open(QIODevice::ReadOnly))
-            return;
-        QXmlStreamReader reader(&model);
-        while (!reader.atEnd()) {
-            reader.readNext();
-            ++tokens;
-        }
-        if (reader.hasError())
-            tokens = -1;
-    });
-    if (tokens <= 0)
-        bench::fail(QStringLiteral("the model file of %1 does not read").arg(package));
-    return time;
-}
-
 struct Figures
 {
     QVector<double> open;
@@ -158,7 +129,7 @@ Figures measure(Editor &editor, const QString &folder, int blocks)
     for (int round = 0; round < rounds && !bench::failed(); ++round) {
         for (int turn = 0; turn < 2; ++turn) {
             if ((round + turn) % 2) {
-                figures.floor.append(floorTime(package, folder + QStringLiteral("/unzipped")));
+                figures.floor.append(bench::unzipAndRead(package, folder + QStringLiteral("/unzipped")));
                 continue;
             }
             if (!editor.startAnew()) {

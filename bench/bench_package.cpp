@@ -232,3 +232,68 @@ QUILLON_BENCH(package)
 
     CAppPaths::setCachePathOverride(QString());
 }
+
+// Saving a project of many small files: 500 and 5,000 pictures of 20 KiB
+// (50 and 500 in a quick run), beside "zip -0 -r" of the same folder, in
+// turn with it.
+QUILLON_BENCH(package_files)
+{
+    const QString zipProgram = QStandardPaths::findExecutable(QStringLiteral("zip"));
+    if (zipProgram.isEmpty()) {
+        bench::fail(QStringLiteral("zip is not installed: no comparison for saving"));
+        return;
+    }
+    for (int files : {bench::size(500, 50), bench::size(5000, 500)}) {
+        QTemporaryDir root;
+        const QString work = root.path() + QLatin1String("/work/");
+        const QString package = root.path() + QLatin1String("/project") + CVariables::cacheFileExtension();
+        const QString archive = root.path() + QLatin1String("/reference.zip");
+        CProject::instance()->reset();
+        if (!QDir().mkpath(work + QLatin1String("media"))
+            || !CProject::instance()->saveToFile(work + CVariables::magazineFilename())) {
+            bench::fail(QStringLiteral("cannot write the project"));
+            return;
+        }
+        QByteArray bytes(20 * 1024, Qt::Uninitialized);
+        QRandomGenerator generator(7);
+        for (int i = 0; i < files; ++i) {
+            generator.fillRange(reinterpret_cast<quint32 *>(bytes.data()), bytes.size() / 4);
+            QFile file(work + QStringLiteral("media/picture%1.jpg").arg(i));
+            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+                bench::fail(QStringLiteral("cannot write the pictures"));
+                return;
+            }
+        }
+        CAppPaths::setCachePathOverride(work);
+        CCacheController controller;
+        QVector<double> saves;
+        QVector<double> zips;
+        bool broken = false;
+        for (int run = 0; run < runs() + 2 && !broken; ++run) {
+            QFile::remove(package);
+            settle();
+            bool ok = false;
+            saves << bench::seconds([&] {
+                ok = runOperation(
+                    controller, [&] { controller.saveCacheFile(package); }, &CCacheController::exportFinished);
+            });
+            QFile::remove(archive);
+            broken = !ok;
+            settle();
+            zips << bench::seconds([&] {
+                broken = broken
+                         || !bench::runProgram(zipProgram,
+                                               {QStringLiteral("-0"), QStringLiteral("-r"), QStringLiteral("-q"),
+                                                archive, QStringLiteral(".")},
+                                               work);
+            });
+        }
+        CAppPaths::setCachePathOverride(QString());
+        if (broken)
+            return;
+        const QString prefix = QStringLiteral("%1 files of 20 KiB: ").arg(files);
+        bench::report(prefix + QStringLiteral("package save"), bench::median(saves), QStringLiteral("s"));
+        bench::report(prefix + QStringLiteral("zip -0 -r"), bench::median(zips), QStringLiteral("s"));
+        bench::ratio(prefix + QStringLiteral("save / zip -0"), bench::medianRatio(saves, zips), 1.0);
+    }
+}

@@ -9,8 +9,10 @@
 #include "io/cproject.h"
 #include "model/cstyle.h"
 #include "cvariables.h"
+#include "player/showcase.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QProcess>
@@ -18,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QVector>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <ctime>
@@ -202,6 +205,33 @@ void bench::evictCaches()
         buffer[i] = round;
 }
 
+double bench::unzipAndRead(const QString &package, const QString &target)
+{
+    QDir(target).removeRecursively();
+    QDir().mkpath(target);
+    evictCaches();
+    qint64 tokens = 0;
+    const double time = seconds([&] {
+        if (!runProgram(QStringLiteral("unzip"),
+                        {QStringLiteral("-q"), QStringLiteral("-o"), package, QStringLiteral("-d"), target}))
+            return;
+        QFile model(target + QLatin1Char('/') + CVariables::magazineFilename());
+        if (!model.open(QIODevice::ReadOnly))
+            return;
+        QXmlStreamReader reader(&model);
+        while (!reader.atEnd()) {
+            reader.readNext();
+            ++tokens;
+        }
+        if (reader.hasError())
+            tokens = -1;
+    });
+    if (tokens > 0)
+        return time;
+    fail(QStringLiteral("the model file of %1 does not read").arg(package));
+    return -1;
+}
+
 void bench::buildProject(int blocks)
 {
     CProject::instance()->reset();
@@ -220,19 +250,8 @@ void bench::buildProject(int blocks)
 
 bool bench::savePackage(const QString &package)
 {
-    if (!CProject::instance()->saveToFile(CAppPaths::cachePath() + CVariables::magazineFilename()))
-        return false;
-    CCacheController cache;
-    QEventLoop loop;
-    bool saved = false;
-    QObject::connect(&cache, &CCacheController::exportFinished, &loop, [&] {
-        saved = true;
-        loop.quit();
-    });
-    QObject::connect(&cache, &CCacheController::exportFailed, &loop, &QEventLoop::quit);
-    cache.saveCacheFile(package);
-    loop.exec();
-    return saved;
+    return CProject::instance()->saveToFile(CAppPaths::cachePath() + CVariables::magazineFilename())
+           && showcase::save(package);
 }
 
 void bench::fillPage(CPage *page, int count, int rows)

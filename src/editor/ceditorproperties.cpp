@@ -137,6 +137,7 @@ void CEditorProperties::setPageLayout(CEnums::PageLayout newPageLayout)
     if (m_pageLayout == int(newPageLayout))
         return;
     m_pageLayout = newPageLayout;
+    noteTextChanged();
     emit pageLayoutChanged(newPageLayout);
     emit propertyChanged(PageLayoutProperty);
 }
@@ -146,6 +147,7 @@ void CEditorProperties::setMobileOSCompatibilityMode(bool newMobileOSCompatibili
     if (m_mobileOSCompatibilityMode == newMobileOSCompatibilityMode)
         return;
     m_mobileOSCompatibilityMode = newMobileOSCompatibilityMode;
+    noteTextChanged();
     emit mobileOSCompatibilityModeChanged(newMobileOSCompatibilityMode);
     emit propertyChanged(MobileOSCompatibilityModeProperty);
 }
@@ -155,6 +157,7 @@ void CEditorProperties::setScale(ScaleMode newScale)
     if (m_scale == int(newScale))
         return;
     m_scale = newScale;
+    noteTextChanged();
     emit scaleChanged(newScale);
     emit propertyChanged(ScaleProperty);
 }

@@ -75,7 +75,10 @@ __attribute__((constructor)) void install()
     ::close(fd);
     if (mapped == MAP_FAILED)
         return;
-    live = new (mapped) std::atomic<qint64>(0);
+    // The file starts at zero; a program this one starts inherits the
+    // counter too (GStreamer's plugin scanner, the launcher's shell), so no
+    // process sets the count, each only adds and takes away its own.
+    live = static_cast<std::atomic<qint64> *>(mapped);
     // Never freed: objects are deleted until the very end of the program.
     objects = new std::unordered_set<QObject *>;
     mainThread = pthread_self();

@@ -10,8 +10,10 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QtConcurrent>
 
+#include <cstdio>
 #include <utility>
 
 namespace {
@@ -49,6 +51,30 @@ bool removeContents(const QString &path, CPackage::AbortFlag *abort, QStringList
         }
     }
     return true;
+}
+
+// Writes the working folder's copy of the model: it replaces the old one
+// whole, by a rename, but is not waited for on the disk (as a QSaveFile
+// would be, for the time it takes to write some twenty megabytes): the
+// package is the saved project, and the autosave file the one kept for a
+// crash. The temporary file is named as QSaveFile names its own, so that a
+// package being written leaves it out. An empty text, or why it failed.
+QString writeWorkingCopy(const QString &path, const QByteArray &bytes)
+{
+    QTemporaryFile file(path + QLatin1String(".XXXXXX"));
+    if (file.open() && file.write(bytes) == bytes.size() && file.flush()) {
+        file.close();
+#ifdef Q_OS_UNIX
+        if (::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) == 0) {
+#else
+        if ((!QFile::exists(path) || QFile::remove(path)) && file.rename(path)) {
+#endif
+            file.setAutoRemove(false);
+            return QString();
+        }
+    }
+    return CCacheController::tr("The model file %1 cannot be written: %2")
+        .arg(QDir::toNativeSeparators(path), file.errorString());
 }
 
 } // namespace
@@ -107,9 +133,14 @@ void CCacheController::loadCacheFile(const QString &package)
 
 void CCacheController::saveCacheFile(const QString &package)
 {
+    saveCacheFile(package, CXmlData::Snapshot());
+}
+
+void CCacheController::saveCacheFile(const QString &package, const CXmlData::Snapshot &model)
+{
     const QString message = tr("Another package operation is running; the package %1 was not saved.")
                                 .arg(QDir::toNativeSeparators(package));
-    if (!start(Saving, package, [package](CPackage::AbortFlag *abort) { return save(package, abort); })) {
+    if (!start(Saving, package, [package, model](CPackage::AbortFlag *abort) { return save(package, model, abort); })) {
         qWarning() << Q_FUNC_INFO << message;
         emit exportFailed(package, message);
     }
@@ -324,10 +355,25 @@ CCacheController::Result CCacheController::load(const QString &package, CPackage
     return {true, QString(), outgoing.path()};
 }
 
-CCacheController::Result CCacheController::save(const QString &package, CPackage::AbortFlag *abort)
+CCacheController::Result CCacheController::save(const QString &package, const CXmlData::Snapshot &model,
+                                                CPackage::AbortFlag *abort)
 {
     QString message;
-    const bool ok =
-        CPackage::write(CAppPaths::cachePath(), package, {CVariables::autosaveFilename()}, abort, &message);
+    const QStringList excluded{CVariables::autosaveFilename()};
+    if (model.isNull())
+        return {CPackage::write(CAppPaths::cachePath(), package, excluded, abort, &message), message};
+    // The package takes the model from memory; its copy in the working
+    // folder is written beside, on another thread, and the save ends when
+    // both have.
+    const QByteArray bytes = model.bytes();
+    const QString path = CAppPaths::cachePath() + CVariables::magazineFilename();
+    QFuture<QString> copy = QtConcurrent::run([bytes, path] { return writeWorkingCopy(path, bytes); });
+    const bool ok = CPackage::write(CAppPaths::cachePath(), package, excluded, abort, &message, &bytes);
+    const QString copyFailure = copy.result();
+    if (!copyFailure.isEmpty()) {
+        // The package holds the project all the same; the copy is the
+        // working folder's only.
+        qWarning() << Q_FUNC_INFO << copyFailure;
+    }
     return {ok, message};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "io/cpackage.h"
+#include "io/cxmldata.h"
 
 #include <QFutureWatcher>
 #include <QObject>
@@ -58,6 +59,9 @@ public slots:
     // then emits exportFinished() or exportFailed(). On failure an existing
     // package stays as it was.
     void saveCacheFile(const QString &package);
+    // The same, with the model file written first into the working folder
+    // from model, on the worker thread as well.
+    void saveCacheFile(const QString &package, const CXmlData::Snapshot &model);
     // Stops the running operation and waits for it: an aborted load leaves the
     // working folder as it was, an aborted save leaves the old package. No
     // result signal follows; the state goes to Idle before this returns.
@@ -99,7 +103,7 @@ private:
 
     static Result cleanup(CPackage::AbortFlag *abort);
     static Result load(const QString &package, CPackage::AbortFlag *abort);
-    static Result save(const QString &package, CPackage::AbortFlag *abort);
+    static Result save(const QString &package, const CXmlData::Snapshot &model, CPackage::AbortFlag *abort);
 
     CacheControllerState m_state = Idle;
     // While cacheImported() is handled: the folder the load replaced.

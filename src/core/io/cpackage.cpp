@@ -23,11 +23,26 @@
 #include <quazip/quazipnewinfo.h>
 #include <quazip/unzip.h>
 
+#include <QtConcurrent>
+
+#include <zlib.h>
+
 #include <algorithm>
+#include <atomic>
+#include <functional>
 #include <limits>
+#include <memory>
+#include <numeric>
 
 #ifdef Q_OS_LINUX
 #include <fcntl.h>
+#endif
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -35,6 +50,16 @@ namespace {
 // Size of one read or write while streaming an entry. Big enough that the
 // per-call cost vanishes, small enough that an abort is seen at once.
 constexpr qint64 chunkSize = 4 * 1024 * 1024;
+// The disk is asked to start writing the package out each time it grew by
+// this much: not for each of many small files, which would cost a call for
+// each and a pass over the whole file's pages for each, and often enough
+// that the sync at the end finds little left to write.
+constexpr qint64 writeBackStep = 1024 * 1024;
+// The model is deflated in pieces of this size, each on a thread of its own.
+constexpr int deflatePiece = 1024 * 1024;
+// The window of deflate: each piece takes as much of the text before it as
+// its dictionary.
+constexpr int deflateWindow = 32 * 1024;
 
 // Unix file types in the high 16 bits of an entry's external attributes.
 constexpr quint32 unixTypeMask = 0170000;
@@ -56,7 +81,9 @@ QString quoted(const QString &path)
 // package bytes.
 QDateTime entryTimestamp()
 {
-    return QDateTime(QDate(2000, 1, 1), QTime(0, 0));
+    // Given in UTC, it is the same date and time of day in the entry as in
+    // local time, without a look at the time zone for each entry.
+    return QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
 }
 
 // Modes of what we write: 0644 for files, 0755 for folders. What a package
@@ -75,7 +102,7 @@ QFile::Permissions folderPermissions()
 struct Entry
 {
     QString name; // relative, with "/" separators; folders end with "/"
-    QString path; // absolute path on disk
+    QString path; // absolute path on disk; empty for the model given in memory
     bool folder = false;
 };
 
@@ -91,6 +118,54 @@ bool isExcluded(const QString &fileName, const QStringList &excludedNames)
     return false;
 }
 
+#ifdef Q_OS_UNIX
+// The folder's entries as the folder itself tells their kinds, so that
+// many small files cost no look at each of them.
+bool collectEntries(const QString &root, const QString &relative, const QStringList &excludedNames,
+                    const QString &skippedPath, QVector<Entry> *entries, QString *error)
+{
+    const QString path = root + relative;
+    DIR *dir = ::opendir(QFile::encodeName(path).constData());
+    if (!dir) {
+        *error = tr("The folder %1 cannot be read.").arg(quoted(path));
+        return false;
+    }
+    const std::unique_ptr<DIR, int (*)(DIR *)> closer(dir, &::closedir);
+    while (const dirent *child = ::readdir(dir)) {
+        if (!qstrcmp(child->d_name, ".") || !qstrcmp(child->d_name, ".."))
+            continue;
+        const QString fileName = QFile::decodeName(child->d_name);
+        const QString name = relative + fileName;
+        const QString childPath = path + fileName;
+        if (relative.isEmpty() && isExcluded(fileName, excludedNames))
+            continue;
+        if (childPath == skippedPath)
+            continue;
+        unsigned char type = child->d_type;
+        if (type == DT_UNKNOWN) {
+            struct stat status = {};
+            if (::lstat(QFile::encodeName(childPath).constData(), &status) != 0) {
+                qWarning() << Q_FUNC_INFO << "skipping what cannot be looked at:" << childPath;
+                continue;
+            }
+            type = S_ISLNK(status.st_mode) ? DT_LNK : S_ISDIR(status.st_mode) ? DT_DIR : S_ISREG(status.st_mode) ? DT_REG : DT_UNKNOWN;
+        }
+        // A link could pull files from anywhere on the disk into the package.
+        if (type == DT_LNK) {
+            qWarning() << Q_FUNC_INFO << "skipping the link" << childPath;
+        } else if (type == DT_DIR) {
+            entries->append({name + QLatin1Char('/'), childPath, true});
+            if (!collectEntries(root, name + QLatin1Char('/'), excludedNames, skippedPath, entries, error))
+                return false;
+        } else if (type == DT_REG) {
+            entries->append({name, childPath, false});
+        } else {
+            qWarning() << Q_FUNC_INFO << "skipping the special file" << childPath;
+        }
+    }
+    return true;
+}
+#else
 bool collectEntries(const QString &root, const QString &relative, const QStringList &excludedNames,
                     const QString &skippedPath, QVector<Entry> *entries, QString *error)
 {
@@ -123,6 +198,52 @@ bool collectEntries(const QString &root, const QString &relative, const QStringL
         }
     }
     return true;
+}
+#endif
+
+// Reads a file in chunks of buffer's size and hands each to take, which
+// answers false to stop: the reason, or an empty text once it is read.
+QString readChunks(const QString &path, QByteArray &buffer, const std::function<bool(const char *, qint64)> &take)
+{
+#ifdef Q_OS_UNIX
+    // Read as far as its size said, without a call to find its end: for
+    // many small files that is one call in four.
+    const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    struct stat status = {};
+    if (handle < 0 || ::fstat(handle, &status) != 0) {
+        const QString why = qt_error_string(errno);
+        if (handle >= 0)
+            ::close(handle);
+        return why;
+    }
+    qint64 left = status.st_size;
+    QString why;
+    while (left > 0) {
+        const ssize_t got = ::read(handle, buffer.data(), size_t(std::min<qint64>(left, buffer.size())));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            why = qt_error_string(errno);
+            break;
+        }
+        if (got == 0 || !take(buffer.constData(), got))
+            break;
+        left -= got;
+    }
+    ::close(handle);
+    return why;
+#else
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return in.errorString();
+    for (;;) {
+        const qint64 got = in.read(buffer.data(), buffer.size());
+        if (got < 0)
+            return in.errorString();
+        if (got == 0 || !take(buffer.constData(), got))
+            return QString();
+    }
+#endif
 }
 
 QString parentStepMessage(const QString &package, const QString &name)
@@ -215,22 +336,169 @@ QString overlapProblem(const QString &package, QVector<Span> spans, quint64 pack
     return QString();
 }
 
-// Starts writing out to the disk what file holds so far, without waiting:
-// the disk then works while the rest of a package is packed, and the flush
-// before the new package replaces the old one waits for its tail only, not
-// for the whole package.
-void startWriteBack(QFileDevice &file)
+// Starts writing out to the disk what a file holds so far, without
+// waiting, once it grew by writeBackStep since the last time: the disk then
+// works while the rest of a package is packed, and the flush before the new
+// package replaces the old one waits for its tail only, not for the whole
+// package.
+class WriteBack
 {
+public:
+    void poke(QFileDevice &file)
+    {
 #ifdef Q_OS_LINUX
-    if (file.flush())
-        ::sync_file_range(file.handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
+        const qint64 written = file.pos();
+        if (written - m_started < writeBackStep || !file.flush())
+            return;
+        ::sync_file_range(file.handle(), m_started, written - m_started, SYNC_FILE_RANGE_WRITE);
+        m_started = written;
 #else
-    Q_UNUSED(file)
+        Q_UNUSED(file)
 #endif
+    }
+
+private:
+    qint64 m_started = 0;
+};
+
+// The package file as the zip writer sees it: what it writes gathers in a
+// buffer of a megabyte, where the local header of an entry is also
+// filled in once the entry is written (the writer seeks back for that), so
+// that a package of many small files costs a few large writes and no seeks
+// instead of some six calls each. Large writes at the end go straight
+// through.
+class PackageDevice : public QIODevice
+{
+public:
+    explicit PackageDevice(QFileDevice *file)
+        : m_file(file)
+    {
+        m_buffer.reserve(int(bufferSize));
+    }
+
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return std::max(m_file->size(), m_start + m_buffer.size()); }
+    // Writes out what the buffer holds; false when the file refused it.
+    bool flushBuffer()
+    {
+        if (m_buffer.isEmpty())
+            return true;
+        if ((m_file->pos() != m_start && !m_file->seek(m_start)) || m_file->write(m_buffer) != m_buffer.size())
+            return false;
+        m_start += m_buffer.size();
+        m_buffer.clear();
+        return true;
+    }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+
+    qint64 writeData(const char *data, qint64 length) override
+    {
+        const qint64 at = pos();
+        const qint64 end = m_start + m_buffer.size();
+        if (at < m_start || at > end) {
+            // Before the buffer, or past its end: it is written out first.
+            if (!flushBuffer())
+                return -1;
+            m_start = at;
+        } else if (at == end && length >= bufferSize / 4) {
+            // A large write at the end: no copy.
+            if (!flushBuffer() || (m_file->pos() != at && !m_file->seek(at)) || m_file->write(data, length) != length)
+                return -1;
+            m_start = at + length;
+            return length;
+        }
+        const int offset = int(at - m_start);
+        if (offset + length > m_buffer.size())
+            m_buffer.resize(int(offset + length));
+        memcpy(m_buffer.data() + offset, data, size_t(length));
+        if (m_buffer.size() >= bufferSize && !flushBuffer())
+            return -1;
+        return length;
+    }
+
+private:
+    static constexpr qint64 bufferSize = 1024 * 1024;
+    QFileDevice *m_file;
+    // Where the buffer stands in the file, and what it holds.
+    qint64 m_start = 0;
+    QByteArray m_buffer;
+};
+
+// A raw deflate stream and the CRC-32 of what it holds.
+struct Deflated
+{
+    QByteArray stream;
+    quint32 crc = 0;
+};
+
+// Deflates data in pieces, each on a thread of the global pool: each piece
+// has the window before it as its dictionary and ends on a byte boundary
+// (a sync flush), the last one ends the stream, so that the pieces one
+// after the other are one deflate stream. Empty when zlib fails.
+Deflated deflateInPieces(const QByteArray &data, int level)
+{
+    const int count = std::max(1, int((qint64(data.size()) + deflatePiece - 1) / deflatePiece));
+    QVector<QByteArray> streams(count);
+    QVector<uLong> crcs(count);
+    QVector<int> pieces(count);
+    std::iota(pieces.begin(), pieces.end(), 0);
+    std::atomic<bool> failed{false};
+    QtConcurrent::blockingMap(pieces, [&](int piece) {
+        const int begin = piece * deflatePiece;
+        const int size = std::min(deflatePiece, data.size() - begin);
+        const auto *in = reinterpret_cast<const Bytef *>(data.constData()) + begin;
+        crcs[piece] = crc32(0, in, uInt(size));
+        z_stream z = {};
+        if (deflateInit2(&z, level, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+            failed = true;
+            return;
+        }
+        const int window = std::min(begin, deflateWindow);
+        if (window > 0)
+            deflateSetDictionary(&z, in - window, uInt(window));
+        QByteArray &out = streams[piece];
+        // Room for the piece and its flush; more is made when it is short.
+        out.resize(int(deflateBound(&z, uLong(size))) + 64);
+        z.next_in = const_cast<Bytef *>(in);
+        z.avail_in = uInt(size);
+        z.next_out = reinterpret_cast<Bytef *>(out.data());
+        z.avail_out = uInt(out.size());
+        const int flush = piece == count - 1 ? Z_FINISH : Z_SYNC_FLUSH;
+        for (;;) {
+            const int result = deflate(&z, flush);
+            if (result == Z_STREAM_ERROR) {
+                failed = true;
+                break;
+            }
+            if (flush == Z_FINISH ? result == Z_STREAM_END : z.avail_in == 0 && z.avail_out > 0)
+                break;
+            if (z.avail_out > 0) {
+                failed = true;
+                break;
+            }
+            const int used = int(z.total_out);
+            out.resize(out.size() * 2);
+            z.next_out = reinterpret_cast<Bytef *>(out.data()) + used;
+            z.avail_out = uInt(out.size() - used);
+        }
+        out.resize(int(z.total_out));
+        deflateEnd(&z);
+    });
+    Deflated deflated;
+    if (failed)
+        return deflated;
+    for (int piece = 0; piece < count; ++piece) {
+        deflated.stream += streams.at(piece);
+        const int size = std::min(deflatePiece, data.size() - piece * deflatePiece);
+        deflated.crc = quint32(piece == 0 ? crcs.at(0) : crc32_combine(deflated.crc, crcs.at(piece), size));
+    }
+    return deflated;
 }
 
 bool writePackage(const QString &folder, const QString &package, const QStringList &excludedNames,
-                  CPackage::AbortFlag *abort, QString *error);
+                  CPackage::AbortFlag *abort, QString *error, const QByteArray *model);
 bool extractPackage(const QString &package, const QString &target, CPackage::AbortFlag *abort, QString *error);
 
 // One log line per failed operation; an abort is no failure.
@@ -272,10 +540,10 @@ QString CPackage::abortedMessage()
 }
 
 bool CPackage::write(const QString &folder, const QString &package, const QStringList &excludedNames,
-                     AbortFlag *abort, QString *error)
+                     AbortFlag *abort, QString *error, const QByteArray *model)
 {
     QString message;
-    if (writePackage(folder, package, excludedNames, abort, &message))
+    if (writePackage(folder, package, excludedNames, abort, &message, model))
         return true;
     logFailure(Q_FUNC_INFO, message);
     if (error)
@@ -309,19 +577,24 @@ bool CPackage::extract(const QString &package, const QString &target, AbortFlag 
 namespace {
 
 bool writePackage(const QString &folder, const QString &package, const QStringList &excludedNames,
-                  CPackage::AbortFlag *abort, QString *error)
+                  CPackage::AbortFlag *abort, QString *error, const QByteArray *model)
 {
     QString root = QDir::cleanPath(folder);
     if (!root.endsWith(QLatin1Char('/')))
         root += QLatin1Char('/');
 
+    const QString modelName = CVariables::magazineFilename();
     QVector<Entry> entries;
     QString message;
-    if (!collectEntries(root, QString(), excludedNames, QFileInfo(package).absoluteFilePath(), &entries, &message))
+    QStringList excluded = excludedNames;
+    if (model) {
+        excluded.append(modelName);
+        entries.append({modelName, QString(), false});
+    }
+    if (!collectEntries(root, QString(), excluded, QFileInfo(package).absoluteFilePath(), &entries, &message))
         return fail(error, message);
     std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.name < b.name; });
 
-    const QString modelName = CVariables::magazineFilename();
     const bool hasModel = std::any_of(entries.cbegin(), entries.cend(),
                                       [&](const Entry &entry) { return !entry.folder && entry.name == modelName; });
     // A package without its model could never be opened again; refuse it
@@ -348,7 +621,9 @@ bool writePackage(const QString &folder, const QString &package, const QStringLi
                                .arg(quoted(package), file.errorString()));
     }
 
-    QuaZip zip(&file);
+    PackageDevice device(&file);
+    device.open(QIODevice::WriteOnly);
+    QuaZip zip(&device);
     zip.setZip64Enabled(true);
     zip.setUtf8Enabled(true);
     zip.setDataDescriptorWritingEnabled(false);
@@ -365,44 +640,85 @@ bool writePackage(const QString &folder, const QString &package, const QStringLi
         return fail(error, why);
     };
 
+    const auto writeFailed = [&] {
+        return cancel(writeFailure(tr("The package %1").arg(quoted(package)), packageFolder, file.errorString()));
+    };
+    WriteBack writeBack;
     QByteArray buffer(chunkSize, Qt::Uninitialized);
+    QuaZipNewInfo blankInfo{QString()};
+    blankInfo.dateTime = entryTimestamp();
     for (const Entry &entry : qAsConst(entries)) {
         if (abort && abort->isAborted())
             return cancel(CPackage::abortedMessage());
 
-        QuaZipNewInfo info(entry.name);
-        info.dateTime = entryTimestamp();
+        // A copy: a new one would ask for the current local time.
+        QuaZipNewInfo info = blankInfo;
+        info.name = entry.name;
         info.setPermissions(entry.folder ? folderPermissions() : filePermissions());
-        // The model compresses well; media are compressed already and are
-        // stored, which also keeps saving and opening at disk speed.
-        const bool deflate = !entry.folder && entry.name == modelName;
-        QuaZipFile out(&zip);
-        if (!out.open(QIODevice::WriteOnly, info, nullptr, 0, deflate ? Z_DEFLATED : 0,
-                      deflate ? Z_DEFAULT_COMPRESSION : 0))
-            return cancel(tr("The package %1 cannot be written: %2").arg(quoted(package), file.errorString()));
-
-        if (!entry.folder) {
-            QFile in(entry.path);
-            if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-                return cancel(tr("The file %1 cannot be read: %2").arg(quoted(entry.path), in.errorString()));
-            for (;;) {
-                const qint64 read = in.read(buffer.data(), buffer.size());
-                if (read < 0)
+        // The model compresses well; it is deflated whole, before the entry
+        // is written. Media are compressed already and are stored, which
+        // also keeps saving and opening at disk speed.
+        if (!entry.folder && entry.name == modelName) {
+            QByteArray read;
+            if (!model) {
+                QFile in(entry.path);
+                if (!in.open(QIODevice::ReadOnly))
                     return cancel(tr("The file %1 cannot be read: %2").arg(quoted(entry.path), in.errorString()));
-                if (read == 0)
-                    break;
-                if (out.write(buffer.constData(), read) != read)
-                    return cancel(writeFailure(tr("The package %1").arg(quoted(package)), packageFolder,
-                                               file.errorString()));
-                startWriteBack(file);
+                read = in.readAll();
+                if (in.error() != QFileDevice::NoError)
+                    return cancel(tr("The file %1 cannot be read: %2").arg(quoted(entry.path), in.errorString()));
+            }
+            const QByteArray &text = model ? *model : read;
+            // Fast deflate: a model of 20 MB goes in 20 pieces at once.
+            const Deflated deflated = deflateInPieces(text, Z_BEST_SPEED);
+            if (deflated.stream.isEmpty())
+                return cancel(tr("The model file cannot be compressed."));
+            info.uncompressedSize = quint64(text.size());
+            QuaZipFile out(&zip);
+            if (!out.open(QIODevice::WriteOnly, info, nullptr, deflated.crc, Z_DEFLATED, Z_BEST_SPEED, true))
+                return cancel(tr("The package %1 cannot be written: %2").arg(quoted(package), file.errorString()));
+            for (qint64 at = 0; at < deflated.stream.size(); at += chunkSize) {
+                const qint64 size = std::min(chunkSize, deflated.stream.size() - at);
+                if (out.write(deflated.stream.constData() + at, size) != size)
+                    return writeFailed();
+                writeBack.poke(file);
                 if (abort && abort->isAborted())
                     return cancel(CPackage::abortedMessage());
             }
+            out.close();
+            if (out.getZipError() != ZIP_OK)
+                return writeFailed();
+            continue;
+        }
+
+        QuaZipFile out(&zip);
+        if (!out.open(QIODevice::WriteOnly, info, nullptr, 0, 0, 0))
+            return cancel(tr("The package %1 cannot be written: %2").arg(quoted(package), file.errorString()));
+
+        if (!entry.folder) {
+            enum { Going, WriteFailed, Aborted } stop = Going;
+            const QString why = readChunks(entry.path, buffer, [&](const char *data, qint64 size) {
+                if (out.write(data, size) != size) {
+                    stop = WriteFailed;
+                    return false;
+                }
+                writeBack.poke(file);
+                if (abort && abort->isAborted()) {
+                    stop = Aborted;
+                    return false;
+                }
+                return true;
+            });
+            if (stop == WriteFailed)
+                return writeFailed();
+            if (stop == Aborted)
+                return cancel(CPackage::abortedMessage());
+            if (!why.isEmpty())
+                return cancel(tr("The file %1 cannot be read: %2").arg(quoted(entry.path), why));
         }
         out.close();
         if (out.getZipError() != ZIP_OK)
-            return cancel(
-                writeFailure(tr("The package %1").arg(quoted(package)), packageFolder, file.errorString()));
+            return writeFailed();
     }
 
     if (abort && !abort->commit())
@@ -410,7 +726,11 @@ bool writePackage(const QString &folder, const QString &package, const QStringLi
     // Writes the central directory, then renames the temporary file over the
     // old package.
     zip.close();
-    if (zip.getZipError() != ZIP_OK || file.error() != QFileDevice::NoError)
+    if (zip.getZipError() != ZIP_OK || !device.flushBuffer() || file.error() != QFileDevice::NoError) {
+        file.cancelWriting();
+        return fail(error, writeFailure(tr("The package %1").arg(quoted(package)), packageFolder, file.errorString()));
+    }
+    if (!file.commit())
         return fail(error, writeFailure(tr("The package %1").arg(quoted(package)), packageFolder, file.errorString()));
     return true;
 }

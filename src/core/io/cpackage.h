@@ -35,10 +35,14 @@ public:
     // except the top-level names in `excludedNames`. The package is written to
     // a temporary file beside it and renamed into place at the end, so a
     // failed or aborted write leaves an existing package as it was. The
-    // folder must hold the model file (CVariables::magazineFilename()).
+    // folder must hold the model file (CVariables::magazineFilename()),
+    // unless `model` gives its bytes: the folder's own model file, and the
+    // copies its saves write beside it, are then left out for them. The
+    // model is deflated in pieces on several threads at once; the other
+    // files are stored.
     // On failure returns false and sets `error` to a message for the user.
     static bool write(const QString &folder, const QString &package, const QStringList &excludedNames,
-                      AbortFlag *abort, QString *error);
+                      AbortFlag *abort, QString *error, const QByteArray *model = nullptr);
 
     // Unpacks `package` into the existing, empty folder `target`. The model
     // file must be there; what it holds is checked as the project reads it

@@ -12,12 +12,16 @@
 
 #include <QBuffer>
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QSignalBlocker>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -47,8 +51,18 @@ QString elementName(CEnums::ObjectType type)
 // nested tree cost the square of its depth. No tree made by hand comes near.
 constexpr int maximumIndentedDepth = 32;
 
-// depth is the element depth of the base's element: the root is at 1.
-void writeBase(QXmlStreamWriter &writer, const CBase *base, int depth)
+// Whether a child base stands in the model file: shadows are made again
+// from their masters.
+bool isWritten(const CBase *child)
+{
+    return child->objectType() != CEnums::Block || !static_cast<const CBlock *>(child)->isShadow();
+}
+
+// Writes a base's element, with children() writing what stands between its
+// own content and its end. depth is the element depth of the base's
+// element: the root is at 1.
+template <typename Children>
+void writeElement(QXmlStreamWriter &writer, const CBase *base, int depth, const Children &children)
 {
     const bool flatten = depth > maximumIndentedDepth && writer.autoFormatting();
     if (flatten)
@@ -63,15 +77,161 @@ void writeBase(QXmlStreamWriter &writer, const CBase *base, int depth)
     if (style && style->isCustomized())
         CObjectXml::writeObject(writer, style, styleElement);
     base->writeXmlExtra(writer);
-    for (const CBase *child : base->children()) {
-        // Shadows are made again from their masters.
-        if (child->objectType() == CEnums::Block && static_cast<const CBlock *>(child)->isShadow())
-            continue;
-        writeBase(writer, child, depth + 1);
-    }
+    children();
     writer.writeEndElement();
     if (flatten)
         writer.setAutoFormatting(true);
+}
+
+void writeBase(QXmlStreamWriter &writer, const CBase *base, int depth)
+{
+    writeElement(writer, base, depth, [&] {
+        for (const CBase *child : base->children()) {
+            if (isWritten(child))
+                writeBase(writer, child, depth + 1);
+        }
+    });
+}
+
+// Writes an empty element where the children of the element being written
+// at depth stand, formatted as they would be, so that what comes before
+// and after it are the texts around them.
+void writeChildrenMark(QXmlStreamWriter &writer, int depth)
+{
+    const bool flatten = depth + 1 > maximumIndentedDepth && writer.autoFormatting();
+    if (flatten)
+        writer.setAutoFormatting(false);
+    writer.writeStartElement(QStringLiteral("children"));
+    writer.writeEndElement();
+    if (flatten)
+        writer.setAutoFormatting(true);
+}
+
+// Splits what a writer wrote around a children mark: head is what came
+// before it, with the end of the start tag that the mark closed, and tail
+// what came after it.
+void splitAtMark(const QByteArray &bytes, int begin, int markBegin, int markEnd, QByteArray *head, QByteArray *tail)
+{
+    // The mark starts with a line break, or with "<" when not indented,
+    // unless it closed the start tag before it.
+    const bool closedStartTag = bytes.at(markBegin) == '>';
+    *head = bytes.mid(begin, markBegin - begin + (closedStartTag ? 1 : 0));
+    *tail = bytes.mid(markEnd);
+}
+
+// Makes the texts of single bases as the document writer writes them at
+// their depth: each is written by a writer that has the elements above it
+// open already, as many as its depth asks, kept for the next base at that
+// depth.
+class TextMaker
+{
+public:
+    void make(const CBase *base, int depth, bool withChildren, QByteArray *head, QByteArray *tail)
+    {
+        Writer &w = writer(depth);
+        const int begin = int(w.bytes.size());
+        int markBegin = -1;
+        int markEnd = -1;
+        writeElement(w.writer, base, depth, [&] {
+            if (!withChildren)
+                return;
+            markBegin = int(w.bytes.size());
+            writeChildrenMark(w.writer, depth);
+            markEnd = int(w.bytes.size());
+        });
+        const int end = int(w.bytes.size());
+        // The first element after the open ones closes the start tag of the
+        // last of them.
+        const int skip = std::exchange(w.openTag, false) ? 1 : 0;
+        if (withChildren) {
+            splitAtMark(w.bytes, begin + skip, markBegin, markEnd, head, tail);
+        } else {
+            *head = w.bytes.mid(begin + skip, end - begin - skip);
+            tail->clear();
+        }
+        w.bytes.truncate(begin);
+        w.device.seek(begin);
+        ++m_made;
+    }
+
+    // The texts made so far.
+    int made() const { return m_made; }
+
+private:
+    struct Writer
+    {
+        QByteArray bytes;
+        QBuffer device;
+        QXmlStreamWriter writer;
+        bool openTag = false;
+
+        explicit Writer(int depth)
+            : device(&bytes)
+            , writer(&device)
+        {
+            device.open(QIODevice::WriteOnly);
+            writer.setAutoFormatting(true);
+            writer.setAutoFormattingIndent(1);
+            // The elements above: the root at depth 1, the base at depth.
+            for (int level = 1; level < depth; ++level)
+                writer.writeStartElement(QStringLiteral("above"));
+            openTag = depth > 1;
+            // Below an element written flat everything is flat.
+            writer.setAutoFormatting(depth - 1 <= maximumIndentedDepth);
+        }
+    };
+
+    Writer &writer(int depth)
+    {
+        std::unique_ptr<Writer> &w = m_writers[depth];
+        if (!w)
+            w.reset(new Writer(depth));
+        return *w;
+    }
+
+    std::map<int, std::unique_ptr<Writer>> m_writers;
+    int m_made = 0;
+};
+
+// Brings the kept text of base, written at depth, up to date: its children's
+// first, then its own, made again only when the base's element changed or
+// stands elsewhere. False when the clock ran out first; what was made stays.
+bool refreshText(const CBase *base, int depth, TextMaker &maker, const std::function<bool()> &outOfTime)
+{
+    const std::shared_ptr<const CBase::WrittenText> current = base->writtenText();
+    if (!base->isWrittenTextStale() && current && current->depth == depth)
+        return true;
+    if (outOfTime())
+        return false;
+    auto text = std::make_shared<CBase::WrittenText>();
+    text->children.reserve(base->childrenCount());
+    for (const CBase *child : base->children()) {
+        if (!isWritten(child))
+            continue;
+        if (!refreshText(child, depth + 1, maker, outOfTime))
+            return false;
+        text->children.append(child->writtenText());
+        text->size += text->children.constLast()->size;
+    }
+    text->depth = depth;
+    text->withChildren = !text->children.isEmpty();
+    if (base->isOwnTextStale() || !current || current->depth != depth || current->withChildren != text->withChildren) {
+        maker.make(base, depth, text->withChildren, &text->head, &text->tail);
+    } else {
+        text->head = current->head;
+        text->tail = current->tail;
+    }
+    text->size += text->head.size() + text->tail.size();
+    base->setWrittenText(std::move(text));
+    return true;
+}
+
+void appendText(QByteArray *bytes, const CBase::WrittenText &text)
+{
+    bytes->append(text.head);
+    for (const std::shared_ptr<const CBase::WrittenText> &child : text.children)
+        appendText(bytes, *child);
+    bytes->append(text.tail);
 }
 
 // Gives a fresh id to every base whose id an earlier one in tree order has:
@@ -274,19 +434,81 @@ CXmlData::Error CXmlData::checkModel(QIODevice *device, QString *message)
     return readToEnd(reader, message) ? NoError : NotXml;
 }
 
+namespace {
+
+// The document around the magazine's element; children() writes that.
+template <typename Children>
+void writeDocument(QXmlStreamWriter &writer, const Children &children)
+{
+    writer.setAutoFormatting(true);
+    writer.setAutoFormattingIndent(1);
+    writer.writeStartDocument();
+    writer.writeStartElement(CXmlData::rootElementName());
+    writer.writeAttribute(formatAttribute, QString::number(CVariables::modelFormatVersion()));
+    children();
+    writer.writeEndElement();
+    writer.writeEndDocument();
+}
+
+} // namespace
+
 QByteArray CXmlData::writeProject(const CBase *magazine)
 {
     QByteArray xml;
     QXmlStreamWriter writer(&xml);
-    writer.setAutoFormatting(true);
-    writer.setAutoFormattingIndent(1);
-    writer.writeStartDocument();
-    writer.writeStartElement(rootElementName());
-    writer.writeAttribute(formatAttribute, QString::number(CVariables::modelFormatVersion()));
-    writeBase(writer, magazine, 2);
-    writer.writeEndElement();
-    writer.writeEndDocument();
+    writeDocument(writer, [&] { writeBase(writer, magazine, 2); });
     return xml;
+}
+
+qint64 CXmlData::Snapshot::size() const
+{
+    return m_root ? m_head.size() + m_root->size + m_tail.size() : 0;
+}
+
+QByteArray CXmlData::Snapshot::bytes() const
+{
+    QByteArray bytes;
+    if (!m_root)
+        return bytes;
+    bytes.reserve(int(size()));
+    bytes.append(m_head);
+    appendText(&bytes, *m_root);
+    bytes.append(m_tail);
+    return bytes;
+}
+
+bool CXmlData::takeSnapshot(const CBase *magazine, qint64 budget, Snapshot *snapshot)
+{
+    QElapsedTimer clock;
+    clock.start();
+    TextMaker maker;
+    // Each call makes one text at least, so that calls in turn get there.
+    const auto outOfTime = [&] { return maker.made() > 0 && budget >= 0 && clock.nsecsElapsed() > budget; };
+    if (!refreshText(magazine, 2, maker, outOfTime))
+        return false;
+    snapshot->m_root = magazine->writtenText();
+    // The document is the same for every project.
+    static const struct Document
+    {
+        QByteArray head;
+        QByteArray tail;
+        Document()
+        {
+            QByteArray bytes;
+            QXmlStreamWriter writer(&bytes);
+            int markBegin = 0;
+            int markEnd = 0;
+            writeDocument(writer, [&] {
+                markBegin = bytes.size();
+                writeChildrenMark(writer, 1);
+                markEnd = bytes.size();
+            });
+            splitAtMark(bytes, 0, markBegin, markEnd, &head, &tail);
+        }
+    } document;
+    snapshot->m_head = document.head;
+    snapshot->m_tail = document.tail;
+    return true;
 }
 
 bool CXmlData::readProject(const QByteArray &xml, CBase *magazine, QString *message)

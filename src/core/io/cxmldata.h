@@ -1,11 +1,13 @@
 #pragma once
 
+#include "model/cbase.h"
 #include "model/cobjectxml.h"
 
 #include <QByteArray>
 #include <QString>
 
-class CBase;
+#include <memory>
+
 class QIODevice;
 
 // The model file: UTF-8 XML under the root element "quillon" with the
@@ -42,6 +44,32 @@ public:
     static Error checkModel(QIODevice *device, QString *message = nullptr);
 
     static QByteArray writeProject(const CBase *magazine);
+
+    // A project's model file as it stood when the snapshot was taken: the
+    // same bytes writeProject gives, held as the texts the writer keeps of
+    // each base (CBase::WrittenText). Cheap to copy, and safe to read on any
+    // thread while the project goes on changing: nothing in it changes.
+    class Snapshot
+    {
+    public:
+        bool isNull() const { return !m_root; }
+        // The bytes of the file.
+        qint64 size() const;
+        QByteArray bytes() const;
+
+    private:
+        friend class CXmlData;
+        std::shared_ptr<const CBase::WrittenText> m_root;
+        QByteArray m_head;
+        QByteArray m_tail;
+    };
+    // Brings the kept texts of magazine's tree up to date, making again only
+    // those of bases that changed since they were made, and gives the
+    // snapshot: true once every text is current. With a budget (in
+    // nanoseconds of the calling thread's time, 0 or more) the work stops
+    // when the budget is spent, keeps what it made and answers false: call
+    // again, from the same thread, to go on. A negative budget sets no limit.
+    static bool takeSnapshot(const CBase *magazine, qint64 budget, Snapshot *snapshot);
     // Reads a project's XML into the magazine, which must be empty, in one
     // pass that checks as it reads: false, with the reason in message, when
     // the XML is not a model we read (not well-formed, another root, a newer

@@ -97,11 +97,48 @@ void CBase::renewId()
 
 void CBase::setId(unsigned int id)
 {
-    IdRegistry &registry = idRegistry();
-    QMutexLocker lock(&registry.mutex);
-    unregister();
-    m_id = id;
-    enregister();
+    {
+        IdRegistry &registry = idRegistry();
+        QMutexLocker lock(&registry.mutex);
+        unregister();
+        m_id = id;
+        enregister();
+    }
+    dropWrittenText(true);
+}
+
+void CBase::setWrittenText(std::shared_ptr<const WrittenText> text) const
+{
+    m_writtenText = std::move(text);
+    m_writtenTextStale = false;
+    m_ownTextStale = false;
+}
+
+void CBase::dropWrittenText(bool own) const
+{
+    if (own)
+        m_ownTextStale = true;
+    // The bases above a stale one are stale already.
+    for (const CBase *base = this; base && !base->m_writtenTextStale; base = base->m_parent)
+        base->m_writtenTextStale = true;
+}
+
+void CBase::noteTextChanged(const QObject *object)
+{
+    // The objects a base writes are its QObject children, or children of
+    // those, or plugged into it from elsewhere.
+    for (const QObject *o = object; o; o = o->parent()) {
+        if (const auto *base = qobject_cast<const CBase *>(o)) {
+            base->dropWrittenText(true);
+            return;
+        }
+    }
+    for (const QObject *o = object; o; o = o->parent()) {
+        if (const QObject *owner = CGeneratedClass::plugOwner(o)) {
+            noteTextChanged(owner);
+            return;
+        }
+    }
 }
 
 CBase *CBase::findById(unsigned int id, const CBase *root)
@@ -163,6 +200,7 @@ CScriptAdaptor *CBase::scriptAdaptor() const
         m_scriptAdaptor = new CScriptAdaptor(self);
         self->plugObject(m_scriptAdaptor, scriptAdaptorName);
         connect(m_scriptAdaptor, &CScriptAdaptor::entriesChanged, self, &CBase::announceScriptContentChange);
+        connect(m_scriptAdaptor, &CScriptAdaptor::entriesChanged, self, [self] { self->dropWrittenText(true); });
     }
     return m_scriptAdaptor;
 }
@@ -196,6 +234,7 @@ void CBase::deleteChildren()
     // quadratic in the number of children. Here the rows go at once, and
     // the children are deleted in the order of the QObject list, where each
     // finds itself among the first few.
+    dropWrittenText(false);
     QSet<const QObject *> leaving;
     leaving.reserve(m_children.size());
     for (const CBase *child : qAsConst(m_children))
@@ -234,6 +273,7 @@ void CBase::detachFromParent()
     const int row = m_row;
     parent->m_children.remove(row);
     parent->renumberChildren(row);
+    parent->dropWrittenText(false);
     m_parent = nullptr;
     m_row = -1;
     QObject::setParent(nullptr);
@@ -316,6 +356,7 @@ bool CBase::insertChild(int row, CBase *child)
         return false;
     m_children.insert(row, child);
     renumberChildren(row);
+    dropWrittenText(false);
     child->m_parent = this;
     child->QObject::setParent(this);
     childrenChanged(child, true);

@@ -3,9 +3,12 @@
 #include "cenums.h"
 #include "cgeneratedclass.h"
 
+#include <QByteArray>
 #include <QMap>
 #include <QSet>
 #include <QVector>
+
+#include <memory>
 
 class CStyle;
 class CStyleFont;
@@ -155,6 +158,38 @@ public:
     // there is none. Costs no walk of the tree.
     static CBase *findById(unsigned int id, const CBase *root);
 
+    // What the model file's writer made of this base and its subtree when
+    // it last wrote them (CXmlData::Snapshot), kept so that a write makes
+    // again only what changed since. Never changed once made: a write on
+    // another thread may hold it while the model goes on changing.
+    struct WrittenText
+    {
+        // The base's element up to its first child, and after its last;
+        // without children the whole element is the head.
+        QByteArray head;
+        QByteArray tail;
+        QVector<std::shared_ptr<const WrittenText>> children;
+        // The element depth it was written at, and whether it was written
+        // with children.
+        int depth = 0;
+        bool withChildren = false;
+        // The bytes of the whole subtree.
+        qint64 size = 0;
+    };
+    // The text of the subtree as last written; it may be stale (below).
+    const std::shared_ptr<const WrittenText> &writtenText() const { return m_writtenText; }
+    // Whether anything in the subtree changed since its text was made, and
+    // whether the base's own element did.
+    bool isWrittenTextStale() const { return m_writtenTextStale; }
+    bool isOwnTextStale() const { return m_ownTextStale; }
+    // Keeps the text just made of the whole subtree; both marks go.
+    void setWrittenText(std::shared_ptr<const WrittenText> text) const;
+    // Marks the written text stale: of the base whose element writes object
+    // (the base itself, or its style, fonts, delegate, item models, action
+    // entries or an object plugged into it), and the subtree texts of the
+    // bases above it. Every change to what a base writes calls it.
+    static void noteTextChanged(const QObject *object);
+
 signals:
     void childInserted(CBase *child, int row);
     void childRemoved(CBase *child, int row);
@@ -177,6 +212,9 @@ protected:
 private:
     CBase *cloneImpl(bool keepIds, QMap<unsigned int, unsigned int> *map) const;
     void setId(unsigned int id);
+    // Marks the subtree text stale here and above; with own, the base's own
+    // element too.
+    void dropWrittenText(bool own) const;
     // Entry in and removal from the registry of ids; its lock held.
     void enregister();
     void unregister();
@@ -202,6 +240,10 @@ private:
     QVector<CBase *> m_children;
     mutable CStyle *m_style = nullptr;
     mutable CScriptAdaptor *m_scriptAdaptor = nullptr;
+    mutable std::shared_ptr<const WrittenText> m_writtenText;
+    // A stale subtree has stale subtrees above it, up to the root.
+    mutable bool m_writtenTextStale = true;
+    mutable bool m_ownTextStale = true;
 };
 
 template <typename T>

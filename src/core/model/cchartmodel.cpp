@@ -1,5 +1,7 @@
 #include "cchartmodel.h"
 
+#include "cbase.h"
+
 #include "cgeneratedclass.h"
 #include "cobjectxml.h"
 
@@ -120,6 +122,7 @@ void CChartModel::setChartType(int type)
     if (type == m_type)
         return;
     m_type = type;
+    CBase::noteTextChanged(this);
     ensureLists();
     if (m_columns > 0)
         emit headerDataChanged(Qt::Horizontal, 0, m_columns - 1);
@@ -150,6 +153,7 @@ bool CChartModel::setData(int row, int column, const QVariant &value)
     if (sameValue(cell, value))
         return true;
     cell = value;
+    CBase::noteTextChanged(this);
     const QModelIndex changed = index(row, column);
     emit dataChanged(changed, changed, {Qt::DisplayRole, Qt::EditRole});
     return true;
@@ -221,6 +225,7 @@ void CChartModel::applyLists(const Lists &lists)
     m_labels = lists.labels;
     m_colors = lists.colors;
     m_vHeader = lists.vHeader;
+    CBase::noteTextChanged(this);
     if (labelsDiffer) {
         if (m_columns > 0)
             emit headerDataChanged(Qt::Horizontal, 0, m_columns - 1);
@@ -364,6 +369,7 @@ void CChartModel::loadDefaultData()
     m_colors = lists.colors;
     m_vHeader = lists.vHeader;
     endResetModel();
+    CBase::noteTextChanged(this);
     if (labelsDiffer)
         emit labelsChanged();
     if (colorsDiffer)
@@ -382,6 +388,7 @@ void CChartModel::clear()
     m_colors.clear();
     m_vHeader.clear();
     endResetModel();
+    CBase::noteTextChanged(this);
     if (labelsDiffer)
         emit labelsChanged();
     if (colorsDiffer)
@@ -404,6 +411,7 @@ void CChartModel::copyFrom(const CChartModel *other)
     m_colors = other->m_colors;
     m_vHeader = other->m_vHeader;
     endResetModel();
+    CBase::noteTextChanged(this);
     if (typeDiffers)
         emit chartTypeChanged(m_type);
     if (labelsDiffer)
@@ -537,6 +545,7 @@ bool CChartModel::readXml(CModelReader &reader)
     m_colors = lists.colors;
     m_vHeader = lists.vHeader;
     endResetModel();
+    CBase::noteTextChanged(this);
     if (typeDiffers)
         emit chartTypeChanged(m_type);
     if (labelsDiffer)
@@ -614,6 +623,7 @@ bool CChartModel::insertRows(int row, int count, const QModelIndex &parent)
     beginInsertRows(QModelIndex(), row, row + count - 1);
     m_cells.insert(row, count, QVector<QVariant>(m_columns));
     endInsertRows();
+    CBase::noteTextChanged(this);
     ensureLists();
     return true;
 }
@@ -629,6 +639,7 @@ bool CChartModel::insertColumns(int column, int count, const QModelIndex &parent
         row.insert(column, count, QVariant());
     m_columns += count;
     endInsertColumns();
+    CBase::noteTextChanged(this);
     ensureLists();
     return true;
 }
@@ -642,6 +653,7 @@ bool CChartModel::removeRows(int row, int count, const QModelIndex &parent)
     beginRemoveRows(QModelIndex(), row, row + count - 1);
     m_cells.remove(row, count);
     endRemoveRows();
+    CBase::noteTextChanged(this);
     return true;
 }
 
@@ -656,5 +668,6 @@ bool CChartModel::removeColumns(int column, int count, const QModelIndex &parent
         row.remove(column, count);
     m_columns -= count;
     endRemoveColumns();
+    CBase::noteTextChanged(this);
     return true;
 }

@@ -1,6 +1,10 @@
 #include "cgeneratedclass.h"
 
 #include "capppaths.h"
+#include "cbase.h"
+
+#include <QHash>
+#include <QMutex>
 
 #include <QFileInfo>
 #include <QLocale>
@@ -287,8 +291,53 @@ CGeneratedClass *CGeneratedClass::inheritanceParent() const
     return nullptr;
 }
 
+namespace {
+
+// The objects plugged into an object that is not their QObject parent, with
+// the object they are plugged into.
+struct PlugOwners
+{
+    QMutex mutex;
+    QHash<const QObject *, const QObject *> owners;
+};
+
+PlugOwners &plugOwners()
+{
+    // Never destroyed: objects may outlive statics.
+    static PlugOwners *owners = new PlugOwners;
+    return *owners;
+}
+
+} // namespace
+
+const QObject *CGeneratedClass::plugOwner(const QObject *object)
+{
+    PlugOwners &registry = plugOwners();
+    QMutexLocker lock(&registry.mutex);
+    return registry.owners.value(object);
+}
+
+void CGeneratedClass::noteTextChanged() const
+{
+    CBase::noteTextChanged(this);
+}
+
 void CGeneratedClass::plugObject(QObject *object, const QString &name)
 {
+    // A new plug is written with this object.
+    noteTextChanged();
+    if (object && object->parent() != this) {
+        PlugOwners &registry = plugOwners();
+        QMutexLocker lock(&registry.mutex);
+        if (!registry.owners.contains(object)) {
+            connect(object, &QObject::destroyed, [object] {
+                PlugOwners &owners = plugOwners();
+                QMutexLocker ownersLock(&owners.mutex);
+                owners.owners.remove(object);
+            });
+        }
+        registry.owners.insert(object, this);
+    }
     for (Plugged &plugged : m_plugged) {
         if (plugged.name == name) {
             plugged.object = object;
@@ -440,6 +489,7 @@ bool CGeneratedClass::setValueAt(int index, const QVariant &value)
                                           [](const Changed &changed, int i) { return changed.index < i; }),
                          {index, value});
     }
+    noteTextChanged();
     valueStored(index);
     // Skipped without a listener to hear them, as while a new object reads
     // its values from the model file.

@@ -75,6 +75,9 @@ public:
     // Named sub-objects that travel with this object (saved, loaded, reset).
     // A class may make some of them only when first asked for by name.
     void plugObject(QObject *object, const QString &name);
+    // The object that object is plugged into when that is not its QObject
+    // parent; null otherwise.
+    static const QObject *plugOwner(const QObject *object);
     virtual QObject *getPluggedObject(const QString &name) const;
     virtual QStringList pluggedObjectNames() const;
 
@@ -111,6 +114,10 @@ protected:
     virtual void valueStored(int index);
     // Emits the class's own change signal of property index. Generated.
     virtual bool emitOwnChanged(int index);
+    // Tells the model file's writer that what this object writes changed
+    // (CBase::noteTextChanged). setValueAt does; a class that keeps values
+    // of its own calls it for them.
+    void noteTextChanged() const;
 
 private:
     // A value that differs from the table's default.

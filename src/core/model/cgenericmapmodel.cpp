@@ -1,5 +1,7 @@
 #include "cgenericmapmodel.h"
 
+#include "cbase.h"
+
 #include "cobjectxml.h"
 
 #include <QCoreApplication>
@@ -86,6 +88,7 @@ int CGenericMapModel::addData(double x, double y, const QString &text, const QSt
     beginInsertRows(QModelIndex(), row, row);
     m_items.append(MapModelItem{x, y, text, image});
     endInsertRows();
+    CBase::noteTextChanged(this);
     return row;
 }
 
@@ -102,6 +105,7 @@ bool CGenericMapModel::insertItem(int row, const MapModelItem &item)
     beginInsertRows(QModelIndex(), row, row);
     m_items.insert(row, item);
     endInsertRows();
+    CBase::noteTextChanged(this);
     return true;
 }
 
@@ -176,6 +180,7 @@ bool CGenericMapModel::removeItem(int row)
     beginRemoveRows(QModelIndex(), row, row);
     m_items.remove(row);
     endRemoveRows();
+    CBase::noteTextChanged(this);
     return true;
 }
 
@@ -186,6 +191,7 @@ void CGenericMapModel::clear()
     beginResetModel();
     m_items.clear();
     endResetModel();
+    CBase::noteTextChanged(this);
 }
 
 void CGenericMapModel::copyFrom(const CGenericMapModel *other)
@@ -195,10 +201,13 @@ void CGenericMapModel::copyFrom(const CGenericMapModel *other)
     beginResetModel();
     m_items = other->m_items;
     endResetModel();
+    CBase::noteTextChanged(this);
 }
 
 void CGenericMapModel::emitRowChanged(int row, int firstColumn, int lastColumn)
 {
+    // Every change of an item's values ends here.
+    CBase::noteTextChanged(this);
     emit dataChanged(index(row, firstColumn), index(row, lastColumn));
 }
 
@@ -250,6 +259,7 @@ bool CGenericMapModel::readXml(CModelReader &reader)
     beginResetModel();
     m_items = items;
     endResetModel();
+    CBase::noteTextChanged(this);
     return true;
 }
 
@@ -331,6 +341,7 @@ bool CGenericMapModel::removeRows(int row, int count, const QModelIndex &parent)
     beginRemoveRows(QModelIndex(), row, row + count - 1);
     m_items.remove(row, count);
     endRemoveRows();
+    CBase::noteTextChanged(this);
     return true;
 }
 
@@ -354,6 +365,7 @@ bool CGenericMapModel::moveRows(const QModelIndex &sourceParent, int sourceRow, 
     for (int i = 0; i < count; ++i)
         m_items.insert(insertAt + i, moved.at(i));
     endMoveRows();
+    CBase::noteTextChanged(this);
     return true;
 }
 
@@ -483,6 +495,7 @@ bool CGenericMapModel::dropMimeData(const QMimeData *data, Qt::DropAction action
     for (int i = 0; i < items.size(); ++i)
         m_items.insert(destination + i, items.at(i));
     endInsertRows();
+    CBase::noteTextChanged(this);
     return true;
 }
 

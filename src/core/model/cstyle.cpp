@@ -178,7 +178,11 @@ void CStyle::setInherited(int index, bool inherited)
             return;
         m_inherited.resize(staticPropertyTable().count());
     }
+    if (m_inherited.at(index) == inherited)
+        return;
     m_inherited[index] = inherited;
+    // The marker stands in the model file in place of the value.
+    noteTextChanged();
 }
 
 void CStyle::emitChanged(int index)

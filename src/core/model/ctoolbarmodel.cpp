@@ -1,5 +1,7 @@
 #include "ctoolbarmodel.h"
 
+#include "cbase.h"
+
 #include "cobjectxml.h"
 
 #include "capppaths.h"
@@ -542,6 +544,7 @@ bool CToolBarModel::dropMimeData(const QMimeData *data, Qt::DropAction action, i
     for (int i = 0; i < dropped.size(); ++i)
         m_items.insert(first + i, dropped.at(i));
     endInsertRows();
+    CBase::noteTextChanged(this);
     return true;
 }
 
@@ -557,6 +560,7 @@ bool CToolBarModel::removeRows(int row, int count, const QModelIndex &parent)
     beginRemoveRows(QModelIndex(), row, row + count - 1);
     m_items.erase(m_items.begin() + row, m_items.begin() + row + count);
     endRemoveRows();
+    CBase::noteTextChanged(this);
     return true;
 }
 
@@ -577,11 +581,14 @@ bool CToolBarModel::moveRows(const QModelIndex &sourceParent, int sourceRow, int
     for (int i = 0; i < moved.size(); ++i)
         m_items.insert(insertAt + i, moved.at(i));
     endMoveRows();
+    CBase::noteTextChanged(this);
     return true;
 }
 
 void CToolBarModel::emitRowChanged(int row, const QVector<int> &roles)
 {
+    // Every change of a button's values ends here.
+    CBase::noteTextChanged(this);
     emit dataChanged(index(row, 0), index(row, ColumnsCount - 1), roles);
 }
 
@@ -594,4 +601,5 @@ void CToolBarModel::replaceItems(const QList<ToolBarItem> &items)
     beginResetModel();
     m_items = items;
     endResetModel();
+    CBase::noteTextChanged(this);
 }

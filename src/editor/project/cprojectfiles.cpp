@@ -206,7 +206,8 @@ void CProjectFiles::openMagazine(const QString &fileName)
 {
     if (fileName.isEmpty())
         return;
-    if (m_cache && m_cache->currentOperation() != CCacheController::Idle) {
+    // A save may still wait for the snapshot of its model.
+    if ((m_cache && m_cache->currentOperation() != CCacheController::Idle) || m_savingIndex >= 0) {
         CModalSeam::Box box;
         box.text = CEditorTexts::tr("Unable to open the project");
         box.informativeText = CEditorTexts::tr("Another project operation is still running.");
@@ -400,19 +401,39 @@ bool CProjectFiles::saveCachePackage(const QString &fileName, bool newName)
     if (!fileName.endsWith(CVariables::cacheFileExtension(), Qt::CaseInsensitive))
         return false;
     CObjectPropertySelector::instance()->setType(CObjectPropertySelector::NoPick);
-    if (!m_project->saveToFile(CAppPaths::cachePath() + CVariables::magazineFilename()) || !m_cache) {
+    if (!m_cache) {
         whenExportFailed(fileName, m_project->lastError());
         return false;
     }
-    // The package takes the import index as its last import left it.
-    CDataCollection::instance()->waitForSaved();
-    // The project counts as saved only once the package is written.
+    // The project counts as saved only once the package is written, and
+    // as it stood when the snapshot of its model was taken.
     m_savingIndex = m_undoStack->index();
     m_savingOutsideChanges = m_outsideChanges;
     m_savingFile = fileName;
     m_savingUnderNewName = newName;
-    m_cache->saveCacheFile(fileName);
-    // A refusal comes at once, through whenExportFailed.
+    const auto write = [this, fileName](const CXmlData::Snapshot &model) {
+        // The package takes the import index as its last import left it.
+        CDataCollection::instance()->waitForSaved();
+        m_savingIndex = m_undoStack->index();
+        m_savingOutsideChanges = m_outsideChanges;
+        m_cache->saveCacheFile(fileName, model);
+        // Busy from the request on: the write has taken over, or refused.
+        whenCacheControllerOperationChanged(m_cache->currentOperation());
+    };
+    if (m_saveWorker) {
+        m_saveWorker->takeSnapshot(this, write);
+        // While its snapshot is taken in slices the save is under way as
+        // much as while its package is written: nothing may open, replace
+        // or close the project meanwhile.
+        if (m_saveWorker->isSnapshotPending())
+            whenCacheControllerOperationChanged(CCacheController::Saving);
+    } else {
+        CXmlData::Snapshot model;
+        CXmlData::takeSnapshot(m_project->magazine(), -1, &model);
+        write(model);
+    }
+    // A refusal comes through whenExportFailed, at once when the snapshot
+    // was.
     return m_savingIndex >= 0;
 }
 

@@ -2,9 +2,9 @@
 
 #include "capppaths.h"
 #include "model/ccontentmodel.h"
+#include "model/cmagazine.h"
 #include "io/cproject.h"
 #include "cvariables.h"
-#include "io/cxmldata.h"
 
 #include <QDebug>
 #include <QMutex>
@@ -34,7 +34,7 @@ void CAutosaver::setBeforeWriteHook(const std::function<void()> &hook)
     beforeWrite = hook;
 }
 
-void CAutosaver::autosave(QByteArray content)
+void CAutosaver::autosave(const CXmlData::Snapshot &model)
 {
     std::function<void()> hook;
     {
@@ -43,7 +43,7 @@ void CAutosaver::autosave(QByteArray content)
     }
     if (hook)
         hook();
-    const QByteArray data = CXmlData::generateFileContentFromXmlContent(content, true);
+    const QByteArray data = CXmlData::generateFileContentFromXmlContent(model.bytes(), true);
     QSaveFile file(autosavePath());
     if (data.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
         const QString reason = data.isEmpty() ? tr("the project gives no model to write") : file.errorString();
@@ -67,6 +67,10 @@ CSaveWorker::CSaveWorker(CProject *project, QObject *parent)
     m_delay.setSingleShot(true);
     m_delay.setInterval(100);
     connect(&m_delay, &QTimer::timeout, this, &CSaveWorker::privateDoAutosave);
+    // The next slice as soon as the events that waited are done.
+    m_slices.setInterval(0);
+    connect(&m_slices, &QTimer::timeout, this, &CSaveWorker::takeSlice);
+    connect(m_project, &CProject::resetInProgressChanged, this, [this] { ++m_resets; });
 }
 
 CSaveWorker::~CSaveWorker()
@@ -86,7 +90,7 @@ void CSaveWorker::setModel(CContentModel *model)
 
 bool CSaveWorker::isModelResetting() const
 {
-    return m_model && m_model->isResetInProgress();
+    return (m_model && m_model->isResetInProgress()) || m_project->isResetInProgress();
 }
 
 void CSaveWorker::doAutosave()
@@ -111,16 +115,53 @@ void CSaveWorker::setEnabled(bool enable)
     }
 }
 
+void CSaveWorker::takeSnapshot(QObject *context, const SnapshotTaken &taken)
+{
+    m_waiting.append({context, taken});
+    if (!m_slices.isActive())
+        takeSlice();
+}
+
+void CSaveWorker::takeSlice()
+{
+    CXmlData::Snapshot snapshot;
+    if (!CXmlData::takeSnapshot(m_project->magazine(), m_sliceBudget, &snapshot)) {
+        m_slices.start();
+        return;
+    }
+    m_slices.stop();
+    const QVector<Waiting> waiting = std::exchange(m_waiting, {});
+    for (const Waiting &w : waiting) {
+        if (w.context)
+            w.taken(snapshot);
+    }
+}
+
 void CSaveWorker::privateDoAutosave()
 {
     if (!m_enabled || !m_requestPending || isModelResetting()) {
         m_requestPending = false;
         return;
     }
-    const QByteArray content = m_project->generateXmlContent();
     m_writeInProgress = true;
-    QMetaObject::invokeMethod(m_autosaver, "autosave", Qt::QueuedConnection, Q_ARG(QByteArray, content));
     m_requestPending = false;
+    const int resets = m_resets;
+    takeSnapshot(this, [this, resets](const CXmlData::Snapshot &model) {
+        // The project asked for is gone, or going: nothing of it to keep.
+        if (resets != m_resets || isModelResetting() || !m_enabled) {
+            m_writeInProgress = false;
+            if (m_requestPending)
+                m_delay.start();
+            return;
+        }
+        writeAutosave(model);
+    });
+}
+
+void CSaveWorker::writeAutosave(const CXmlData::Snapshot &model)
+{
+    QMetaObject::invokeMethod(
+        m_autosaver, [autosaver = m_autosaver, model] { autosaver->autosave(model); }, Qt::QueuedConnection);
 }
 
 void CSaveWorker::whenAutosaved()

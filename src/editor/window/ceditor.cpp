@@ -58,6 +58,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickView>
 #include <QSettings>
 #include <QTimer>
@@ -939,6 +940,31 @@ void CEditor::whenCacheControllerOperationChanged(CCacheController::CacheControl
 
 void CEditor::doAutosave() { m_files->doAutosave(); }
 bool CEditor::tryToRestoreSession() { return m_files->tryToRestoreSession(); }
+
+void CEditor::openAtStart(const QString &package)
+{
+    m_pageView->holdFirstFrame();
+    QTimer::singleShot(0, this, [this, package] {
+        openMagazine(package);
+        // The first frame counts once the package is loaded and its page
+        // made, or once it was refused and the new project stays.
+        auto *poll = new QTimer(this);
+        poll->setInterval(5);
+        connect(poll, &QTimer::timeout, this, [this, poll] {
+            CContentController *controller = m_controller;
+            const QQmlEngine *engine = controller ? controller->engine() : nullptr;
+            const bool making = engine && engine->incubationController()
+                                && engine->incubationController()->incubatingObjectCount() > 0;
+            if (isBusy() || isResetInProgress() || making)
+                return;
+            poll->deleteLater();
+            poll->stop();
+            m_pageView->releaseFirstFrame();
+        });
+        poll->start();
+    });
+}
+
 void CEditor::askForRestore() { m_files->askForRestore(); }
 
 void CEditor::closeEvent(QCloseEvent *event)

@@ -257,6 +257,9 @@ public slots:
     void openMagazineDialog();
     void openMagazine(const QString &fileName);
     bool tryToRestoreSession();
+    // The start on a package: opens it, and what waits for the page view's
+    // first frame waits for its first page instead.
+    void openAtStart(const QString &package);
     void doAutosave();
     bool saveMagazine();
     bool saveAsMagazine();

@@ -72,6 +72,8 @@ void CPageView::setViewer(QQuickView *view)
         connect(root, &QQuickItem::heightChanged, m_workspaceScale, &CWorkspaceScale::applyScale);
     }
     m_firstFrame = connect(view, &QQuickWindow::frameSwapped, this, [this] {
+        if (m_firstFrameHeld)
+            return;
         disconnect(m_firstFrame);
         m_drawn = true;
         // After the frame: the work must not lengthen the one it waited for.
@@ -90,6 +92,25 @@ void CPageView::whenDrawn(const std::function<void()> &work)
         work();
     else
         m_afterFirstFrame.append(work);
+}
+
+void CPageView::holdFirstFrame()
+{
+    if (!m_drawn)
+        m_firstFrameHeld = true;
+}
+
+void CPageView::releaseFirstFrame()
+{
+    if (!std::exchange(m_firstFrameHeld, false) || !m_view)
+        return;
+    // The main window shows the package's project before the work that
+    // waited starts: its tree and bars would otherwise be painted only
+    // after that work.
+    if (m_container)
+        m_container->window()->repaint();
+    // A frame comes even when nothing changed since the last.
+    m_view->update();
 }
 
 void CPageView::setScaleIndexQuietly(int index)

@@ -51,6 +51,12 @@ public:
     // Runs the work once the view has drawn its first frame: at once when it
     // has, or when there is no view to wait for.
     void whenDrawn(const std::function<void()> &work);
+    // Until release, no frame counts as the first: a start on a package
+    // draws the new project's page before the package's, and what waits
+    // for the first frame (the inspectors, the fonts) would hold up the
+    // package's own. After release the next frame counts.
+    void holdFirstFrame();
+    void releaseFirstFrame();
 
     bool showBoundingBoxes() const { return m_showBoundingBoxes; }
     // The "ShowBoundingBox" setting, true when it was never written, ticks
@@ -91,6 +97,7 @@ private:
     QPointer<QWidget> m_container;
     CEditorEventsFilter *m_viewFilter = nullptr;
     bool m_drawn = false;
+    bool m_firstFrameHeld = false;
     QMetaObject::Connection m_firstFrame;
     QList<std::function<void()>> m_afterFirstFrame;
     bool m_playing = false;

@@ -3,6 +3,7 @@
 #include "host/capplicationeventfilter.h"
 #include "host/ccontentcontroller.h"
 #include "ceditor.h"
+#include "cperformancelog.h"
 #include "ceditorproperties.h"
 #include "cvariables.h"
 #include "model/cpageitemeditor.h"
@@ -10,7 +11,6 @@
 
 #include <QApplication>
 #include <QDebug>
-#include <QFileOpenEvent>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QProcess>
@@ -191,7 +191,9 @@ int CStartup::run(int argc, char **argv)
         return reportInitFailure(result);
     CContentController *controller = CContentController::instance();
 
-    CEditor *editor = showMainWindow(controller).editor;
+    const MainWindow main = showMainWindow(controller);
+    CEditor *editor = main.editor;
+    CPerformanceLog::start(editor, main.view);
 
     auto *filter = new CApplicationEventFilter(nullptr);
     app.installEventFilter(filter);
@@ -201,7 +203,7 @@ int CStartup::run(int argc, char **argv)
 
     const QString package = packageArgument(arguments);
     if (!package.isEmpty())
-        QCoreApplication::postEvent(&app, new QFileOpenEvent(package));
+        editor->openAtStart(package);
     else
         editor->tryToRestoreSession();
 

@@ -2,6 +2,12 @@
 
 #include "capppaths.h"
 #include "host/ccachecontroller.h"
+#include "model/cblock.h"
+#include "model/cmagazine.h"
+#include "model/cpage.h"
+#include "io/cpackage.h"
+#include "io/cproject.h"
+#include "io/cxmldata.h"
 #include "cvariables.h"
 #include "testzip.h"
 
@@ -103,6 +109,7 @@ private slots:
     void cleanup();
 
     void roundTrip();
+    void modelComesFromItsSnapshot();
     void cleanupEmptiesFolderWithoutFollowingLinks();
     void badPackage_data();
     void badPackage();
@@ -299,6 +306,54 @@ void TestCacheController::roundTrip()
     QCOMPARE(imported.at(0).at(0).toString(), work() + CVariables::magazineFilename());
     QCOMPARE(snapshot(work()), before);
     QTRY_COMPARE(leftovers(), QStringList());
+}
+
+// A save of the editor hands the model over as a snapshot: the package
+// holds it, deflated in pieces, and not the older model file that the
+// working folder holds; the folder's copy is brought up to date as well.
+void TestCacheController::modelComesFromItsSnapshot()
+{
+    populate();
+    CProject *project = CProject::instance();
+    project->reset();
+    for (int p = 0; p < 1200; ++p) {
+        CPage *page = project->magazine()->createPage();
+        for (int b = 0; b < 20; ++b) {
+            auto *block = new CBlock(page, CBlock::DelegateType(b % 16));
+            block->setTitle(QStringLiteral("Block %1 of page %2").arg(b).arg(p));
+        }
+    }
+    CXmlData::Snapshot model;
+    QVERIFY(CXmlData::takeSnapshot(project->magazine(), -1, &model));
+    const QByteArray bytes = model.bytes();
+    // More than a few of the pieces that are deflated at once.
+    QVERIFY(bytes.size() > 2 * 1024 * 1024);
+    QVERIFY(readFile(work() + CVariables::magazineFilename()) != bytes);
+
+    CCacheController controller;
+    QSignalSpy finished(&controller, &CCacheController::exportFinished);
+    const QString package = packages() + QLatin1String("project.qlp");
+    controller.saveCacheFile(package, model);
+    // The project goes on while the package is written.
+    project->reset();
+    QVERIFY(finished.wait(signalTimeout));
+
+    QByteArray packed;
+    QString error;
+    QCOMPARE(CPackage::readEntry(package, CVariables::magazineFilename(), 64 << 20, &packed, &error),
+             CPackage::EntryRead);
+    QCOMPARE(packed, bytes);
+    QCOMPARE(readFile(work() + CVariables::magazineFilename()), bytes);
+    QStringList names;
+    for (const PackedEntry &entry : packedEntries(package))
+        names.append(entry.name);
+    QCOMPARE(names.count(CVariables::magazineFilename()), 1);
+    QVERIFY(names.contains(QStringLiteral("media/photo.jpg")));
+    // The same snapshot gives the same bytes.
+    const QString again = packages() + QLatin1String("again.qlp");
+    controller.saveCacheFile(again, model);
+    QVERIFY(finished.wait(signalTimeout));
+    QCOMPARE(readFile(again), readFile(package));
 }
 
 void TestCacheController::cleanupEmptiesFolderWithoutFollowingLinks()

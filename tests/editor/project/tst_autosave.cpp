@@ -1,14 +1,19 @@
 #include "testmain.h"
 
 #include "capppaths.h"
+#include "host/ccachecontroller.h"
+#include "model/cblock.h"
 #include "model/cmagazine.h"
 #include "model/cpage.h"
+#include "io/cpackage.h"
 #include "io/cproject.h"
+#include "io/cxmldata.h"
 #include "project/csaveworker.h"
 #include "cvariables.h"
 
 #include <QSemaphore>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -53,19 +58,28 @@ private slots:
         QVERIFY(CProject::instance()->testModelFile(CAutosaver::autosavePath()));
     }
 
+    // Each write holds the project as it stood when its snapshot was
+    // taken: an edit while one runs goes into the next, never into it.
     void editDuringWriteGivesExactlyOneMore()
     {
         CSaveWorker worker(CProject::instance());
         worker.setEnabled(true);
         QSignalSpy done(&worker, &CSaveWorker::autosaveFinished);
-        // The first write waits on the writer's thread until the edit came.
+        const QByteArray beforeEdit = CXmlData::writeProject(CProject::instance()->magazine());
+        // The first write waits on the writer's thread until the edit came;
+        // the second finds the file the first left.
         QSemaphore writing;
         QSemaphore release;
         int writes = 0;
+        QByteArray firstFile;
         CAutosaver::setBeforeWriteHook([&] {
             if (++writes == 1) {
                 writing.release();
                 release.acquire();
+            } else {
+                QFile file(CAutosaver::autosavePath());
+                if (file.open(QIODevice::ReadOnly))
+                    firstFile = file.readAll();
             }
         });
         worker.doAutosave();
@@ -90,9 +104,86 @@ private slots:
         QVERIFY(!worker.isWriteScheduled());
         QVERIFY2(CProject::instance()->testModelFile(CAutosaver::autosavePath()),
                  qPrintable(CProject::instance()->lastError()));
+        QCOMPARE(firstFile, beforeEdit);
         QFile file(CAutosaver::autosavePath());
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY(file.readAll().contains("second"));
+        QCOMPARE(file.readAll(), CXmlData::writeProject(CProject::instance()->magazine()));
+    }
+
+    // A save writes its package on another thread while the author goes
+    // on: the package holds the project as it was when saved, and the
+    // autosave that follows the edit holds the edit.
+    void saveAndAutosaveEachHoldTheirMoment()
+    {
+        CSaveWorker worker(CProject::instance());
+        worker.setEnabled(true);
+        CCacheController cache;
+        QSignalSpy saved(&cache, &CCacheController::exportFinished);
+        QSignalSpy autosaved(&worker, &CSaveWorker::autosaveFinished);
+        const QString package = m_dir.filePath(QStringLiteral("moment.qlp"));
+        const QByteArray atSave = CXmlData::writeProject(CProject::instance()->magazine());
+        bool taken = false;
+        worker.takeSnapshot(&cache, [&](const CXmlData::Snapshot &model) {
+            taken = true;
+            cache.saveCacheFile(package, model);
+        });
+        QVERIFY(taken);
+        CProject::instance()->magazine()->childAt(0)->setTitle(QStringLiteral("after the save"));
+        worker.doAutosave();
+        QVERIFY(saved.wait(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(autosaved.count(), 1, 10000);
+        QByteArray inPackage;
+        QString error;
+        QCOMPARE(CPackage::readEntry(package, CVariables::magazineFilename(), 1 << 20, &inPackage, &error),
+                 CPackage::EntryRead);
+        QCOMPARE(inPackage, atSave);
+        QFile file(CAutosaver::autosavePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray afterEdit = file.readAll();
+        QVERIFY(afterEdit != atSave);
+        QCOMPARE(afterEdit, CXmlData::writeProject(CProject::instance()->magazine()));
+    }
+
+    // Texts made again in slices leave the GUI thread its turns between
+    // them, and the snapshot is the project when the last slice ends.
+    void slicedSnapshotIsTheProjectWhenDone()
+    {
+        CPage *page = CProject::instance()->magazine()->pageAt(0);
+        for (int i = 0; i < 200; ++i)
+            new CBlock(page, CBlock::Text);
+        CSaveWorker worker(CProject::instance());
+        worker.setSliceBudget(0);
+        int turns = 0;
+        QTimer ticker;
+        // An edit every tenth turn, on texts made already and not yet.
+        connect(&ticker, &QTimer::timeout, [&] {
+            if (++turns % 10 == 0)
+                page->childAt(turns * 7 % 200)->setTitle(QStringLiteral("turn %1").arg(turns));
+        });
+        ticker.start(0);
+        QByteArray taken;
+        QByteArray project;
+        worker.takeSnapshot(this, [&](const CXmlData::Snapshot &model) {
+            taken = model.bytes();
+            project = CXmlData::writeProject(CProject::instance()->magazine());
+        });
+        QVERIFY(worker.isSnapshotPending());
+        QTRY_VERIFY(!taken.isEmpty());
+        ticker.stop();
+        QVERIFY(turns > 10);
+        QVERIFY(taken.contains("turn "));
+        QCOMPARE(taken, project);
+        // A context that went away is not called.
+        auto *gone = new QObject;
+        bool called = false;
+        worker.takeSnapshot(gone, [&](const CXmlData::Snapshot &) { called = true; });
+        page->setTitle(QStringLiteral("stale again"));
+        for (int i = 0; i < 200; ++i)
+            page->childAt(i)->setTitle(QStringLiteral("all stale"));
+        worker.takeSnapshot(gone, [&](const CXmlData::Snapshot &) { called = true; });
+        delete gone;
+        QTRY_VERIFY(!worker.isSnapshotPending());
+        QVERIFY(!called);
     }
 
     void disabledWorkerDropsRequests()

@@ -7,10 +7,13 @@
 #include "host/ccontentcontroller.h"
 #include "window/ceditor.h"
 #include "seams/cfiledialogseam.h"
+#include "model/cblock.h"
 #include "model/cmagazine.h"
+#include "model/cpage.h"
 #include "seams/cmodalseam.h"
 #include "io/cproject.h"
 #include "project/cprojectfiles.h"
+#include "project/csaveworker.h"
 #include "project/crecentfiles.h"
 #include "model/cbasepropertycommand.h"
 #include "ui_ceditor.h"
@@ -203,6 +206,37 @@ private slots:
         QVERIFY(QFile::exists(kept));
         QCOMPARE(CRecentFiles::files().value(0), kept);
         QVERIFY(!m_editor->isWindowModified());
+    }
+
+    // A save whose model snapshot is still being made, between the GUI
+    // thread's events, is under way: the editor is busy from the request
+    // until the package is on disk, and only then is the work saved.
+    void saveIsBusyWhileItsSnapshotIsTaken()
+    {
+        m_answer = QMessageBox::Discard;
+        m_editor->projectFiles()->replaceByNewProject();
+        waitIdle();
+        retitleFirstPage(QStringLiteral("Sliced"));
+        CPage *page = magazine()->pageAt(0);
+        for (int i = 0; i < 200; ++i)
+            new CBlock(page, CBlock::Text);
+        m_editor->saveWorker()->setSliceBudget(0);
+        m_chosenFile = m_dir.filePath(QStringLiteral("sliced.qlp"));
+        QFile::remove(m_chosenFile);
+        QSignalSpy saved(m_editor->projectFiles(), &CProjectFiles::projectSaved);
+        m_boxes.clear();
+        QVERIFY(m_editor->saveAsMagazine());
+        QVERIFY(m_editor->saveWorker()->isSnapshotPending());
+        QVERIFY(m_editor->isBusy());
+        QVERIFY(m_editor->isProjectModified());
+        QVERIFY(!QFile::exists(m_chosenFile));
+        QVERIFY(saved.wait(10000));
+        QVERIFY(QFile::exists(m_chosenFile));
+        waitIdle();
+        m_editor->saveWorker()->setSliceBudget(4 * 1000 * 1000);
+        QVERIFY(!m_editor->isProjectModified());
+        QCOMPARE(m_editor->fileName(), m_chosenFile);
+        QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join(QLatin1Char('\n'))));
     }
 };
 
