@@ -426,10 +426,8 @@ void TestPageViewEndToEnd::dragDrawsTheOthersInPlace()
     const QPoint from(page.x() + qRound(0.6 * page.width()), page.y() + qRound(0.25 * page.height()));
     QVERIFY(m_x.press(from.x(), from.y()));
     const int steps = 10;
-    for (int step = 1; step <= steps; ++step) {
-        QTest::qWait(50);
+    for (int step = 1; step <= steps; ++step)
         QVERIFY(m_x.moveTo(from.x() - qRound(0.1 * page.width() * step / steps), from.y()));
-    }
     // Still held.
     grabUntil(shows(moved), 20000, QStringLiteral("drag-held.png"), &screen);
     for (const Point &p : moved)

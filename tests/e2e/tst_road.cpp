@@ -447,10 +447,7 @@ private slots:
         bool crossed = false;
         bool looped = false;
         QImage seen = screen.copy(frame);
-        QElapsedTimer clock;
-        clock.start();
-        while (!looped && clock.elapsed() < stepTimeoutMs) {
-            QTest::qWait(100);
+        waitFor([&] {
             const QImage now = m_x.grab(frame);
             changes += now != seen;
             seen = now;
@@ -459,7 +456,8 @@ private slots:
                 crossed = true;
             else if (crossed && square.isValid() && square.center().x() < frame.width() / 4)
                 looped = true;
-        }
+            return looped;
+        });
         m_x.grabScreen().save(artifact(QStringLiteral("video-playing")));
         QVERIFY2(changes >= 3, qPrintable(QStringLiteral("the video's frames changed %1 times").arg(changes)));
         QVERIFY2(crossed, "the video's square did not cross its frame");

@@ -43,16 +43,16 @@ class TestPlayerSoak : public QObject
         qint64 last = liveObjects(counter);
         QElapsedTimer still;
         still.start();
-        QElapsedTimer limit;
-        limit.start();
-        while (still.elapsed() < 500 && limit.elapsed() < 10000) {
-            QTest::qWait(50);
-            const qint64 now = liveObjects(counter);
-            if (now != last) {
-                last = now;
-                still.restart();
-            }
-        }
+        QTest::qWaitFor(
+            [&] {
+                const qint64 now = liveObjects(counter);
+                if (now != last) {
+                    last = now;
+                    still.restart();
+                }
+                return still.elapsed() >= 500;
+            },
+            10000);
         return last;
     }
 
