@@ -24,6 +24,7 @@ Item {
         host: itemsLayer
         places: places
         enabled: itemsLayer.scene !== null && itemsLayer.scene.openGL
+        warm: itemsLayer.scene !== null && itemsLayer.scene.editing
     }
 
     // The item at index, or null while it is still being made.

@@ -166,7 +166,16 @@ Item {
             tryVerify(function() { return blocks.every(function(b) { return placeOf(b) !== null; }); });
             var path = function(i) { return runtime.basePath(blocks[i]); };
 
+            // Once the places are made, the page is drawn once into a cache's
+            // texture out of sight, so that the first gesture does not wait
+            // for the renderer to ready it; then that texture goes.
             layer.cachesStill = true;
+            var warmer = null;
+            tryVerify(function() { warmer = H.find(layer.parent, "cacheWarmer"); return warmer !== null; });
+            compare(warmer.sourceItem, layer);
+            verify(warmer.width <= 1 && warmer.height <= 1 && warmer.parent.z < layer.z);
+            tryVerify(function() { return H.find(layer.parent, "cacheWarmer") === null; }, 5000);
+
             layer.moving = [path(2)];
             var under = placeOf(blocks[1]).parent;
             var over = placeOf(blocks[0]).parent;
