@@ -63,7 +63,7 @@ QUILLON_BENCH(player_soak)
         }
     }
     if (!player.stop())
-        bench::fail(QStringLiteral("the player did not end well"));
+        bench::fail(QStringLiteral("the player did not end well: ") + player.ending());
     const double perTurn = ShowcasePlayer::slope(turnNumbers, resident);
     bench::report(QStringLiteral("turn until drawn (%1 ms animation)").arg(options.turnMs), bench::median(turnTimes),
                   QStringLiteral("ms"));

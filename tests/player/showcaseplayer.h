@@ -124,15 +124,19 @@ public:
     bool stop()
     {
         if (m_process.state() == QProcess::NotRunning)
-            return m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
+            return endedWell();
         const bool closed = m_window && m_x.closeWindow(m_window) && m_process.waitForFinished(20000);
         if (!closed) {
+            m_ending = QStringLiteral("it did not close within 20 s of its window's closing");
             m_process.kill();
             m_process.waitForFinished(10000);
             return false;
         }
-        return m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
+        return endedWell();
     }
+
+    // How the player ended, when stop() says it did not end well.
+    QString ending() const { return m_ending; }
 
     // The least-squares slope of ys over xs.
     static double slope(const QVector<double> &xs, const QVector<double> &ys)
@@ -150,6 +154,15 @@ public:
     }
 
 private:
+    bool endedWell()
+    {
+        if (m_process.exitStatus() == QProcess::CrashExit)
+            m_ending = QStringLiteral("it crashed");
+        else if (m_process.exitCode() != 0)
+            m_ending = QStringLiteral("it exited with %1").arg(m_process.exitCode());
+        return m_ending.isEmpty();
+    }
+
     // Whether the band along the bottom of the screen shows page whole.
     bool shows(int page) const
     {
@@ -165,6 +178,7 @@ private:
 
     const XSession &m_x;
     QProcess m_process;
+    QString m_ending;
     unsigned long m_window = 0;
     QSize m_screen;
     int m_turns = 0;
