@@ -18,13 +18,16 @@ Item {
     // there the items are left where they are.
     property alias moving: caches.moving
     property alias cachesStill: caches.enabled
+    // Whether the caches are readied while nothing moves: only for the
+    // layer whose items an author can move (a group's own layer never
+    // caches).
+    property alias cachesWarm: caches.warm
 
     StillCaches {
         id: caches
         host: itemsLayer
         places: places
         enabled: itemsLayer.scene !== null && itemsLayer.scene.openGL
-        warm: itemsLayer.scene !== null && itemsLayer.scene.editing
     }
 
     // The item at index, or null while it is still being made.

@@ -269,6 +269,7 @@ Item {
                     anchors.fill: parent
                     container: view.page
                     scene: view.scene
+                    cachesWarm: view.scene !== null && view.scene.editing
                 }
 
                 BackgroundMedia {
