@@ -115,6 +115,14 @@ void CContentController::prepareProcess()
     // for nothing before the first window.
     if (!softwareBackendRequested())
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Text keeps a copy of its glyph textures in memory and grows a texture
+    // by uploading that copy, instead of drawing the old texture into the
+    // new one through a program of each font's own. A renderer that draws in
+    // software builds its drawing code for each such program: a tenth of a
+    // second on the first frame with text, and tens of milliseconds again for
+    // each font after it.
+    if (!qEnvironmentVariableIsSet("QML_USE_GLYPHCACHE_WORKAROUND"))
+        qputenv("QML_USE_GLYPHCACHE_WORKAROUND", "1");
     chooseVideoSinks();
     CSoundOutput::chooseSink();
 }
