@@ -11,6 +11,7 @@
 #include "cpointersmodel.h"
 #include "io/cproject.h"
 #include "runtime/cframepacer.h"
+#include "runtime/cincubationcontroller.h"
 #include "runtime/cmemoryrelease.h"
 #include "runtime/cpagegeometry.h"
 #include "runtime/cruntime.h"
@@ -296,8 +297,10 @@ void CContentController::setView(QQuickView *view)
 {
     if (m_view && view && m_view != view)
         qWarning() << Q_FUNC_INFO << "the view is replaced";
-    if (view && view != m_view)
+    if (view && view != m_view) {
         CFramePacer::install(view, m_engine);
+        CIncubationController::setWindow(m_engine, view);
+    }
     m_view = view;
     disconnect(m_viewPackage);
     QObject *root = view ? view->rootObject() : nullptr;
@@ -406,6 +409,8 @@ void CContentController::showPage(CPage *page, bool animated)
         m_lastIndex = qMax(page->indexAbs(), 0);
     watchCurrentPage();
     emit currentPageChanged(page);
+    // The page is drawn before what is made into it between frames.
+    CIncubationController::awaitFrame(m_engine);
     emit currentIndexChanged(currentIndex());
     m_runtime->scripts()->pageShown(previous, page);
 }

@@ -3,6 +3,7 @@
 #include "cmemoryrelease.h"
 
 #include <QQmlEngine>
+#include <QQuickWindow>
 #include <QScopedValueRollback>
 #include <QTimerEvent>
 
@@ -20,9 +21,59 @@ void CIncubationController::install(QQmlEngine *engine)
         engine->setIncubationController(new CIncubationController(engine));
 }
 
+CIncubationController *CIncubationController::of(QQmlEngine *engine)
+{
+    return engine ? dynamic_cast<CIncubationController *>(engine->incubationController()) : nullptr;
+}
+
+void CIncubationController::setWindow(QQmlEngine *engine, QQuickWindow *window)
+{
+    CIncubationController *controller = of(engine);
+    if (!controller || controller->m_window == window)
+        return;
+    if (controller->m_window)
+        disconnect(controller->m_window, nullptr, controller, nullptr);
+    controller->m_window = window;
+    if (!window)
+        return;
+    // Both on the render thread, one frame after the other: a frame swapped
+    // is the one synced last. The slices go on on this thread.
+    connect(window, &QQuickWindow::afterSynchronizing, controller, [controller] { ++controller->m_synced; },
+            Qt::DirectConnection);
+    connect(
+        window, &QQuickWindow::frameSwapped, controller,
+        [controller] {
+            const int frame = controller->m_synced;
+            QMetaObject::invokeMethod(controller, [controller, frame] { controller->whenDrawn(frame); },
+                                      Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
+}
+
+void CIncubationController::awaitFrame(QQmlEngine *engine)
+{
+    CIncubationController *controller = of(engine);
+    if (!controller || !controller->m_window || !controller->m_window->isExposed())
+        return;
+    // The scene is synced while this thread waits: the next sync is the
+    // first with what changed now.
+    controller->m_awaited = controller->m_synced + 1;
+    controller->m_frameWait.start(frameWaitMs, controller);
+    controller->m_window->update();
+}
+
+void CIncubationController::whenDrawn(int frame)
+{
+    if (!m_frameWait.isActive() || frame < m_awaited)
+        return;
+    m_frameWait.stop();
+    if (incubatingObjectCount() > 0 && !m_timer.isActive())
+        m_timer.start(0, this);
+}
+
 void CIncubationController::collectWhenIdle(QQmlEngine *engine, int afterMs)
 {
-    auto *controller = engine ? dynamic_cast<CIncubationController *>(engine->incubationController()) : nullptr;
+    CIncubationController *controller = of(engine);
     if (!controller)
         return;
     controller->m_collect = true;
@@ -33,7 +84,7 @@ void CIncubationController::collectWhenIdle(QQmlEngine *engine, int afterMs)
 void CIncubationController::incubatingObjectCountChanged(int count)
 {
     // A zero timer fires once the events waiting have been handled.
-    if (count > 0 && !m_timer.isActive()) {
+    if (count > 0 && !m_timer.isActive() && !m_frameWait.isActive()) {
         m_heapBefore = memoryManager()->getAllocatedMem();
         m_timer.start(0, this);
     }
@@ -54,8 +105,17 @@ void CIncubationController::timerEvent(QTimerEvent *event)
         QMetaObject::invokeMethod(this, [] { CMemoryRelease::releaseFreed(); }, Qt::QueuedConnection);
         return;
     }
+    if (event->timerId() == m_frameWait.timerId()) {
+        whenDrawn(m_awaited);
+        return;
+    }
     if (event->timerId() != m_timer.timerId()) {
         QObject::timerEvent(event);
+        return;
+    }
+    // Until the frame awaited is drawn.
+    if (m_frameWait.isActive()) {
+        m_timer.stop();
         return;
     }
     {

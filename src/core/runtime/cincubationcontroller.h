@@ -3,11 +3,14 @@
 #include <QBasicTimer>
 #include <QDeadlineTimer>
 #include <QObject>
+#include <QPointer>
 #include <QQmlIncubationController>
 
+#include <atomic>
 #include <cstddef>
 
 class QQmlEngine;
+class QQuickWindow;
 namespace QV4 {
 class MemoryManager;
 }
@@ -43,16 +46,38 @@ public:
     // the system (CMemoryRelease).
     static void collectWhenIdle(QQmlEngine *engine, int afterMs = 0);
 
+    // The window whose frames awaitFrame waits for.
+    static void setWindow(QQmlEngine *engine, QQuickWindow *window);
+    // What engine makes between frames waits for the window's next frame
+    // before its next slice: a page just shown is drawn before its widgets
+    // are made into it. The page's own frame is quick; the first frame of
+    // its widgets can take a renderer that draws in software a quarter of
+    // a second to ready, and the page would not show before them. A frame
+    // that does not come within frameWaitMs (the window hidden meanwhile)
+    // is waited for no longer.
+    static void awaitFrame(QQmlEngine *engine);
+    static constexpr int frameWaitMs = 100;
+
 protected:
     void incubatingObjectCountChanged(int count) override;
     void timerEvent(QTimerEvent *event) override;
 
 private:
     explicit CIncubationController(QObject *parent);
+    static CIncubationController *of(QQmlEngine *engine);
     QV4::MemoryManager *memoryManager() const;
+    // The slices go on once the frame awaited is drawn: the frame that
+    // synced the scene the frame-th time.
+    void whenDrawn(int frame);
 
     QBasicTimer m_timer;
     QBasicTimer m_idle;
+    QBasicTimer m_frameWait;
+    QPointer<QQuickWindow> m_window;
+    // How often the window's scene was synced, counted on the render thread,
+    // and the first sync after the frame was asked for.
+    std::atomic<int> m_synced{0};
+    int m_awaited = 0;
     // Whether the garbage is to be collected once the objects being made
     // are done.
     bool m_collect = false;
