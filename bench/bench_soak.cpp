@@ -65,14 +65,21 @@ QUILLON_BENCH(player_soak)
     if (!player.stop())
         bench::fail(QStringLiteral("the player did not end well: ") + player.ending());
     const double perTurn = ShowcasePlayer::slope(turnNumbers, resident);
+    // Memory rises and falls with the page on screen, and with when the
+    // heap was last given back: the two ends compared are whole walks over
+    // every page, the first after the warm-up and the last, each by its
+    // median.
+    const int walk = 2 * (ShowcasePlayer::pages - 1);
+    const double firstWalk = bench::median(resident.mid(0, walk));
+    const double lastWalk = bench::median(resident.mid(resident.size() - walk));
     bench::report(QStringLiteral("turn until drawn (%1 ms animation)").arg(options.turnMs), bench::median(turnTimes),
                   QStringLiteral("ms"));
     bench::report(QStringLiteral("resident memory, first page"), firstPage / 1048576, QStringLiteral("MB"));
-    bench::report(QStringLiteral("resident memory after %1 turns").arg(warmUp), resident.first() / 1048576,
+    bench::report(QStringLiteral("resident memory, walk after %1 turns").arg(warmUp), firstWalk / 1048576,
                   QStringLiteral("MB"));
-    bench::report(QStringLiteral("resident memory after %1 turns").arg(turns), resident.last() / 1048576,
+    bench::report(QStringLiteral("resident memory, walk before %1 turns").arg(turns), lastWalk / 1048576,
                   QStringLiteral("MB"));
     bench::ratio(QStringLiteral("resident memory per turn after %1, KB").arg(warmUp), perTurn / 1024, 50);
-    bench::ratio(QStringLiteral("resident memory after %1 / after %2 turns").arg(turns).arg(warmUp),
-                 resident.last() / resident.first(), 1.05);
+    bench::ratio(QStringLiteral("resident memory after %1 / after %2 turns, walks' medians").arg(turns).arg(warmUp),
+                 lastWalk / firstWalk, 1.05);
 }
