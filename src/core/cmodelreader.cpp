@@ -22,8 +22,11 @@ namespace {
 constexpr int chunkTokens = 512;
 constexpr size_t chunksAhead = 32;
 // Below this size a document is tokenized as it is read, on the reader's
-// own thread: starting a thread would cost more than it saves.
-constexpr int threadedSize = 64 * 1024;
+// own thread: handing the chunks from one thread to the other costs more
+// than the overlap saves. A model of 1,000 widgets (0.2 MB) loads in about
+// 7 ms alone and 8-9 ms across two threads; the two draw level near 1 MB
+// (5,000 widgets), and at 2 MB the threads win by a third.
+constexpr int threadedSize = 1024 * 1024;
 
 // The thread that tokenizes large documents, one at a time: started for the
 // first and kept, waiting, for the rest of the process. A thread started for

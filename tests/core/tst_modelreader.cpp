@@ -70,7 +70,7 @@ class TestModelReader : public QObject
     static QByteArray large()
     {
         QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root format=\"1\">\n";
-        for (int i = 0; i < 6000; ++i) {
+        for (int i = 0; i < 12000; ++i) {
             xml += "  <page id=\"" + QByteArray::number(i) + "\" title=\"P&amp;" + QByteArray::number(i) + "\">\n";
             xml += "    <block kind=\"text\" x=\"0.5\"><delegate/></block>\n";
             xml += "    <!-- a comment between the blocks -->\n";
