@@ -68,7 +68,14 @@ void CIncubationController::whenDrawn(int frame)
         return;
     m_frameWait.stop();
     if (incubatingObjectCount() > 0 && !m_timer.isActive())
-        m_timer.start(0, this);
+        startSlices();
+}
+
+void CIncubationController::startSlices()
+{
+    m_heapBefore = memoryManager()->getAllocatedMem();
+    // A zero timer fires once the events waiting have been handled.
+    m_timer.start(0, this);
 }
 
 void CIncubationController::collectWhenIdle(QQmlEngine *engine, int afterMs)
@@ -83,11 +90,8 @@ void CIncubationController::collectWhenIdle(QQmlEngine *engine, int afterMs)
 
 void CIncubationController::incubatingObjectCountChanged(int count)
 {
-    // A zero timer fires once the events waiting have been handled.
-    if (count > 0 && !m_timer.isActive() && !m_frameWait.isActive()) {
-        m_heapBefore = memoryManager()->getAllocatedMem();
-        m_timer.start(0, this);
-    }
+    if (count > 0 && !m_timer.isActive() && !m_frameWait.isActive())
+        startSlices();
     // The quiet counts from the last object made.
     if (m_collect)
         m_idle.start(qMax<qint64>(idleMs, m_notBefore.remainingTime()), this);

@@ -69,6 +69,8 @@ private:
     // The slices go on once the frame awaited is drawn: the frame that
     // synced the scene the frame-th time.
     void whenDrawn(int frame);
+    // Notes the heap's size and makes the first slice on the next turn.
+    void startSlices();
 
     QBasicTimer m_timer;
     QBasicTimer m_idle;
