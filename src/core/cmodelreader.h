@@ -11,11 +11,13 @@
 
 // Reads the XML of a model file token by token, for CXmlData and the classes
 // that read their own part of it (readXmlExtra, readXml). The tokens are
-// QXmlStreamReader's own, with its checks, errors and line numbers; on a
-// large document its tokenizer runs on another thread, ahead of the
-// reading, so that parsing the text and making the objects overlap. The
-// calls are those of QXmlStreamReader; comments, processing instructions
-// and the DTD are passed over as readNextStartElement passes over them.
+// QXmlStreamReader's own, with its checks, errors and line numbers. A large
+// model file is cut where its pages start and its parts are tokenized on
+// other threads, several at a time, ahead of the reading, so that parsing
+// the text and making the objects overlap; a large document without pages
+// is tokenized on one other thread. The calls are those of
+// QXmlStreamReader; comments, processing instructions and the DTD are
+// passed over as readNextStartElement passes over them.
 //
 // Names, attribute values and texts stay valid until the next read.
 class CModelReader
@@ -29,6 +31,8 @@ class CModelReader
     };
     struct Chunk;
     class Tokenizer;
+    class Part;
+    class Feed;
 
 public:
     class Attribute
@@ -119,7 +123,7 @@ private:
     bool nextToken();
     const QString &nameText(int id) const { return m_names.at(size_t(id)); }
 
-    std::unique_ptr<Tokenizer> m_tokenizer;
+    std::unique_ptr<Feed> m_feed;
     // The chunk read from, and the one before it, whose texts a caller may
     // still hold.
     std::unique_ptr<Chunk> m_chunk;

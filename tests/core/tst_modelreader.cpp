@@ -4,13 +4,15 @@
 
 #include <QXmlStreamReader>
 
+#include <functional>
 #include <thread>
 #include <vector>
 
-// The model reader hands its readers the elements, attributes, texts and
-// errors that QXmlStreamReader finds in the same bytes, whether it tokenizes
-// as it goes (small documents) or on a thread of its own (large ones, in
-// chunks).
+// The model reader hands its readers the elements, attributes, texts, lines
+// and errors that QXmlStreamReader finds in the same bytes, whether it
+// tokenizes as it goes (small documents), on a thread of its own, or in
+// parts cut where pages start (large ones, in chunks), and whatever stands
+// where a part is cut.
 class TestModelReader : public QObject
 {
     Q_OBJECT
@@ -31,7 +33,8 @@ class TestModelReader : public QObject
     template <typename Reader>
     static QString element(Reader &reader)
     {
-        QString result = QLatin1Char('<') + reader.name().toString();
+        QString result = QLatin1Char('<') + reader.name().toString() + QLatin1Char('@')
+                         + QString::number(reader.lineNumber());
         for (const auto &a : reader.attributes())
             result += QStringLiteral(" %1=[%2]").arg(a.name().toString(), a.value().toString());
         result += QLatin1Char('>');
@@ -80,6 +83,23 @@ class TestModelReader : public QObject
         return xml + "</root>\n";
     }
 
+    // A document of many small pages, large enough to be read in parts,
+    // with page(i) the text of the i-th: 2,500 pages at least.
+    static QByteArray paged(const QByteArray &head, const std::function<QByteArray(int)> &page,
+                            const QByteArray &tail = "</root>\n")
+    {
+        QByteArray xml = head;
+        for (int i = 0; i < 2500 || xml.size() < 100 * 1024; ++i)
+            xml += page(i);
+        return xml + tail;
+    }
+
+    static QByteArray plainPage(int i)
+    {
+        return "  <page id=\"" + QByteArray::number(i) + "\">\n    <block kind=\"text\"><entry>text " + QByteArray::number(i)
+               + "</entry></block>\n  </page>\n";
+    }
+
 private slots:
     void readsAsQXmlStreamReaderDoes_data()
     {
@@ -100,6 +120,50 @@ private slots:
         QByteArray broken = large();
         broken.chop(12);
         QTest::newRow("large, cut short") << broken;
+
+        const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>\n <magazine id=\"1\">\n";
+        const QByteArray tail = " </magazine>\n</root>\n";
+        QTest::newRow("in parts") << paged(head, plainPage, tail);
+        QTest::newRow("in parts, namespaces declared ahead")
+            << paged("<root xmlns=\"urn:d\" xmlns:q=\"urn:q&amp;&quot;\"><magazine xmlns:m=\"urn:m\">",
+                     [](int i) -> QByteArray { return "<page q:n=\"" + QByteArray::number(i) + "\"><m:x/></page>\n"; },
+                     "</magazine></root>");
+        QTest::newRow("in parts, page tags in comments and CDATA")
+            << paged(head,
+                     [](int i) -> QByteArray {
+                         return "<!-- <page a> --><page><![CDATA[<page b=\"" + QByteArray::number(i)
+                                + "\"> ]]></page>\n";
+                     },
+                     tail);
+        QTest::newRow("in parts, text and comments between pages")
+            << paged(head, [](int i) -> QByteArray { return "<page/>t" + QByteArray::number(i) + "<!-- c -->  \n <!-- d -->"; },
+                     tail);
+        QTest::newRow("in parts, text before the first page") << paged("<root>text", plainPage, "</root>");
+        QTest::newRow("in parts, carriage returns")
+            << paged(head, [](int i) -> QByteArray { return QByteArray(i % 2 ? "<page>\r\n<a/>\r</page>\r" : "<page>\r\r\n</page>\n"); },
+                     tail);
+        QTest::newRow("in parts, letters of many bytes")
+            << paged(head, [](int i) -> QByteArray { return "<page t=\"\xc3\xa9\xe2\x82\xac" + QByteArray::number(i) + "\">\xf0\x9f\x98\x80</page>\n"; },
+                     tail);
+        QTest::newRow("in parts, latin-1")
+            << paged("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><root>",
+                     [](int) -> QByteArray { return QByteArray("<page t=\"\xe9\">\xe0</page>\n"); }, "</root>");
+        QTest::newRow("in parts, entities of a DTD")
+            << paged("<!DOCTYPE root [<!ENTITY e \"ent\">]><root>", [](int) -> QByteArray { return QByteArray("<page>&e;</page>\n"); },
+                     "</root>");
+        QTest::newRow("in parts, pages within pages")
+            << paged("<root><page>", [](int i) -> QByteArray { return i % 3 ? QByteArray("<page><page/></page>\n") : QByteArray("</page><page>"); },
+                     "</page></root>");
+        QTest::newRow("in parts, root closed early")
+            << paged("<root>", [](int i) -> QByteArray { return i == 2000 ? QByteArray("</root>") : plainPage(i); }, "</root>");
+        QTest::newRow("in parts, end tag that does not match late")
+            << paged(head, [](int i) -> QByteArray { return i == 2000 ? QByteArray("<page><a></b></page>\n") : plainPage(i); }, tail);
+        QTest::newRow("in parts, entity not declared late")
+            << paged(head, [](int i) -> QByteArray { return i == 2000 ? QByteArray("<page>&nope;</page>\n") : plainPage(i); }, tail);
+        QTest::newRow("in parts, prefix not declared late")
+            << paged(head, [](int i) -> QByteArray { return i == 2000 ? QByteArray("<page><z:a/></page>\n") : plainPage(i); }, tail);
+        QTest::newRow("in parts, cut short within a page")
+            << paged(head, plainPage, "  <page id=\"x\"><block");
     }
 
     void readsAsQXmlStreamReaderDoes()
@@ -157,6 +221,27 @@ private slots:
         QCOMPARE(QStringList(outlines.begin(), outlines.end()),
                  QStringList({firstOutline, secondOutline, firstOutline, secondOutline}));
         QCOMPARE(read(second), secondOutline);
+    }
+
+    // A name keeps its number throughout a document read in parts, each
+    // tokenized with numbers of its own.
+    void namesKeepTheirNumbers()
+    {
+        const QByteArray xml =
+            paged("<root>", [](int i) -> QByteArray { return "<page a" + QByteArray::number(i % 7) + "=\"1\" id=\"2\"/>"; }, "</root>");
+        CModelReader reader(xml);
+        QHash<QString, int> numbers;
+        while (reader.readNext() != QXmlStreamReader::Invalid && !reader.atEnd()) {
+            for (const CModelReader::Attribute &a : reader.attributes()) {
+                const int number = numbers.value(a.name().toString(), a.nameId());
+                QCOMPARE(a.nameId(), number);
+                numbers.insert(a.name().toString(), number);
+            }
+        }
+        QVERIFY(!reader.hasError());
+        QCOMPARE(numbers.size(), 8);
+        const QList<int> values = numbers.values();
+        QCOMPARE(QSet<int>(values.begin(), values.end()).size(), 8);
     }
 
     void skipsAnElementWithItsContent()

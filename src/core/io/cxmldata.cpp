@@ -515,7 +515,7 @@ bool CXmlData::readProject(const QByteArray &xml, CBase *magazine, QString *mess
 {
     // One pass: the document is read into the magazine as it is checked,
     // and a fault found on the way empties the magazine again. The reader
-    // tokenizes ahead on another thread while the objects are made.
+    // tokenizes ahead on other threads while the objects are made.
     CModelReader reader(xml);
     if (readRoot(reader, message) != NoError)
         return false;
