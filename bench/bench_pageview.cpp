@@ -104,24 +104,38 @@ QUILLON_BENCH(pageview)
     bench::ratio(QStringLiteral("page switch per widget 200 / 20"), median(largeSwitch) / median(smallSwitch), 1.5);
 
     // One title changed: the work it causes (the run-time values and the
-    // bindings that follow them), and the frame that shows it.
-    auto retitle = [&](CPage *page, double *frame) {
-        show(page);
-        auto *block = static_cast<CBlock *>(page->blockAt(0));
+    // bindings that follow them), and the frame that shows it. The work
+    // takes a tenth of a millisecond, and a spell of the machine that slowed
+    // the steps on one page alone would decide the ratio: the two pages
+    // take turns, each shown again for eight steps, the first change after
+    // a page is shown left out (it makes what later changes reuse).
+    struct Retitled
+    {
         QVector<double> updates;
         QVector<double> frames;
-        for (int step = 0; step < 40; ++step) {
-            updates << bench::seconds([&] { block->setTitle(QStringLiteral("Title %1").arg(step)); });
-            untilDrawn(view, [] {});
-            frames << untilDrawn(view, [&] { block->setTitle(QStringLiteral("Again %1").arg(step)); });
-        }
-        *frame = median(frames);
-        return median(updates);
     };
-    double frameSmall = 0;
-    double frameLarge = 0;
-    const double titleSmall = retitle(small, &frameSmall);
-    const double titleLarge = retitle(large, &frameLarge);
+    auto retitle = [&](CPage *page, int round, Retitled *into) {
+        show(page);
+        auto *block = static_cast<CBlock *>(page->blockAt(0));
+        block->setTitle(QStringLiteral("First %1").arg(round));
+        untilDrawn(view, [] {});
+        for (int step = 0; step < 8; ++step) {
+            const QString mark = QStringLiteral(" %1.%2").arg(round).arg(step);
+            into->updates << bench::seconds([&] { block->setTitle(QStringLiteral("Title") + mark); });
+            untilDrawn(view, [] {});
+            into->frames << untilDrawn(view, [&] { block->setTitle(QStringLiteral("Again") + mark); });
+        }
+    };
+    Retitled smallTitles;
+    Retitled largeTitles;
+    for (int round = 0; round < 14; ++round) {
+        retitle(small, round, &smallTitles);
+        retitle(large, round, &largeTitles);
+    }
+    const double titleSmall = median(smallTitles.updates);
+    const double titleLarge = median(largeTitles.updates);
+    const double frameSmall = median(smallTitles.frames);
+    const double frameLarge = median(largeTitles.frames);
     bench::report(QStringLiteral("title change, 20 widgets"), titleSmall * 1e3, QStringLiteral("ms"));
     bench::report(QStringLiteral("title change, 200 widgets"), titleLarge * 1e3, QStringLiteral("ms"));
     bench::ratio(QStringLiteral("title change 200 / 20"), titleLarge / titleSmall, 1.5);
