@@ -355,6 +355,10 @@ void TestPageViewEndToEnd::editorDrawsEveryKind()
     };
     QImage screen;
     const QRect page = grabUntil(everyKindDrawn, 90000, QStringLiteral("pageview-editor.png"), &screen);
+    QVERIFY2(editor.state() == QProcess::Running,
+             qPrintable(QStringLiteral("the editor ended: %1, code %2")
+                            .arg(editor.exitStatus() == QProcess::CrashExit ? QStringLiteral("crashed") : QStringLiteral("exited"))
+                            .arg(editor.exitCode())));
     QVERIFY2(page.width() > 300 && page.height() > 150, "the page is not in view");
     QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("kinds without content: ") + missing.join(QLatin1Char(' '))));
     // The web widget shows its page, not only a blank view: the web engine

@@ -5,6 +5,7 @@
 
 #include "dialogs/cformexport.h"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -96,7 +97,15 @@ public:
         }
         ++m_turns;
         if (!QTest::qWaitFor([this, to] { return shows(to); }, 30000)) {
-            *error = QStringLiteral("turn %1 to page %2 was not drawn").arg(m_turns).arg(to + 1);
+            // Whether the key went unheard or the page came wrong.
+            const QString shown = shows(from) ? QStringLiteral("page %1 still shows").arg(from + 1)
+                                              : QStringLiteral("the band shows %1 at its left")
+                                                    .arg(QColor(bandPixel()).name());
+            *error = QStringLiteral("turn %1 to page %2 was not drawn (%3; the player %4)")
+                         .arg(m_turns)
+                         .arg(to + 1)
+                         .arg(shown, m_process.state() == QProcess::Running ? QStringLiteral("runs")
+                                                                             : QStringLiteral("has ended"));
             return false;
         }
         return true;
@@ -163,10 +172,21 @@ private:
         return m_ending.isEmpty();
     }
 
+    QImage bandRow() const
+    {
+        return m_x.grab(QRect(0, int(m_screen.height() * (showcase::bandTop + 1) / 2), m_screen.width(), 1));
+    }
+
+    QRgb bandPixel() const
+    {
+        const QImage row = bandRow();
+        return row.isNull() ? 0 : row.pixel(0, 0);
+    }
+
     // Whether the band along the bottom of the screen shows page whole.
     bool shows(int page) const
     {
-        const QImage row = m_x.grab(QRect(0, int(m_screen.height() * (showcase::bandTop + 1) / 2), m_screen.width(), 1));
+        const QImage row = bandRow();
         if (row.isNull())
             return false;
         for (int x = 0; x < row.width(); x += 8) {
