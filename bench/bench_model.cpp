@@ -13,6 +13,10 @@
 // loading, and a copy of it from a reader to a writer for saving.
 namespace {
 
+// Each beside its floor at the same size, taken in the same moments: a
+// block's cost at one size set against its cost at another then holds
+// apart from how busy the machine was at either (the floors grow with
+// the file alone).
 struct Figures
 {
     double save;
@@ -113,7 +117,7 @@ Figures measure(int blocks)
     // A large model is read as fast as the text is parsed: the objects are
     // made while the tokenizer runs ahead on another thread.
     bench::ratio(prefix + QStringLiteral("load / bare read"), loading.ratio, blocks >= 100000 ? 1.5 : 2.0);
-    return {save / blocks, load / blocks};
+    return {saving.ratio, loading.ratio};
 }
 
 } // namespace
@@ -127,7 +131,7 @@ QUILLON_BENCH(model)
         measure(10000);
     const Figures big = measure(large);
     const QString sizes = QStringLiteral("%1 / 1000").arg(large);
-    bench::ratio(QStringLiteral("save cost per block, ") + sizes, big.save / small.save, 1.5);
-    bench::ratio(QStringLiteral("load cost per block, ") + sizes, big.load / small.load, 1.5);
+    bench::ratio(QStringLiteral("save cost per block, by the copy's, ") + sizes, big.save / small.save, 1.5);
+    bench::ratio(QStringLiteral("load cost per block, by the bare read's, ") + sizes, big.load / small.load, 1.5);
     CProject::instance()->reset();
 }
