@@ -1,6 +1,5 @@
 #include "cmodelreader.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QHash>
 #include <QIODevice>
@@ -941,8 +940,6 @@ private:
             for (Token &token : chunk->tokens)
                 token.line += lineOffset;
         }
-        if (chunk->errorLine)
-            chunk->errorLine += lineOffset;
     }
 
     const QByteArray m_xml;
