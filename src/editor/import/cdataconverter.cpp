@@ -206,6 +206,13 @@ CDataConverter::~CDataConverter()
     stop();
 }
 
+int CDataConverter::pdfDrawingThreads()
+{
+    // More threads than this gain little on a page of a few bands, and the
+    // workers that turn the pages into JPEGs need processors of their own.
+    return qBound(1, QThread::idealThreadCount(), 4);
+}
+
 QString CDataConverter::programFolder()
 {
     QMutexLocker lock(&folderMutex());
@@ -441,9 +448,14 @@ QStringList CDataConverter::convertPdfToJpegs(const QString &pdfFile, const QStr
     // knows no escape, so it runs in the working folder with a bare name.
     // Its page images are plain pixels (PNM): each is read once, right
     // away, and packing it first would only cost both sides time. Plain
-    // pixels come grey unless asked for in colour.
+    // pixels come grey unless asked for in colour. A page is drawn in bands
+    // on several threads: drawn on one, the whole conversion waits on that
+    // thread, page after page (the bands' edges may differ from a page drawn
+    // whole by one step of a colour's 255, which no JPEG keeps).
     const QStringList arguments{QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-c"),
-                                QStringLiteral("rgb"), QStringLiteral("-o"),
+                                QStringLiteral("rgb"), QStringLiteral("-T"),
+                                QString::number(pdfDrawingThreads()), QStringLiteral("-B"),
+                                QString::number(pdfBandHeight), QStringLiteral("-o"),
                                 pdfFileHash + QStringLiteral(".converted.%d.pnm"),
                                 QFileInfo(pdfFile).absoluteFilePath()};
     // mudraw draws the pages one after the other, numbered from 1, and

@@ -39,6 +39,10 @@ class CDataConverter : public CDataStage
 
 public:
     static constexpr int pageQuality = 85;
+    // mudraw draws a page in bands of this many rows, each band on one of
+    // pdfDrawingThreads() threads.
+    static constexpr int pdfBandHeight = 256;
+    static int pdfDrawingThreads();
 
     explicit CDataConverter(QObject *parent = nullptr);
     ~CDataConverter() override;

@@ -309,7 +309,8 @@ private slots:
         converter.convertVideo(video, "h");
 
         QCOMPARE(importtest::stubCalls(m_stubs, "mudraw"),
-                 (QList<QStringList>{{"-r", "150", "-c", "rgb", "-o", "h.converted.%d.pnm", pdf}}));
+                 (QList<QStringList>{{"-r", "150", "-c", "rgb", "-T", QString::number(CDataConverter::pdfDrawingThreads()),
+                                      "-B", "256", "-o", "h.converted.%d.pnm", pdf}}));
         const QString folder = QString(m_cache).replace("%", "%%");
         QCOMPARE(importtest::stubCalls(m_stubs, "ffmpeg"),
                  (QList<QStringList>{
@@ -475,8 +476,9 @@ private slots:
     void galleriesKeepTheirImagesBesidePages()
     {
         // Two pages from the stub, between two pictures.
-        useStubs({{"mudraw", "for n in 1 2; do cp '" QUILLON_TEST_DATA "/import/photo.png'"
-                             " \"$(printf '%s' \"$6\" | sed \"s/%d/$n/\")\"; done"}});
+        useStubs({{"mudraw", "while [ \"$1\" != -o ]; do shift; done\n"
+                             "for n in 1 2; do cp '" QUILLON_TEST_DATA "/import/photo.png'"
+                             " \"$(printf '%s' \"$2\" | sed \"s/%d/$n/\")\"; done"}});
         const QString first = m_dir.filePath(QStringLiteral("mixed/a.png"));
         const QString pdf = m_dir.filePath(QStringLiteral("mixed/b.pdf"));
         const QString last = m_dir.filePath(QStringLiteral("mixed/c.png"));
