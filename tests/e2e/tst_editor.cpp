@@ -230,6 +230,24 @@ private slots:
         QCOMPARE(editor->exitCode(), 0);
     }
 
+    // Where no OpenGL context can be made, the editor says so before any
+    // window of its own shows, and ends when the box is closed.
+    void withoutOpenGLSaysSoBeforeAnyWindow()
+    {
+        QProcessEnvironment environment = m_x.environment();
+        environment.remove(QStringLiteral("QT_QUICK_BACKEND"));
+        environment.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));
+        QProcess *editor = startEditor({}, environment);
+        QVERIFY(editor->waitForStarted(10000));
+        const unsigned long box = m_x.waitForWindow(QStringLiteral("Unable to init"), 30000);
+        QVERIFY2(box, "the editor showed no box");
+        QVERIFY2(!m_x.findWindow(QStringLiteral("Quillon Vurozire")), "the main window stands behind the box");
+        QVERIFY(m_x.closeWindow(box));
+        QVERIFY(editor->waitForFinished(15000));
+        QCOMPARE(editor->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(editor->exitCode(), 255); // -1
+    }
+
     void opensASmallProject()
     {
         const QString package = makePackage();

@@ -36,7 +36,11 @@
 #include <QQuickView>
 #include <QQuickWindow>
 #include <QSettings>
+#include <QSurfaceFormat>
+#include <QThread>
 #include <QTimer>
+
+#include <utility>
 
 #include <unistd.h>
 
@@ -46,6 +50,11 @@ static void initQmlResources()
 {
     Q_INIT_RESOURCE(qml);
 }
+
+// Qt's setter of the context every window shares with.
+QT_BEGIN_NAMESPACE
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext *context);
+QT_END_NAMESPACE
 
 CContentController *CContentController::m_instance = nullptr;
 
@@ -76,6 +85,20 @@ bool canCreateOpenGLContext()
     return context.create();
 }
 
+// The shared context startSharedContext() makes, and its thread until
+// finishSharedContext() takes it up.
+struct SharedContextStart
+{
+    QThread *thread = nullptr;
+    QOpenGLContext *context = nullptr;
+};
+
+SharedContextStart &sharedContextStart()
+{
+    static SharedContextStart start;
+    return start;
+}
+
 // The page that takes over when `dying` (and its child pages) go away: the
 // first surviving page from the dying page's position on, else the last one.
 CPage *replacementPage(CMagazine *magazine, CPage *dying)
@@ -102,7 +125,7 @@ CPage *replacementPage(CMagazine *magazine, CPage *dying)
 
 } // namespace
 
-void CContentController::prepareProcess()
+void CContentController::prepareProcess(SharedContext sharedContext)
 {
     CMemoryRelease::prepareProcess();
     // The web engine refuses to run as root with its sandbox on.
@@ -114,7 +137,7 @@ void CContentController::prepareProcess()
     // web page, not with the program. The software renderer draws web pages
     // without it, and making the shared context would load the OpenGL driver
     // for nothing before the first window.
-    if (!softwareBackendRequested())
+    if (!softwareBackendRequested() && sharedContext == SharedContext::WithApplication)
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     // Text keeps a copy of its glyph textures in memory and grows a texture
     // by uploading that copy, instead of drawing the old texture into the
@@ -126,6 +149,63 @@ void CContentController::prepareProcess()
         qputenv("QML_USE_GLYPHCACHE_WORKAROUND", "1");
     chooseVideoSinks();
     CSoundOutput::chooseSink();
+}
+
+void CContentController::startSharedContext()
+{
+    SharedContextStart &start = sharedContextStart();
+    if (start.thread || softwareBackendRequested() || QOpenGLContext::globalShareContext())
+        return;
+    // Making the first context starts the OpenGL driver: some 50-100 ms
+    // where it draws in software, most of it loading and setting up the
+    // driver's code. The program makes its first window meanwhile; nothing
+    // before its first Qt Quick window asks for OpenGL.
+    QThread *guiThread = QCoreApplication::instance()->thread();
+    const QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    start.thread = QThread::create([&start, guiThread, format] {
+        // Asked once per process, with a context of its own, when the first
+        // Qt Quick window picks its render loop: asked here, that is done
+        // off the GUI thread as well.
+        QOpenGLContext::supportsThreadedOpenGL();
+        auto *context = new QOpenGLContext;
+        context->setFormat(format);
+        if (!context->create()) {
+            delete context;
+            return;
+        }
+        context->moveToThread(guiThread);
+        start.context = context;
+    });
+    start.thread->start();
+}
+
+bool CContentController::finishSharedContext()
+{
+    SharedContextStart &start = sharedContextStart();
+    if (!start.thread)
+        return true;
+    start.thread->wait();
+    delete start.thread;
+    start.thread = nullptr;
+    QOpenGLContext *context = std::exchange(start.context, nullptr);
+    if (!context)
+        return false;
+    // Every Qt Quick window's context and the web engine's take it from
+    // here. The attribute that has the application make it serves widgets
+    // that draw with OpenGL, which a program that starts it on a thread has
+    // none of (set now, it only earns a warning).
+    qt_gl_set_global_share_context(context);
+    // Gone with the application's other resources, while its platform
+    // still stands.
+    static QOpenGLContext *owned = nullptr;
+    owned = context;
+    qAddPostRoutine([] {
+        if (QOpenGLContext::globalShareContext() == owned)
+            qt_gl_set_global_share_context(nullptr);
+        delete owned;
+        owned = nullptr;
+    });
+    return true;
 }
 
 void CContentController::chooseVideoSinks()
@@ -201,7 +281,9 @@ int CContentController::init(AppMode mode, QCoreApplication *app, QObject *paren
         return InitNoFolders;
     }
 
-    if (!softwareBackendRequested() && !canCreateOpenGLContext()) {
+    // A shared context under way tells whether OpenGL runs when it is taken
+    // up.
+    if (!softwareBackendRequested() && !sharedContextStart().thread && !canCreateOpenGLContext()) {
         qWarning() << Q_FUNC_INFO << "no OpenGL context can be created";
         return InitNoOpenGL;
     }

@@ -57,11 +57,29 @@ public:
     };
     Q_ENUM(InitResult)
 
+    // Where the pages draw with OpenGL, every window's context is shared
+    // with one context that the web engine draws through as well. It is
+    // made while the application object is constructed, or, for a program
+    // with more to do before its first window, started on a thread of its
+    // own once the application stands (startSharedContext()) and taken up
+    // before the first Qt Quick window (finishSharedContext()); such a
+    // program has no widgets that draw with OpenGL, which only share a
+    // context the application made.
+    enum class SharedContext { WithApplication, OnThread };
     // Before the application object: what the web pages of the QML
     // runtime need of the process (shared OpenGL contexts; as root, the web
     // engine's sandbox off), the media players' sinks, and an allocator
     // that gives freed memory back (CMemoryRelease).
-    static void prepareProcess();
+    static void prepareProcess(SharedContext sharedContext = SharedContext::WithApplication);
+    // Starts making the shared context on a thread; nothing under the
+    // software renderer or where the application made it. After the
+    // application object, before init().
+    static void startSharedContext();
+    // Waits for the context startSharedContext() makes and shares it with
+    // every window made after. False when it could not be made (no OpenGL
+    // here); true when none was started. Before the first Qt Quick window
+    // and the first web page.
+    static bool finishSharedContext();
     // Names the media players' window and widget video sinks, unless the
     // environment does: none that probes for graphics hardware.
     static void chooseVideoSinks();

@@ -132,7 +132,6 @@ CStartup::MainWindow CStartup::showMainWindow(CContentController *controller)
     }();
     Q_UNUSED(registered)
     auto *editor = new CEditor;
-    controller->engine()->rootContext()->setContextProperty(QStringLiteral("editor"), editor);
 
     // The window comes back where it stood at the end of the last run.
     // Without such a place and without a window manager there is nobody to
@@ -145,6 +144,14 @@ CStartup::MainWindow CStartup::showMainWindow(CContentController *controller)
     // is drawn before the event loop runs either way, and the view joins the
     // window before that.
     editor->showMaximized();
+    // The OpenGL driver started while the window was made, and the page
+    // view needs it. A machine without it is told so before anything of the
+    // window is drawn.
+    if (!CContentController::finishSharedContext()) {
+        delete editor;
+        return {};
+    }
+    controller->engine()->rootContext()->setContextProperty(QStringLiteral("editor"), editor);
 
     auto *view = new QQuickView(controller->engine(), nullptr);
     view->setResizeMode(QQuickView::SizeRootObjectToView);
@@ -156,7 +163,9 @@ CStartup::MainWindow CStartup::showMainWindow(CContentController *controller)
 
 int CStartup::run(int argc, char **argv)
 {
-    CContentController::prepareProcess();
+    // The editor has its main window to make before the first Qt Quick
+    // window: the OpenGL driver starts on a thread meanwhile.
+    CContentController::prepareProcess(CContentController::SharedContext::OnThread);
     // The editor's windows are plain widgets: the page view is a window of
     // its own inside them. Without this, every top-level window is made able
     // to hold OpenGL widgets, and making the main window loads and starts the
@@ -172,6 +181,7 @@ int CStartup::run(int argc, char **argv)
         ~Joined() { thread.join(); }
     } fonts{std::thread([] { FcInit(); })};
     QApplication app(argc, argv);
+    CContentController::startSharedContext();
     const QStringList arguments = QCoreApplication::arguments();
     applyLook(&app);
 
@@ -187,11 +197,18 @@ int CStartup::run(int argc, char **argv)
     app.installTranslator(&qtTranslator);
 
     const int result = CContentController::init(CContentController::Editing, &app, nullptr);
-    if (result != 0)
+    if (result != 0) {
+        // The driver's thread is done before the application goes.
+        CContentController::finishSharedContext();
         return reportInitFailure(result);
+    }
     CContentController *controller = CContentController::instance();
 
     const MainWindow main = showMainWindow(controller);
+    if (!main.editor) {
+        controller->shutdown();
+        return reportInitFailure(CContentController::InitNoOpenGL);
+    }
     CEditor *editor = main.editor;
     CPerformanceLog::start(editor, main.view);
 

@@ -47,6 +47,8 @@ struct MainWindow
 // QML types of the editing layer registered, the window as "editor" in the
 // view's QML, where it stood at the end of the last run or over the whole
 // screen. The window holds the view: deleting the window deletes both.
+// Where the OpenGL context the program started for its windows could not
+// be made, the window goes again before it is drawn and both are null.
 MainWindow showMainWindow(CContentController *controller);
 
 // The whole program.
